@@ -1,0 +1,49 @@
+#pragma once
+// The error the backup codec raises: a number, the operation that raised it and an Italian
+// description, as the restore and backup windows show them.
+#include <QString>
+#include <exception>
+#include <string>
+
+class HuffmanError : public std::exception
+{
+public:
+    // The base number for errors a program defines itself; every error of the codec's own carries it.
+    static constexpr qint32 ObjectError = -2147221504;
+
+    // Numbers of the ordinary (file and memory) errors, as the backup window knows them.
+    static constexpr qint32 Overflow = 6;
+    static constexpr qint32 OutOfMemory = 7;
+    static constexpr qint32 SubscriptOutOfRange = 9;
+    static constexpr qint32 FileNotFound = 53;
+    static constexpr qint32 DeviceIoError = 57;
+    static constexpr qint32 DiskFull = 61;
+    static constexpr qint32 PermissionDenied = 70;
+    static constexpr qint32 DiskNotReady = 71;
+    static constexpr qint32 PathFileAccessError = 75;
+    static constexpr qint32 PathNotFound = 76;
+
+    HuffmanError(qint32 number, QString source, QString description);
+
+    qint32 number() const noexcept { return m_number; }
+    const QString &source() const noexcept { return m_source; }
+    const QString &description() const noexcept { return m_description; }
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+    // The codec's own errors.
+    static HuffmanError signatureNotFound();   // not a backup stream
+    static HuffmanError corruptData();         // damaged stream or wrong check byte
+    static HuffmanError sourceMissing(const QString &source, const QString &description);
+    static HuffmanError tooLarge();            // 2 GiB or more does not fit the length field
+
+    // An ordinary error with its usual description.
+    static HuffmanError ordinary(qint32 number, const QString &source);
+    // The ordinary error that matches a failed file operation's errno.
+    static HuffmanError fromErrno(int err, const QString &source, bool reading);
+
+private:
+    qint32 m_number;
+    QString m_source;
+    QString m_description;
+    std::string m_what;
+};
