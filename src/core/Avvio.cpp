@@ -1,0 +1,133 @@
+#include "core/Avvio.h"
+
+#include "articles/clsTabellaCodiciIVA.h"
+#include "core/Archivi.h"
+#include "core/Impostazioni.h"
+#include "core/SelezioneFile.h"
+#include "core/modArray.h"
+#include "core/modMain.h"
+#include "platform/ui/DialogService.h"
+#include "platform/Errore.h"
+#include "platform/ui/MessaggiErrore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace modMain {
+
+namespace {
+
+const QString TitoloQuorvel = QStringLiteral("Quorvel");
+const QString ChiavePercorsoDB = QStringLiteral("PercorsoDB");
+
+// Opens the database, asking for another file while the chosen one cannot be opened, so that a
+// bad saved path never locks the user out. The path is saved only once it has opened.
+bool ApriDatabase()
+{
+    QString percorso = LeggiPercorsoDB();
+    while (!percorso.isEmpty()) {
+        try {
+            ApriConnessione(percorso);
+            PercorsoDB = percorso;
+            impostazioni::salva(impostazioni::Impostazioni, ChiavePercorsoDB, percorso);
+            return true;
+        } catch (const Errore &errore) {
+            ChiudiConnessione();
+            ui::mostraErrore(errore, QStringLiteral("modMain"), QStringLiteral("ApriConnessione"));
+            percorso = ChiediPercorsoDB();
+        }
+    }
+    return false;
+}
+
+void TerminaPerErrore(const Errore &errore)
+{
+    ui::messaggio(QStringLiteral("Si e' verificato il seguente errore: \n%1 - %2\nIl programma verrà terminato")
+                      .arg(errore.numero())
+                      .arg(errore.descrizione()),
+                  ui::Icona::Critica, TitoloQuorvel);
+    ChiudiConnessione();
+}
+
+} // namespace
+
+void SalvaImpostazioniAvvio()
+{
+    impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("WorkDirectory"), QDir::toNativeSeparators(CartellaProgramma()));
+    impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Versione"), TestoVersione());
+}
+
+void LeggiImpostazioniDocumenti()
+{
+    Ombreggiatura = Val(impostazioni::leggi(impostazioni::Documenti, QStringLiteral("Ombreggiatura"), QStringLiteral("1"))) == 1;
+}
+
+void CreaCartelle()
+{
+    for (const QString &nome : {QStringLiteral("images"), QStringLiteral("logo")}) {
+        const QString percorso = QDir(CartellaProgramma()).filePath(nome);
+        if (QFileInfo::exists(percorso))
+            continue; // a file of that name is left alone too
+        if (!QDir().mkdir(percorso))
+            throw Errore(75, QStringLiteral("Errore di accesso al percorso/file: impossibile creare la cartella '%1'.").arg(percorso));
+    }
+}
+
+QString ChiediPercorsoDB()
+{
+    ui::messaggio(QStringLiteral("E' necessario selezionare il percorso del database per Quorvel"), ui::Icona::Informazione,
+                  TitoloQuorvel);
+    const QString scelto = frmDialogBox::SelezioneDB();
+    if (scelto.isEmpty()) {
+        ui::messaggio(QStringLiteral("Attenzione! Non è stato selezionato alcun database.\nIl programma verrà terminato"),
+                      ui::Icona::Esclamazione, TitoloQuorvel);
+    }
+    return scelto;
+}
+
+QString LeggiPercorsoDB()
+{
+    const QString salvato = impostazioni::leggi(impostazioni::Impostazioni, ChiavePercorsoDB);
+    if (!salvato.isEmpty()) {
+        if (QFileInfo(salvato).isFile())
+            return salvato;
+        return ChiediPercorsoDB(); // the default file is not tried for a saved path that has gone
+    }
+    const QString predefinito = QDir(CartellaProgramma()).filePath(QStringLiteral("dbqveuro.mdb"));
+    if (QFileInfo(predefinito).isFile())
+        return predefinito;
+    return ChiediPercorsoDB();
+}
+
+EsitoAvvio Main(FinestreAvvio &finestre)
+{
+    try {
+        SalvaImpostazioniAvvio();
+        QCoreApplication::processEvents();
+        finestre.mostraSplash();
+        LeggiImpostazioniDocumenti();
+        CreaCartelle();
+        if (!ApriDatabase())
+            return EsitoAvvio::Terminato;
+        if (!modArchivi::EsisteArchivio()) {
+            ui::messaggio(QStringLiteral("Attenzione! Non esiste nessun archivio. Procedere alla creazione di un nuovo archivio."),
+                          ui::Icona::Informazione, QStringLiteral("Controllo archivi"));
+            if (!finestre.creaPrimoArchivio())
+                return EsitoAvvio::Terminato;
+        }
+        LeggiDatiAzienda();
+        modArray::CaricaTabellaRegistri();
+        AnnoRiferimento = QString::number(
+            Val(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), QStringLiteral("0"))));
+        finestre.preparaPrincipale(TitoloFinestraPrincipale(), TestoPannelloAnno());
+        TabellaIVA = std::make_unique<clsTabellaCodiciIVA>();
+        finestre.mostraPrincipale();
+        return EsitoAvvio::Avviato;
+    } catch (const Errore &errore) {
+        TerminaPerErrore(errore);
+        return EsitoAvvio::Terminato;
+    }
+}
+
+} // namespace modMain

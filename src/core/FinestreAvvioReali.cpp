@@ -1,0 +1,35 @@
+#include "core/FinestreAvvioReali.h"
+
+#include "core/frmMain.h"
+#include "core/frmNuovoArchivioDocumenti.h"
+#include "core/frmSplash.h"
+
+FinestreAvvioReali::FinestreAvvioReali() = default;
+FinestreAvvioReali::~FinestreAvvioReali() = default;
+
+void FinestreAvvioReali::mostraSplash()
+{
+    frmSplash splash;
+    splash.exec();
+}
+
+bool FinestreAvvioReali::creaPrimoArchivio()
+{
+    frmNuovoArchivioDocumenti finestra;
+    finestra.setArchivioVuoto(true);
+    finestra.exec();
+    return !finestra.ProgrammaTerminato();
+}
+
+void FinestreAvvioReali::preparaPrincipale(const QString &titolo, const QString &pannelloAnno)
+{
+    if (!m_principale)
+        m_principale = std::make_unique<frmMain>();
+    m_principale->setWindowTitle(titolo);
+    m_principale->impostaPannelloAnno(pannelloAnno);
+}
+
+void FinestreAvvioReali::mostraPrincipale()
+{
+    m_principale->showMaximized();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The per-user settings store of the program (application "QV2004"): text values by section and key.
+#include <QString>
+
+namespace impostazioni {
+
+QString leggi(const QString &sezione, const QString &chiave, const QString &predefinito = {});
+void salva(const QString &sezione, const QString &chiave, const QString &valore);
+
+inline const QString Impostazioni = QStringLiteral("Impostazioni");
+inline const QString Documenti = QStringLiteral("Documenti");
+
+// The database key: kept as a setting rather than in the code; its default opens the starter database.
+QString chiaveDatabase();
+
+} // namespace impostazioni
+
+// The leading number of a text: blanks skipped, an optional sign, then the digits ("2005x" is 2005,
+// "" and "abc" are 0).
+qint64 Val(const QString &testo);

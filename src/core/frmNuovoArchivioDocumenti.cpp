@@ -1,0 +1,127 @@
+#include "core/frmNuovoArchivioDocumenti.h"
+
+#include "core/Archivi.h"
+#include "core/Impostazioni.h"
+#include "core/modMain.h"
+#include "platform/ui/DialogService.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+const QString TitoloControllo = QStringLiteral("Controllo archivi");
+constexpr int PrimoAnno = 1998;
+constexpr int UltimoAnno = 2050;
+} // namespace
+
+frmNuovoArchivioDocumenti::frmNuovoArchivioDocumenti(QWidget *genitore)
+    : QDialog(genitore, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                            Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmNuovoArchivioDocumenti"));
+    setWindowTitle(QStringLiteral("Crezione nuovo archivio"));
+    setModal(true);
+
+    auto *Label1 = new QLabel(QStringLiteral("Inidicare l'anno di riferimento del nuovo archivio"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtNuovoArchivio = new QLineEdit(this);
+    txtNuovoArchivio->setObjectName(QStringLiteral("txtNuovoArchivio"));
+    Label1->setBuddy(txtNuovoArchivio);
+    // The spinner only steps the year and writes it into the box; the box itself accepts any text.
+    upCont = new QSpinBox(this);
+    upCont->setObjectName(QStringLiteral("upCont"));
+    upCont->setRange(PrimoAnno, UltimoAnno);
+    upCont->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    upCont->setFocusPolicy(Qt::NoFocus);
+    connect(upCont, &QSpinBox::valueChanged, this, [this](int anno) { txtNuovoArchivio->setText(QString::number(anno)); });
+
+    cmdNuovoArchivio_0 = new QPushButton(QStringLiteral("&Crea"), this);
+    cmdNuovoArchivio_0->setObjectName(QStringLiteral("cmdNuovoArchivio_0"));
+    cmdNuovoArchivio_0->setDefault(true);
+    cmdNuovoArchivio_1 = new QPushButton(QStringLiteral("&Annulla"), this);
+    cmdNuovoArchivio_1->setObjectName(QStringLiteral("cmdNuovoArchivio_1"));
+    connect(cmdNuovoArchivio_0, &QPushButton::clicked, this, [this] { cmdNuovoArchivio_Click(0); });
+    connect(cmdNuovoArchivio_1, &QPushButton::clicked, this, [this] { cmdNuovoArchivio_Click(1); });
+
+    auto *anno = new QHBoxLayout;
+    anno->addWidget(txtNuovoArchivio);
+    anno->addWidget(upCont);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(cmdNuovoArchivio_0);
+    pulsanti->addWidget(cmdNuovoArchivio_1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(anno);
+    layout->addLayout(pulsanti);
+    setFixedSize(sizeHint());
+
+    Form_Load();
+}
+
+void frmNuovoArchivioDocumenti::Form_Load()
+{
+    const int annoCorrente = QDate::currentDate().year();
+    QSignalBlocker blocco(upCont);
+    upCont->setValue(std::clamp(annoCorrente, PrimoAnno, UltimoAnno));
+    txtNuovoArchivio->setText(QString::number(annoCorrente));
+}
+
+void frmNuovoArchivioDocumenti::cmdNuovoArchivio_Click(int indice)
+{
+    if (indice == 0)
+        CreaArchivio();
+    else
+        Annulla();
+}
+
+void frmNuovoArchivioDocumenti::CreaArchivio()
+{
+    const qint64 anno = Val(txtNuovoArchivio->text());
+    if (anno < std::numeric_limits<qint16>::min() || anno > std::numeric_limits<qint16>::max()) {
+        ui::messaggio(QStringLiteral("Attenzione! L'anno indicato non e' valido."), ui::Icona::Informazione, TitoloControllo,
+                      ui::Pulsanti::Ok, this);
+        return;
+    }
+    if (modArchivi::EsisteAnnoArchivio(int(anno))) {
+        ui::messaggio(QStringLiteral("Archivio gia' esistente!"), ui::Icona::Informazione, TitoloControllo, ui::Pulsanti::Ok,
+                      this);
+        return;
+    }
+    modArchivi::CreaArchivio(int(anno));
+    m_chiusuraGestita = true;
+    accept();
+}
+
+void frmNuovoArchivioDocumenti::Annulla()
+{
+    if (m_archivioVuoto) {
+        ui::messaggio(QStringLiteral("Il programma non puo' proseguire senza la creazione di almeno un archivio.\n"
+                                     "Il programma sara' terminato!"),
+                      ui::Icona::Informazione, TitoloControllo, ui::Pulsanti::Ok, this);
+        modMain::ChiudiConnessione();
+        m_terminato = true;
+    }
+    m_chiusuraGestita = true;
+    QDialog::reject();
+}
+
+// Closing from the window manager or with Esc counts as "&Annulla".
+void frmNuovoArchivioDocumenti::reject()
+{
+    if (!m_chiusuraGestita)
+        Annulla();
+}
+
+void frmNuovoArchivioDocumenti::closeEvent(QCloseEvent *evento)
+{
+    if (!m_chiusuraGestita)
+        Annulla();
+    evento->accept();
+}

@@ -1,0 +1,21 @@
+#include "core/Avvio.h"
+#include "core/FinestreAvvioReali.h"
+#include "platform/ui/QuorvelApplication.h"
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    const bool graficaDisponibile = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                                    !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!graficaDisponibile) {
+        std::fputs("quorvel: no graphical display (DISPLAY is not set); start it from a desktop session.\n", stderr);
+        return 2;
+    }
+    ui::QuorvelApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Quorvel"));
+    FinestreAvvioReali finestre;
+    if (modMain::Main(finestre) == modMain::EsitoAvvio::Terminato)
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// An error as the program reports it to the user: a number and a description.
+#include <QString>
+#include <stdexcept>
+
+class Errore : public std::runtime_error
+{
+public:
+    Errore(int numero, const QString &descrizione)
+        : std::runtime_error(descrizione.toStdString()), m_numero(numero), m_descrizione(descrizione)
+    {
+    }
+
+    int numero() const { return m_numero; }
+    const QString &descrizione() const { return m_descrizione; }
+
+    // Conversion of a text that is not a number.
+    static constexpr int TipoNonCorrispondente = 13;
+
+private:
+    int m_numero;
+    QString m_descrizione;
+};

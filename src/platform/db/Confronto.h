@@ -1,0 +1,22 @@
+#pragma once
+// Text comparison without regard to case or accents ("città" = "CITTÀ" = "Citta"),
+// the way the program's searches and unique names expect it.
+#include <QString>
+
+struct sqlite3;
+
+namespace db {
+
+// The text reduced to the form two equal-looking texts share: accents dropped, case folded.
+QString piegaTesto(const QString &testo);
+
+// Orders two UTF-8 texts like the collation does (<0, 0, >0).
+int confrontaTesti(const char *a, int lunghezzaA, const char *b, int lunghezzaB);
+
+// LIKE with "%" for any run and "_" for one character, without regard to case or accents.
+bool corrispondeModello(const QString &testo, const QString &modello, QChar escape = QChar());
+
+// Replaces NOCASE and like() on a connection with the folding versions above.
+void registraConfronti(sqlite3 *handle);
+
+} // namespace db

@@ -1,0 +1,101 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Confronto.h"
+#include "platform/db/DbError.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+constexpr int AttesaFileBloccatoMs = 2000;
+}
+
+Connection::Connection(sqlite3 *handle, QString percorso) : m_handle(handle), m_percorso(std::move(percorso)) {}
+
+Connection::~Connection()
+{
+    sqlite3_close_v2(m_handle);
+}
+
+std::unique_ptr<Connection> Connection::apri(const QString &percorso, const QString &chiave)
+{
+    const QFileInfo file(percorso);
+    if (!file.exists() || !file.isFile())
+        throw DbError(FileInesistente, QStringLiteral("Impossibile trovare il file '%1'.").arg(percorso));
+    return collega(percorso, chiave, SQLITE_OPEN_READWRITE);
+}
+
+std::unique_ptr<Connection> Connection::creaNuovo(const QString &percorso, const QString &chiave)
+{
+    if (QFileInfo::exists(percorso))
+        throw DbError(SQLITE_CANTOPEN, QStringLiteral("Il file '%1' esiste già.").arg(percorso));
+    return collega(percorso, chiave, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+std::unique_ptr<Connection> Connection::collega(const QString &percorso, const QString &chiave, int flags)
+{
+    sqlite3 *handle = nullptr;
+    const QByteArray nome = QFileInfo(percorso).absoluteFilePath().toUtf8();
+    const int codice = sqlite3_open_v2(nome.constData(), &handle, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    std::unique_ptr<Connection> connessione(new Connection(handle, percorso));
+    if (codice != SQLITE_OK)
+        throw DbError::daSqlite(handle, codice);
+    sqlite3_extended_result_codes(handle, 1);
+    const QByteArray k = chiave.toUtf8();
+    if (sqlite3_key(handle, k.constData(), int(k.size())) != SQLITE_OK)
+        throw DbError::daSqlite(handle, SQLITE_ERROR);
+    sqlite3_busy_timeout(handle, AttesaFileBloccatoMs);
+    registraConfronti(handle);
+    // Reading the schema proves the key: with a wrong key or a foreign file this fails.
+    connessione->prepara(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
+    connessione->eseguiScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+    return connessione;
+}
+
+Query Connection::prepara(const QString &sql)
+{
+    return Query(m_handle, sql);
+}
+
+int Connection::esegui(const QString &sql, std::initializer_list<Parametro> parametri)
+{
+    Query query = prepara(sql);
+    query.bindTutti(parametri);
+    return query.esegui();
+}
+
+void Connection::eseguiScript(const QString &sql)
+{
+    char *messaggio = nullptr;
+    const int codice = sqlite3_exec(m_handle, sql.toUtf8().constData(), nullptr, nullptr, &messaggio);
+    sqlite3_free(messaggio);
+    if (codice != SQLITE_OK)
+        throw DbError::daSqlite(m_handle, codice);
+}
+
+qint64 Connection::ultimoIdInserito() const
+{
+    return sqlite3_last_insert_rowid(m_handle);
+}
+
+bool Connection::inTransazione() const
+{
+    return sqlite3_get_autocommit(m_handle) == 0;
+}
+
+void Connection::esportaCifrato(const QString &destinazione, const QString &chiave)
+{
+    // The online backup API would write an unencrypted copy: export into a keyed attached file.
+    esegui(QStringLiteral("ATTACH DATABASE ? AS copia KEY ?"), {destinazione, chiave});
+    try {
+        prepara(QStringLiteral("SELECT sqlcipher_export('copia')")).next();
+    } catch (...) {
+        esegui(QStringLiteral("DETACH DATABASE copia"));
+        throw;
+    }
+    esegui(QStringLiteral("DETACH DATABASE copia"));
+}
+
+} // namespace db

@@ -1,0 +1,49 @@
+#pragma once
+// The one connection to the program's encrypted database file.
+#include "platform/db/Query.h"
+
+#include <QString>
+#include <initializer_list>
+#include <memory>
+
+struct sqlite3;
+
+namespace db {
+
+class Connection
+{
+public:
+    // Opens an existing file with its key. Never creates a file: a missing file, a file that is
+    // not a database and a wrong key all throw DbError.
+    static std::unique_ptr<Connection> apri(const QString &percorso, const QString &chiave);
+    // Creates a new, empty encrypted file (for the build's starter database, tools and tests).
+    static std::unique_ptr<Connection> creaNuovo(const QString &percorso, const QString &chiave);
+
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    const QString &percorso() const { return m_percorso; }
+
+    Query prepara(const QString &sql);
+    // Runs one statement without rows, with its parameters; returns the rows it changed.
+    int esegui(const QString &sql, std::initializer_list<Parametro> parametri = {});
+    // Runs a script of several statements without parameters (schema files).
+    void eseguiScript(const QString &sql);
+    qint64 ultimoIdInserito() const;
+    bool inTransazione() const;
+
+    // Writes an encrypted copy of the whole database to a new file, keyed with `chiave`.
+    void esportaCifrato(const QString &destinazione, const QString &chiave);
+
+    sqlite3 *handle() const { return m_handle; }
+
+private:
+    Connection(sqlite3 *handle, QString percorso);
+    static std::unique_ptr<Connection> collega(const QString &percorso, const QString &chiave, int flags);
+
+    sqlite3 *m_handle;
+    QString m_percorso;
+};
+
+} // namespace db

@@ -1,0 +1,35 @@
+#include "platform/ui/MessaggiErrore.h"
+
+#include "platform/Errore.h"
+#include "platform/ui/DialogService.h"
+
+namespace ui {
+
+QString testoErrore(int numero, const QString &descrizione, const QString &modulo, const QString &routine)
+{
+    return QStringLiteral("Si e' verificato il seguente errore: \n%1 - %2\nModulo: %3\nRoutine: %4")
+        .arg(numero)
+        .arg(descrizione, modulo, routine);
+}
+
+void mostraErrore(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore)
+{
+    messaggio(testoErrore(errore.numero(), errore.descrizione(), modulo, routine), Icona::Critica,
+              QStringLiteral("Errore - Quorvel"), Pulsanti::Ok, genitore);
+}
+
+void mostraErroreClasse(const Errore &errore, const QString &classe, const QString &operazione)
+{
+    messaggio(QStringLiteral("Si e' verificato il seguente errore: \n%1-%2\nNel modulo: %3\nNella routine: %4")
+                  .arg(errore.numero())
+                  .arg(errore.descrizione(), classe, operazione),
+              Icona::Critica);
+}
+
+void mostraErroreNonGestito(int numero, const QString &descrizione)
+{
+    messaggio(QStringLiteral("Si e' verificato il seguente errore: \n%1 - %2").arg(numero).arg(descrizione),
+              Icona::Critica, QStringLiteral("Errore - Quorvel"));
+}
+
+} // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+// The program's two standard error boxes.
+#include <QString>
+
+class QWidget;
+class Errore;
+
+namespace ui {
+
+// Critical box titled "Errore - Quorvel" naming the module and the routine where the error was caught.
+void mostraErrore(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore = nullptr);
+QString testoErrore(int numero, const QString &descrizione, const QString &modulo, const QString &routine);
+
+// The record classes' own box: no title of its own, "Nel modulo" / "Nella routine".
+void mostraErroreClasse(const Errore &errore, const QString &classe, const QString &operazione);
+
+// An error that reached an event handler without being handled: number and description.
+void mostraErroreNonGestito(int numero, const QString &descrizione);
+
+} // namespace ui

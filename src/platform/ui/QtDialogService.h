@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/ui/DialogService.h"
+
+namespace ui {
+
+// The real dialogs: QMessageBox and QFileDialog.
+class QtDialogService : public DialogService
+{
+public:
+    Risposta mostra(const Messaggio &messaggio, QWidget *genitore) override;
+    QString apriFile(const RichiestaFile &richiesta, QWidget *genitore) override;
+};
+
+} // namespace ui
