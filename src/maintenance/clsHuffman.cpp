@@ -65,6 +65,14 @@ inline void store64(Byte *p, std::uint64_t v)
     std::memcpy(p, &v, 8);
 }
 
+inline void store32(Byte *p, std::uint32_t v)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    v = __builtin_bswap32(v);
+#endif
+    std::memcpy(p, &v, 4);
+}
+
 Byte xorOf(const Byte *p, std::size_t len)
 {
     std::uint64_t acc = 0;
@@ -565,7 +573,7 @@ void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
         throw corrupt();
 
     // Lookup on the next TableBits bits: a leaf (0x8000 | length << 8 | value) or the node reached.
-    constexpr unsigned TableBits = 11;
+    constexpr unsigned TableBits = 12;
     std::array<std::uint16_t, 1u << TableBits> lookup;
     {
         struct Fill
@@ -588,6 +596,24 @@ void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
             }
         } fill{child, symbol, lookup};
         fill(0, 0, 0);
+    }
+
+    // For the fast path: up to three whole codes within the next TableBits bits, as
+    // value1 | value2 << 8 | value3 << 16 | bits << 24 | count << 28; count 0 for a long code.
+    std::array<std::uint32_t, 1u << TableBits> multi;
+    for (unsigned i = 0; i < multi.size(); ++i) {
+        std::uint32_t values = 0;
+        unsigned bits = 0, count = 0;
+        while (count < 3) {
+            const std::uint16_t entry = lookup[i >> bits];
+            const unsigned length = (entry >> 8) & 0x0F;
+            if (!(entry & 0x8000) || bits + length > TableBits)
+                break;
+            values |= std::uint32_t(entry & 0xFF) << (8 * count);
+            bits += length;
+            ++count;
+        }
+        multi[i] = values | bits << 24 | count << 28;
     }
 
     QByteArray out(plainLength, Qt::Uninitialized);
@@ -617,8 +643,35 @@ void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
         return w >> (bitPos & 7);
     };
 
+    constexpr unsigned Mask = (1u << TableBits) - 1;
+    const std::uint64_t loadEnd = dataBitCount >= 64 ? dataBitCount - 64 : 0;
     for (qint64 produced = 0; produced < plainLength;) {
-        const std::uint16_t entry = lookup[peek(at) & ((1u << TableBits) - 1)];
+        // Fast path: up to twelve codes from one load, while eight bytes remain to load,
+        // 48 bits cannot reach the next progress boundary or the end of the data, and the
+        // four-byte stores stay inside the output.
+        const std::uint64_t fastEnd = std::min(limit, loadEnd);
+        while (at + 4 * TableBits <= fastEnd && produced + 16 <= plainLength) {
+            std::uint64_t w = load64(data + (at >> 3)) >> (at & 7);
+            unsigned k = 0;
+            for (; k < 4; ++k) {
+                const std::uint32_t entry = multi[w & Mask];
+                const unsigned count = entry >> 28;
+                if (count == 0)
+                    break;
+                store32(o + produced, entry); // the values, and one byte that the next store overwrites
+                produced += count;
+                const unsigned length = (entry >> 24) & 0x0F;
+                at += length;
+                w >>= length;
+            }
+            if (k < 4)
+                break;
+        }
+        if (produced == plainLength)
+            break;
+
+        // One code with every check: long codes, the end of the data, progress.
+        const std::uint16_t entry = lookup[peek(at) & Mask];
         if (entry & 0x8000) {
             o[produced++] = static_cast<Byte>(entry);
             at += (entry >> 8) & 0x0F;
