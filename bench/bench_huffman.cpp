@@ -1,6 +1,7 @@
 // Speed and size of the backup codec on 200 MB of content like the program's own: pages of a
 // database file (about 120 MB) and a text dump of such rows (about 80 MB), generated from a
-// fixed seed so that every run codes the same bytes.
+// fixed seed so that every run codes the same bytes; then a quarter of that in random bytes,
+// which is what an encrypted database file looks like.
 //
 //   bench_huffman [megabytes]      (default 200)
 #include "maintenance/clsHuffman.h"
@@ -267,5 +268,12 @@ int main(int argc, char **argv)
     report("database pages + text dump", all, measure(all, 3));
     report("database pages", dbBytes, measure(dbBytes, 3));
     report("text dump", dumpBytes, measure(dumpBytes, 3));
+
+    // The program's database file is encrypted: to the coder its pages look like random bytes.
+    std::vector<std::uint8_t> random(total / 4);
+    for (auto &b : random)
+        b = static_cast<std::uint8_t>(rng() >> 56);
+    const QByteArray randomBytes = toBytes(random);
+    report("encrypted database (random)", randomBytes, measure(randomBytes, 3));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -204,7 +205,15 @@ QByteArray readWholeFile(const QString &fileName, const QString &source, bool fo
 // so that an existing fileName stays intact until the new content is complete on disk.
 void writeFileReplacing(const QString &fileName, const QByteArray &data, const QString &source)
 {
-    const QByteArray name = QFile::encodeName(fileName);
+    QByteArray name = QFile::encodeName(fileName);
+    // Through a symbolic link to the file itself, so that the link stays a link.
+    struct stat link;
+    if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char *real = ::realpath(name.constData(), nullptr)) {
+            name = real;
+            std::free(real);
+        }
+    }
     mode_t mode = 0666; // narrowed by the umask for a new file
     bool keepMode = false;
     struct stat st;

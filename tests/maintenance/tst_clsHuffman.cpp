@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,6 +148,7 @@ private slots:
     void encodeFileFailureKeepsPreviousBackup_data();
     void encodeFileFailureKeepsPreviousBackup();
     void decodeFileRestoresDatabase();
+    void decodeFileKeepsLinkToDatabase();
     void decodeFileFailureKeepsDatabase_data();
     void decodeFileFailureKeepsDatabase();
 };
@@ -537,6 +539,23 @@ void tst_clsHuffman::decodeFileRestoresDatabase()
     QCOMPARE(texts, QStringList{"Il Database e stato ripristinato. ."});
     QCOMPARE(icons.value(0), clsHuffman::MessageIcon::Information);
     QCOMPARE(filesIn(dir.path()), (QStringList{"DBQVEURO_Backup.bk", "dbqveuro.mdb"}));
+}
+
+void tst_clsHuffman::decodeFileKeepsLinkToDatabase()
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath("data/dbqveuro.mdb"), link = dir.filePath("dbqveuro.mdb"),
+                  backup = dir.filePath("b.bk");
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    writeFile(real, "restored content");
+    clsHuffman h;
+    QVERIFY(h.EncodeFile(real, backup));
+    writeFile(real, "current content");
+    QVERIFY(QFile::link(real, link));
+
+    h.DecodeFile(backup, dir.filePath("work.mdb"), link);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(real), QByteArray("restored content"));
 }
 
 void tst_clsHuffman::decodeFileFailureKeepsDatabase_data()
