@@ -3,6 +3,7 @@
 #include "platform/db/Confronto.h"
 #include "platform/db/DbError.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -88,14 +89,26 @@ bool Connection::inTransazione() const
 void Connection::esportaCifrato(const QString &destinazione, const QString &chiave)
 {
     // The online backup API would write an unencrypted copy: export into a keyed attached file.
-    esegui(QStringLiteral("ATTACH DATABASE ? AS copia KEY ?"), {destinazione, chiave});
+    // The connection may not create files, so the copy starts as an empty file of our own.
+    if (QFileInfo::exists(destinazione))
+        throw DbError(SQLITE_CANTOPEN, QStringLiteral("Il file '%1' esiste già.").arg(destinazione));
+    QFile vuoto(destinazione);
+    if (!vuoto.open(QIODevice::WriteOnly))
+        throw DbError(SQLITE_CANTOPEN, QStringLiteral("Impossibile creare il file '%1'.").arg(destinazione));
+    vuoto.close();
     try {
-        prepara(QStringLiteral("SELECT sqlcipher_export('copia')")).next();
-    } catch (...) {
+        esegui(QStringLiteral("ATTACH DATABASE ? AS copia KEY ?"), {QFileInfo(destinazione).absoluteFilePath(), chiave});
+        try {
+            prepara(QStringLiteral("SELECT sqlcipher_export('copia')")).next();
+        } catch (...) {
+            esegui(QStringLiteral("DETACH DATABASE copia"));
+            throw;
+        }
         esegui(QStringLiteral("DETACH DATABASE copia"));
+    } catch (...) {
+        QFile::remove(destinazione); // never leave a half-written copy behind
         throw;
     }
-    esegui(QStringLiteral("DETACH DATABASE copia"));
 }
 
 } // namespace db

@@ -1,0 +1,280 @@
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/TestRegistry.h"
+
+#include "articles/clsTabellaCodiciIVA.h"
+#include "core/Avvio.h"
+#include "core/Impostazioni.h"
+#include "core/modArray.h"
+#include "core/modMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+
+// Start-up's windows, recorded instead of shown.
+class FinestreFinte : public modMain::FinestreAvvio
+{
+public:
+    void mostraSplash() override { passi << QStringLiteral("splash"); }
+    bool creaPrimoArchivio() override
+    {
+        passi << QStringLiteral("nuovo archivio");
+        if (annoCreato)
+            modMain::ConnessioneDB().esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (?)"), {annoCreato});
+        return annoCreato != 0;
+    }
+    void preparaPrincipale(const QString &t, const QString &p) override
+    {
+        titolo = t;
+        pannello = p;
+        passi << QStringLiteral("principale");
+    }
+    void mostraPrincipale() override { passi << QStringLiteral("mostra"); }
+
+    int annoCreato = 0;
+    QStringList passi;
+    QString titolo;
+    QString pannello;
+};
+
+QString impostazione(const QString &chiave)
+{
+    return impostazioni::leggi(impostazioni::Impostazioni, chiave, QStringLiteral("<absent>"));
+}
+
+QStringList chiaviSalvate()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QV2004"), QStringLiteral("QV2004")).allKeys();
+}
+
+const QString CheArchivio = QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2005);");
+
+} // namespace
+
+class tst_Avvio : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_programma;
+
+private slots:
+    void init()
+    {
+        azzeraImpostazioni();
+        QVERIFY(m_programma.isValid());
+        QDir(m_programma.path()).removeRecursively();
+        QDir().mkpath(m_programma.path());
+        modMain::ImpostaCartellaProgramma(m_programma.path());
+        modMain::AnnoRiferimento = QStringLiteral("0");
+        modMain::PercorsoDB.clear();
+    }
+    void cleanup()
+    {
+        modMain::ChiudiConnessione();
+        modMain::TabellaIVA.reset();
+    }
+
+    void primoAvvioConFilePredefinito()
+    {
+        creaDatabase(m_programma.filePath(QStringLiteral("dbqveuro.mdb")), CheArchivio);
+        DialoghiScriptati dialoghi;
+        FinestreFinte finestre;
+        QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
+
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        QCOMPARE(finestre.passi, QStringList({"splash", "principale", "mostra"}));
+        QCOMPARE(finestre.titolo, QStringLiteral("Quorvel Ver.4.0.12 Anno: 0"));
+        QCOMPARE(finestre.pannello, QStringLiteral("Gestione anno 0"));
+        QCOMPARE(impostazione(QStringLiteral("PercorsoDB")), m_programma.filePath(QStringLiteral("dbqveuro.mdb")));
+        QCOMPARE(impostazione(QStringLiteral("Versione")), QStringLiteral("4.0.12"));
+        QCOMPARE(impostazione(QStringLiteral("WorkDirectory")), QDir::toNativeSeparators(m_programma.path()));
+        QVERIFY(QFileInfo(m_programma.filePath(QStringLiteral("images"))).isDir());
+        QVERIFY(QFileInfo(m_programma.filePath(QStringLiteral("logo"))).isDir());
+        // what the later steps load
+        QCOMPARE(modArray::ArrayRegistri[1], QStringLiteral("(1) - Fatture"));
+        QCOMPARE(modMain::DatiAziendaGlobali.RagioneSocialeRiga1, QStringLiteral("La Mia Ditta S.r.l."));
+        QVERIFY(modMain::TabellaIVA);
+        QCOMPARE(modMain::TabellaIVA->GetValoreAliquotaIvaFromCodice(QStringLiteral("A")), 22);
+        QCOMPARE(modMain::TabellaIVA->GetDescrizioneAliquotaIvaFromCodice(QStringLiteral("a")), QString());
+    }
+
+    void annoSalvatoLettoComeNumero_data()
+    {
+        QTest::addColumn<QString>("salvato");
+        QTest::addColumn<QString>("anno");
+        QTest::newRow("year") << "2005" << "2005";
+        QTest::newRow("trailing letter") << "2005x" << "2005";
+        QTest::newRow("not a number") << "abc" << "0";
+    }
+    void annoSalvatoLettoComeNumero()
+    {
+        QFETCH(QString, salvato);
+        QFETCH(QString, anno);
+        creaDatabase(m_programma.filePath(QStringLiteral("dbqveuro.mdb")), CheArchivio);
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), salvato);
+        DialoghiScriptati dialoghi;
+        FinestreFinte finestre;
+        QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
+        QCOMPARE(finestre.titolo, QStringLiteral("Quorvel Ver.4.0.12 Anno: ") + anno);
+        QCOMPARE(finestre.pannello, QStringLiteral("Gestione anno ") + anno);
+        QCOMPARE(modMain::AnnoRiferimento, anno);
+    }
+
+    void percorsoSalvatoSparitoChiedeAncheSeCEIlPredefinito()
+    {
+        creaDatabase(m_programma.filePath(QStringLiteral("dbqveuro.mdb")), CheArchivio);
+        QTemporaryDir altrove;
+        const QString scelto = altrove.filePath(QStringLiteral("altro.mdb"));
+        creaDatabase(scelto, CheArchivio);
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), altrove.filePath(QStringLiteral("sparito.mdb")));
+
+        DialoghiScriptati dialoghi;
+        dialoghi.scegliFile(scelto);
+        FinestreFinte finestre;
+        QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("E' necessario selezionare il percorso del database per Quorvel"));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QCOMPARE(dialoghi.richiesteFile.size(), 1);
+        QCOMPARE(dialoghi.richiesteFile[0].titolo, QStringLiteral("Selezione archivio dati"));
+        QCOMPARE(dialoghi.richiesteFile[0].filtri, QStringList(QStringLiteral("Quorvel dati (*.mdb)")));
+        QCOMPARE(impostazione(QStringLiteral("PercorsoDB")), scelto);
+        QCOMPARE(modMain::PercorsoDB, scelto);
+    }
+
+    void annullareLaSceltaTermina()
+    {
+        DialoghiScriptati dialoghi; // no file scripted: the dialog is cancelled
+        FinestreFinte finestre;
+        QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Terminato);
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        const ui::Messaggio &fine = dialoghi.messaggi[1];
+        QCOMPARE(fine.testo, QStringLiteral("Attenzione! Non è stato selezionato alcun database.\nIl programma verrà terminato"));
+        QCOMPARE(fine.icona, ui::Icona::Esclamazione);
+        QCOMPARE(fine.titolo, QStringLiteral("Quorvel"));
+        QCOMPARE(fine.pulsanti, ui::Pulsanti::Ok);
+        QCOMPARE(finestre.passi, QStringList({"splash"}));
+        QVERIFY(!modMain::ConnessioneAperta());
+        QStringList chiavi = chiaviSalvate();
+        chiavi.sort();
+        QCOMPARE(chiavi, QStringList({"Impostazioni/Versione", "Impostazioni/WorkDirectory"}));
+    }
+
+    void fileIllegibileMostraErroreERichiede()
+    {
+        // a saved path to a file that exists but cannot be opened must not lock the user out
+        const QString rotto = m_programma.filePath(QStringLiteral("rotto.mdb"));
+        {
+            QFile file(rotto);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), rotto);
+        const QString buono = m_programma.filePath(QStringLiteral("buono.mdb"));
+        creaDatabase(buono, CheArchivio);
+
+        DialoghiScriptati dialoghi;
+        dialoghi.scegliFile(buono);
+        FinestreFinte finestre;
+        QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QVERIFY2(dialoghi.messaggi[0].testo.contains(QStringLiteral("\n26 - file is encrypted or is not a database")), qPrintable(dialoghi.messaggi[0].testo));
+        QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("E' necessario selezionare il percorso del database per Quorvel"));
+        QCOMPARE(impostazione(QStringLiteral("PercorsoDB")), buono);
+    }
+
+    void fileIllegibilePoiAnnullaNonSalvaIlPercorso()
+    {
+        const QString rotto = m_programma.filePath(QStringLiteral("dbqveuro.mdb"));
+        {
+            QFile file(rotto);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        DialoghiScriptati dialoghi;
+        FinestreFinte finestre;
+        QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Terminato);
+        QCOMPARE(dialoghi.messaggi.size(), 3); // error, question, closing message
+        QCOMPARE(dialoghi.messaggi[2].testo, QStringLiteral("Attenzione! Non è stato selezionato alcun database.\nIl programma verrà terminato"));
+        QCOMPARE(impostazione(QStringLiteral("PercorsoDB")), QStringLiteral("<absent>"));
+    }
+
+    void archiviVuoti_data()
+    {
+        QTest::addColumn<int>("annoCreato");
+        QTest::addColumn<bool>("avviato");
+        QTest::newRow("year created") << 2006 << true;
+        QTest::newRow("refused") << 0 << false;
+    }
+    void archiviVuoti()
+    {
+        QFETCH(int, annoCreato);
+        QFETCH(bool, avviato);
+        creaDatabase(m_programma.filePath(QStringLiteral("dbqveuro.mdb")));
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), QStringLiteral("2004"));
+        DialoghiScriptati dialoghi;
+        FinestreFinte finestre;
+        finestre.annoCreato = annoCreato;
+        QCOMPARE(modMain::Main(finestre) == modMain::EsitoAvvio::Avviato, avviato);
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo,
+                 QStringLiteral("Attenzione! Non esiste nessun archivio. Procedere alla creazione di un nuovo archivio."));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Controllo archivi"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QVERIFY(finestre.passi.contains(QStringLiteral("nuovo archivio")));
+        if (avviato)
+            QCOMPARE(finestre.titolo, QStringLiteral("Quorvel Ver.4.0.12 Anno: 2004")); // the new year is not the working year
+        else
+            QVERIFY(!finestre.passi.contains(QStringLiteral("principale")));
+    }
+
+    void cartelleEOmbreggiatura_data()
+    {
+        QTest::addColumn<QString>("ombreggiatura");
+        QTest::addColumn<bool>("attesa");
+        QTest::newRow("absent") << QString() << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("1") << "1" << true;
+    }
+    void cartelleEOmbreggiatura()
+    {
+        QFETCH(QString, ombreggiatura);
+        QFETCH(bool, attesa);
+        if (!ombreggiatura.isNull())
+            impostazioni::salva(impostazioni::Documenti, QStringLiteral("Ombreggiatura"), ombreggiatura);
+        {
+            QFile file(m_programma.filePath(QStringLiteral("images")));
+            QVERIFY(file.open(QIODevice::WriteOnly)); // a file, not a folder, is left alone
+        }
+        modMain::LeggiImpostazioniDocumenti();
+        modMain::CreaCartelle();
+        QCOMPARE(modMain::Ombreggiatura, attesa);
+        QVERIFY(QFileInfo(m_programma.filePath(QStringLiteral("images"))).isFile());
+        QVERIFY(QFileInfo(m_programma.filePath(QStringLiteral("logo"))).isDir());
+    }
+
+    void erroreDopoLAperturaTermina()
+    {
+        creaDatabase(m_programma.filePath(QStringLiteral("dbqveuro.mdb")), CheArchivio + QStringLiteral("DELETE FROM DatiAzienda;"));
+        DialoghiScriptati dialoghi;
+        FinestreFinte finestre;
+        QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Terminato);
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("3021 - ")));
+        QVERIFY(dialoghi.messaggi[0].testo.endsWith(QStringLiteral("Il programma verrà terminato")));
+        QVERIFY(!modMain::ConnessioneAperta());
+    }
+};
+
+QV_REGISTER_TEST(tst_Avvio);
+#include "tst_Avvio.moc"

@@ -1,0 +1,120 @@
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/TestRegistry.h"
+
+#include "core/frmNuovoArchivioDocumenti.h"
+#include "core/modMain.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace testsupport;
+
+class tst_frmNuovoArchivioDocumenti : public QObject
+{
+    Q_OBJECT
+
+    static QString anni(const DatabaseDiProva &database)
+    {
+        return database.valore(QStringLiteral("SELECT group_concat(AnnoArchivio, ' ') FROM (SELECT AnnoArchivio FROM Archivi ORDER BY AnnoArchivio)"));
+    }
+
+private slots:
+    void init() { azzeraImpostazioni(); }
+    void cleanup() { modMain::ChiudiConnessione(); }
+
+    void creaAnno_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("anniDopo");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("new year") << "2006" << "2005 2006" << "";
+        QTest::newRow("leading number") << "2007abc" << "2005 2007" << "";
+        QTest::newRow("existing") << "2005" << "2005" << "Archivio gia' esistente!";
+        QTest::newRow("empty box stores 0") << "" << "0 2005" << "";
+        QTest::newRow("out of range refused") << "99999" << "2005" << "Attenzione! L'anno indicato non e' valido.";
+    }
+    void creaAnno()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, anniDopo);
+        QFETCH(QString, messaggio);
+        DatabaseDiProva database(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2005);"));
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        frmNuovoArchivioDocumenti finestra;
+        finestra.show();
+        QCOMPARE(finestra.windowTitle(), QStringLiteral("Crezione nuovo archivio"));
+        auto *anno = finestra.findChild<QLineEdit *>(QStringLiteral("txtNuovoArchivio"));
+        QCOMPARE(anno->text(), QString::number(QDate::currentDate().year()));
+        anno->setText(testo);
+        QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdNuovoArchivio_0")), Qt::LeftButton);
+        QCOMPARE(anni(database), anniDopo);
+        if (messaggio.isEmpty()) {
+            QVERIFY(dialoghi.messaggi.isEmpty());
+            QVERIFY(!finestra.isVisible());
+            QCOMPARE(finestra.result(), int(QDialog::Accepted));
+        } else {
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            QCOMPARE(dialoghi.messaggi[0].testo, messaggio);
+            QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Controllo archivi"));
+            QVERIFY(finestra.isVisible()); // stays open
+        }
+    }
+
+    void spinnerScriveLAnno()
+    {
+        DatabaseDiProva database;
+        database.apriComeConnessioneProgramma();
+        frmNuovoArchivioDocumenti finestra;
+        auto *spinner = finestra.findChild<QSpinBox *>(QStringLiteral("upCont"));
+        QCOMPARE(spinner->minimum(), 1998);
+        QCOMPARE(spinner->maximum(), 2050);
+        spinner->setValue(2010);
+        QCOMPARE(finestra.findChild<QLineEdit *>(QStringLiteral("txtNuovoArchivio"))->text(), QStringLiteral("2010"));
+    }
+
+    void annullaAllAvvioTerminaIlProgramma_data()
+    {
+        QTest::addColumn<bool>("archivioVuoto");
+        QTest::addColumn<bool>("daGestoreFinestre");
+        QTest::newRow("button, first start") << true << false;
+        QTest::newRow("window manager, first start") << true << true;
+        QTest::newRow("button, from menu") << false << false;
+        QTest::newRow("window manager, from menu") << false << true;
+    }
+    void annullaAllAvvioTerminaIlProgramma()
+    {
+        QFETCH(bool, archivioVuoto);
+        QFETCH(bool, daGestoreFinestre);
+        DatabaseDiProva database;
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        frmNuovoArchivioDocumenti finestra;
+        finestra.setArchivioVuoto(archivioVuoto);
+        finestra.show();
+        if (daGestoreFinestre)
+            finestra.close();
+        else
+            QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdNuovoArchivio_1")), Qt::LeftButton);
+        QVERIFY(!finestra.isVisible());
+        QCOMPARE(finestra.ProgrammaTerminato(), archivioVuoto);
+        QCOMPARE(modMain::ConnessioneAperta(), !archivioVuoto);
+        if (archivioVuoto) {
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Il programma non puo' proseguire senza la creazione di almeno un archivio.\n"
+                                                                "Il programma sara' terminato!"));
+            QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Controllo archivi"));
+            QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        } else {
+            QVERIFY(dialoghi.messaggi.isEmpty());
+        }
+        QCOMPARE(anni(database), QStringLiteral("<null>"));
+    }
+};
+
+QV_REGISTER_TEST(tst_frmNuovoArchivioDocumenti);
+#include "tst_frmNuovoArchivioDocumenti.moc"

@@ -1,0 +1,130 @@
+#include "support/TestRegistry.h"
+
+#include "core/FormatoDati.h"
+#include "core/Impostazioni.h"
+#include "core/modFunzioniComuni.h"
+#include "platform/Errore.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace modFunzioniComuni;
+
+class tst_modFunzioniComuni : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The program's form must not depend on the machine's locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void formattaImporto_data()
+    {
+        QTest::addColumn<QVariant>("valore");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("zero") << QVariant(0) << "0,00";
+        QTest::newRow("double") << QVariant(1234.5) << "1.234,50";
+        QTest::newRow("typed with comma") << QVariant(QStringLiteral("1234,5")) << "1.234,50";
+        QTest::newRow("own text again") << QVariant(QStringLiteral("1.234,50")) << "1.234,50";
+        QTest::newRow("euro sign") << QVariant(QStringLiteral("€ 1.234,50")) << "1.234,50";
+        QTest::newRow("negative") << QVariant(-1234.5) << "-1.234,50";
+        QTest::newRow("negative text") << QVariant(QStringLiteral("-0,5")) << "-0,50";
+        QTest::newRow("trailing minus") << QVariant(QStringLiteral("12,30-")) << "-12,30";
+        QTest::newRow("half away up") << QVariant(QStringLiteral("0,005")) << "0,01";
+        QTest::newRow("half away negative") << QVariant(QStringLiteral("-0,005")) << "-0,01";
+        QTest::newRow("double written 1.005") << QVariant(1.005) << "1,01";
+        QTest::newRow("below half") << QVariant(QStringLiteral("2,0049")) << "2,00";
+        QTest::newRow("millions") << QVariant(QStringLiteral("1234567,891")) << "1.234.567,89";
+        QTest::newRow("valuta") << QVariant::fromValue(Valuta::daDecimillesimi(-9876543215)) << "-987.654,32";
+        QTest::newRow("tiny negative rounds to zero") << QVariant(QStringLiteral("-0,004")) << "0,00";
+        QTest::newRow("integer") << QVariant(qint64(1000000)) << "1.000.000,00";
+    }
+    void formattaImporto()
+    {
+        QFETCH(QVariant, valore);
+        QFETCH(QString, atteso);
+        const QString testo = FormattaImporto(valore).toString();
+        QCOMPARE(testo, atteso);
+        QCOMPARE(FormattaValuta(valore), atteso);
+        // formatting its own text gives it back, and reading it gives the rounded amount
+        QCOMPARE(FormattaImporto(testo).toString(), testo);
+        const auto letto = LeggiImporto(testo);
+        QVERIFY(letto.has_value());
+        QCOMPARE(letto->arrotondataAlCentesimo(), *letto);
+        QCOMPARE(FormattaImporto(QVariant::fromValue(*letto)).toString(), testo);
+    }
+
+    void vuotoENonNumerico()
+    {
+        QVERIFY(!FormattaImporto(QString()).isValid());
+        QVERIFY(!FormattaImporto(QStringLiteral("")).isValid());
+        QVERIFY(!FormattaImporto(QVariant()).isValid());
+        for (const QString &testo : {QStringLiteral("abc"), QStringLiteral("12,3,4"), QStringLiteral("1,2a"), QStringLiteral("-"),
+                                     QStringLiteral(".5"), QStringLiteral("   ")}) {
+            QVERIFY2(!LeggiImporto(testo).has_value(), qPrintable(testo));
+            try {
+                FormattaImporto(testo);
+                QFAIL(qPrintable(QStringLiteral("no error for ") + testo));
+            } catch (const Errore &errore) {
+                QCOMPARE(errore.numero(), int(Errore::TipoNonCorrispondente));
+            }
+        }
+        QVERIFY_THROWS_EXCEPTION(Errore, FormattaValuta(QStringLiteral("")));
+    }
+
+    void letturaImporti_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<qint64>("decimillesimi");
+        QTest::newRow("plain") << "12" << qint64(120000);
+        QTest::newRow("four decimals") << "0,1234" << qint64(1234);
+        QTest::newRow("fifth decimal rounds") << "0,12345" << qint64(1235);
+        QTest::newRow("points group") << "1.000" << qint64(10000000);
+        QTest::newRow("comma only decimals") << ",5" << qint64(5000);
+        QTest::newRow("signed with blanks") << " - 3,00 " << qint64(-30000);
+    }
+    void letturaImporti()
+    {
+        QFETCH(QString, testo);
+        QFETCH(qint64, decimillesimi);
+        const auto letto = LeggiImporto(testo);
+        QVERIFY(letto.has_value());
+        QCOMPARE(letto->decimillesimi(), decimillesimi);
+    }
+
+    void formatoDatiDelleColonne()
+    {
+        const QLocale locale;
+        FormatoDati formato(QStringLiteral("#,##0.00"), nullptr);
+        QCOMPARE(formato.displayText(QVariant::fromValue(Valuta::daCentesimi(123456789)), locale), QStringLiteral("1.234.567,89"));
+        QCOMPARE(formato.displayText(1500.0, locale), QStringLiteral("1.500,00"));
+        QCOMPARE(formato.displayText(QStringLiteral("testo"), locale), QStringLiteral("testo"));
+        FormatoDati intero(QStringLiteral("0"), nullptr);
+        QCOMPARE(intero.displayText(QVariant::fromValue(Valuta::daCentesimi(250)), locale), QStringLiteral("3"));
+    }
+
+    void valLeggeLeCifreIniziali_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<qint64>("numero");
+        QTest::newRow("year") << "2005" << qint64(2005);
+        QTest::newRow("trailing letters") << "2005x" << qint64(2005);
+        QTest::newRow("leading blanks") << "  2004" << qint64(2004);
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("letters") << "abc" << qint64(0);
+        QTest::newRow("dash") << "-" << qint64(0);
+        QTest::newRow("negative") << "-12a" << qint64(-12);
+    }
+    void valLeggeLeCifreIniziali()
+    {
+        QFETCH(QString, testo);
+        QFETCH(qint64, numero);
+        QCOMPARE(Val(testo), numero);
+    }
+};
+
+QV_REGISTER_TEST(tst_modFunzioniComuni);
+#include "tst_modFunzioniComuni.moc"

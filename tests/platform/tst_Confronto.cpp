@@ -1,0 +1,76 @@
+#include "support/DatabaseDiProva.h"
+#include "support/TestRegistry.h"
+
+#include "platform/db/Confronto.h"
+#include "platform/db/DbError.h"
+
+#include <QTest>
+
+using namespace testsupport;
+
+class tst_Confronto : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void likeSenzaMaiuscoleNeAccenti_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("modello");
+        QTest::addColumn<bool>("corrisponde");
+        QTest::newRow("same") << "Roma" << "roma" << true;
+        QTest::newRow("accent folded") << "città" << "CITTÀ" << true;
+        QTest::newRow("accent vs plain") << "Città di Castello" << "citta%" << true;
+        QTest::newRow("prefix") << "Rossi Mario" << "ross%" << true;
+        QTest::newRow("contains") << "Bar dell'Angolo" << "%'ang%" << true;
+        QTest::newRow("underscore one char") << "A1B" << "a_b" << true;
+        QTest::newRow("underscore not zero") << "AB" << "a_b" << false;
+        QTest::newRow("percent empty run") << "AB" << "a%b" << true;
+        QTest::newRow("backtracking") << "aXbXbc" << "a%bc" << true;
+        QTest::newRow("no match") << "Milano" << "%roma%" << false;
+        QTest::newRow("trailing text") << "Romano" << "roma" << false;
+        QTest::newRow("non-ascii text ascii pattern") << "Forlì" << "forli" << true;
+    }
+    void likeSenzaMaiuscoleNeAccenti()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, modello);
+        QFETCH(bool, corrisponde);
+        QCOMPARE(db::corrispondeModello(testo, modello), corrisponde);
+
+        // and the same through SQL, as the searches use it
+        DatabaseDiProva database;
+        auto c = database.apriSeparata();
+        auto q = c->prepara(QStringLiteral("SELECT ? LIKE ?"));
+        q.bindTutti({testo, modello});
+        QVERIFY(q.next());
+        QCOMPARE(q.intero(0) == 1, corrisponde);
+    }
+
+    void nomiUniciEOrdineSenzaAccenti()
+    {
+        DatabaseDiProva database;
+        auto c = database.apriSeparata();
+        c->esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES (?)"), {QStringLiteral("Forlì")});
+        try {
+            c->esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES (?)"), {QStringLiteral("FORLI")});
+            QFAIL("the same name with other case and accents must be refused");
+        } catch (const db::DbError &errore) {
+            QCOMPARE(errore.numero(), int(db::ChiaveDuplicata));
+        }
+        for (const char *nome : {"Zola", "ancona", "Èrba", "bari"})
+            c->esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES (?)"), {QString::fromUtf8(nome)});
+        auto q = c->prepara(QStringLiteral("SELECT Comune FROM Comuni ORDER BY Comune"));
+        QStringList ordine;
+        while (q.next())
+            ordine << q.testo(0);
+        QCOMPARE(ordine, QStringList({"ancona", "bari", QString::fromUtf8("Èrba"), QString::fromUtf8("Forlì"), "Zola"}));
+        auto uguale = c->prepara(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = ?"));
+        uguale.bindTutti({QStringLiteral("erba")});
+        QVERIFY(uguale.next());
+        QCOMPARE(uguale.intero(0), 1);
+    }
+};
+
+QV_REGISTER_TEST(tst_Confronto);
+#include "tst_Confronto.moc"

@@ -1,0 +1,98 @@
+#include "support/DatabaseDiProva.h"
+#include "support/TestRegistry.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transazione.h"
+
+#include <QTest>
+
+using namespace testsupport;
+
+class tst_Query : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valoriTipizzatiAndataERitorno()
+    {
+        DatabaseDiProva database;
+        auto c = database.apriSeparata();
+        c->eseguiScript(QStringLiteral("CREATE TABLE Prova (ID INTEGER PRIMARY KEY AUTOINCREMENT, Nome TEXT, Importo INTEGER, "
+                                       "Giorno TEXT, Quantita REAL)"));
+        c->esegui(QStringLiteral("INSERT INTO Prova (Nome, Importo, Giorno, Quantita) VALUES (?, ?, ?, ?)"),
+                  {QStringLiteral("D'Angelo & figli"), Valuta::daDecimillesimi(-12345678), QDate(2005, 2, 28), 2.5});
+        const qint64 id = c->ultimoIdInserito();
+        c->esegui(QStringLiteral("INSERT INTO Prova (Nome, Importo, Giorno, Quantita) VALUES (?, ?, ?, ?)"),
+                  {QString(), std::nullopt, QDate(), std::optional<double>()});
+        QCOMPARE(c->ultimoIdInserito(), id + 1);
+
+        auto q = c->prepara(QStringLiteral("SELECT * FROM Prova ORDER BY ID"));
+        QVERIFY(q.next());
+        QCOMPARE(q.testo(QStringLiteral("nome")), QStringLiteral("D'Angelo & figli")); // names without regard to case
+        QCOMPARE(q.valuta(QStringLiteral("IMPORTO")), Valuta::daDecimillesimi(-12345678));
+        QCOMPARE(q.data(QStringLiteral("Giorno")), QDate(2005, 2, 28));
+        QCOMPARE(q.reale(4), 2.5); // by position
+        QCOMPARE(q.intero(0), id);
+        QVERIFY(!q.isNull(QStringLiteral("Importo")));
+
+        QVERIFY(q.next());
+        QCOMPARE(q.testo(QStringLiteral("Nome")), QString()); // a null QString binds the empty text, not NULL
+        QVERIFY(!q.isNull(QStringLiteral("Nome")));
+        QVERIFY(q.isNull(QStringLiteral("Importo")));
+        QVERIFY(!q.valutaOpzionale(QStringLiteral("Importo")).has_value());
+        QVERIFY(!q.data(QStringLiteral("Giorno")).isValid());
+        QVERIFY(q.isNull(QStringLiteral("Quantita")));
+        QVERIFY(!q.next());
+    }
+
+    void colonnaOSenzaRigaSonoErrori()
+    {
+        DatabaseDiProva database;
+        auto c = database.apriSeparata();
+        auto q = c->prepara(QStringLiteral("SELECT Descrizione FROM DescrizioneListini WHERE IDListino = ?"));
+        q.bindTutti({99});
+        QVERIFY(!q.next());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, q.testo(0));
+        q.riavvolgi();
+        q.bindTutti({1});
+        QVERIFY(q.next());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, q.testo(QStringLiteral("NonCE")));
+    }
+
+    void transazioneAnnullataSenzaConferma()
+    {
+        DatabaseDiProva database;
+        auto c = database.apriSeparata();
+        const auto conta = [&] {
+            auto q = c->prepara(QStringLiteral("SELECT count(*) FROM Archivi"));
+            q.next();
+            return q.intero(0);
+        };
+        {
+            db::Transazione t(*c);
+            c->esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2004)"));
+            QCOMPARE(conta(), 1);
+        }
+        QCOMPARE(conta(), 0);
+        try {
+            db::Transazione t(*c);
+            c->esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2004)"));
+            c->esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2004)")); // duplicate: throws
+            t.conferma();
+        } catch (const db::DbError &errore) {
+            QCOMPARE(errore.numero(), int(db::ChiaveDuplicata));
+        }
+        QCOMPARE(conta(), 0);
+        {
+            db::Transazione t(*c);
+            c->esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2005)"));
+            t.conferma();
+        }
+        QCOMPARE(conta(), 1);
+        QVERIFY(!c->inTransazione());
+    }
+};
+
+QV_REGISTER_TEST(tst_Query);
+#include "tst_Query.moc"

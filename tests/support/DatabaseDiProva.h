@@ -1,0 +1,40 @@
+#pragma once
+// A temporary encrypted database made from db/schema.sql, the starter rows and a test's own rows.
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testsupport {
+
+class DatabaseDiProva
+{
+public:
+    // `righe`: SQL run after the starter rows (the test's fixture).
+    explicit DatabaseDiProva(const QString &righe = {});
+    ~DatabaseDiProva(); // closes the program's connection if it is on this file
+
+    const QString &percorso() const { return m_percorso; }
+    const QString &cartella() const { return m_cartella; }
+    // Opens this file as the program's one connection (version check and total fix included).
+    void apriComeConnessioneProgramma();
+    // A separate connection to look at what was stored.
+    std::unique_ptr<db::Connection> apriSeparata() const;
+
+    // A value of one query (first column of the first row) as text, for quick assertions.
+    QString valore(const QString &sql) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_cartella;
+    QString m_percorso;
+};
+
+// Creates a database file at `percorso` from the schema, the starter rows and `righe`.
+void creaDatabase(const QString &percorso, const QString &righe = {});
+
+// Empties the program's settings store.
+void azzeraImpostazioni();
+
+} // namespace testsupport

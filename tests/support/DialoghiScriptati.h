@@ -1,0 +1,32 @@
+#pragma once
+// A dialog service for tests: records every message and file dialog, answers from a script.
+#include "platform/ui/DialogService.h"
+
+#include <QList>
+#include <QQueue>
+
+namespace testsupport {
+
+class DialoghiScriptati : public ui::DialogService
+{
+public:
+    DialoghiScriptati();  // puts itself in place of the real dialogs
+    ~DialoghiScriptati() override; // and restores them
+
+    // Answers for the next questions, in order; without one a message is answered with its first button.
+    void rispondi(ui::Risposta risposta) { m_risposte.enqueue(risposta); }
+    // Paths for the next file dialogs, in order; "" stands for a cancel. Without one the dialog is cancelled.
+    void scegliFile(const QString &percorso) { m_file.enqueue(percorso); }
+
+    ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *genitore) override;
+    QString apriFile(const ui::RichiestaFile &richiesta, QWidget *genitore) override;
+
+    QList<ui::Messaggio> messaggi;
+    QList<ui::RichiestaFile> richiesteFile;
+
+private:
+    QQueue<ui::Risposta> m_risposte;
+    QQueue<QString> m_file;
+};
+
+} // namespace testsupport
