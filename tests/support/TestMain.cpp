@@ -1,7 +1,8 @@
 #include "TestRegistry.h"
 #include "TestEnvironment.h"
 
-#include <QApplication>
+#include "platform/ui/QuorvelApplication.h"
+
 #include <QTest>
 
 namespace testsupport {
@@ -15,7 +16,7 @@ std::vector<TestFactory> &registeredTests()
 int main(int argc, char **argv)
 {
     testsupport::isolateUserFiles();
-    QApplication app(argc, argv);
+    ui::QuorvelApplication app(argc, argv); // the program's own, so event-handler errors behave as in use
     int failures = 0;
     for (const auto &factory : testsupport::registeredTests()) {
         auto test = factory();
