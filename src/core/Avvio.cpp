@@ -2,6 +2,7 @@
 
 #include "articles/clsTabellaCodiciIVA.h"
 #include "core/Archivi.h"
+#include "core/EvidenziaCampo.h"
 #include "core/Impostazioni.h"
 #include "core/SelezioneFile.h"
 #include "core/modArray.h"
@@ -102,6 +103,7 @@ QString LeggiPercorsoDB()
 
 EsitoAvvio Main(FinestreAvvio &finestre)
 {
+    AttivaEvidenziaCampo();
     try {
         SalvaImpostazioniAvvio();
         QCoreApplication::processEvents();

@@ -5,17 +5,32 @@
 
 namespace ui {
 
+namespace {
+
+QString testoConSeparatore(const QString &separatore, int numero, const QString &descrizione, const QString &modulo,
+                           const QString &routine)
+{
+    return QStringLiteral("Si e' verificato il seguente errore: \n%1%2%3\nModulo: %4\nRoutine: %5")
+        .arg(QString::number(numero), separatore, descrizione, modulo, routine);
+}
+
+} // namespace
+
 QString testoErrore(int numero, const QString &descrizione, const QString &modulo, const QString &routine)
 {
-    return QStringLiteral("Si e' verificato il seguente errore: \n%1 - %2\nModulo: %3\nRoutine: %4")
-        .arg(numero)
-        .arg(descrizione, modulo, routine);
+    return testoConSeparatore(QStringLiteral(" - "), numero, descrizione, modulo, routine);
 }
 
 void mostraErrore(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore)
 {
     messaggio(testoErrore(errore.numero(), errore.descrizione(), modulo, routine), Icona::Critica,
               QStringLiteral("Errore - Quorvel"), Pulsanti::Ok, genitore);
+}
+
+void mostraErroreCompatto(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore)
+{
+    messaggio(testoConSeparatore(QStringLiteral("-"), errore.numero(), errore.descrizione(), modulo, routine),
+              Icona::Critica, QStringLiteral("Errore - Quorvel"), Pulsanti::Ok, genitore);
 }
 
 void mostraErroreClasse(const Errore &errore, const QString &classe, const QString &operazione)

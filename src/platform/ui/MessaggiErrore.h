@@ -10,6 +10,8 @@ namespace ui {
 // Critical box titled "Errore - Quorvel" naming the module and the routine where the error was caught.
 void mostraErrore(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore = nullptr);
 QString testoErrore(int numero, const QString &descrizione, const QString &modulo, const QString &routine);
+// The same box for the routines that write "-" without blanks between number and description.
+void mostraErroreCompatto(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore = nullptr);
 
 // The record classes' own box: no title of its own, "Nel modulo" / "Nella routine".
 void mostraErroreClasse(const Errore &errore, const QString &classe, const QString &operazione);
