@@ -1,0 +1,193 @@
+#include "core/FinestraSelezione.h"
+
+#include "platform/db/Query.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, QWidget *genitore)
+    : QDialog(genitore), m_risultato(risultato), m_modello(new ui::ModelloElencoSelezione(this))
+{
+    setWindowTitle(titolo);
+    setModal(true);
+
+    lwSelect = new QTreeView(this);
+    lwSelect->setObjectName(QStringLiteral("lwSelect"));
+    lwSelect->setModel(m_modello);
+    lwSelect->setRootIsDecorated(false);
+    lwSelect->setItemsExpandable(false);
+    lwSelect->setUniformRowHeights(true); // keeps a hundred thousand rows quick to show
+    lwSelect->setSelectionMode(QAbstractItemView::SingleSelection);
+    lwSelect->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lwSelect->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lwSelect->setAllColumnsShowFocus(true);
+    lwSelect->setSortingEnabled(false); // our own heading click: always ascending
+    lwSelect->header()->setSectionsClickable(true);
+    lwSelect->header()->setStretchLastSection(false);
+    lwSelect->header()->setSectionResizeMode(QHeaderView::Interactive);
+    lwSelect->viewport()->installEventFilter(this);
+
+    Command1_0 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1_0->setObjectName(QStringLiteral("Command1_0"));
+    Command1_0->setDefault(true);
+    Command1_1 = new QPushButton(QStringLiteral("&Annulla"), this);
+    Command1_1->setObjectName(QStringLiteral("Command1_1"));
+
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command1_0);
+    pulsanti->addWidget(Command1_1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lwSelect);
+    layout->addLayout(pulsanti);
+    setTabOrder(lwSelect, Command1_0);
+    setTabOrder(Command1_0, Command1_1);
+
+    connect(lwSelect, &QTreeView::clicked, this, &FinestraSelezione::lwSelect_ItemClick);
+    connect(lwSelect->header(), &QHeaderView::sectionClicked, this, &FinestraSelezione::lwSelect_ColumnClick);
+    connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
+    connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
+
+    Form_Load();
+}
+
+void FinestraSelezione::Form_Load()
+{
+    m_valore = -2;
+    m_risultato = -2;
+}
+
+void FinestraSelezione::aggiungiColonna(const QString &intestazione, int percentuale)
+{
+    m_modello->aggiungiColonna(intestazione);
+    m_percentuali.append(percentuale);
+    m_larghezzeApplicate = false;
+}
+
+void FinestraSelezione::aggiungiRiga(QString chiave, QStringList testi)
+{
+    m_modello->aggiungiRiga(std::move(chiave), std::move(testi));
+}
+
+void FinestraSelezione::aggiungiRighe(db::Query &query, int colonnaId, const QList<int> &colonne, const QString &testoNull)
+{
+    while (query.next()) {
+        QStringList testi;
+        testi.reserve(colonne.size());
+        for (int colonna : colonne)
+            testi.append(query.isNull(colonna) ? testoNull : query.testo(colonna));
+        m_modello->aggiungiRiga(ui::ModelloElencoSelezione::chiaveDaId(query.intero(colonnaId)), std::move(testi));
+    }
+}
+
+void FinestraSelezione::ordinaPer(int colonna)
+{
+    m_modello->sort(colonna, Qt::AscendingOrder);
+    lwSelect->header()->setSortIndicator(colonna, Qt::AscendingOrder);
+    lwSelect->header()->setSortIndicatorShown(true);
+}
+
+void FinestraSelezione::evidenziaPrimaRiga()
+{
+    m_modello->pubblicaRighe();
+    if (m_modello->rowCount() == 0)
+        return;
+    const QModelIndex prima = m_modello->index(0, 0);
+    lwSelect->setCurrentIndex(prima);
+    lwSelect->selectionModel()->select(prima, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    lwSelect->scrollTo(prima);
+}
+
+qint32 FinestraSelezione::idRiga(int riga) const
+{
+    return qint32(ui::ModelloElencoSelezione::idDaChiave(m_modello->chiave(riga)));
+}
+
+void FinestraSelezione::lwSelect_ItemClick(const QModelIndex &indice)
+{
+    if (!indice.isValid())
+        return;
+    m_valore = idRiga(indice.row());
+    m_risultato = m_valore;
+}
+
+void FinestraSelezione::lwSelect_ColumnClick(int colonna)
+{
+    ordinaPer(colonna);
+}
+
+void FinestraSelezione::lwSelect_DblClick()
+{
+    m_risultato = m_valore;
+    chiudi(Accepted);
+}
+
+void FinestraSelezione::Command1_Click(int indice)
+{
+    if (indice == 0) {
+        if (m_valore == -2) {
+            const QModelIndexList evidenziate = lwSelect->selectionModel()->selectedRows();
+            if (!evidenziate.isEmpty())
+                m_valore = idRiga(evidenziate.first().row());
+        }
+        m_risultato = m_valore;
+        chiudi(Accepted);
+    } else {
+        m_risultato = -2;
+        chiudi(Rejected);
+    }
+}
+
+void FinestraSelezione::chiudi(int esito)
+{
+    done(esito);
+}
+
+void FinestraSelezione::keyPressEvent(QKeyEvent *evento)
+{
+    // Esc is "&Annulla"; the close command (which Qt also routes through reject) is not.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        Command1_Click(1);
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+bool FinestraSelezione::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == lwSelect->viewport() && evento->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+        lwSelect_DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void FinestraSelezione::showEvent(QShowEvent *evento)
+{
+    // The search may have put up the hourglass: the list is for the user to choose in.
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(Qt::ArrowCursor);
+    m_modello->pubblicaRighe();
+    QDialog::showEvent(evento);
+    applicaLarghezze();
+    lwSelect->setFocus();
+}
+
+// Shares of the list's width are known only once the window has its size; the user's own
+// column resizing is kept afterwards.
+void FinestraSelezione::applicaLarghezze()
+{
+    if (m_larghezzeApplicate)
+        return;
+    const int larghezza = lwSelect->width();
+    for (int i = 0; i < m_percentuali.size(); ++i)
+        lwSelect->header()->resizeSection(i, larghezza * m_percentuali[i] / 100);
+    m_larghezzeApplicate = true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The rows of a pick list: one key and a few texts per row, columns with their headings, sorted
+// by a column's text. Made for lists of a hundred thousand rows: rows are stored once, sorting
+// only reorders an index, and the rows added since the last look are announced to the view in
+// one batch.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+namespace ui {
+
+class ModelloElencoSelezione : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit ModelloElencoSelezione(QObject *genitore = nullptr);
+
+    // Adds a column; its index. Alignment of its texts: left unless told.
+    int aggiungiColonna(const QString &intestazione, Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter);
+    // Adds a row: `testi` are the row's texts by column (missing ones show as ""). The row is
+    // shown once pubblicaRighe() has run (sorting and the pick list do it).
+    void aggiungiRiga(QString chiave, QStringList testi);
+    void riserva(int righe);
+    // Announces the rows added since the last call to the views.
+    void pubblicaRighe();
+
+    // Key and texts of a shown row (row of the view, after sorting).
+    QString chiave(int riga) const;
+    QString testo(int riga, int colonna) const;
+
+    // A key made of the ID and "x" ("125x"), and back: the key without its last character, read
+    // as a number; 0 when that is not a number.
+    static QString chiaveDaId(qint64 id);
+    static qint64 idDaChiave(const QString &chiave);
+
+    // Sorts by the column's text, without regard to case or accents; equal texts keep their order.
+    // Always ascending: the pick lists know no other order.
+    void sort(int colonna, Qt::SortOrder ordine = Qt::AscendingOrder) override;
+
+    int rowCount(const QModelIndex &genitore = {}) const override;
+    int columnCount(const QModelIndex &genitore = {}) const override;
+    QVariant data(const QModelIndex &indice, int ruolo = Qt::DisplayRole) const override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
+
+private:
+    struct Colonna {
+        QString intestazione;
+        Qt::Alignment allineamento;
+    };
+    struct Riga {
+        QString chiave;
+        QStringList testi;
+    };
+    const Riga &rigaMostrata(int riga) const { return m_righe[std::size_t(m_ordine[std::size_t(riga)])]; }
+
+    std::vector<Colonna> m_colonne;
+    std::vector<Riga> m_righe;  // in the order they were added
+    std::vector<int> m_ordine;  // row of the view -> index in m_righe; only the announced rows
+};
+
+} // namespace ui
