@@ -3,13 +3,34 @@
 #include "core/modMain.h"
 #include "platform/ui/DialogService.h"
 
+#include <QDir>
+
 namespace frmDialogBox {
 
-QString SelezioneDB()
+namespace {
+
+// A folder of the program's, with the trailing separator.
+QString cartella(const QString &sottocartella = {})
 {
-    return ui::dialoghi().apriFile({QStringLiteral("Selezione archivio dati"), modMain::CartellaProgramma(),
-                                    {QStringLiteral("Quorvel dati (*.mdb)")}},
-                                   nullptr);
+    const QDir programma(modMain::CartellaProgramma());
+    return QDir::cleanPath(sottocartella.isEmpty() ? programma.path() : programma.filePath(sottocartella)) + QLatin1Char('/');
+}
+
+} // namespace
+
+QString SelezioneImmagineArticolo(QWidget *genitore)
+{
+    return ui::dialoghi().apriFile({QStringLiteral("Selezione immagine articolo"),
+                                    cartella(QStringLiteral("images")),
+                                    {QStringLiteral("Immagine BitMap (*.bmp)"), QStringLiteral("Immagine GIF (*.gif)"),
+                                     QStringLiteral("Immagine JPEG (*.jpg)")}},
+                                   genitore);
+}
+
+QString SelezioneDB(QWidget *genitore)
+{
+    return ui::dialoghi().apriFile({QStringLiteral("Selezione archivio dati"), cartella(), {QStringLiteral("Quorvel dati (*.mdb)")}},
+                                   genitore);
 }
 
 } // namespace frmDialogBox

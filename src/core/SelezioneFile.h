@@ -1,10 +1,16 @@
 #pragma once
-// The program's file-open dialogs.
+// The program's open-file dialogs, one per purpose; each returns the chosen file's full path, or
+// "" when the user cancels. Every call starts from a fresh dialog in its own folder.
 #include <QString>
+
+class QWidget;
 
 namespace frmDialogBox {
 
-// The database file: the chosen full path, or "" when the user cancels.
-QString SelezioneDB();
+// An article's picture (also the company logo): "Selezione immagine articolo", from the
+// program's "images" folder, bitmap, GIF and JPEG files.
+QString SelezioneImmagineArticolo(QWidget *genitore = nullptr);
+// The database file: "Selezione archivio dati", from the program folder, "*.mdb" files.
+QString SelezioneDB(QWidget *genitore = nullptr);
 
 } // namespace frmDialogBox
