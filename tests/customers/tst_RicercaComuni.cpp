@@ -1,0 +1,104 @@
+#include "ElencoScriptato.h"
+#include "support/DatabaseDiProva.h"
+#include "support/TestRegistry.h"
+
+#include "core/modMain.h"
+#include "customers/modRicercaComuni.h"
+#include "platform/db/Query.h"
+
+#include <QTest>
+
+using namespace testsupport;
+using namespace modRicercaComuni;
+
+class tst_RicercaComuni : public QObject
+{
+    Q_OBJECT
+
+    DatabaseDiProva *m_database = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        azzeraImpostazioni();
+        m_database = new DatabaseDiProva(QStringLiteral(
+            "INSERT INTO Comuni (IDCodiceComune, Comune, Provincia, Cap) VALUES "
+            "(1, 'SAN DONATO', 'MI', '20097'), (2, 'Santena', 'TO', '10026'), (3, 'CASSANO', 'MI', '20062'),"
+            "(4, 'MODENA', 'MO', '41100'), (5, 'SANT''ANGELO LODIGIANO', 'LO', NULL), (6, 'ZOCCA', 'MO', '41059');"));
+        m_database->apriComeConnessioneProgramma();
+    }
+    void cleanupTestCase()
+    {
+        modMain::ChiudiConnessione();
+        delete m_database;
+    }
+
+    void corrispondenze_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QList<int>>("attesi");
+        QTest::newRow("name begins with") << "san" << 0 << QList<int>{1, 2, 5};
+        QTest::newRow("apostrophe") << "SANT'A" << 0 << QList<int>{5};
+        QTest::newRow("province m") << "m" << 1 << QList<int>{1, 3, 4, 6};
+        QTest::newRow("postcode begins with, not contains") << "200" << 2 << QList<int>{1, 3};
+        QTest::newRow("postcode inside is not found") << "0062" << 2 << QList<int>{};
+        QTest::newRow("empty postcode: every stored one") << "" << 2 << QList<int>{1, 2, 3, 4, 6};
+    }
+    void corrispondenze()
+    {
+        QFETCH(QString, testo);
+        QFETCH(int, campo);
+        QFETCH(QList<int>, attesi);
+        auto query = PreparaRicerca(testo, qint16(campo));
+        QList<int> id;
+        while (query.next())
+            id.append(int(query.intero(0)));
+        std::sort(id.begin(), id.end());
+        QCOMPARE(id, attesi);
+    }
+
+    void risultati_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<int>("azione");
+        QTest::addColumn<bool>("elenco");
+        QTest::addColumn<int>("risultato");
+        using A = ElencoScriptato::Azione;
+        QTest::newRow("none") << "XYZ" << 0 << int(A::Ok) << false << -1;
+        QTest::newRow("one") << "mod" << 0 << int(A::Ok) << false << 4;
+        QTest::newRow("several, ok") << "MO" << 1 << int(A::Ok) << true << 4;
+        QTest::newRow("several, cancel") << "MO" << 1 << int(A::Annulla) << true << -2;
+    }
+    void risultati()
+    {
+        QFETCH(QString, testo);
+        QFETCH(int, campo);
+        QFETCH(int, azione);
+        QFETCH(bool, elenco);
+        QFETCH(int, risultato);
+        ElencoScriptato scelta{ElencoScriptato::Azione(azione)};
+        QCOMPARE(RicercaComuni(testo, qint16(campo)), risultato);
+        QCOMPARE(scelta.mostrato, elenco);
+    }
+
+    void elencoPerNomeAncheCercandoPerProvincia()
+    {
+        ElencoScriptato scelta(ElencoScriptato::Azione::Annulla);
+        RicercaComuni(QStringLiteral("M"), CampoProvincia);
+        QCOMPARE(scelta.intestazioni, (QStringList{QStringLiteral("Comune"), QStringLiteral("Prov."), QStringLiteral("Cap")}));
+        QCOMPARE(scelta.righe, (QStringList{QStringLiteral("CASSANO|MI|20062"), QStringLiteral("MODENA|MO|41100"),
+                                            QStringLiteral("SAN DONATO|MI|20097"), QStringLiteral("ZOCCA|MO|41059")}));
+    }
+
+    void nullMostratoComeSpazio()
+    {
+        ElencoScriptato scelta(ElencoScriptato::Azione::Annulla);
+        RicercaComuni(QStringLiteral("SANT"), CampoComune);
+        QCOMPARE(scelta.righe, (QStringList{QStringLiteral("SANT'ANGELO LODIGIANO|LO| "), QStringLiteral("Santena|TO|10026")}));
+    }
+};
+
+QV_REGISTER_TEST(tst_RicercaComuni);
+#include "tst_RicercaComuni.moc"
