@@ -1,0 +1,173 @@
+#include "articles/frmCodiciIva.h"
+
+#include "articles/clsTabellaCodiciIVA.h"
+#include "articles/frmInserimentoCodiceIva.h"
+#include "core/FunzioniFinestra.h"
+#include "core/modMain.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/Twips.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+const QString Titolo = QStringLiteral("Tabella codici IVA");
+constexpr int ColonnaDescrizione = 2;
+} // namespace
+
+frmCodiciIva::frmCodiciIva(QWidget *genitore) : QWidget(genitore)
+{
+    setObjectName(QStringLiteral("frmCodiciIva"));
+    setWindowTitle(QStringLiteral("Codici IVA"));
+
+    m_elenco = new QStandardItemModel(0, 3, this);
+    m_elenco->setHorizontalHeaderLabels(
+        {QStringLiteral("Codice"), QStringLiteral("Aliquota %"), QStringLiteral("Descrizione")});
+    m_elenco->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
+    lvwCodiciIva = new QTreeView(this);
+    lvwCodiciIva->setObjectName(QStringLiteral("lvwCodiciIva"));
+    lvwCodiciIva->setModel(m_elenco);
+    lvwCodiciIva->setRootIsDecorated(false);
+    lvwCodiciIva->setItemsExpandable(false);
+    lvwCodiciIva->setAllColumnsShowFocus(true);
+    lvwCodiciIva->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwCodiciIva->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwCodiciIva->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwCodiciIva->header()->setStretchLastSection(false);
+    lvwCodiciIva->header()->resizeSection(0, ui::twipInPixelX(1000));
+    lvwCodiciIva->header()->resizeSection(1, ui::twipInPixelX(1500));
+    lvwCodiciIva->header()->resizeSection(2, ui::twipInPixelX(3100));
+    lvwCodiciIva->setMinimumWidth(ui::twipInPixelX(5900));
+    connect(lvwCodiciIva, &QTreeView::doubleClicked, this, [this] { cmdNuova_Click(1); });
+
+    auto pulsante = [this](const QString &testo, const QString &nome) {
+        auto *p = new QPushButton(testo, this);
+        p->setObjectName(nome);
+        return p;
+    };
+    cmdNuova_0 = pulsante(QStringLiteral("&Nuovo..."), QStringLiteral("cmdNuova_0"));
+    cmdNuova_1 = pulsante(QStringLiteral("&Modifica..."), QStringLiteral("cmdNuova_1"));
+    cmdNuova_2 = pulsante(QStringLiteral("&Elimina"), QStringLiteral("cmdNuova_2"));
+    cmdAzioni_1 = pulsante(QStringLiteral("&Ok"), QStringLiteral("cmdAzioni_1"));
+    cmdAzioni_1->setDefault(true);
+    connect(cmdNuova_0, &QPushButton::clicked, this, [this] { cmdNuova_Click(0); });
+    connect(cmdNuova_1, &QPushButton::clicked, this, [this] { cmdNuova_Click(1); });
+    connect(cmdNuova_2, &QPushButton::clicked, this, [this] { cmdNuova_Click(2); });
+    connect(cmdAzioni_1, &QPushButton::clicked, this, [this] { cmdAzioni_Click(1); });
+
+    auto *pulsanti = new QVBoxLayout;
+    for (auto *p : {cmdNuova_0, cmdNuova_1, cmdNuova_2})
+        pulsanti->addWidget(p);
+    pulsanti->addStretch();
+    pulsanti->addWidget(cmdAzioni_1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(lvwCodiciIva);
+    layout->addLayout(pulsanti);
+    setTabOrder(lvwCodiciIva, cmdNuova_0);
+    setTabOrder(cmdNuova_0, cmdNuova_1);
+    setTabOrder(cmdNuova_1, cmdNuova_2);
+    setTabOrder(cmdNuova_2, cmdAzioni_1);
+
+    Form_Load();
+}
+
+void frmCodiciIva::Form_Load()
+{
+    modMain::CentraForm(this, false);
+    riempiElenco();
+}
+
+void frmCodiciIva::riempiElenco()
+{
+    modMain::TabellaIVA->VisualizzaTabellaIvaSuListView(m_elenco);
+    if (m_elenco->rowCount() > 0)
+        lvwCodiciIva->setCurrentIndex(m_elenco->index(0, 0));
+}
+
+int frmCodiciIva::rigaSelezionata() const
+{
+    const QModelIndex corrente = lvwCodiciIva->currentIndex();
+    return corrente.isValid() ? corrente.row() : -1;
+}
+
+void frmCodiciIva::cmdNuova_Click(int indice)
+{
+    switch (indice) {
+    case 0:
+        NuovoCodiceIva();
+        break;
+    case 1:
+        ModificaCodiceIva();
+        break;
+    case 2:
+        EliminaCodiceIva();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmCodiciIva::cmdAzioni_Click(int indice)
+{
+    if (indice == 1)
+        close();
+}
+
+bool frmCodiciIva::mostraInserimento(frmInserimentoCodiceIva &dialogo)
+{
+    m_annulla = false;
+    dialogo.exec();
+    if (m_annulla || dialogo.result() != QDialog::Accepted) {
+        m_annulla = false;
+        return false;
+    }
+    return true;
+}
+
+void frmCodiciIva::NuovoCodiceIva()
+{
+    if (m_elenco->rowCount() >= MassimoCodici) {
+        ui::messaggio(QStringLiteral("Impossibile aggiungere un nuovo codice IVA. E' possibile inserire fino ad un massimo "
+                                     "di 15 codici IVA differenti."),
+                      ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+        return;
+    }
+    frmInserimentoCodiceIva dialogo(*this, this);
+    if (!mostraInserimento(dialogo))
+        return;
+    modMain::TabellaIVA->AddCodiceIVA(m_nuovoCodice, m_nuovaAliquota, m_descrizione);
+    riempiElenco();
+}
+
+void frmCodiciIva::ModificaCodiceIva()
+{
+    const int riga = rigaSelezionata();
+    if (riga < 0)
+        return;
+    const qint64 id = clsTabellaCodiciIVA::IDDaChiave(m_elenco->item(riga, 0)->data(Qt::UserRole).toString());
+    const auto &tabella = *modMain::TabellaIVA;
+    frmInserimentoCodiceIva dialogo(*this, this);
+    dialogo.preparaModifica(tabella.GetCodiceAliquotaIvaFromID(id), tabella.GetValoreAliquotaIvaFromID(id),
+                            tabella.GetDescrizioneAliquotaIvaFromID(id));
+    if (!mostraInserimento(dialogo))
+        return;
+    if (modMain::TabellaIVA->SetDescrizioneAliquotaIVA(id, m_descrizione))
+        m_elenco->item(riga, ColonnaDescrizione)->setText(m_descrizione);
+}
+
+void frmCodiciIva::EliminaCodiceIva()
+{
+    const int riga = rigaSelezionata();
+    if (riga < 0)
+        return;
+    if (ui::messaggio(QStringLiteral("Eliminare il codice IVA selezionato?"), ui::Icona::Domanda, Titolo,
+                      ui::Pulsanti::SiNo, this) != ui::Risposta::Si)
+        return;
+    const qint64 id = clsTabellaCodiciIVA::IDDaChiave(m_elenco->item(riga, 0)->data(Qt::UserRole).toString());
+    if (modMain::TabellaIVA->RemoveAliquotaIVA(id))
+        riempiElenco();
+}

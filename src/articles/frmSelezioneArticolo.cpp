@@ -1,0 +1,18 @@
+#include "articles/frmSelezioneArticolo.h"
+
+#include "articles/modRicercaArticolo.h"
+#include "platform/ui/Twips.h"
+
+frmSelezioneArticolo::frmSelezioneArticolo(QWidget *genitore)
+    : FinestraSelezione(modRicercaArticolo::IDArticoloSelezionato, QStringLiteral("Seleziona articolo"), genitore)
+{
+    setObjectName(QStringLiteral("frmSelezioneArticolo"));
+    resize(ui::dimensioneTwip(11000, 5400));
+    // shares of the list's width: together more than the whole, so the list scrolls sideways
+    aggiungiColonna(QStringLiteral("Cod.Articolo"), 13);
+    aggiungiColonna(QStringLiteral("Cod.Barre"), 13);
+    aggiungiColonna(QStringLiteral("Cod.Fornitore"), 13);
+    aggiungiColonna(QStringLiteral("Descrizione"), 25);
+    aggiungiColonna(QStringLiteral("Descrizione Secondaria"), 25);
+    aggiungiColonna(QStringLiteral("Note"), 25);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The article pick list: code, bar code, supplier's code, descriptions and notes of every
+// matching article, sorted by code. Its choice goes to modRicercaArticolo::IDArticoloSelezionato.
+#include "core/FinestraSelezione.h"
+
+class frmSelezioneArticolo : public FinestraSelezione
+{
+    Q_OBJECT
+public:
+    explicit frmSelezioneArticolo(QWidget *genitore = nullptr);
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The article search: -1 when nothing matches, the article's ID when one matches or the user
+// picks one from the pick list, -2 when the user picks none.
+#include <QString>
+
+class QWidget;
+
+namespace modRicercaArticolo {
+
+// The article pick list's result: -2 from its opening until a row is chosen; 0 before the first.
+extern qint32 IDArticoloSelezionato;
+
+// `Campo`: 0 the article code contains `Chiave`, 1 the bar code equals it, 2 the supplier's code
+// equals it, 3 the main description contains it; any other kind lists every article. Matching
+// ignores case and accents, and "%" and "_" typed by the user are wildcards. Database errors are
+// thrown to the caller.
+qint32 RicercaArticolo(const QString &Chiave, int Campo, QWidget *genitore = nullptr);
+
+} // namespace modRicercaArticolo

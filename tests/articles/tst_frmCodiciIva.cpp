@@ -1,0 +1,373 @@
+#include "ProssimaModale.h"
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/TestRegistry.h"
+
+#include "articles/clsTabellaCodiciIVA.h"
+#include "articles/frmCodiciIva.h"
+#include "core/modMain.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+using namespace testsupport;
+
+namespace {
+// Code "F" is used by an article.
+const QString Fixture = QStringLiteral(
+    "INSERT INTO TabellaCodiciIva (IDCodiceIva, CodiceIva, AliquotaIva, Descrizione) VALUES (6, 'F', 21, 'Vecchia');"
+    "INSERT INTO Articoli (CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES ('ART1', 'Vite', 6);");
+
+QString quindiciCodici()
+{
+    QString sql = Fixture;
+    const QString lettere = QStringLiteral("GHILMNOPQ");
+    for (QChar lettera : lettere)
+        sql += QStringLiteral("INSERT INTO TabellaCodiciIva (CodiceIva, AliquotaIva, Descrizione) VALUES ('%1', 1, 'x');")
+                   .arg(lettera);
+    return sql;
+}
+
+// What the dialog shows, and the user's typing and choice in it.
+struct Inserimento {
+    QString codice, aliquota, descrizione;
+    bool codiceAbilitato = true, aliquotaAbilitata = true;
+};
+
+QLineEdit *casella(QWidget *finestra, const char *nome)
+{
+    return finestra->findChild<QLineEdit *>(QString::fromLatin1(nome));
+}
+
+Inserimento leggi(QWidget *dialogo)
+{
+    return {casella(dialogo, "txtCodice")->text(), casella(dialogo, "txtAliquota")->text(),
+            casella(dialogo, "txtDescrizione")->text(), casella(dialogo, "txtCodice")->isEnabled(),
+            casella(dialogo, "txtAliquota")->isEnabled()};
+}
+
+void scrivi(QWidget *dialogo, const char *nome, const QString &testo)
+{
+    QLineEdit *campo = casella(dialogo, nome);
+    if (!campo->isEnabled())
+        return;
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Delete);
+    QTest::keyClicks(campo, testo);
+}
+
+void premi(QWidget *finestra, const char *nome)
+{
+    QTest::mouseClick(finestra->findChild<QPushButton *>(QString::fromLatin1(nome)), Qt::LeftButton);
+}
+} // namespace
+
+class tst_frmCodiciIva : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseDiProva> m_database;
+
+    void apri(const QString &fixture = Fixture)
+    {
+        m_database = std::make_unique<DatabaseDiProva>(fixture);
+        m_database->apriComeConnessioneProgramma();
+        modMain::TabellaIVA = std::make_unique<clsTabellaCodiciIVA>();
+    }
+    static QStringList righe(frmCodiciIva &finestra)
+    {
+        const QAbstractItemModel *modello = finestra.findChild<QTreeView *>(QStringLiteral("lvwCodiciIva"))->model();
+        QStringList testi;
+        for (int r = 0; r < modello->rowCount(); ++r)
+            testi << QStringLiteral("%1 %2 %3 %4")
+                         .arg(modello->index(r, 0).data(Qt::UserRole).toString(), modello->index(r, 0).data().toString(),
+                              modello->index(r, 1).data().toString(), modello->index(r, 2).data().toString());
+        return testi;
+    }
+    QString tabella() const
+    {
+        return m_database->valore(QStringLiteral("SELECT group_concat(CodiceIva || AliquotaIva || ':' || Descrizione, ' ') "
+                                                 "FROM (SELECT * FROM TabellaCodiciIva ORDER BY IDCodiceIva)"));
+    }
+    static void seleziona(frmCodiciIva &finestra, int riga)
+    {
+        auto *lista = finestra.findChild<QTreeView *>(QStringLiteral("lvwCodiciIva"));
+        const QRect area = lista->visualRect(lista->model()->index(riga, 0));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, area.center());
+    }
+
+private slots:
+    void cleanup()
+    {
+        modMain::TabellaIVA.reset();
+        m_database.reset();
+    }
+
+    void elencoAllApertura()
+    {
+        apri();
+        frmCodiciIva finestra;
+        finestra.show();
+        QCOMPARE(finestra.windowTitle(), QStringLiteral("Codici IVA"));
+        QCOMPARE(righe(finestra), QStringList({"c1 A 22 IVA ordinaria 22%", "c2 B 10 IVA ridotta 10%", "c3 C 5 IVA ridotta 5%",
+                                               "c4 D 4 IVA minima 4%", "c5 E 0 Esente IVA", "c6 F 21 Vecchia"}));
+        auto *lista = finestra.findChild<QTreeView *>(QStringLiteral("lvwCodiciIva"));
+        QCOMPARE(lista->currentIndex().row(), 0);
+    }
+
+    // The new-code dialog: what is typed, what the table and the list then hold.
+    void nuovoCodice_data()
+    {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("aliquota");
+        QTest::addColumn<QString>("descrizione");
+        QTest::addColumn<QString>("aggiunto");   // "" when the table stays as it was
+        QTest::addColumn<QString>("messaggio"); // start of the one message shown, "" for none
+        QTest::newRow("typed lower case, J refused, rate with a zero")
+            << "jk" << "07" << "Nuova all'uso" << "K7:Nuova all'uso" << "";
+        QTest::newRow("duplicate code")
+            << "f" << "5" << "Doppia" << "" << "Attenzione! Il codice indicato e gia' presente in archivio.";
+        QTest::newRow("empty description") << "k" << "5" << "" << "" << "Si e' verificato il seguente errore: \n3315";
+    }
+    void nuovoCodice()
+    {
+        QFETCH(QString, codice);
+        QFETCH(QString, aliquota);
+        QFETCH(QString, descrizione);
+        QFETCH(QString, aggiunto);
+        QFETCH(QString, messaggio);
+        apri();
+        DialoghiScriptati dialoghi;
+        frmCodiciIva finestra;
+        finestra.show();
+        const QString prima = tabella();
+        Inserimento mostrato;
+        ProssimaModale fatto([&](QWidget *dialogo) {
+            mostrato = leggi(dialogo);
+            scrivi(dialogo, "txtCodice", codice);
+            scrivi(dialogo, "txtAliquota", aliquota);
+            scrivi(dialogo, "txtDescrizione", descrizione);
+            premi(dialogo, "Command1_0");
+        });
+        premi(&finestra, "cmdNuova_0");
+        QVERIFY(fatto.eseguita());
+        QCOMPARE(mostrato.codice + mostrato.aliquota + mostrato.descrizione, QString());
+        QVERIFY(mostrato.codiceAbilitato && mostrato.aliquotaAbilitata);
+        QCOMPARE(tabella(), aggiunto.isEmpty() ? prima : prima + QLatin1Char(' ') + aggiunto);
+        QCOMPARE(righe(finestra).size(), aggiunto.isEmpty() ? 6 : 7);
+        if (messaggio.isEmpty()) {
+            QVERIFY(dialoghi.messaggi.isEmpty());
+        } else {
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            QVERIFY2(dialoghi.messaggi[0].testo.startsWith(messaggio), qPrintable(dialoghi.messaggi[0].testo));
+        }
+    }
+
+    void codiceOAliquotaMancanti()
+    {
+        apri();
+        DialoghiScriptati dialoghi;
+        frmCodiciIva finestra;
+        finestra.show();
+        bool restaAperto = false;
+        QWidget *fuoco = nullptr;
+        ProssimaModale fatto([&](QWidget *dialogo) {
+            scrivi(dialogo, "txtCodice", QStringLiteral("K"));
+            scrivi(dialogo, "txtDescrizione", QStringLiteral("Senza aliquota"));
+            QTest::keyClick(casella(dialogo, "txtDescrizione"), Qt::Key_Return); // "&Registra" is the default
+            restaAperto = dialogo->isVisible();
+            fuoco = dialogo->focusWidget();
+            QTest::keyClick(dialogo, Qt::Key_Escape);
+        });
+        premi(&finestra, "cmdNuova_0");
+        QVERIFY(fatto.eseguita());
+        QVERIFY(restaAperto);
+        QCOMPARE(fuoco ? fuoco->objectName() : QString(), QStringLiteral("txtCodice"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Indicare codice e aliquota!"));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Codici IVA"));
+        QCOMPARE(righe(finestra).size(), 6);
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT COUNT(*) FROM TabellaCodiciIva")), QStringLiteral("6"));
+    }
+
+    void limiteDiQuindiciCodici_data()
+    {
+        QTest::addColumn<bool>("quindici");
+        QTest::newRow("14 codes: the dialog opens") << false;
+        QTest::newRow("15 codes: refused") << true;
+    }
+    void limiteDiQuindiciCodici()
+    {
+        QFETCH(bool, quindici);
+        QString fixture = quindiciCodici();
+        if (!quindici)
+            fixture += QStringLiteral("DELETE FROM TabellaCodiciIva WHERE CodiceIva = 'Q';");
+        apri(fixture);
+        DialoghiScriptati dialoghi;
+        frmCodiciIva finestra;
+        finestra.show();
+        ProssimaModale dialogoAperto([](QWidget *dialogo) { premi(dialogo, "Command1_1"); });
+        premi(&finestra, "cmdNuova_0");
+        if (quindici) {
+            QVERIFY(!dialogoAperto.eseguita());
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            QCOMPARE(dialoghi.messaggi[0].testo,
+                     QStringLiteral("Impossibile aggiungere un nuovo codice IVA. E' possibile inserire fino ad un massimo "
+                                    "di 15 codici IVA differenti."));
+            QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Tabella codici IVA"));
+            QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        } else {
+            QVERIFY(dialogoAperto.eseguita());
+            QVERIFY(dialoghi.messaggi.isEmpty());
+        }
+    }
+
+    void modificaDescrizione_data()
+    {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<QString>("nuova");
+        QTest::addColumn<bool>("conferma");
+        QTest::addColumn<QString>("mostrata"); // description in the list afterwards
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("exempt code renamed") << 4 << "Esente art. 10" << true << "Esente art. 10" << "";
+        QTest::newRow("cancelled") << 4 << "Esente art. 10" << false << "Esente IVA" << "";
+        QTest::newRow("emptied")
+            << 5 << "" << true << "Vecchia"
+            << "Attenzione! Errore nella modifica. Non sono stati indicati i dati richiesti!";
+    }
+    void modificaDescrizione()
+    {
+        QFETCH(int, riga);
+        QFETCH(QString, nuova);
+        QFETCH(bool, conferma);
+        QFETCH(QString, mostrata);
+        QFETCH(QString, messaggio);
+        apri();
+        DialoghiScriptati dialoghi;
+        frmCodiciIva finestra;
+        finestra.show();
+        const QStringList prima = righe(finestra);
+        seleziona(finestra, riga);
+        Inserimento mostrato;
+        ProssimaModale fatto([&](QWidget *dialogo) {
+            mostrato = leggi(dialogo);
+            scrivi(dialogo, "txtDescrizione", nuova);
+            premi(dialogo, conferma ? "Command1_0" : "Command1_1");
+        });
+        premi(&finestra, "cmdNuova_1");
+        QVERIFY(fatto.eseguita());
+        const QStringList attese = prima[riga].split(QLatin1Char(' '));
+        QCOMPARE(mostrato.codice, attese[1]);
+        QCOMPARE(mostrato.aliquota, attese[2]);
+        QVERIFY(!mostrato.codiceAbilitato && !mostrato.aliquotaAbilitata);
+        QCOMPARE(mostrato.descrizione, prima[riga].section(QLatin1Char(' '), 3));
+
+        QStringList dopo = prima;
+        dopo[riga] = attese.mid(0, 3).join(QLatin1Char(' ')) + QLatin1Char(' ') + mostrata;
+        QCOMPARE(righe(finestra), dopo);
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT Descrizione FROM TabellaCodiciIva WHERE IDCodiceIva = %1")
+                                        .arg(riga + 1)),
+                 mostrata);
+        QCOMPARE(dialoghi.messaggi.size(), messaggio.isEmpty() ? 0 : 1);
+        if (!messaggio.isEmpty())
+            QCOMPARE(dialoghi.messaggi[0].testo, messaggio);
+    }
+
+    // A cancelled dialog, or one closed from the window manager, leaves nothing behind for the next.
+    void annullaNonRestaInSospeso()
+    {
+        apri();
+        DialoghiScriptati dialoghi;
+        frmCodiciIva finestra;
+        finestra.show();
+        ProssimaModale chiuso([](QWidget *dialogo) {
+            scrivi(dialogo, "txtDescrizione", QStringLiteral("Mai salvata"));
+            dialogo->close();
+        });
+        premi(&finestra, "cmdNuova_1");
+        QVERIFY(chiuso.eseguita());
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT Descrizione FROM TabellaCodiciIva WHERE IDCodiceIva = 1")),
+                 QStringLiteral("IVA ordinaria 22%"));
+        QVERIFY(!finestra.Annulla());
+
+        ProssimaModale nuovo([](QWidget *dialogo) {
+            scrivi(dialogo, "txtCodice", QStringLiteral("K"));
+            scrivi(dialogo, "txtAliquota", QStringLiteral("8"));
+            scrivi(dialogo, "txtDescrizione", QStringLiteral("Nuova"));
+            premi(dialogo, "Command1_0");
+        });
+        premi(&finestra, "cmdNuova_0");
+        QVERIFY(nuovo.eseguita());
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT AliquotaIva FROM TabellaCodiciIva WHERE CodiceIva = 'K'")),
+                 QStringLiteral("8"));
+        QVERIFY(dialoghi.messaggi.isEmpty());
+    }
+
+    void elimina_data()
+    {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<bool>("risposta");
+        QTest::addColumn<bool>("eliminata");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("unused code") << 3 << true << true << "";
+        QTest::newRow("answer no") << 3 << false << false << "";
+        QTest::newRow("code in use")
+            << 5 << true << false
+            << "Impossibile eliminare il codice IVA indicato in quanto e' utilizzato in alcuni documenti e/o articoli.";
+        QTest::newRow("exempt code")
+            << 4 << true << false
+            << "Impossibile eliminare il codice IVA E in quanto e' utilizzato nei documenti dei clienti esenti IVA.";
+    }
+    void elimina()
+    {
+        QFETCH(int, riga);
+        QFETCH(bool, risposta);
+        QFETCH(bool, eliminata);
+        QFETCH(QString, messaggio);
+        apri();
+        DialoghiScriptati dialoghi;
+        dialoghi.rispondi(risposta ? ui::Risposta::Si : ui::Risposta::No);
+        frmCodiciIva finestra;
+        finestra.show();
+        QStringList attese = righe(finestra);
+        seleziona(finestra, riga);
+        premi(&finestra, "cmdNuova_2");
+        QCOMPARE(dialoghi.messaggi.value(0).testo, QStringLiteral("Eliminare il codice IVA selezionato?"));
+        QCOMPARE(dialoghi.messaggi.value(0).pulsanti, ui::Pulsanti::SiNo);
+        QCOMPARE(dialoghi.messaggi.value(0).icona, ui::Icona::Domanda);
+        QCOMPARE(dialoghi.messaggi.value(0).titolo, QStringLiteral("Tabella codici IVA"));
+        if (eliminata)
+            attese.removeAt(riga);
+        QCOMPARE(righe(finestra), attese);
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT COUNT(*) FROM TabellaCodiciIva")),
+                 QString::number(attese.size()));
+        QCOMPARE(dialoghi.messaggi.value(1).testo, messaggio);
+    }
+
+    void elencoVuotoNonFallisce()
+    {
+        apri(QStringLiteral("DELETE FROM TabellaCodiciIva;"));
+        DialoghiScriptati dialoghi;
+        frmCodiciIva finestra;
+        finestra.show();
+        ProssimaModale dialogo([](QWidget *d) { premi(d, "Command1_1"); }); // in case one opened
+        premi(&finestra, "cmdNuova_1");
+        premi(&finestra, "cmdNuova_2");
+        QVERIFY(!dialogo.eseguita());
+        QVERIFY(dialoghi.messaggi.isEmpty());
+    }
+
+    void okChiude()
+    {
+        apri();
+        frmCodiciIva finestra;
+        finestra.show();
+        premi(&finestra, "cmdAzioni_1");
+        QVERIFY(!finestra.isVisible());
+    }
+};
+
+QV_REGISTER_TEST(tst_frmCodiciIva);
+#include "tst_frmCodiciIva.moc"
