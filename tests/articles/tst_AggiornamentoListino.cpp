@@ -1,0 +1,352 @@
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/TestRegistry.h"
+
+#include "articles/frmAggiornamentoListino.h"
+#include "articles/modAggiornamentoListino.h"
+#include "core/modMain.h"
+#include "platform/Errore.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+using namespace testsupport;
+using namespace modAggiornamentoListino;
+
+namespace {
+// Four articles priced in lists 1 and 3 (prices in ten-thousandths of a euro).
+const QString Articoli = QStringLiteral(
+    "UPDATE DescrizioneListini SET Descrizione = 'Ingrosso' WHERE IDListino = 3;"
+    "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES "
+    " (27, 'A100', 'Bullone', 1), (28, 'A1000', 'Dado', 2), (29, 'B200', 'Vite', 1), (30, 'C''1', 'Rondella d''acciaio', 3);"
+    "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES "
+    " (27, 3, 99900), (28, 3, 123450), (29, 3, 10000), (30, 3, 5),"
+    " (27, 1, 99900), (28, 1, 99900), (29, 1, 99900), (30, 1, 99900);");
+
+QString prezzi(const DatabaseDiProva &database, int listino)
+{
+    return database.valore(QStringLiteral("SELECT group_concat(IDArticolo || '=' || Prezzo, ' ') FROM "
+                                          "(SELECT * FROM ListiniPrezzi WHERE IDListino = %1 ORDER BY IDArticolo)")
+                               .arg(listino));
+}
+} // namespace
+
+class tst_AggiornamentoListino : public QObject
+{
+    Q_OBJECT
+
+    struct Finestra {
+        frmAggiornamentoListino finestra;
+        QComboBox *listini = finestra.findChild<QComboBox *>(QStringLiteral("cmbListini"));
+        QComboBox *filtro = finestra.findChild<QComboBox *>(QStringLiteral("cmbFiltro"));
+        QLineEdit *testoFiltro = finestra.findChild<QLineEdit *>(QStringLiteral("txtFiltro"));
+        QComboBox *variazione = finestra.findChild<QComboBox *>(QStringLiteral("cmbVariazione"));
+        QLineEdit *percentuale = finestra.findChild<QLineEdit *>(QStringLiteral("txtPercentuale"));
+        QTreeView *lista = finestra.findChild<QTreeView *>(QStringLiteral("lvwListino"));
+
+        void clic(const QString &nome) { QTest::mouseClick(finestra.findChild<QPushButton *>(nome), Qt::LeftButton); }
+        void carica(int listino)
+        {
+            listini->setCurrentIndex(listino - 1);
+            clic(QStringLiteral("cmdFiltra"));
+        }
+        QAbstractItemModel *righe() const { return lista->model(); }
+        QString testo(int riga, int colonna) const { return righe()->index(riga, colonna).data().toString(); }
+        bool spuntata(int riga) const { return righe()->index(riga, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked; }
+        void spunta(int riga) { righe()->setData(righe()->index(riga, 0), Qt::Checked, Qt::CheckStateRole); }
+        QString codici() const
+        {
+            QStringList codici;
+            for (int r = 0; r < righe()->rowCount(); ++r)
+                codici << testo(r, 0);
+            return codici.join(QLatin1Char(' '));
+        }
+    };
+
+private slots:
+    void init() { azzeraImpostazioni(); }
+    void cleanup() { modMain::ChiudiConnessione(); }
+
+    void filtro_data()
+    {
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("articoli");
+        QTest::newRow("none, by description") << int(FiltroArticoli::Nessuno) << "" << "27 28 30 29";
+        QTest::newRow("code equals, no partial match") << int(FiltroArticoli::CodiceArticolo) << "A100" << "27";
+        QTest::newRow("code pattern") << int(FiltroArticoli::CodiceArticolo) << "A100%" << "27 28";
+        QTest::newRow("quote in the code") << int(FiltroArticoli::CodiceArticolo) << "C'1" << "30";
+        QTest::newRow("description, any case") << int(FiltroArticoli::Descrizione) << "vite" << "29";
+        QTest::newRow("description pattern with quote") << int(FiltroArticoli::Descrizione) << "%d'acc%" << "30";
+        QTest::newRow("nothing matches") << int(FiltroArticoli::Descrizione) << "Chiodo" << "";
+    }
+    void filtro()
+    {
+        QFETCH(int, filtro);
+        QFETCH(QString, testo);
+        QFETCH(QString, articoli);
+        DatabaseDiProva database(Articoli);
+        database.apriComeConnessioneProgramma();
+        QStringList trovati;
+        for (const ArticoloListino &a : CaricaArticoliListino({3, FiltroArticoli(filtro), testo}))
+            trovati << QString::number(a.IDArticolo);
+        QCOMPARE(trovati.join(QLatin1Char(' ')), articoli);
+    }
+
+    void prezzoIvato_data()
+    {
+        QTest::addColumn<qint64>("prezzo");
+        QTest::addColumn<int>("aliquota");
+        QTest::addColumn<qint64>("ivato");
+        QTest::newRow("22%") << qint64(99900) << 22 << qint64(121878);
+        QTest::newRow("half rounds up") << qint64(5) << 10 << qint64(6);
+        QTest::newRow("negative half rounds down") << qint64(-5) << 10 << qint64(-6);
+        QTest::newRow("exempt") << qint64(12345) << 0 << qint64(12345);
+    }
+    void prezzoIvato()
+    {
+        QFETCH(qint64, prezzo);
+        QFETCH(int, aliquota);
+        QFETCH(qint64, ivato);
+        QCOMPARE(PrezzoIvaInclusa(Valuta::daDecimillesimi(prezzo), aliquota).decimillesimi(), ivato);
+    }
+
+    void arrotondamento_data()
+    {
+        QTest::addColumn<qint64>("prezzo");
+        QTest::addColumn<bool>("riduzione");
+        QTest::addColumn<int>("percentuale");
+        QTest::addColumn<qint64>("atteso");
+        QTest::newRow("9.99 + 7% = 10.6893") << qint64(99900) << false << 7 << qint64(106893);
+        QTest::newRow("half a ten-thousandth up") << qint64(5) << false << 10 << qint64(6);
+        QTest::newRow("half a ten-thousandth down") << qint64(5) << true << 10 << qint64(4);
+        QTest::newRow("14 + 25%") << qint64(14) << false << 25 << qint64(18);
+        QTest::newRow("minus 100% is zero") << qint64(123450) << true << 100 << qint64(0);
+        QTest::newRow("plus 999%") << qint64(10000) << false << 999 << qint64(109900);
+        QTest::newRow("negative price, half away from zero") << qint64(-5) << false << 10 << qint64(-6);
+    }
+    void arrotondamento()
+    {
+        QFETCH(qint64, prezzo);
+        QFETCH(bool, riduzione);
+        QFETCH(int, percentuale);
+        QFETCH(qint64, atteso);
+        DatabaseDiProva database(Articoli + QStringLiteral("UPDATE ListiniPrezzi SET Prezzo = %1 WHERE IDArticolo = 27;").arg(prezzo));
+        database.apriComeConnessioneProgramma();
+        AggiornaPrezziListino(3, {27}, riduzione ? Variazione::Riduzione : Variazione::Maggiorazione, percentuale);
+        QCOMPARE(database.valore(QStringLiteral("SELECT Prezzo FROM ListiniPrezzi WHERE IDArticolo = 27 AND IDListino = 3")),
+                 QString::number(atteso));
+        QCOMPARE(database.valore(QStringLiteral("SELECT Prezzo FROM ListiniPrezzi WHERE IDArticolo = 27 AND IDListino = 1")),
+                 QString::number(prezzo)); // the other list keeps its price
+    }
+
+    void aggiornamentoTuttoONiente()
+    {
+        DatabaseDiProva database(Articoli + QStringLiteral(
+                                                "CREATE TRIGGER rifiuta BEFORE UPDATE ON ListiniPrezzi WHEN NEW.IDArticolo = 29 "
+                                                "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END;"));
+        database.apriComeConnessioneProgramma();
+        const QString prima = prezzi(database, 3);
+        QVERIFY_THROWS_EXCEPTION(Errore, AggiornaPrezziListino(3, {27, 28, 29, 30}, Variazione::Maggiorazione, 10));
+        QCOMPARE(prezzi(database, 3), prima);
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
+
+    void rifiuti_data()
+    {
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<int>("spuntate");
+        QTest::addColumn<QString>("percentuale");
+        QTest::addColumn<bool>("riduzione");
+        QTest::addColumn<QString>("motivo");
+        const QString nessuno = QStringLiteral("Non è stato indicato alcun articolo al quale aggiornare il prezzo");
+        const QString nonValida = QStringLiteral("Attenzione! La percentuale di variazione non è valida.");
+        QTest::newRow("empty list") << 0 << 0 << "10" << false << nessuno;
+        QTest::newRow("nothing ticked") << 3 << 0 << "10" << false << nessuno;
+        QTest::newRow("zero") << 3 << 1 << "0" << false << nonValida;
+        QTest::newRow("cut over 100%") << 3 << 1 << "101" << true << QStringLiteral("Attenzione! La riduzione di prezzo non può superare il 100%.");
+        QTest::newRow("cut of 100%") << 3 << 1 << "100" << true << "";
+        QTest::newRow("raise of 999%") << 3 << 1 << "999" << false << "";
+    }
+    void rifiuti()
+    {
+        QFETCH(int, righe);
+        QFETCH(int, spuntate);
+        QFETCH(QString, percentuale);
+        QFETCH(bool, riduzione);
+        QFETCH(QString, motivo);
+        QCOMPARE(MotivoRifiuto(righe, spuntate, percentuale, riduzione ? Variazione::Riduzione : Variazione::Maggiorazione), motivo);
+    }
+
+    void apertura()
+    {
+        DatabaseDiProva database(Articoli);
+        database.apriComeConnessioneProgramma();
+        Finestra f;
+        QCOMPARE(f.finestra.windowTitle(), QStringLiteral("Aggiornamento prezzi listino"));
+        QCOMPARE(f.listini->count(), 10);
+        QCOMPARE(f.listini->itemText(2), QStringLiteral("3 - Ingrosso"));
+        QCOMPARE(f.listini->currentIndex(), 0);
+        QCOMPARE(f.filtro->currentText(), QStringLiteral("(Nessun filtro)"));
+        QCOMPARE(f.variazione->currentText(), QStringLiteral("maggiorazione"));
+        QVERIFY(!f.testoFiltro->isEnabled());
+        QCOMPARE(f.righe()->rowCount(), 0);
+        QCOMPARE(f.righe()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Prezzo (IVA incl.)"));
+
+        f.testoFiltro->setText(QStringLiteral("x"));
+        f.filtro->setCurrentIndex(1);
+        QVERIFY(f.testoFiltro->isEnabled());
+        QCOMPARE(f.testoFiltro->text(), QString());
+
+        QTest::keyClicks(f.percentuale, QStringLiteral("1a 2.34"));
+        QCOMPARE(f.percentuale->text(), QStringLiteral("123"));
+    }
+
+    void aggiornaGliArticoliSpuntati()
+    {
+        DatabaseDiProva database(Articoli);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        f.carica(3);
+        QCOMPARE(f.codici(), QStringLiteral("A100 A1000 C'1 B200"));
+        QCOMPARE(f.testo(0, 2), QStringLiteral("9,99"));
+        QCOMPARE(f.testo(0, 3), QStringLiteral("22"));
+        QCOMPARE(f.testo(0, 4), QStringLiteral("12,19"));
+        f.spunta(0);
+        f.spunta(1);
+        f.spunta(3);
+        QTest::keyClicks(f.percentuale, QStringLiteral("7"));
+        dialoghi.rispondi(ui::Risposta::Si);
+        f.clic(QStringLiteral("cmdAggiorna"));
+
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Si è sicuri di procedere all'aggiornamento del listino prezzi n.3?"));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Aggiornamento listino"));
+        QCOMPARE(dialoghi.messaggi[0].pulsanti, ui::Pulsanti::SiNo);
+        QCOMPARE(prezzi(database, 3), QStringLiteral("27=106893 28=132092 29=10700 30=5"));
+        QCOMPARE(prezzi(database, 1), QStringLiteral("27=99900 28=99900 29=99900 30=99900"));
+        // The list is read again: new prices to two decimals, no ticks.
+        QCOMPARE(f.testo(0, 2), QStringLiteral("10,69"));
+        for (int r = 0; r < f.righe()->rowCount(); ++r)
+            QVERIFY(!f.spuntata(r));
+    }
+
+    void rispostaNoEAltriRifiuti()
+    {
+        DatabaseDiProva database(Articoli);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        f.clic(QStringLiteral("cmdAggiorna"));
+        QCOMPARE(dialoghi.messaggi.last().testo, QStringLiteral("Non è stato indicato alcun articolo al quale aggiornare il prezzo"));
+
+        f.carica(3);
+        f.spunta(2);
+        f.clic(QStringLiteral("cmdAggiorna")); // percentage left empty
+        QCOMPARE(f.percentuale->text(), QStringLiteral("0"));
+        QCOMPARE(dialoghi.messaggi.last().testo, QStringLiteral("Attenzione! La percentuale di variazione non è valida."));
+        QCOMPARE(dialoghi.messaggi.last().icona, ui::Icona::Informazione);
+
+        f.variazione->setCurrentIndex(1);
+        f.percentuale->setText(QStringLiteral("150"));
+        f.clic(QStringLiteral("cmdAggiorna"));
+        QCOMPARE(dialoghi.messaggi.last().testo, QStringLiteral("Attenzione! La riduzione di prezzo non può superare il 100%."));
+
+        f.percentuale->setText(QStringLiteral("100"));
+        dialoghi.rispondi(ui::Risposta::No);
+        f.clic(QStringLiteral("cmdAggiorna"));
+        QCOMPARE(dialoghi.messaggi.size(), 4);
+        QCOMPARE(prezzi(database, 3), QStringLiteral("27=99900 28=123450 29=10000 30=5"));
+        QVERIFY(f.spuntata(2));
+
+        dialoghi.rispondi(ui::Risposta::Si);
+        f.clic(QStringLiteral("cmdAggiorna"));
+        QCOMPARE(prezzi(database, 3), QStringLiteral("27=99900 28=123450 29=10000 30=0"));
+    }
+
+    // The update changes the list whose prices are on screen, even when the combo was moved
+    // to another list afterwards without loading it.
+    void aggiornaIlListinoMostrato()
+    {
+        DatabaseDiProva database(Articoli);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        f.carica(3);
+        f.listini->setCurrentIndex(0);
+        f.spunta(0);
+        f.percentuale->setText(QStringLiteral("10"));
+        dialoghi.rispondi(ui::Risposta::Si);
+        f.clic(QStringLiteral("cmdAggiorna"));
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Si è sicuri di procedere all'aggiornamento del listino prezzi n.3?"));
+        QCOMPARE(prezzi(database, 3), QStringLiteral("27=109890 28=123450 29=10000 30=5"));
+        QCOMPARE(prezzi(database, 1), QStringLiteral("27=99900 28=99900 29=99900 30=99900"));
+        QCOMPARE(f.finestra.ListinoCorrente(), 3);
+        QCOMPARE(f.testo(0, 2), QStringLiteral("10,99"));
+    }
+
+    void filtroENessunArticolo()
+    {
+        DatabaseDiProva database(Articoli);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        f.filtro->setCurrentIndex(1);
+        QTest::keyClicks(f.testoFiltro, QStringLiteral("A100"));
+        f.carica(3);
+        QCOMPARE(f.codici(), QStringLiteral("A100"));
+        QVERIFY(dialoghi.messaggi.isEmpty());
+
+        f.carica(5); // no prices in list 5
+        QCOMPARE(f.righe()->rowCount(), 0);
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Nessun articolo corrisponde alla ricerca!"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Nessuna);
+        QCOMPARE(dialoghi.messaggi[0].titolo, ui::titoloProgramma());
+    }
+
+    void menuSpuntaTutti()
+    {
+        DatabaseDiProva database(Articoli);
+        database.apriComeConnessioneProgramma();
+        Finestra f;
+        f.carica(3);
+        f.finestra.findChild<QAction *>(QStringLiteral("mnuSeleziona"))->trigger();
+        for (int r = 0; r < 4; ++r)
+            QVERIFY(f.spuntata(r));
+        f.finestra.findChild<QAction *>(QStringLiteral("mnuDeseleziona"))->trigger();
+        for (int r = 0; r < 4; ++r)
+            QVERIFY(!f.spuntata(r));
+    }
+
+    void erroreDiAggiornamentoLasciaLaLista()
+    {
+        DatabaseDiProva database(Articoli + QStringLiteral(
+                                                "CREATE TRIGGER rifiuta BEFORE UPDATE ON ListiniPrezzi WHEN NEW.IDArticolo = 29 "
+                                                "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END;"));
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        f.carica(3);
+        f.finestra.findChild<QAction *>(QStringLiteral("mnuSeleziona"))->trigger();
+        f.percentuale->setText(QStringLiteral("10"));
+        dialoghi.rispondi(ui::Risposta::Si);
+        f.clic(QStringLiteral("cmdAggiorna"));
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        QCOMPARE(dialoghi.messaggi[1].testo,
+                 QStringLiteral("Errore durante l'aggiornamento del listino.\nNessun variazione è stata effettuata."));
+        QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Critica);
+        QCOMPARE(prezzi(database, 3), QStringLiteral("27=99900 28=123450 29=10000 30=5"));
+        for (int r = 0; r < 4; ++r)
+            QVERIFY(f.spuntata(r));
+    }
+};
+
+QV_REGISTER_TEST(tst_AggiornamentoListino);
+#include "tst_AggiornamentoListino.moc"
