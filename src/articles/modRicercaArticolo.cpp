@@ -26,7 +26,9 @@ QString condizioneUguale(const QString &colonna, const QString &chiave)
     return QStringLiteral(" WHERE %1 %2 ?").arg(colonna, conJolly(chiave) ? QStringLiteral("LIKE") : QStringLiteral("="));
 }
 
-db::Query interroga(const QString &Chiave, int Campo)
+} // namespace
+
+db::Query PreparaRicerca(const QString &Chiave, int Campo)
 {
     QString sql = Colonne;
     QString valore = Chiave;
@@ -54,6 +56,8 @@ db::Query interroga(const QString &Chiave, int Campo)
     return query;
 }
 
+namespace {
+
 QStringList testiRiga(const db::Query &riga)
 {
     QStringList testi;
@@ -68,7 +72,7 @@ QStringList testiRiga(const db::Query &riga)
 qint32 RicercaArticolo(const QString &Chiave, int Campo, QWidget *genitore)
 {
     clsCursorWait clessidra;
-    auto riga = interroga(Chiave, Campo);
+    auto riga = PreparaRicerca(Chiave, Campo);
     if (!riga.next())
         return -1;
     const qint32 primo = qint32(riga.intero(0));

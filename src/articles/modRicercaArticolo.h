@@ -1,6 +1,8 @@
 #pragma once
 // The article search: -1 when nothing matches, the article's ID when one matches or the user
 // picks one from the pick list, -2 when the user picks none.
+#include "platform/db/Query.h"
+
 #include <QString>
 
 class QWidget;
@@ -15,5 +17,9 @@ extern qint32 IDArticoloSelezionato;
 // ignores case and accents, and "%" and "_" typed by the user are wildcards. Database errors are
 // thrown to the caller.
 qint32 RicercaArticolo(const QString &Chiave, int Campo, QWidget *genitore = nullptr);
+
+// The statement the search runs, bound and ready to step: ID, the code, bar code, supplier's code,
+// main and second description and notes of each matching article.
+db::Query PreparaRicerca(const QString &Chiave, int Campo);
 
 } // namespace modRicercaArticolo

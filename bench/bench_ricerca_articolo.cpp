@@ -1,0 +1,133 @@
+// Speed of the article search on the large database: each search kind, with the article pick list
+// filled, sorted, shown for every matching row, confirmed as soon as it shows and released, against
+// the bare statement: its rows stepped through with the listed columns read as text, as any reader
+// of them must. The time of the rows stepped through without reading them is printed too.
+//
+//   bench_ricerca_articolo <database.mdb> [runs]
+//     runs     default 7; the median is printed
+//
+// Make the database with bench_crea_database_grande; it is opened with the program's key.
+#include "articles/frmSelezioneArticolo.h"
+#include "articles/modRicercaArticolo.h"
+#include "core/modMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// "&Ok" on the article pick list as soon as it is on screen.
+class ConfermaAllaComparsa : public QObject
+{
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            if (auto *elenco = qobject_cast<frmSelezioneArticolo *>(oggetto))
+                QTimer::singleShot(0, elenco, [elenco] { elenco->Command1_Click(0); });
+        return false;
+    }
+};
+
+// Median of `prove` timed runs in milliseconds, after one run that warms the caches.
+double tempoMediano(int prove, const std::function<void()> &lavoro)
+{
+    lavoro();
+    std::vector<double> tempi;
+    for (int i = 0; i < prove; ++i) {
+        QElapsedTimer orologio;
+        orologio.start();
+        lavoro();
+        tempi.push_back(double(orologio.nsecsElapsed()) / 1e6);
+    }
+    std::nth_element(tempi.begin(), tempi.begin() + std::ptrdiff_t(tempi.size() / 2), tempi.end());
+    return tempi[tempi.size() / 2];
+}
+
+// A key of the large database: the given column of the article in the middle of the table.
+QString valoreDiEsempio(const char *colonna)
+{
+    auto query = modMain::ConnessioneDB().prepara(
+        QStringLiteral("SELECT %1 FROM Articoli WHERE %1 <> '' ORDER BY IDArticolo LIMIT 1 OFFSET 50000")
+            .arg(QString::fromLatin1(colonna)));
+    return query.next() ? query.testo(0) : QString();
+}
+
+struct Ricerca {
+    QString descrizione;
+    QString chiave;
+    int campo;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2 || !QFileInfo::exists(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "usage: bench_ricerca_articolo <database.mdb> [runs]\n");
+        return 2;
+    }
+    const int prove = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
+    modMain::ApriConnessione(QString::fromLocal8Bit(argv[1]));
+    ConfermaAllaComparsa conferma;
+    app.installEventFilter(&conferma);
+
+    const QString codice = valoreDiEsempio("CodiceMagazzino");
+    const QString barre = valoreDiEsempio("CodiceBarreFornitore");
+    const QString fornitore = valoreDiEsempio("CodiceFornitore");
+    const std::vector<Ricerca> ricerche = {
+        {QStringLiteral("code, empty text (every article)"), QString(), 0},
+        {QStringLiteral("code contains ") + codice.left(4), codice.left(4), 0},
+        {QStringLiteral("code contains ") + codice, codice, 0},
+        {QStringLiteral("bar code ") + barre, barre, 1},
+        {QStringLiteral("bar code, empty text"), QString(), 1},
+        {QStringLiteral("supplier code ") + fornitore, fornitore, 2},
+        {QStringLiteral("supplier code, empty text"), QString(), 2},
+        {QStringLiteral("description, empty text (every article)"), QString(), 3},
+        {QStringLiteral("description contains vite"), QStringLiteral("vite"), 3},
+        {QStringLiteral("description contains zzz (none)"), QStringLiteral("zzz"), 3},
+        {QStringLiteral("any other kind (every article)"), QString(), 9},
+    };
+
+    std::printf("%-44s %8s %9s %10s %11s %7s\n", "search", "rows", "step ms", "query ms", "search ms", "ratio");
+    double peggiore = 0;
+    qsizetype caratteri = 0; // used, so the reads are not optimised away
+    for (const Ricerca &ricerca : ricerche) {
+        qint64 righe = 0;
+        const double passi = tempoMediano(prove, [&] {
+            auto query = modRicercaArticolo::PreparaRicerca(ricerca.chiave, ricerca.campo);
+            righe = 0;
+            while (query.next())
+                ++righe;
+        });
+        const double nudo = tempoMediano(prove, [&] {
+            auto query = modRicercaArticolo::PreparaRicerca(ricerca.chiave, ricerca.campo);
+            while (query.next()) {
+                caratteri += qsizetype(query.intero(0));
+                for (int colonna = 1; colonna <= 6; ++colonna)
+                    caratteri += query.testo(colonna).size();
+            }
+        });
+        qint32 risultato = 0;
+        const double completo =
+            tempoMediano(prove, [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo); });
+        const double rapporto = completo / nudo;
+        peggiore = std::max(peggiore, rapporto);
+        std::printf("%-44s %8lld %9.2f %10.2f %11.2f %7.2f%s\n", qPrintable(ricerca.descrizione),
+                    static_cast<long long>(righe), passi, nudo, completo, rapporto,
+                    righe > 1 && risultato < 0 ? "  (no row chosen!)" : "");
+    }
+    std::printf("worst ratio %.2f (limit 2.00)%s\n", peggiore, caratteri < 0 ? " " : "");
+    modMain::ChiudiConnessione();
+    return peggiore <= 2.0 ? 0 : 1;
+}
