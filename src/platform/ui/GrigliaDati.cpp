@@ -1,0 +1,208 @@
+#include "platform/ui/GrigliaDati.h"
+
+#include "core/FormatoDati.h"
+#include "platform/Errore.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MessaggiErrore.h"
+#include "platform/ui/ModelloTabellaDati.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+namespace {
+
+// A cell of alternating values: a small drop-down button at its right steps the value.
+class DelegatoAlternanza : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static QRect rettangoloPulsante(const QRect &cella)
+    {
+        const int lato = std::min(cella.height(), 18);
+        return QRect(cella.right() - lato + 1, cella.top(), lato, cella.height());
+    }
+
+    void paint(QPainter *pittore, const QStyleOptionViewItem &opzioni, const QModelIndex &indice) const override
+    {
+        QStyledItemDelegate::paint(pittore, opzioni, indice);
+        QStyle *stile = opzioni.widget ? opzioni.widget->style() : QApplication::style();
+        QStyleOptionButton pulsante;
+        pulsante.rect = rettangoloPulsante(opzioni.rect);
+        pulsante.state = QStyle::State_Enabled | QStyle::State_Raised;
+        stile->drawControl(QStyle::CE_PushButton, &pulsante, pittore, opzioni.widget);
+        QStyleOption freccia;
+        freccia.rect = pulsante.rect.adjusted(4, 4, -4, -4);
+        freccia.state = QStyle::State_Enabled;
+        freccia.palette = opzioni.palette;
+        stile->drawPrimitive(QStyle::PE_IndicatorArrowDown, &freccia, pittore, opzioni.widget);
+    }
+
+    bool editorEvent(QEvent *evento, QAbstractItemModel *modello, const QStyleOptionViewItem &opzioni,
+                     const QModelIndex &indice) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(evento);
+            if (mouse->button() == Qt::LeftButton && rettangoloPulsante(opzioni.rect).contains(mouse->position().toPoint())) {
+                if (auto *tabella = qobject_cast<ModelloTabellaDati *>(modello))
+                    tabella->alterna(indice.row(), indice.column());
+                return true;
+            }
+        }
+        return QStyledItemDelegate::editorEvent(evento, modello, opzioni, indice);
+    }
+};
+
+} // namespace
+
+GrigliaDati::GrigliaDati(QWidget *genitore) : QTableView(genitore)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                    QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
+{
+    m_modello = modello;
+    setModel(modello);
+    connect(modello, &ModelloTabellaDati::valoreRifiutato, this, &GrigliaDati::mostraErrore);
+    for (int c = 0; c < modello->columnCount(); ++c) {
+        const ColonnaDati &colonna = modello->colonna(c);
+        setColumnHidden(c, colonna.nascosta);
+        if (colonna.larghezza > 0)
+            setColumnWidth(c, twipInPixelX(colonna.larghezza));
+        if (!colonna.valoriAlternati.isEmpty())
+            setItemDelegateForColumn(c, new DelegatoAlternanza(this));
+        else if (!colonna.formato.isEmpty())
+            setItemDelegateForColumn(c, modFunzioniComuni::CreaFormatoDati(colonna.formato, this));
+    }
+}
+
+void GrigliaDati::chiudiModifica()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool GrigliaDati::salvaModifiche()
+{
+    if (!m_modello)
+        return true;
+    chiudiModifica();
+    try {
+        m_modello->scriviModifiche();
+        return true;
+    } catch (const Errore &errore) {
+        mostraErrore(errore.numero(), errore.descrizione());
+        return false;
+    }
+}
+
+void GrigliaDati::eliminaRigaCorrente()
+{
+    if (!m_modello || !m_modello->descrizione().eliminazione)
+        return;
+    const int riga = currentIndex().row();
+    if (riga < 0 || riga >= m_modello->righeDati())
+        return;
+    try {
+        const QString motivo = m_modello->motivoNonEliminabile(riga);
+        if (!motivo.isEmpty()) {
+            messaggio(motivo, Icona::Informazione, window()->windowTitle(), Pulsanti::Ok, this);
+            return;
+        }
+        if (state() == QAbstractItemView::EditingState)
+            if (QWidget *editor = indexWidget(currentIndex()))
+                closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        m_modello->eliminaRiga(riga);
+    } catch (const Errore &errore) {
+        mostraErrore(errore.numero(), errore.descrizione());
+    }
+}
+
+void GrigliaDati::alternaRigaCorrente(int colonna)
+{
+    if (m_modello && currentIndex().isValid())
+        m_modello->alterna(currentIndex().row(), colonna);
+}
+
+void GrigliaDati::keyPressEvent(QKeyEvent *evento)
+{
+    if (m_modello && state() != QAbstractItemView::EditingState) {
+        const QModelIndex corrente = currentIndex();
+        switch (evento->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter stays in the grid: it steps a cell of alternating values, or edits the cell.
+            if (m_modello->alternabile(corrente.column()))
+                m_modello->alterna(corrente.row(), corrente.column());
+            else if (corrente.isValid())
+                edit(corrente);
+            evento->accept();
+            return;
+        case Qt::Key_Delete:
+            if (m_modello->descrizione().eliminazione) {
+                eliminaRigaCorrente();
+                evento->accept();
+                return;
+            }
+            break;
+        case Qt::Key_Escape:
+            // Esc drops the changes of the current row first; on an unchanged row it reaches the window.
+            if (m_modello->modificata(corrente.row())) {
+                m_modello->annullaRiga(corrente.row());
+                evento->accept();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    QTableView::keyPressEvent(evento);
+}
+
+void GrigliaDati::currentChanged(const QModelIndex &attuale, const QModelIndex &precedente)
+{
+    QTableView::currentChanged(attuale, precedente);
+    if (!m_modello || !precedente.isValid() || attuale.row() == precedente.row() || !m_modello->modificata(precedente.row()))
+        return;
+    // Written once the move has finished, so that a refusal can bring the user back to the row.
+    const QPersistentModelIndex lasciata(precedente);
+    QMetaObject::invokeMethod(this, [this, lasciata] { scriviRigaLasciata(lasciata); }, Qt::QueuedConnection);
+}
+
+void GrigliaDati::scriviRigaLasciata(const QPersistentModelIndex &lasciata)
+{
+    if (!m_modello || !lasciata.isValid() || !m_modello->modificata(lasciata.row()))
+        return;
+    try {
+        m_modello->scriviRiga(lasciata.row());
+    } catch (const Errore &errore) {
+        mostraErrore(errore.numero(), errore.descrizione());
+        setCurrentIndex(lasciata);
+    }
+}
+
+void GrigliaDati::mostraErrore(int numero, const QString &descrizione)
+{
+    mostraErroreNonGestito(numero, descrizione);
+}
+
+} // namespace ui
