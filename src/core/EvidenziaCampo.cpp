@@ -1,5 +1,6 @@
 #include "core/EvidenziaCampo.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -85,6 +86,8 @@ bool CampoDaEvidenziare(const QWidget *ctl)
         const QVariant scelta = w->property(ProprietaEvidenzia);
         if (scelta.isValid())
             return scelta.toBool();
+        if (w != ctl && qobject_cast<const QAbstractItemView *>(w))
+            return false; // the editor of a grid cell is part of the grid, not a field
     }
     return campoDiTesto(ctl) || qobject_cast<const QComboBox *>(ctl) || qobject_cast<const QCheckBox *>(ctl);
 }

@@ -15,7 +15,8 @@ inline const QColor ColoreCampoNormale = QColor(255, 255, 255);
 // (the selection is left alone). A control without a text simply skips the selection.
 void EvidenziaCampo(QWidget *ctl, bool InFocus);
 
-// Text boxes, combo boxes, spin and date boxes and check boxes take part in the hook. A widget
+// Text boxes, combo boxes, spin and date boxes and check boxes take part in the hook, the
+// editors of grid cells do not. A widget
 // (or one of its parents) with the property "evidenziaCampo" set to false is left out; any other
 // widget can be brought in by setting it to true.
 bool CampoDaEvidenziare(const QWidget *ctl);

@@ -5,6 +5,7 @@
 #include "core/EvidenziaCampo.h"
 #include "core/FunzioniFinestra.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -91,9 +93,11 @@ private slots:
         auto *escluso = new QLineEdit(QStringLiteral("libero"), &finestra);
         escluso->setProperty("evidenziaCampo", false);
         auto *ok = new QPushButton(QStringLiteral("&Ok"), &finestra);
+        auto *griglia = new QTableWidget(1, 1, &finestra);
+        griglia->setItem(0, 0, new QTableWidgetItem(QStringLiteral("cella")));
         auto *layout = new QVBoxLayout(&finestra);
         for (QWidget *w : {static_cast<QWidget *>(nome), static_cast<QWidget *>(quantita), static_cast<QWidget *>(unita),
-                           static_cast<QWidget *>(escluso), static_cast<QWidget *>(ok)})
+                           static_cast<QWidget *>(escluso), static_cast<QWidget *>(ok), static_cast<QWidget *>(griglia)})
             layout->addWidget(w);
         finestra.show();
         finestra.activateWindow();
@@ -121,6 +125,11 @@ private slots:
         ok->setFocus(Qt::MouseFocusReason);
         QCOMPARE(sfondo(ok, QPalette::Window), biancoOriginale);
         QVERIFY(!ok->autoFillBackground());
+
+        griglia->editItem(griglia->item(0, 0));
+        auto *editore = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editore);
+        QVERIFY(sfondo(editore, QPalette::Base) != modMain::ColoreCampoAttivo);
     }
 
     void centraNellAreaPrincipale()
