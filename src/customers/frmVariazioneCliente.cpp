@@ -1,0 +1,291 @@
+#include "customers/frmVariazioneCliente.h"
+
+#include "core/CaricaCombo.h"
+#include "core/EvidenziaCampo.h"
+#include "core/FunzioniFinestra.h"
+#include "core/TabelleRiferimento.h"
+#include "core/modMain.h"
+#include "customers/ModelloDestinazioni.h"
+#include "customers/SchedaCliente.h"
+#include "customers/clsCliente.h"
+#include "customers/frmRegistraCliente.h"
+#include "customers/modDestinazioniMerce.h"
+#include "customers/modRicercaClientiFornitori.h"
+#include "platform/Errore.h"
+#include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MessaggiErrore.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TitoloAnagrafica = QStringLiteral("Anagrafica Clienti");
+const QString Modulo = QStringLiteral("frmVariazioneCliente");
+
+QLabel *etichetta(const QString &nome, const QString &testo, QWidget *campo)
+{
+    auto *label = new QLabel(testo, campo->parentWidget());
+    label->setObjectName(nome);
+    label->setBuddy(campo);
+    return label;
+}
+
+} // namespace
+
+frmVariazioneCliente::frmVariazioneCliente(QWidget *genitore) : QWidget(genitore)
+{
+    setWindowTitle(QStringLiteral("Visualizza - Modifica Cliente / Fornitore"));
+
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setProperty("evidenziaCampo", false);
+    txtCercaCliente = new QLineEdit(this);
+    txtCercaCliente->setObjectName(QStringLiteral("txtCercaCliente"));
+    txtCercaCliente->setProperty("evidenziaCampo", false); // always light yellow
+    QPalette giallo = txtCercaCliente->palette();
+    giallo.setColor(QPalette::Base, modMain::ColoreCampoAttivo);
+    txtCercaCliente->setPalette(giallo);
+    txtCercaCliente->installEventFilter(this);
+    auto *uguale = new QLabel(QStringLiteral("="), this);
+    uguale->setObjectName(QStringLiteral("Label8"));
+    uguale->setFont(QFont(QStringLiteral("Courier New")));
+    auto *ricerca = new QGridLayout;
+    ricerca->addWidget(etichetta(QStringLiteral("Label1_15"), QStringLiteral("Ricerca:"), Combo2), 0, 0);
+    ricerca->addWidget(etichetta(QStringLiteral("Label3_0"), QStringLiteral("Chiave di ricerca"), txtCercaCliente), 0, 2);
+    ricerca->addWidget(Combo2, 1, 0);
+    ricerca->addWidget(uguale, 1, 1);
+    ricerca->addWidget(txtCercaCliente, 1, 2);
+    ricerca->setColumnStretch(2, 1);
+
+    m_scheda = new SchedaCliente(SchedaCliente::Modo::Variazione, this);
+
+    const char *testi[] = {"&Aggiorna", "&Chiudi", "&Nuovo..."};
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    for (int i = 0; i < 3; ++i) {
+        cmdCliente[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
+        cmdCliente[i]->setObjectName(QStringLiteral("cmdCliente_%1").arg(i));
+        cmdCliente[i]->setAutoDefault(false);
+        connect(cmdCliente[i], &QPushButton::clicked, this, [this, i] { cmdCliente_Click(i); });
+        pulsanti->addWidget(cmdCliente[i]);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(ricerca);
+    layout->addWidget(m_scheda, 1);
+    layout->addLayout(pulsanti);
+
+    setTabOrder(Combo2, txtCercaCliente);
+    setTabOrder(txtCercaCliente, m_scheda->txtAnagrafica[0]);
+    setTabOrder(m_scheda->lvwDestinazioni, cmdCliente[0]);
+    setTabOrder(cmdCliente[0], cmdCliente[1]);
+    setTabOrder(cmdCliente[1], cmdCliente[2]);
+
+
+    for (int i = 0; i < 2; ++i)
+        connect(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); });
+    connect(m_scheda->List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *voce) {
+        if (voce)
+            List1_Click();
+    });
+
+    Form_Load();
+}
+
+void frmVariazioneCliente::Form_Load()
+{
+    m_idClienteCorrente = -3;
+    modMain::CentraForm(this, false);
+    Combo2->addItems({QStringLiteral("Nome/Ragione sociale"), QStringLiteral("Telefono"), QStringLiteral("Partita I.V.A."),
+                      QStringLiteral("Codice fiscale"), QStringLiteral("Indirizzo")});
+    Combo2->setCurrentIndex(0);
+    modMain::CaricaModalitaPagamento(m_scheda->List1);
+    m_scheda->List1->setCurrentRow(-1);
+    m_scheda->MostraScheda(SchedaCliente::SchedaAnagrafica);
+    m_scheda->ImpostaTipo(QStringLiteral("C"));
+    txtCercaCliente->setFocus();
+}
+
+void frmVariazioneCliente::keyPressEvent(QKeyEvent *evento)
+{
+    Form_KeyDown(evento);
+    if (!evento->isAccepted())
+        QWidget::keyPressEvent(evento);
+}
+
+void frmVariazioneCliente::Form_KeyDown(QKeyEvent *evento)
+{
+    // F3 searches whatever control has the focus and whatever the shift state.
+    if (evento->key() == Qt::Key_F3) {
+        evento->accept();
+        CercaClienteEsistente();
+        return;
+    }
+    // Esc is "&Chiudi".
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        evento->accept();
+        cmdCliente[1]->click();
+        return;
+    }
+    evento->ignore();
+}
+
+bool frmVariazioneCliente::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == txtCercaCliente) {
+        if (evento->type() == QEvent::FocusIn) {
+            m_scheda->MostraScheda(SchedaCliente::SchedaAnagrafica);
+        } else if (evento->type() == QEvent::KeyPress) {
+            const int tasto = static_cast<QKeyEvent *>(evento)->key();
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+                CercaClienteEsistente();
+                return true; // Enter is not typed into the box
+            }
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void frmVariazioneCliente::CercaClienteEsistente()
+{
+    // The name search looks among customers or suppliers as this card's option says.
+    m_idClienteCorrente = modRicercaClientiFornitori::RicercaClientiFornitori(
+        0, txtCercaCliente->text(), qint16(Combo2->currentIndex()), m_scheda->TipoAnagrafica(), this);
+    if (m_idClienteCorrente == -1) {
+        ui::messaggio(QStringLiteral("Nessun record trovato!"), ui::Icona::Informazione, QStringLiteral("Cliente"),
+                      ui::Pulsanti::Ok, this);
+        return;
+    }
+    if (m_idClienteCorrente == -2)
+        return;
+
+    m_scheda->Destinazioni()->svuota();
+    clsCliente cliente;
+    cliente.setDataBase(&modMain::ConnessioneDB());
+    cliente.RichiamaCliente(m_idClienteCorrente); // a failure is reported by the class; the card shows what it holds
+    m_scheda->MostraCliente(cliente);
+    m_scheda->lblModalitaPagamento_0->setText(modMain::LeggiModalitaPagamento(cliente.IDpagamento));
+    m_scheda->lblModalitaPagamento_0->setProperty("Tag", QString::number(cliente.IDpagamento));
+    m_scheda->List1->setCurrentRow(-1);
+    m_scheda->List1->clearSelection();
+    CaricaElencoDestinazioni(cliente.IDCliente);
+}
+
+void frmVariazioneCliente::CaricaElencoDestinazioni(qint32 IDCliente)
+{
+    try {
+        for (const DestinazioneMerce &destinazione : modDestinazioniMerce::CaricaElencoDestinazioni(IDCliente))
+            m_scheda->Destinazioni()->aggiungi(QStringLiteral("x%1").arg(destinazione.IDDestinazione), destinazione);
+    } catch (const Errore &errore) {
+        ui::mostraErrore(errore, Modulo, QStringLiteral("CaricaElencoDestinazioni"), this);
+    }
+}
+
+void frmVariazioneCliente::List1_Click()
+{
+    m_scheda->lblModalitaPagamento_0->setText(m_scheda->List1->currentItem()->text());
+}
+
+void frmVariazioneCliente::cmdCliente_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        if (m_idClienteCorrente > 0)
+            VariazioneClienteEsistente();
+        break;
+    case 1:
+        close();
+        break;
+    case 2:
+        close();
+        ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia);
+        break;
+    }
+}
+
+void frmVariazioneCliente::VariazioneClienteEsistente()
+{
+    if (!m_scheda->ControllaDatiEssenziali())
+        return;
+    clsCliente cliente;
+    m_scheda->AssegnaA(cliente);
+    // Without a new choice in the list the customer keeps the mode it had.
+    QListWidgetItem *scelta = m_scheda->List1->currentItem();
+    if (scelta && scelta->isSelected())
+        cliente.IDpagamento = scelta->data(Qt::UserRole).toInt();
+    else
+        cliente.IDpagamento = m_scheda->lblModalitaPagamento_0->property("Tag").toInt();
+    cliente.setDataBase(&modMain::ConnessioneDB());
+    if (cliente.ModificaCliente(m_idClienteCorrente) != 0) {
+        ui::messaggio(QStringLiteral("Errore nella variazione dei dati!"), ui::Icona::Informazione, QStringLiteral("Cliente"),
+                      ui::Pulsanti::Ok, this);
+        return;
+    }
+    m_scheda->lblModalitaPagamento_0->setProperty("Tag", QString::number(cliente.IDpagamento));
+    m_scheda->MostraScheda(SchedaCliente::SchedaAnagrafica);
+    if (ui::messaggio(QStringLiteral("Variazione dati effettuata\nVuoi variare i dati di un'altro cliente?"), ui::Icona::Domanda,
+                      TitoloAnagrafica, ui::Pulsanti::SiNo, this) == ui::Risposta::No)
+        close();
+}
+
+void frmVariazioneCliente::cmdDestinazioni_Click(int Index)
+{
+    if (Index == 0)
+        AggiungiDestinazione();
+    else
+        EliminaDestinazione();
+}
+
+void frmVariazioneCliente::AggiungiDestinazione()
+{
+    if (m_idClienteCorrente <= 0) {
+        ui::messaggio(QStringLiteral("Attenzione! Selezionare prima un cliente."), ui::Icona::Informazione, TitoloAnagrafica,
+                      ui::Pulsanti::Ok, this);
+        return;
+    }
+    if (!m_scheda->ControllaDestinazione())
+        return;
+    DestinazioneMerce registrata;
+    try {
+        registrata = modDestinazioniMerce::InserisciDestinazione(m_idClienteCorrente, m_scheda->DestinazioneDigitata());
+    } catch (const Errore &errore) {
+        ui::mostraErrore(errore, Modulo, QStringLiteral("AggiungiDestinazione"), this);
+        return; // the typed destination stays in the boxes
+    }
+    m_scheda->Destinazioni()->aggiungi(QStringLiteral("x%1").arg(registrata.IDDestinazione), registrata);
+    m_scheda->SvuotaDestinazione();
+}
+
+void frmVariazioneCliente::EliminaDestinazione()
+{
+    const int riga = m_scheda->DestinazioneSelezionata();
+    if (riga < 0)
+        return;
+    const QString chiave = m_scheda->Destinazioni()->chiave(riga);
+    const qint32 id = chiave.mid(1).toInt();
+    // A destination that a document uses, or whose check failed, is never deleted.
+    if (modMain::DestinazioneMerceUtilizzata(id)) {
+        ui::messaggio(QStringLiteral("Impossibile cancellare la destinazione selezionata in quanto e' correlata ad altri dati (Fatture e/o D.D.T.)!"),
+                      ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
+        return;
+    }
+    if (ui::messaggio(QStringLiteral("Vuoi eliminare la riga selezionata?"), ui::Icona::Domanda, TitoloAnagrafica,
+                      ui::Pulsanti::SiNo, this) != ui::Risposta::Si)
+        return;
+    try {
+        modDestinazioniMerce::EliminaDestinazione(id);
+    } catch (const Errore &errore) {
+        ui::mostraErrore(errore, Modulo, QStringLiteral("EliminaDestinazione"), this);
+        return; // still stored, so still listed
+    }
+    m_scheda->Destinazioni()->rimuovi(m_scheda->Destinazioni()->rigaDi(chiave));
+}

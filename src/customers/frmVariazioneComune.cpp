@@ -1,0 +1,212 @@
+#include "customers/frmVariazioneComune.h"
+
+#include "core/EvidenziaCampo.h"
+#include "core/FunzioniFinestra.h"
+#include "core/modMain.h"
+#include "customers/CorniceFissa.h"
+#include "customers/clsComuni.h"
+#include "customers/frmRegistraCliente.h"
+#include "customers/frmRegistraComune.h"
+#include "customers/modAnagrafiche.h"
+#include "customers/modRicercaComuni.h"
+#include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/DialogService.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *etichetta(const QString &nome, const QString &testo, QWidget *campo)
+{
+    auto *label = new QLabel(testo, campo->parentWidget());
+    label->setObjectName(nome);
+    label->setBuddy(campo);
+    return label;
+}
+
+void sfondoGiallo(QWidget *campo)
+{
+    QPalette colori = campo->palette();
+    colori.setColor(QPalette::Base, modMain::ColoreCampoAttivo);
+    campo->setPalette(colori);
+}
+
+} // namespace
+
+frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
+{
+    setWindowTitle(QStringLiteral("Visualizza - Modifica Comune"));
+    setProperty("evidenziaCampo", false); // no box of this window is highlighted on focus
+    CorniceFissa::applica(this);
+
+    txtCercaComune = new QLineEdit(this);
+    txtCercaComune->setObjectName(QStringLiteral("txtCercaComune"));
+    sfondoGiallo(txtCercaComune);
+    txtCercaComune->installEventFilter(this);
+    for (int i = 0; i < 3; ++i) {
+        txtComune[i] = new QLineEdit(this);
+        txtComune[i]->setObjectName(QStringLiteral("txtComune_%1").arg(i));
+    }
+    const char *testi[] = {"&Aggiorna", "&Esci", "&Nuovo"};
+    for (int i = 0; i < 3; ++i) {
+        cmdComune[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
+        cmdComune[i]->setObjectName(QStringLiteral("cmdComune_%1").arg(i));
+        cmdComune[i]->setAutoDefault(false);
+        connect(cmdComune[i], &QPushButton::clicked, this, [this, i] { cmdComune_Click(i); });
+    }
+    cboCampoDiRicerca = new QComboBox(this);
+    cboCampoDiRicerca->setObjectName(QStringLiteral("cboCampoDiRicerca"));
+    sfondoGiallo(cboCampoDiRicerca);
+    Command1 = new QPushButton(QStringLiteral("Inserisce"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Command1->setVisible(false);
+    connect(Command1, &QPushButton::clicked, this, &frmVariazioneComune::Command1_Click);
+
+    auto *uguale = new QLabel(QStringLiteral("="), this);
+    uguale->setObjectName(QStringLiteral("Label8"));
+    uguale->setFont(QFont(QStringLiteral("Courier New")));
+    auto *ricerca = new QGridLayout;
+    ricerca->addWidget(etichetta(QStringLiteral("Label1"), QStringLiteral("Ricerca:"), cboCampoDiRicerca), 0, 0);
+    ricerca->addWidget(etichetta(QStringLiteral("Label3"), QStringLiteral("Chiave di ricerca"), txtCercaComune), 0, 2);
+    ricerca->addWidget(cboCampoDiRicerca, 1, 0);
+    ricerca->addWidget(uguale, 1, 1);
+    ricerca->addWidget(txtCercaComune, 1, 2);
+    ricerca->setColumnStretch(2, 1);
+
+    auto *campi = new QGridLayout;
+    campi->addWidget(etichetta(QStringLiteral("lblDescrizione"), QStringLiteral("Descrizione Comune"), txtComune[0]), 0, 0);
+    campi->addWidget(etichetta(QStringLiteral("lblProvincia"), QStringLiteral("Pr."), txtComune[1]), 0, 1);
+    campi->addWidget(etichetta(QStringLiteral("lblCap"), QStringLiteral("CAP"), txtComune[2]), 0, 2);
+    for (int i = 0; i < 3; ++i)
+        campi->addWidget(txtComune[i], 1, i);
+    campi->setColumnStretch(0, 1);
+
+    auto *pulsanti = new QVBoxLayout;
+    for (QPushButton *pulsante : cmdComune)
+        pulsanti->addWidget(pulsante);
+    pulsanti->addWidget(Command1);
+    pulsanti->addStretch();
+
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addLayout(ricerca);
+    sinistra->addLayout(campi);
+    sinistra->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(sinistra, 1);
+    layout->addLayout(pulsanti);
+
+    QWidget *ordine[] = {txtCercaComune, txtComune[0], txtComune[1], txtComune[2], cmdComune[0],
+                         cmdComune[1], cmdComune[2], cboCampoDiRicerca, Command1};
+    for (std::size_t i = 1; i < std::size(ordine); ++i)
+        setTabOrder(ordine[i - 1], ordine[i]);
+
+    Form_Load();
+}
+
+void frmVariazioneComune::Form_Load()
+{
+    m_idComuneCorrente = -3;
+    modMain::CentraForm(this, false);
+    // CaricaCampiDiRicerca
+    cboCampoDiRicerca->addItems({QStringLiteral("Comune"), QStringLiteral("Provincia"), QStringLiteral("Cap")});
+    cboCampoDiRicerca->setCurrentIndex(0);
+    txtCercaComune->setFocus();
+}
+
+void frmVariazioneComune::ImpostaSelezioneComune()
+{
+    cmdComune[0]->setVisible(false);
+    cmdComune[2]->setVisible(false);
+    Command1->setVisible(true);
+}
+
+void frmVariazioneComune::keyPressEvent(QKeyEvent *evento)
+{
+    // F3 searches whatever control has the focus and whatever the shift state.
+    if (evento->key() == Qt::Key_F3) {
+        CercaComuneEsistente();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+bool frmVariazioneComune::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == txtCercaComune && evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent *>(evento)->key();
+        if (tasto == Qt::Key_F3 || tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            CercaComuneEsistente();
+            return true; // Enter is not typed into the box
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void frmVariazioneComune::CercaComuneEsistente()
+{
+    m_idComuneCorrente = modRicercaComuni::RicercaComuni(txtCercaComune->text(), qint16(cboCampoDiRicerca->currentIndex()), this);
+    if (m_idComuneCorrente == -1) {
+        ui::messaggio(QStringLiteral("Nessun record trovato!"), ui::Icona::Informazione, QStringLiteral("Comune"),
+                      ui::Pulsanti::Ok, this);
+        return;
+    }
+    if (m_idComuneCorrente == -2)
+        return;
+    clsComuni comune;
+    comune.setDataBase(&modMain::ConnessioneDB());
+    comune.RichiamaComune(m_idComuneCorrente); // a failure is reported by the class; the boxes show what it holds
+    txtComune[0]->setText(comune.Comune);
+    txtComune[1]->setText(comune.Provincia);
+    txtComune[2]->setText(comune.Cap);
+}
+
+void frmVariazioneComune::cmdComune_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        if (m_idComuneCorrente > 0)
+            VariazioneComuneEsistente();
+        break;
+    case 1:
+        close();
+        break;
+    case 2:
+        close();
+        ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia);
+        break;
+    }
+}
+
+void frmVariazioneComune::VariazioneComuneEsistente()
+{
+    if (!modAnagrafiche::ControllaDatiEssenzialiComune(txtComune[0]->text(), txtComune[1]->text(), txtComune[2]->text(), this))
+        return;
+    clsComuni comune;
+    comune.Comune = txtComune[0]->text();
+    comune.Provincia = txtComune[1]->text();
+    comune.Cap = txtComune[2]->text();
+    comune.setDataBase(&modMain::ConnessioneDB());
+    if (comune.ModificaComune(m_idComuneCorrente) != 0) {
+        ui::messaggio(QStringLiteral("Errore nella variazione dei dati!"), ui::Icona::Informazione, QStringLiteral("Comune"),
+                      ui::Pulsanti::Ok, this);
+        return;
+    }
+    if (ui::messaggio(QStringLiteral("Variazione dati effettuata\nVuoi variare i dati di un'altro comune?"), ui::Icona::Domanda,
+                      QStringLiteral("Tabella Comuni"), ui::Pulsanti::SiNo, this) == ui::Risposta::No)
+        close();
+}
+
+void frmVariazioneComune::Command1_Click()
+{
+    // The card may have been closed meanwhile: then a new one opens with just these three boxes.
+    if (auto *scheda = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia))
+        scheda->InserisciComune(txtComune[0]->text(), txtComune[1]->text(), txtComune[2]->text());
+    close();
+}
