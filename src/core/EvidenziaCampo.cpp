@@ -69,6 +69,11 @@ QWidget *campoDi(QWidget *widget)
     return widget;
 }
 
+bool inTendina(const QWidget *widget)
+{
+    return widget->window()->windowType() == Qt::Popup;
+}
+
 } // namespace
 
 void EvidenziaCampo(QWidget *ctl, bool InFocus)
@@ -100,14 +105,24 @@ void AttivaEvidenziaCampo()
     gancio = new QObject(qApp);
     gancio->setObjectName(QStringLiteral("EvidenziaCampo"));
     QObject::connect(qApp, &QApplication::focusChanged, gancio, [](QWidget *vecchio, QWidget *nuovo) {
+        static QPointer<QWidget> evidenziato;
         vecchio = campoDi(vecchio);
         nuovo = campoDi(nuovo);
-        if (vecchio == nuovo)
+        // Switching to another program or opening a drop-down list does not leave the field, and
+        // coming back from there must not select its text again.
+        if (vecchio == nuovo || !nuovo || inTendina(nuovo))
             return;
-        if (vecchio && CampoDaEvidenziare(vecchio))
+        if (nuovo == evidenziato && (!vecchio || inTendina(vecchio)))
+            return;
+        if (vecchio && CampoDaEvidenziare(vecchio)) {
             EvidenziaCampo(vecchio, false);
-        if (nuovo && CampoDaEvidenziare(nuovo))
+            if (vecchio == evidenziato)
+                evidenziato = nullptr;
+        }
+        if (CampoDaEvidenziare(nuovo)) {
             EvidenziaCampo(nuovo, true);
+            evidenziato = nuovo;
+        }
     });
 }
 

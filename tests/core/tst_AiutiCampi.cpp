@@ -126,6 +126,15 @@ private slots:
         QCOMPARE(sfondo(ok, QPalette::Window), biancoOriginale);
         QVERIFY(!ok->autoFillBackground());
 
+        // Away to another program and back: the field keeps its look and its cursor.
+        nome->setFocus(Qt::MouseFocusReason);
+        nome->setCursorPosition(2);
+        emit qApp->focusChanged(nome, nullptr);
+        QCOMPARE(sfondo(nome, QPalette::Base), QColor(255, 255, 192));
+        emit qApp->focusChanged(nullptr, nome);
+        QVERIFY(!nome->hasSelectedText());
+        QCOMPARE(nome->cursorPosition(), 2);
+
         griglia->editItem(griglia->item(0, 0));
         auto *editore = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editore);
