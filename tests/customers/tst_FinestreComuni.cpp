@@ -1,0 +1,223 @@
+#include "AmbienteFinestre.h"
+#include "ElencoScriptato.h"
+#include "support/TestRegistry.h"
+
+#include "customers/SchedaCliente.h"
+#include "customers/frmRegistraCliente.h"
+#include "customers/frmRegistraComune.h"
+#include "customers/frmVariazioneComune.h"
+#include "platform/ui/AperturaFinestre.h"
+
+#include <QComboBox>
+
+namespace {
+
+const QString Comuni = QStringLiteral(
+    "INSERT INTO Comuni (IDCodiceComune, Comune, Provincia, Cap) VALUES "
+    "(1, 'Sant''Angelo Lodigiano', 'LO', '26866'), (2, 'Santena', 'TO', '10026'), (3, 'Modena', 'MO', '41100'),"
+    "(4, 'San Giovanni in Persiceto con nome lungo', 'BOL', '400170');");
+
+QString comuni(const AmbienteFinestre &ambiente)
+{
+    return ambiente.database.valore(QStringLiteral(
+        "SELECT group_concat(riga, ';') FROM (SELECT Comune || ',' || Provincia || ',' || Cap AS riga FROM Comuni ORDER BY IDCodiceComune)"));
+}
+
+void cercaComune(frmVariazioneComune *finestra, int campo, const QString &chiave)
+{
+    controllo<QComboBox>(finestra, QStringLiteral("cboCampoDiRicerca"))->setCurrentIndex(campo);
+    scrivi(finestra, QStringLiteral("txtCercaComune"), chiave);
+    QTest::keyClick(controllo<QLineEdit>(finestra, QStringLiteral("txtCercaComune")), Qt::Key_Return);
+}
+
+QString testo(const QWidget *finestra, const QString &nome)
+{
+    return controllo<QLineEdit>(finestra, nome)->text();
+}
+
+} // namespace
+
+class tst_FinestreComuni : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registra_data()
+    {
+        QTest::addColumn<QStringList>("campi");
+        QTest::addColumn<QStringList>("messaggi");
+        QTest::addColumn<bool>("registrato");
+        const QString mancano = QStringLiteral("Attenzione. Mancano alcuni dati essenziali!");
+        QTest::newRow("new") << QStringList{QStringLiteral(" Alba"), QStringLiteral("cn"), QStringLiteral("12051")}
+                             << QStringList{QStringLiteral("Registrazione nuovo Comune effettuata! Vuoi inserire i dati di un'altro comune?")}
+                             << true;
+        QTest::newRow("blank province") << QStringList{QStringLiteral("Alba"), QStringLiteral("  "), QStringLiteral("12051")}
+                                        << QStringList{mancano} << false;
+        QTest::newRow("same three, other case, apostrophe")
+            << QStringList{QStringLiteral("SANT'ANGELO LODIGIANO"), QStringLiteral("lo"), QStringLiteral("26866")}
+            << QStringList{QStringLiteral("Attenzione. Il comune indicato e' gia presente in archivio")} << false;
+        QTest::newRow("same name, other province")
+            << QStringList{QStringLiteral("santena"), QStringLiteral("CN"), QStringLiteral("12000")}
+            << QStringList{QStringLiteral("Impossibile registrare il comune in quanto è gia presente un comune con la stessa denominazione"),
+                           QStringLiteral("Errore nella registrazione. Controllare tutti i campi di inserimento e riprovare!")}
+            << false;
+    }
+    void registra()
+    {
+        QFETCH(QStringList, campi);
+        QFETCH(QStringList, messaggi);
+        QFETCH(bool, registrato);
+        AmbienteFinestre ambiente(Comuni);
+        const QString prima = comuni(ambiente);
+        auto *finestra = ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia);
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Inserimento Comuni"));
+        QCOMPARE(controllo<QLineEdit>(finestra, QStringLiteral("txtComune_0"))->maxLength(), 30);
+        ambiente.dialoghi.rispondi(ui::Risposta::No);
+        for (int i = 0; i < 3; ++i)
+            scrivi(finestra, QStringLiteral("txtComune_%1").arg(i), campi[i]);
+        premi(finestra, QStringLiteral("cmdComune_0"));
+        QStringList mostrati;
+        for (const ui::Messaggio &messaggio : ambiente.dialoghi.messaggi)
+            mostrati << messaggio.testo;
+        QCOMPARE(mostrati, messaggi);
+        if (registrato) {
+            QCOMPARE(comuni(ambiente), prima + QStringLiteral(";%1").arg(campi.join(QLatin1Char(',')))); // stored as typed
+            QVERIFY(!ambiente.aperta<frmRegistraComune>());
+        } else {
+            QCOMPARE(comuni(ambiente), prima);
+            QCOMPARE(testo(finestra, QStringLiteral("txtComune_0")), campi[0]);
+            QCOMPARE(ambiente.dialoghi.messaggi.last().titolo, QStringLiteral("Tabella Comuni"));
+        }
+    }
+
+    void registraUnAltro()
+    {
+        AmbienteFinestre ambiente;
+        auto *finestra = ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia);
+        const QStringList primo{QStringLiteral("Alba"), QStringLiteral("CN"), QStringLiteral("12051")};
+        for (int i = 0; i < 3; ++i)
+            scrivi(finestra, QStringLiteral("txtComune_%1").arg(i), primo[i]);
+        premi(finestra, QStringLiteral("cmdComune_0")); // Yes: stays, emptied
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(testo(finestra, QStringLiteral("txtComune_%1").arg(i)), QString());
+        const QStringList secondo{QStringLiteral("Bra"), QStringLiteral("CN"), QStringLiteral("12042")};
+        for (int i = 0; i < 3; ++i)
+            scrivi(finestra, QStringLiteral("txtComune_%1").arg(i), secondo[i]);
+        premi(finestra, QStringLiteral("cmdComune_0"));
+        QCOMPARE(comuni(ambiente), QStringLiteral("Alba,CN,12051;Bra,CN,12042"));
+
+        premi(finestra, QStringLiteral("cmdComune_2")); // "Ricerca ..."
+        QVERIFY(!ambiente.aperta<frmRegistraComune>());
+        QVERIFY(ambiente.aperta<frmVariazioneComune>());
+    }
+
+    void variazione()
+    {
+        AmbienteFinestre ambiente(Comuni);
+        auto *finestra = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia);
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Visualizza - Modifica Comune"));
+        QVERIFY(!controllo<QPushButton>(finestra, QStringLiteral("Command1"))->isVisible());
+        premi(finestra, QStringLiteral("cmdComune_0")); // nothing loaded: does nothing
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+
+        cercaComune(finestra, 1, QStringLiteral("MO"));
+        QCOMPARE(finestra->IDComuneCorrente(), 3);
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_0")), QStringLiteral("Modena"));
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_2")), QStringLiteral("41100"));
+        scrivi(finestra, QStringLiteral("txtComune_0"), QStringLiteral("Modena città"));
+        premi(finestra, QStringLiteral("cmdComune_0")); // Yes: stays with the same one
+        QCOMPARE(ambiente.dialoghi.messaggi.last().testo, QStringLiteral("Variazione dati effettuata\nVuoi variare i dati di un'altro comune?"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Comune FROM Comuni WHERE IDCodiceComune = 3")), QStringLiteral("Modena città"));
+
+        // No match: the boxes keep what they show, but nothing can be saved.
+        cercaComune(finestra, 2, QStringLiteral("99"));
+        QCOMPARE(ambiente.dialoghi.messaggi.last().testo, QStringLiteral("Nessun record trovato!"));
+        QCOMPARE(ambiente.dialoghi.messaggi.last().titolo, QStringLiteral("Comune"));
+        QCOMPARE(finestra->IDComuneCorrente(), -1);
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_0")), QStringLiteral("Modena città"));
+        const int mostrati = ambiente.dialoghi.messaggi.size();
+        premi(finestra, QStringLiteral("cmdComune_0"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), mostrati);
+
+        // F3 with an empty key lists every municipality; cancelling keeps the boxes.
+        ElencoScriptato elenco(ElencoScriptato::Azione::Annulla);
+        controllo<QLineEdit>(finestra, QStringLiteral("txtCercaComune"))->clear();
+        QTest::keyClick(controllo<QLineEdit>(finestra, QStringLiteral("txtComune_1")), Qt::Key_F3);
+        QVERIFY(elenco.mostrato);
+        QCOMPARE(elenco.righe.size(), 4);
+        QCOMPARE(finestra->IDComuneCorrente(), -2);
+
+        ambiente.dialoghi.rispondi(ui::Risposta::No);
+        cercaComune(finestra, 0, QStringLiteral("Sant'"));
+        scrivi(finestra, QStringLiteral("txtComune_0"), QStringLiteral("santena")); // renamed like another
+        premi(finestra, QStringLiteral("cmdComune_0"));
+        QCOMPARE(ambiente.dialoghi.messaggi.last().testo, QStringLiteral("Errore nella variazione dei dati!"));
+        QCOMPARE(ambiente.dialoghi.messaggi.at(ambiente.dialoghi.messaggi.size() - 2).icona, ui::Icona::Critica);
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Comune FROM Comuni WHERE IDCodiceComune = 1")),
+                 QStringLiteral("Sant'Angelo Lodigiano"));
+
+        premi(finestra, QStringLiteral("cmdComune_2")); // "&Nuovo"
+        QVERIFY(!ambiente.aperta<frmVariazioneComune>());
+        QVERIFY(ambiente.aperta<frmRegistraComune>());
+    }
+
+    void sceltaPerLaSchedaCliente()
+    {
+        AmbienteFinestre ambiente(Comuni);
+        auto *scheda = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia);
+        scrivi(scheda, QStringLiteral("txtAnagrafica_0"), QStringLiteral("Nuovo cliente"));
+        scrivi(scheda, QStringLiteral("txtAnagrafica_3"), QStringLiteral("Scritta a mano"));
+        scrivi(scheda, QStringLiteral("txtAnagrafica_4"), QStringLiteral("XX"));
+        premi(scheda, QStringLiteral("Command1"));
+        auto *scelta = ambiente.aperta<frmVariazioneComune>();
+        QVERIFY(scelta);
+        QVERIFY(controllo<QPushButton>(scelta, QStringLiteral("Command1"))->isVisible());
+        QVERIFY(!controllo<QPushButton>(scelta, QStringLiteral("cmdComune_0"))->isVisible());
+        QVERIFY(!controllo<QPushButton>(scelta, QStringLiteral("cmdComune_2"))->isVisible());
+        QVERIFY(controllo<QPushButton>(scelta, QStringLiteral("cmdComune_1"))->isVisible());
+
+        cercaComune(scelta, 0, QStringLiteral("Sant'"));
+        premi(scelta, QStringLiteral("Command1"));
+        QVERIFY(!ambiente.aperta<frmVariazioneComune>());
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_3")), QStringLiteral("Sant'Angelo Lodigiano"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_4")), QStringLiteral("LO"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_5")), QStringLiteral("26866"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_0")), QStringLiteral("Nuovo cliente")); // nothing else touched
+
+        // Texts longer than the card's fields are cut to their limits, and stored so.
+        premi(scheda, QStringLiteral("Command1"));
+        scelta = ambiente.aperta<frmVariazioneComune>();
+        cercaComune(scelta, 0, QStringLiteral("San Giovanni"));
+        premi(scelta, QStringLiteral("Command1"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_3")), QStringLiteral("San Giovanni in Persiceto con "));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_4")), QStringLiteral("BO"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_5")), QStringLiteral("40017"));
+        scrivi(scheda, QStringLiteral("txtAnagrafica_2"), QStringLiteral("Via Emilia"));
+        ambiente.dialoghi.rispondi(ui::Risposta::No);
+        premi(scheda, QStringLiteral("cmdCliente_0"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Citta || '|' || Provincia || '|' || Cap FROM Clienti")),
+                 QStringLiteral("San Giovanni in Persiceto con |BO|40017"));
+    }
+
+    void sceltaConLaSchedaChiusa()
+    {
+        AmbienteFinestre ambiente(Comuni);
+        auto *scheda = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia);
+        scrivi(scheda, QStringLiteral("txtAnagrafica_0"), QStringLiteral("Perso"));
+        premi(scheda, QStringLiteral("Command1"));
+        premi(scheda, QStringLiteral("cmdCliente_1"));
+        QVERIFY(!ambiente.aperta<frmRegistraCliente>());
+
+        auto *scelta = ambiente.aperta<frmVariazioneComune>();
+        cercaComune(scelta, 2, QStringLiteral("100")); // Santena by its postcode
+        premi(scelta, QStringLiteral("Command1"));
+        auto *nuova = ambiente.aperta<frmRegistraCliente>();
+        QVERIFY(nuova);
+        QCOMPARE(testo(nuova, QStringLiteral("txtAnagrafica_3")), QStringLiteral("Santena"));
+        QCOMPARE(testo(nuova, QStringLiteral("txtAnagrafica_4")), QStringLiteral("TO"));
+        QCOMPARE(testo(nuova, QStringLiteral("txtAnagrafica_0")), QString());
+    }
+};
+
+QV_REGISTER_TEST(tst_FinestreComuni);
+#include "tst_FinestreComuni.moc"

@@ -1,0 +1,158 @@
+#include "AmbienteFinestre.h"
+#include "support/TestRegistry.h"
+
+#include "customers/DestinatarioDestinazione.h"
+#include "customers/frmSelezioneDestinazione.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+const QString Destinazioni = QStringLiteral(
+    "INSERT INTO Clienti (IDCliente, Cliente, Tipo) VALUES (1, 'ROSSI', 'C'), (2, 'SENZA DESTINAZIONI', 'C');"
+    "INSERT INTO DestinazioneMerceClienti (IDDestinazione, IDCliente, Destinazione, Indirizzo, Citta, Provincia, Cap) VALUES "
+    "(7, 1, 'Zeta magazzino', 'Via Uno 1', 'Asti', 'AT', '14100'), (30, 1, 'Alfa negozio', 'Via Due 2', 'Alba', 'CN', NULL);");
+
+// A document window's destination box as the picker sees it: the text shown and the ID kept.
+class BoxDestinazione : public DestinatarioDestinazione
+{
+public:
+    void ImpostaDestinazione(const QString &Destinazione, qint32 IDDestinazione) override
+    {
+        testo = Destinazione;
+        tag = QString::number(IDDestinazione);
+        ++scritture;
+    }
+    QString testo = QStringLiteral("IDEM");
+    QString tag = QStringLiteral("0");
+    int scritture = 0;
+};
+
+QTreeView *lista(const QWidget *picker)
+{
+    return controllo<QTreeView>(picker, QStringLiteral("lvwDestinazioni"));
+}
+
+// Runs the picker as the document windows do, acting on it once it shows.
+void scegli(BoxDestinazione *box, qint32 cliente, const std::function<void(frmSelezioneDestinazione *)> &azione)
+{
+    bool agito = false;
+    QTimer attesa;
+    attesa.setInterval(5);
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+        auto *picker = qobject_cast<frmSelezioneDestinazione *>(QApplication::activeModalWidget());
+        if (!picker || !picker->isVisible() || agito)
+            return;
+        agito = true;
+        azione(picker);
+    });
+    attesa.start();
+    frmSelezioneDestinazione::Seleziona(box, cliente, nullptr);
+    QVERIFY(agito);
+}
+
+void clicRiga(frmSelezioneDestinazione *picker, int riga)
+{
+    QTreeView *vista = lista(picker);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(riga, 0)).center());
+}
+
+} // namespace
+
+class tst_frmSelezioneDestinazione : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scelta()
+    {
+        AmbienteFinestre ambiente(Destinazioni);
+        BoxDestinazione box;
+        QStringList righe;
+        QString titolo;
+        scegli(&box, 1, [&](frmSelezioneDestinazione *picker) {
+            titolo = picker->windowTitle();
+            const QAbstractItemModel *modello = lista(picker)->model();
+            for (int r = 0; r < modello->rowCount(); ++r)
+                righe << modello->index(r, 0).data().toString() + QLatin1Char('|') + modello->index(r, 1).data().toString() +
+                             QLatin1Char('|') + modello->index(r, 4).data().toString();
+            clicRiga(picker, 1);
+            premi(picker, QStringLiteral("cmdAzioni_0"));
+        });
+        QCOMPARE(titolo, QStringLiteral("Destinazione merce"));
+        // The database's order, not sorted by name.
+        QCOMPARE(righe, (QStringList{QStringLiteral("Zeta magazzino|Asti|14100"), QStringLiteral("Alfa negozio|Alba|")}));
+        QCOMPARE(box.testo, QStringLiteral("Alfa negozio"));
+        QCOMPARE(box.tag, QStringLiteral("30"));
+
+        // Choosing again replaces the choice; Enter is "&Ok".
+        scegli(&box, 1, [&](frmSelezioneDestinazione *picker) {
+            clicRiga(picker, 0);
+            QTest::keyClick(lista(picker), Qt::Key_Return);
+        });
+        QCOMPARE(box.testo, QStringLiteral("Zeta magazzino"));
+        QCOMPARE(box.tag, QStringLiteral("7"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM DestinazioneMerceClienti")), QStringLiteral("2"));
+    }
+
+    void annullaNonScrive_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("cancel button") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void annullaNonScrive()
+    {
+        QFETCH(bool, esc);
+        AmbienteFinestre ambiente(Destinazioni);
+        BoxDestinazione box;
+        scegli(&box, 1, [&](frmSelezioneDestinazione *picker) {
+            clicRiga(picker, 0);
+            if (esc)
+                QTest::keyClick(lista(picker), Qt::Key_Escape);
+            else
+                premi(picker, QStringLiteral("cmdAzioni_1"));
+        });
+        QCOMPARE(box.scritture, 0);
+        QCOMPARE(box.testo, QStringLiteral("IDEM"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    void okSenzaRigaMostraLErrore()
+    {
+        AmbienteFinestre ambiente(Destinazioni);
+        BoxDestinazione box;
+        int righe = -1;
+        scegli(&box, 2, [&](frmSelezioneDestinazione *picker) {
+            righe = lista(picker)->model()->rowCount();
+            premi(picker, QStringLiteral("cmdAzioni_0"));
+        });
+        QCOMPARE(righe, 0);
+        QCOMPARE(box.scritture, 0);
+        QCOMPARE(box.tag, QStringLiteral("0"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+        QCOMPARE(ambiente.dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
+        QVERIFY(ambiente.dialoghi.messaggi[0].testo.endsWith(QStringLiteral("Modulo: frmSelezioneDestinazione\nRoutine: VisualizzaDestinazione")));
+        QVERIFY(!QApplication::activeModalWidget()); // the picker closed
+    }
+
+    void senzaFinestraChiamante()
+    {
+        AmbienteFinestre ambiente(Destinazioni);
+        frmSelezioneDestinazione picker;
+        picker.setIDCliente(1);
+        picker.show();
+        clicRiga(&picker, 0);
+        premi(&picker, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+        QVERIFY(ambiente.dialoghi.messaggi[0].testo.endsWith(QStringLiteral("Routine: VisualizzaDestinazione")));
+        QVERIFY(!picker.isVisible());
+    }
+};
+
+QV_REGISTER_TEST(tst_frmSelezioneDestinazione);
+#include "tst_frmSelezioneDestinazione.moc"
