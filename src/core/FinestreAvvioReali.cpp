@@ -3,8 +3,13 @@
 #include "core/frmMain.h"
 #include "core/frmNuovoArchivioDocumenti.h"
 #include "core/frmSplash.h"
+#include "platform/ui/RegistroFinestre.h"
 
-FinestreAvvioReali::FinestreAvvioReali() = default;
+FinestreAvvioReali::FinestreAvvioReali()
+{
+    ui::RegistroFinestre::istanza(); // from the splash on, every window counts
+}
+
 FinestreAvvioReali::~FinestreAvvioReali() = default;
 
 void FinestreAvvioReali::mostraSplash()

@@ -1,49 +1,322 @@
 #include "core/frmMain.h"
 
 #include "core/ImmaginiProgramma.h"
+#include "core/Impostazioni.h"
+#include "core/SelezioneFile.h"
+#include "core/frmSplash.h"
+#include "core/frmStartup.h"
+#include "core/modMain.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/IndicatoriTastiera.h"
+#include "platform/ui/RegistroFinestre.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
+#include <QTimer>
 
-frmMain::frmMain(QWidget *genitore) : QMainWindow(genitore)
+using MenuPrincipale::Azione;
+using MenuPrincipale::Tipo;
+using MenuPrincipale::Voce;
+
+namespace {
+const QString TitoloQuorvel = QStringLiteral("Quorvel");
+const QString StatoNonRilevabile = QStringLiteral("Stato non rilevabile");
+enum Pannello { Anno, Ora, Data, BloccoNumerico, Inserimento, BloccoScorrimento };
+} // namespace
+
+frmMain::frmMain(const QList<Voce> &voci, QWidget *genitore) : QMainWindow(genitore), m_voci(voci)
 {
     setObjectName(QStringLiteral("frmMain"));
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("mdiArea"));
-    m_area->setBackground(ImmaginiProgramma::sfondo(QSize(1024, 768)));
+    m_area->viewport()->installEventFilter(this);
     setCentralWidget(m_area);
+    ui::RegistroFinestre::istanza().impostaAreaFigli(m_area);
 
-    m_pannelloAnno = new QLabel(this);
-    m_pannelloAnno->setObjectName(QStringLiteral("StatusBar1_Panel1"));
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->addWidget(m_pannelloAnno, 1);
+    CreaMenu();
+    CreaBarraStato();
+    MDIForm_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::MDIForm_Load()
+{
+    m_richiestaAllarme = Val(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("Allarme"), QStringLiteral("0"))) == 1;
+}
+
+void frmMain::CreaMenu()
+{
+    QHash<QString, QMenu *> sottomenu;
+    for (const Voce &voce : std::as_const(m_voci)) {
+        QMenu *dentro = sottomenu.value(voce.menu);
+        QAction *azione = nullptr;
+        if (voce.tipo == Tipo::Menu) {
+            QMenu *nuovo = dentro ? dentro->addMenu(voce.testo) : menuBar()->addMenu(voce.testo);
+            nuovo->setObjectName(voce.nome);
+            sottomenu.insert(voce.nome, nuovo);
+            azione = nuovo->menuAction();
+        } else if (voce.tipo == Tipo::Separatore) {
+            azione = dentro->addSeparator();
+        } else {
+            azione = dentro->addAction(voce.testo);
+            azione->setEnabled(voce.disponibile());
+            const QString nome = voce.nome;
+            if (nome == QLatin1String("mnuApriArchivio"))
+                connect(azione, &QAction::triggered, this, &frmMain::mnuApriArchivio_Click);
+            else if (nome == QLatin1String("mnuCompattaArchivio"))
+                connect(azione, &QAction::triggered, this, &frmMain::mnuCompattaArchivio_Click);
+            else if (nome == QLatin1String("mnuPercorsoArchivio"))
+                connect(azione, &QAction::triggered, this, &frmMain::mnuPercorsoArchivio_Click);
+            else if (nome == QLatin1String("mnuBackup"))
+                connect(azione, &QAction::triggered, this, &frmMain::mnuBackup_Click);
+            else if (nome == QLatin1String("mnuScadenzario"))
+                connect(azione, &QAction::triggered, this, &frmMain::mnuScadenzario_Click);
+            else if (nome == QLatin1String("mnuEsci"))
+                connect(azione, &QAction::triggered, this, &frmMain::mnuEsci_Click);
+            else if (voce.azione != Azione::Nessuna)
+                connect(azione, &QAction::triggered, this, [this, nome] { ApriVoce(nome); });
+        }
+        azione->setObjectName(voce.nome);
+        azione->setVisible(!voce.nascosta);
+    }
+}
+
+void frmMain::CreaBarraStato()
+{
+    QStatusBar *barra = statusBar();
+    barra->setObjectName(QStringLiteral("StatusBar1"));
+    const QString testi[6] = {QString(), QString(), QString(), QStringLiteral("BLOC NUM"), QStringLiteral("INS"),
+                              QStringLiteral("BLOC SCORR")};
+    for (int i = 0; i < 6; ++i) {
+        auto *pannello = new QLabel(testi[i], barra);
+        pannello->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i + 1));
+        pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pannello->setContentsMargins(4, 0, 4, 0);
+        m_pannelli[i] = pannello;
+        if (i == Anno)
+            barra->addWidget(pannello, 1);
+        else
+            barra->addPermanentWidget(pannello);
+    }
+
+    m_orologio = new QTimer(this);
+    m_orologio->setObjectName(QStringLiteral("tmrBarraStato"));
+    m_orologio->setInterval(1000);
+    connect(m_orologio, &QTimer::timeout, this, [this] {
+        AggiornaOraData();
+        AggiornaIndicatori(); // a lock may change in another program too
+    });
+    m_orologio->start();
+    connect(&ui::IndicatoriTastiera::istanza(), &ui::IndicatoriTastiera::cambiati, this, &frmMain::AggiornaIndicatori);
+    AggiornaOraData();
+    AggiornaIndicatori();
+}
+
+void frmMain::AggiornaOraData()
+{
+    const QDateTime adesso = QDateTime::currentDateTime();
+    m_pannelli[Ora]->setText(adesso.toString(QStringLiteral("HH:mm")));
+    m_pannelli[Data]->setText(adesso.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// A lock on shows its text, off greyed; when the platform does not tell, greyed with a note, never "on".
+void frmMain::AggiornaIndicatori()
+{
+    const auto &indicatori = ui::IndicatoriTastiera::istanza();
+    const auto mostra = [](QLabel *pannello, std::optional<bool> stato) {
+        pannello->setEnabled(stato.value_or(false));
+        pannello->setToolTip(stato ? QString() : StatoNonRilevabile);
+    };
+    mostra(m_pannelli[BloccoNumerico], indicatori.bloccoNumerico());
+    mostra(m_pannelli[Inserimento], indicatori.inserimento());
+    mostra(m_pannelli[BloccoScorrimento], indicatori.bloccoScorrimento());
 }
 
 void frmMain::impostaPannelloAnno(const QString &testo)
 {
-    m_pannelloAnno->setText(testo);
+    m_pannelli[Anno]->setText(testo);
 }
 
 QString frmMain::pannelloAnno() const
 {
-    return m_pannelloAnno->text();
+    return m_pannelli[Anno]->text();
+}
+
+void frmMain::AggiornaAnno()
+{
+    setWindowTitle(modMain::TitoloFinestraPrincipale());
+    impostaPannelloAnno(modMain::TestoPannelloAnno());
+}
+
+const Voce *frmMain::voce(const QString &nome) const
+{
+    for (const Voce &voce : m_voci) {
+        if (voce.nome == nome)
+            return &voce;
+    }
+    return nullptr;
+}
+
+bool frmMain::SoloMascheraPrincipale() const
+{
+    return !ui::RegistroFinestre::istanza().altreAperte(this);
+}
+
+void frmMain::ApriVoce(const QString &nome)
+{
+    const Voce *trovata = voce(nome);
+    if (!trovata || !trovata->disponibile())
+        return;
+    if (trovata->azione == Azione::Finestra)
+        ui::apri(trovata->finestra, trovata->modo, this);
+    else if (trovata->azione == Azione::Routine)
+        trovata->routine(this);
+}
+
+void frmMain::mnuApriArchivio_Click()
+{
+    if (!SoloMascheraPrincipale()) {
+        ui::messaggio(QStringLiteral("Chiudere prima le maschere aperte!"), ui::Icona::Informazione, QStringLiteral("Apertura archivio"),
+                      ui::Pulsanti::Ok, this);
+        return;
+    }
+    const Voce *apri = voce(QStringLiteral("mnuApriArchivio"));
+    if (!apri || !apri->disponibile())
+        return;
+    ui::apri(apri->finestra, ui::ModoApertura::Modale, this, [this](QWidget *finestra) {
+        if (auto *startup = qobject_cast<frmStartup *>(finestra))
+            connect(startup, &frmStartup::ArchivioAperto, this, &frmMain::AggiornaAnno);
+    });
+}
+
+bool frmMain::ControllaSoloPrincipale(const QString &messaggio)
+{
+    if (SoloMascheraPrincipale())
+        return true;
+    ui::messaggio(messaggio, ui::Icona::Informazione, TitoloQuorvel, ui::Pulsanti::Ok, this);
+    return false;
+}
+
+void frmMain::mnuCompattaArchivio_Click()
+{
+    if (ControllaSoloPrincipale(QStringLiteral("Per compattare l'archivio è necessario chiudere tutte le finestre attive.")))
+        ApriVoce(QStringLiteral("mnuCompattaArchivio"));
+}
+
+void frmMain::mnuBackup_Click()
+{
+    if (ControllaSoloPrincipale(QStringLiteral("Per effettuare le operazioni di backup e ripristino\n"
+                                               "del database è necessario chiudere tutte le finestre attive.")))
+        ApriVoce(QStringLiteral("mnuBackup"));
+}
+
+// The new path counts from the next start: the open connection stays on the old file.
+void frmMain::mnuPercorsoArchivio_Click()
+{
+    if (!ControllaSoloPrincipale(QStringLiteral("Per modificare il percorso del database è necessario chiudere tutte le finestre attive.")))
+        return;
+    const QString percorso = frmDialogBox::SelezioneDB();
+    if (percorso.isEmpty())
+        return;
+    impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), percorso);
+    ui::messaggio(QStringLiteral("E' necessario riavviare Quorvel per utilizzare il nuovo archivio"), ui::Icona::Informazione,
+                  TitoloQuorvel, ui::Pulsanti::Ok, this);
+}
+
+void frmMain::MostraScadenze(QWidget *finestra)
+{
+    if (auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->parentWidget()))
+        cornice->showNormal();
+}
+
+void frmMain::mnuScadenzario_Click()
+{
+    const Voce *scadenze = voce(QStringLiteral("mnuScadenzario"));
+    if (!scadenze || !scadenze->disponibile())
+        return;
+    if (QWidget *finestra = ui::apri(scadenze->finestra, ui::ModoApertura::Figlia, this))
+        MostraScadenze(finestra);
+}
+
+void frmMain::mnuEsci_Click()
+{
+    close();
+}
+
+// The due-date alarm: the schedule window, loaded unseen, lists the instalments falling due; it is
+// shown only when it lists any. Once per run.
+void frmMain::MDIForm_Activate()
+{
+    if (!m_richiestaAllarme)
+        return;
+    m_richiestaAllarme = false;
+    const Voce *scadenze = voce(QStringLiteral("mnuScadenzario"));
+    if (!scadenze || !scadenze->disponibile())
+        return; // the schedule window is not part of this build yet
+    QWidget *finestra = scadenze->finestra.crea(nullptr);
+    ui::RegistroFinestre::istanza().registra(finestra);
+    const auto *totale = finestra->findChild<QLabel *>(QStringLiteral("lblTotaleDocumenti"));
+    if (!totale || totale->text() == QLatin1String("0")) {
+        delete finestra;
+        return;
+    }
+    MostraScadenze(ui::mostra(finestra, ui::ModoApertura::Figlia, this));
+}
+
+void frmMain::MDIForm_DblClick()
+{
+    ui::apri<frmSplash>(ui::ModoApertura::Libera);
+}
+
+bool frmMain::MDIForm_QueryUnload()
+{
+    if (ui::messaggio(QStringLiteral("Chiudere il programma?"), ui::Icona::Domanda, TitoloQuorvel, ui::Pulsanti::SiNo, this) !=
+        ui::Risposta::Si)
+        return false;
+    auto &registro = ui::RegistroFinestre::istanza();
+    if (!registro.consentonoChiusura(this))
+        return false; // a window refused: the program and all its windows stay open
+    registro.chiudiTutte(this);
+    return true;
 }
 
 void frmMain::closeEvent(QCloseEvent *evento)
 {
-    const auto risposta = ui::messaggio(QStringLiteral("Chiudere il programma?"), ui::Icona::Domanda, QStringLiteral("Quorvel"),
-                                        ui::Pulsanti::SiNo, this);
-    if (risposta != ui::Risposta::Si) {
+    if (MDIForm_QueryUnload())
+        evento->accept();
+    else
         evento->ignore();
-        return;
+}
+
+bool frmMain::event(QEvent *evento)
+{
+    const bool risultato = QMainWindow::event(evento);
+    if (evento->type() == QEvent::WindowActivate)
+        MDIForm_Activate();
+    return risultato;
+}
+
+bool frmMain::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == m_area->viewport()) {
+        if (evento->type() == QEvent::MouseButtonDblClick) {
+            const auto *mouse = static_cast<QMouseEvent *>(evento);
+            if (!m_area->viewport()->childAt(mouse->position().toPoint())) { // the empty background only
+                MDIForm_DblClick();
+                return true;
+            }
+        } else if (evento->type() == QEvent::Resize) {
+            m_area->setBackground(ImmaginiProgramma::sfondo(m_area->viewport()->size()));
+        }
     }
-    m_area->closeAllSubWindows();
-    if (!m_area->subWindowList().isEmpty()) { // a child window refused to close
-        evento->ignore();
-        return;
-    }
-    evento->accept();
+    return QMainWindow::eventFilter(oggetto, evento);
 }

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-frmSplash::frmSplash(QWidget *genitore) : QDialog(genitore, Qt::SplashScreen | Qt::FramelessWindowHint)
+// A plain frameless dialog rather than Qt::SplashScreen: Qt runs pending events while showing a splash
+// screen before the event loop starts, and a close in there would leave start-up's exec() waiting forever.
+frmSplash::frmSplash(QWidget *genitore) : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-void chiudiFinestreAperte()
+void chiudiFinestreAperte(const QWidget *tranne)
 {
     QList<QPointer<QWidget>> finestre;
     for (QWidget *finestra : ui::RegistroFinestre::istanza().aperte())
@@ -18,7 +18,7 @@ void chiudiFinestreAperte()
             finestre << finestra;
     }
     for (const QPointer<QWidget> &finestra : finestre) {
-        if (finestra) {
+        if (finestra && finestra != tranne) {
             finestra->hide();
             finestra->deleteLater();
         }

@@ -196,7 +196,8 @@ void RegistroFinestre::verificaChiusura(const QPointer<QWidget> &widget)
 bool RegistroFinestre::eventFilter(QObject *oggetto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if ((tipo != QEvent::Show && tipo != QEvent::Close && tipo != QEvent::Hide) || !oggetto->isWidgetType())
+    if ((tipo != QEvent::Show && tipo != QEvent::Close && tipo != QEvent::Hide && tipo != QEvent::ParentChange) ||
+        !oggetto->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(oggetto);
     switch (tipo) {
@@ -221,6 +222,10 @@ bool RegistroFinestre::eventFilter(QObject *oggetto, QEvent *evento)
     case QEvent::Hide:
         if (m_inChiusura.remove(widget))
             chiusa(widget);
+        break;
+    case QEvent::ParentChange: // a registered window put into an MDI frame: the frame counts instead
+        if (inRegistro(widget) && !eFinestra(widget))
+            togli(widget);
         break;
     default:
         break;

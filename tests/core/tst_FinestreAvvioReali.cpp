@@ -1,0 +1,125 @@
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/FinestreAperte.h"
+#include "support/TestRegistry.h"
+
+#include "articles/clsTabellaCodiciIVA.h"
+#include "core/Avvio.h"
+#include "core/FinestreAvvioReali.h"
+#include "core/frmMain.h"
+#include "core/frmNuovoArchivioDocumenti.h"
+#include "core/modMain.h"
+#include "platform/ui/RegistroFinestre.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace testsupport;
+
+// Start-up with the program's own windows: the splash, the first-archive window and the main window.
+class tst_FinestreAvvioReali : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_programma;
+
+    QString percorsoDatabase() const { return m_programma.filePath(QStringLiteral("dbqveuro.mdb")); }
+
+private slots:
+    void init()
+    {
+        chiudiFinestreAperte();
+        azzeraImpostazioni();
+        QDir(m_programma.path()).removeRecursively();
+        QDir().mkpath(m_programma.path());
+        modMain::ImpostaCartellaProgramma(m_programma.path());
+        modMain::AnnoRiferimento = QStringLiteral("0");
+    }
+    void cleanup()
+    {
+        chiudiFinestreAperte();
+        modMain::ChiudiConnessione();
+        modMain::TabellaIVA.reset();
+    }
+
+    void avvioMostraSplashEPrincipale()
+    {
+        creaDatabase(percorsoDatabase(), QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2005);"));
+        DialoghiScriptati dialoghi;
+        QStringList vistePrima;
+        QTimer::singleShot(300, this, [&] { // while the splash is up
+            for (QWidget *finestra : ui::RegistroFinestre::istanza().aperte())
+                vistePrima << QString::fromLatin1(finestra->metaObject()->className());
+        });
+        FinestreAvvioReali finestre;
+        QElapsedTimer orologio;
+        orologio.start();
+        QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
+        QVERIFY(orologio.elapsed() >= 900); // the splash stays its second
+        QCOMPARE(vistePrima, QStringList(QStringLiteral("frmSplash")));
+
+        frmMain *principale = finestre.principale();
+        QVERIFY(principale && principale->isVisible());
+        QVERIFY(principale->windowState() & Qt::WindowMaximized);
+        QCOMPARE(principale->windowTitle(), QStringLiteral("Quorvel Ver.4.0.12 Anno: 0"));
+        QCOMPARE(principale->pannelloAnno(), QStringLiteral("Gestione anno 0"));
+        QCOMPARE(ui::RegistroFinestre::istanza().aperte(), QList<QWidget *>({principale}));
+        QVERIFY(dialoghi.messaggi.isEmpty());
+    }
+
+    void primoArchivioAllAvvio_data()
+    {
+        QTest::addColumn<bool>("crea");
+        QTest::newRow("Crea") << true;
+        QTest::newRow("closed by the window manager") << false;
+    }
+    void primoArchivioAllAvvio()
+    {
+        QFETCH(bool, crea);
+        creaDatabase(percorsoDatabase());
+        DialoghiScriptati dialoghi;
+        bool vista = false;
+        QTimer attesa; // the new-archive window comes after the splash
+        attesa.setInterval(20);
+        connect(&attesa, &QTimer::timeout, this, [&] {
+            auto *finestra = qobject_cast<frmNuovoArchivioDocumenti *>(QApplication::activeModalWidget());
+            if (!finestra)
+                return;
+            attesa.stop();
+            vista = true;
+            QVERIFY(finestra->ArchivioVuoto());
+            if (crea) {
+                finestra->findChild<QLineEdit *>(QStringLiteral("txtNuovoArchivio"))->setText(QStringLiteral("2006"));
+                QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("cmdNuovoArchivio_0")), Qt::LeftButton);
+            } else {
+                finestra->close();
+            }
+        });
+        attesa.start();
+        FinestreAvvioReali finestre;
+        const auto esito = modMain::Main(finestre);
+        QVERIFY(vista);
+        QCOMPARE(dialoghi.messaggi.constFirst().titolo, QStringLiteral("Controllo archivi"));
+        if (crea) {
+            QCOMPARE(esito, modMain::EsitoAvvio::Avviato);
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            QCOMPARE(finestre.principale()->windowTitle(), QStringLiteral("Quorvel Ver.4.0.12 Anno: 0"));
+            auto anni = modMain::ConnessioneDB().prepara(QStringLiteral("SELECT group_concat(AnnoArchivio) FROM Archivi"));
+            QVERIFY(anni.next());
+            QCOMPARE(anni.testo(0), QStringLiteral("2006"));
+        } else {
+            QCOMPARE(esito, modMain::EsitoAvvio::Terminato);
+            QCOMPARE(dialoghi.messaggi.size(), 2);
+            QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("Il programma non puo' proseguire senza la creazione di almeno un archivio.\n"
+                                                                "Il programma sara' terminato!"));
+            QVERIFY(!finestre.principale());
+            QVERIFY(!modMain::ConnessioneAperta());
+        }
+    }
+};
+
+QV_REGISTER_TEST(tst_FinestreAvvioReali);
+#include "tst_FinestreAvvioReali.moc"

@@ -1,0 +1,72 @@
+#include "support/FinestreAperte.h"
+#include "support/TestRegistry.h"
+
+#include "core/frmAbout.h"
+#include "core/frmSplash.h"
+#include "platform/ui/RegistroFinestre.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class tst_frmAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { testsupport::chiudiFinestreAperte(); }
+
+    void testiESfondo()
+    {
+        frmAbout finestra;
+        QCOMPARE(finestra.findChild<QLabel *>(QStringLiteral("lbl2000"))->text(), QStringLiteral("Quorvel"));
+        QCOMPARE(finestra.findChild<QLabel *>(QStringLiteral("lblProgramVersion"))->text(), QStringLiteral("Versione 4.0 rev.12"));
+        QCOMPARE(finestra.findChild<QPushButton *>(QStringLiteral("cmdClose"))->text(), QStringLiteral("Chiudi"));
+        QCOMPARE(finestra.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QVERIFY(finestra.windowTitle().isEmpty());
+        QVERIFY(!(finestra.windowFlags() & Qt::WindowTitleHint));
+    }
+
+    void chiudiODoppioClic_data()
+    {
+        QTest::addColumn<bool>("doppioClic");
+        QTest::newRow("Chiudi") << false;
+        QTest::newRow("double click") << true;
+    }
+    void chiudiODoppioClic()
+    {
+        QFETCH(bool, doppioClic);
+        frmAbout finestra;
+        finestra.show();
+        if (doppioClic)
+            QTest::mouseDClick(finestra.findChild<QLabel *>(QStringLiteral("lblProgramVersion")), Qt::LeftButton);
+        else
+            QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
+        QVERIFY(!finestra.isVisible());
+    }
+
+    // Shown modally at start-up, the splash counts as an open window until its second is up; a double
+    // click ends it at once.
+    void splashContaFinoAllaChiusura()
+    {
+        int durante = 0;
+        QTimer::singleShot(0, this, [&] { durante = int(ui::RegistroFinestre::istanza().aperte().size()); });
+        QElapsedTimer orologio;
+        orologio.start();
+        frmSplash splash;
+        splash.exec();
+        QVERIFY(orologio.elapsed() >= 900);
+        QCOMPARE(durante, 1);
+        QVERIFY(ui::RegistroFinestre::istanza().aperte().isEmpty());
+
+        frmSplash presto;
+        QTimer::singleShot(0, this, [&] { QTest::mouseDClick(&presto, Qt::LeftButton); });
+        orologio.restart();
+        presto.exec();
+        QVERIFY(orologio.elapsed() < 900);
+    }
+};
+
+QV_REGISTER_TEST(tst_frmAbout);
+#include "tst_frmAbout.moc"

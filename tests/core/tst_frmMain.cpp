@@ -1,0 +1,659 @@
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/FinestreAperte.h"
+#include "support/TestRegistry.h"
+
+#include "core/Impostazioni.h"
+#include "core/frmMain.h"
+#include "core/frmSplash.h"
+#include "core/modMain.h"
+#include "platform/ui/RegistroFinestre.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace testsupport;
+using MenuPrincipale::Voce;
+
+namespace {
+
+// Stand-ins for the windows of later subsystems: each class counts its instances and close questions.
+class FinestraProva : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FinestraProva(QWidget *genitore = nullptr) : QWidget(genitore) { ++create; }
+    static inline int create = 0;
+    static inline int domande = 0;
+    static inline bool rifiuta = false;
+
+protected:
+    void closeEvent(QCloseEvent *evento) override
+    {
+        ++domande;
+        evento->setAccepted(!rifiuta);
+    }
+};
+
+class DocumentoProva : public FinestraProva
+{
+    Q_OBJECT
+public:
+    using FinestraProva::FinestraProva;
+};
+
+class LiberaProva : public FinestraProva
+{
+    Q_OBJECT
+public:
+    using FinestraProva::FinestraProva;
+};
+
+class DialogoProva : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogoProva(QWidget *genitore = nullptr) : QDialog(genitore) {}
+};
+
+// The schedule window as the alarm sees it: its load lists the instalments and counts them in lblTotaleDocumenti.
+class ScadenzeProva : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ScadenzeProva(QWidget *genitore = nullptr) : QWidget(genitore)
+    {
+        ++create;
+        auto *totale = new QLabel(elencate, this);
+        totale->setObjectName(QStringLiteral("lblTotaleDocumenti"));
+        setWindowState(Qt::WindowMinimized); // as designed: every caller makes it normal
+    }
+    static inline int create = 0;
+    static inline QString elencate = QStringLiteral("0");
+};
+
+// The program's menu with stand-ins plugged into some entries.
+QList<Voce> vociCon(const QHash<QString, ui::Fabbrica> &finestre, const QHash<QString, std::function<void(QWidget *)>> &routine = {})
+{
+    QList<Voce> voci = MenuPrincipale::Voci();
+    for (Voce &voce : voci) {
+        if (finestre.contains(voce.nome))
+            voce.finestra = finestre.value(voce.nome);
+        if (routine.contains(voce.nome))
+            voce.routine = routine.value(voce.nome);
+    }
+    return voci;
+}
+
+QAction *voce(const frmMain &principale, const QString &nome)
+{
+    auto *azione = principale.findChild<QAction *>(nome);
+    if (!azione)
+        qFatal("no menu entry %s", qPrintable(nome));
+    return azione;
+}
+
+QList<QWidget *> aperte()
+{
+    return ui::RegistroFinestre::istanza().aperte();
+}
+
+// Runs `passo` as soon as the event loop turns (inside a modal dialog's exec, for one).
+void appena(std::function<void()> passo)
+{
+    QTimer::singleShot(0, qApp, std::move(passo));
+}
+
+// The modal window a menu entry showed ("" for none); it is closed again.
+QString modaleMostrata(QAction *azione)
+{
+    QString mostrata;
+    appena([&mostrata] {
+        if (QWidget *modale = QApplication::activeModalWidget()) {
+            mostrata = QString::fromLatin1(modale->metaObject()->className());
+            modale->close();
+        }
+    });
+    azione->trigger();
+    QCoreApplication::processEvents();
+    return mostrata;
+}
+
+void doppioClicSfondo(frmMain &principale)
+{
+    QTest::mouseDClick(principale.areaFinestre()->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+}
+
+// Opens another window of the kind named next to the main window: "splash", "child", "free",
+// with " hidden" hidden again.
+void apriAltraFinestra(frmMain &principale, const QString &tipo)
+{
+    if (tipo == QLatin1String("splash")) {
+        doppioClicSfondo(principale);
+        return;
+    }
+    const bool figlia = tipo.startsWith(QLatin1String("child"));
+    voce(principale, figlia ? QStringLiteral("mnuCodiciIva") : QStringLiteral("mnuMagazzinoModifica"))->trigger();
+    if (tipo.endsWith(QLatin1String("hidden")))
+        aperte().constLast()->hide();
+}
+
+const QHash<QString, ui::Fabbrica> Sostituti = {
+    {QStringLiteral("mnuCodiciIva"), ui::fabbrica<FinestraProva>()},
+    {QStringLiteral("mnuEmettiDocumento"), ui::fabbrica<DocumentoProva>()},
+    {QStringLiteral("mnuMagazzinoModifica"), ui::fabbrica<LiberaProva>()},
+    {QStringLiteral("mnuRistampaDocumento"), ui::fabbrica<DialogoProva>()},
+};
+
+} // namespace
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseDiProva> m_database;
+
+private slots:
+    void init()
+    {
+        chiudiFinestreAperte();
+        azzeraImpostazioni();
+        m_database = std::make_unique<DatabaseDiProva>(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2004), (2005);"));
+        m_database->apriComeConnessioneProgramma();
+        FinestraProva::create = FinestraProva::domande = 0;
+        FinestraProva::rifiuta = false;
+        ScadenzeProva::create = 0;
+    }
+    void cleanup()
+    {
+        chiudiFinestreAperte();
+        m_database.reset();
+    }
+
+    void alberoDeiMenu()
+    {
+        frmMain principale;
+        // parent menu | name | caption | shown
+        const QStringList attese = {
+            "|mnuFile|&File|1",
+            "mnuFile|mnuNuovoArchivio|&Crea nuovo archivio|1",
+            "mnuFile|mnuApriArchivio|&Apri archivio|1",
+            "mnuFile|mnuSep54325|-|0",
+            "mnuFile|mnuOpzioni|&Opzioni|1",
+            "mnuOpzioni|mnuScadenze|Controllo Scadenze all'avvio|1",
+            "mnuFile|mnuSep5432x|-|1",
+            "mnuFile|mnuTabelle|Tabelle|1",
+            "mnuTabelle|mnuDatiAzienda|&Dati azienda|1",
+            "mnuTabelle|mnuCodiciIva|&Codici IVA|1",
+            "mnuTabelle|mnuModalitaPagamento|&Modalità pagamento|1",
+            "mnuTabelle|mnuComuni|&Gestione Comuni|1",
+            "mnuTabelle|mnuRegistri|&Registri Fatture|1",
+            "mnuTabelle|mnuDescrizioneListini|&Listini|1",
+            "mnuTabelle|mnuNoteDocumenti|Note documenti|0",
+            "mnuFile|mnuSpe5436|-|0",
+            "mnuFile|mnuUtility|Utility|1",
+            "mnuUtility|mnuCompattaArchivio|Compatta archivio|1",
+            "mnuUtility|mnuPercorsoArchivio|Percorso archivio|1",
+            "mnuUtility|mnuBackup|Backup/Ripristino|1",
+            "mnuUtility|mnuConversioneArchivi|Conversione Archivi|0",
+            "mnuFile|mnuSpe543253|-|1",
+            "mnuFile|mnuEsci|&Esci|1",
+            "|mnuClienti|&Clienti / Fornitori|1",
+            "mnuClienti|mnuInserimento|&Inserimento|1",
+            "mnuClienti|mnuVisualizzaModifica|&Visualizza - Modifica|1",
+            "mnuClienti|mnuSep568954|-|1",
+            "mnuClienti|mnuStampaElencoClienti|&Stampa elenco Clienti|1",
+            "mnuClienti|mnuStampaElencoFornitori|Stampa elenco Fornitori|1",
+            "|mnuArticoli|&Articoli|1",
+            "mnuArticoli|mnuInserimentoArticoli|&Inserimento|1",
+            "mnuArticoli|mnuVisualizzaModificaArticoli|&Visualizza - Modifica|1",
+            "mnuArticoli|mnuSep4235245|-|1",
+            "mnuArticoli|mnuAggiornaListino|Aggiorna listino|1",
+            "mnuArticoli|mnuStampaListino|Stampa listino|1",
+            "|mnuMagazzino|&Magazzino|1",
+            "mnuMagazzino|mnuMagazzinoIns|Inserimento Movimenti Magazzino|1",
+            "mnuMagazzino|mnuMagazzinoSep0|-|1",
+            "mnuMagazzino|mnuMagazzinoModifica|Modifica Movimenti Magazzino|1",
+            "|mnuDocumenti|&Documenti|1",
+            "mnuDocumenti|mnuEmettiDocumento|&Nuovo documento|1",
+            "mnuDocumenti|mnuModificaDocumento|&Modifica esistente|1",
+            "mnuDocumenti|mnuSep45435|-|1",
+            "mnuDocumenti|mnuResoconto|Resoconto &Fatture|1",
+            "mnuDocumenti|mnuRistampaDocumento|&Ristampa|1",
+            "mnuDocumenti|mnuAnnulamentoDocumento|&Annullamento|1",
+            "mnuDocumenti|mnuSep4543|-|1",
+            "mnuDocumenti|mnuScadenzario|&Scadenzario|1",
+            "|mnuHelp|&?|1",
+            "mnuHelp|mnuInformazioni|&Informazioni|1",
+        };
+        QStringList trovate;
+        std::function<void(const QString &, const QList<QAction *> &)> visita = [&](const QString &menu, const QList<QAction *> &azioni) {
+            for (QAction *azione : azioni) {
+                QVERIFY2(azione->shortcut().isEmpty(), qPrintable(azione->objectName()));
+                trovate << QStringLiteral("%1|%2|%3|%4")
+                               .arg(menu, azione->objectName(), azione->isSeparator() ? QStringLiteral("-") : azione->text())
+                               .arg(azione->isVisible() ? 1 : 0);
+                if (azione->menu()) {
+                    QCOMPARE(azione->menu()->objectName(), azione->objectName());
+                    visita(azione->objectName(), azione->menu()->actions());
+                }
+            }
+        };
+        visita(QString(), principale.menuBar()->actions());
+        QCOMPARE(trovate, attese);
+    }
+
+    void vociAbilitateSeLaLoroFinestraCE()
+    {
+        {
+            frmMain principale; // the program's own table
+            for (const char *nome : {"mnuNuovoArchivio", "mnuApriArchivio", "mnuPercorsoArchivio", "mnuEsci", "mnuInformazioni"})
+                QVERIFY2(voce(principale, QString::fromLatin1(nome))->isEnabled(), nome);
+            // the customer and supplier lists wait for the report layer
+            QVERIFY(!voce(principale, QStringLiteral("mnuStampaElencoClienti"))->isEnabled());
+            QVERIFY(!voce(principale, QStringLiteral("mnuStampaElencoFornitori"))->isEnabled());
+        }
+
+        // With no window or routine plugged in, only the main window's own entries work, and a
+        // disabled entry opens nothing.
+        QList<Voce> vuote = MenuPrincipale::Voci();
+        for (Voce &voce : vuote) {
+            voce.finestra = {};
+            voce.routine = {};
+        }
+        DialoghiScriptati dialoghi;
+        frmMain senza(vuote);
+        senza.show();
+        for (const Voce &attesa : std::as_const(vuote)) {
+            if (attesa.tipo != MenuPrincipale::Tipo::Voce || attesa.nascosta)
+                continue;
+            const bool abilitata = attesa.azione == MenuPrincipale::Azione::Principale;
+            QAction *azione = voce(senza, attesa.nome);
+            QVERIFY2(azione->isEnabled() == abilitata, qPrintable(attesa.nome));
+            if (!abilitata)
+                QCOMPARE(modaleMostrata(azione), QString());
+        }
+        QCOMPARE(aperte(), QList<QWidget *>({&senza}));
+        QVERIFY(dialoghi.messaggi.isEmpty());
+
+        // Every window and routine plugged in: every entry is enabled.
+        QList<Voce> piene = MenuPrincipale::Voci();
+        for (Voce &voce : piene) {
+            voce.finestra = ui::fabbrica<FinestraProva>();
+            voce.routine = [](QWidget *) {};
+        }
+        frmMain con(piene);
+        for (const Voce &attesa : std::as_const(piene)) {
+            if (!attesa.nascosta)
+                QVERIFY2(voce(con, attesa.nome)->isEnabled(), qPrintable(attesa.nome));
+        }
+    }
+
+    void ogniVoceApreLaSuaFinestraUnaVolta()
+    {
+        frmMain principale(vociCon(Sostituti));
+        principale.show();
+        QMdiArea *area = principale.areaFinestre();
+
+        // child window, inside the MDI area; again: the same one, in front
+        voce(principale, QStringLiteral("mnuCodiciIva"))->trigger();
+        voce(principale, QStringLiteral("mnuEmettiDocumento"))->trigger();
+        voce(principale, QStringLiteral("mnuCodiciIva"))->trigger();
+        QCOMPARE(area->subWindowList().size(), 2);
+        QCOMPARE(FinestraProva::create, 2);
+        QVERIFY(qobject_cast<FinestraProva *>(area->activeSubWindow()->widget()));
+        QVERIFY(!qobject_cast<DocumentoProva *>(area->activeSubWindow()->widget()));
+
+        // free window: its own top-level window, not modal, not in the MDI area
+        voce(principale, QStringLiteral("mnuMagazzinoModifica"))->trigger();
+        voce(principale, QStringLiteral("mnuMagazzinoModifica"))->trigger();
+        QCOMPARE(FinestraProva::create, 3);
+        LiberaProva *libera = nullptr;
+        for (QWidget *finestra : QApplication::topLevelWidgets())
+            libera = libera ? libera : qobject_cast<LiberaProva *>(finestra);
+        QVERIFY(libera);
+        QVERIFY(libera->isWindow() && libera->isVisible() && !libera->isModal());
+        QCOMPARE(area->subWindowList().size(), 2);
+        QCOMPARE(aperte().size(), 4); // main window, two children, the free window
+
+        // modal dialog over the main window: released when it closes
+        QPointer<QWidget> dialogo;
+        appena([&] {
+            dialogo = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<DialogoProva *>(dialogo));
+            QCOMPARE(dialogo->parentWidget(), &principale);
+            QCOMPARE(aperte().size(), 5);
+            dialogo->close();
+        });
+        voce(principale, QStringLiteral("mnuRistampaDocumento"))->trigger();
+        QVERIFY(dialogo.isNull());
+        QCOMPARE(aperte().size(), 4);
+    }
+
+    void informazioniECreaArchivioModali()
+    {
+        DialoghiScriptati dialoghi;
+        frmMain principale;
+        principale.show();
+        QCOMPARE(modaleMostrata(voce(principale, QStringLiteral("mnuInformazioni"))), QStringLiteral("frmAbout"));
+        // from the menu the new-archive window is no first archive: cancelling it ends nothing
+        QCOMPARE(modaleMostrata(voce(principale, QStringLiteral("mnuNuovoArchivio"))), QStringLiteral("frmNuovoArchivioDocumenti"));
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        QVERIFY(modMain::ConnessioneAperta());
+    }
+
+    void apriArchivioConAltreFinestre_data()
+    {
+        QTest::addColumn<QString>("altra");
+        QTest::newRow("splash after a double click") << "splash";
+        QTest::newRow("child window") << "child";
+        QTest::newRow("hidden child window") << "child hidden";
+        QTest::newRow("free window") << "free";
+        QTest::newRow("hidden free window") << "free hidden";
+    }
+    void apriArchivioConAltreFinestre()
+    {
+        QFETCH(QString, altra);
+        DialoghiScriptati dialoghi;
+        frmMain principale(vociCon(Sostituti));
+        principale.show();
+        apriAltraFinestra(principale, altra);
+        QCOMPARE(aperte().size(), 2);
+
+        QCOMPARE(modaleMostrata(voce(principale, QStringLiteral("mnuApriArchivio"))), QString());
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Chiudere prima le maschere aperte!"));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Apertura archivio"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QCOMPARE(dialoghi.messaggi[0].pulsanti, ui::Pulsanti::Ok);
+    }
+
+    void soloMascheraPrincipale_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("altra");
+        QTest::addColumn<QString>("messaggio");
+        const QString compatta = QStringLiteral("Per compattare l'archivio è necessario chiudere tutte le finestre attive.");
+        const QString percorso = QStringLiteral("Per modificare il percorso del database è necessario chiudere tutte le finestre attive.");
+        const QString backup = QStringLiteral("Per effettuare le operazioni di backup e ripristino\n"
+                                              "del database è necessario chiudere tutte le finestre attive.");
+        QTest::newRow("compaction, child") << "mnuCompattaArchivio" << "child" << compatta;
+        QTest::newRow("compaction, splash") << "mnuCompattaArchivio" << "splash" << compatta;
+        QTest::newRow("path, hidden child") << "mnuPercorsoArchivio" << "child hidden" << percorso;
+        QTest::newRow("path, free") << "mnuPercorsoArchivio" << "free" << percorso;
+        QTest::newRow("backup, hidden free") << "mnuBackup" << "free hidden" << backup;
+        QTest::newRow("backup, child") << "mnuBackup" << "child" << backup;
+    }
+    void soloMascheraPrincipale()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, altra);
+        QFETCH(QString, messaggio);
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), QStringLiteral("/vecchio/dbqveuro.mdb"));
+        DialoghiScriptati dialoghi;
+        dialoghi.scegliFile(QStringLiteral("/nuovo/dbqveuro.mdb"));
+        int compattazioni = 0;
+        auto sostituti = Sostituti;
+        sostituti.insert(QStringLiteral("mnuBackup"), ui::fabbrica<DialogoProva>());
+        frmMain principale(vociCon(sostituti, {{QStringLiteral("mnuCompattaArchivio"), [&](QWidget *) { ++compattazioni; }}}));
+        principale.show();
+        apriAltraFinestra(principale, altra);
+        const int prima = int(aperte().size());
+
+        voce(principale, nome)->trigger();
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, messaggio);
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QCOMPARE(dialoghi.messaggi[0].pulsanti, ui::Pulsanti::Ok);
+        QVERIFY(dialoghi.richiesteFile.isEmpty());
+        QCOMPARE(compattazioni, 0);
+        QCOMPARE(int(aperte().size()), prima);
+        QCOMPARE(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("PercorsoDB")), QStringLiteral("/vecchio/dbqveuro.mdb"));
+
+        // with the main window alone, the entry does its work
+        chiudiFinestreAperte(&principale);
+        dialoghi.messaggi.clear();
+        if (nome == QLatin1String("mnuCompattaArchivio")) {
+            voce(principale, nome)->trigger();
+            QCOMPARE(compattazioni, 1);
+        } else if (nome == QLatin1String("mnuBackup")) {
+            voce(principale, nome)->trigger();
+            QCOMPARE(principale.areaFinestre()->subWindowList().size(), 1);
+        } else {
+            voce(principale, nome)->trigger();
+            QCOMPARE(dialoghi.richiesteFile.size(), 1);
+        }
+    }
+
+    void percorsoArchivio_data()
+    {
+        QTest::addColumn<QString>("scelto");
+        QTest::newRow("cancelled") << "";
+        QTest::newRow("chosen") << "/altrove/archivio.mdb";
+    }
+    void percorsoArchivio()
+    {
+        QFETCH(QString, scelto);
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), m_database->percorso());
+        modMain::PercorsoDB = m_database->percorso();
+        DialoghiScriptati dialoghi;
+        dialoghi.scegliFile(scelto);
+        frmMain principale;
+        principale.show();
+        voce(principale, QStringLiteral("mnuPercorsoArchivio"))->trigger();
+
+        QCOMPARE(dialoghi.richiesteFile.size(), 1);
+        QCOMPARE(dialoghi.richiesteFile[0].filtri, QStringList(QStringLiteral("Quorvel dati (*.mdb)")));
+        const QString salvato = impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"));
+        if (scelto.isEmpty()) {
+            QVERIFY(dialoghi.messaggi.isEmpty());
+            QCOMPARE(salvato, m_database->percorso());
+        } else {
+            QCOMPARE(salvato, scelto);
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("E' necessario riavviare Quorvel per utilizzare il nuovo archivio"));
+            QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
+            QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        }
+        // the run goes on with the file it opened
+        QCOMPARE(modMain::PercorsoDB, m_database->percorso());
+        QCOMPARE(modMain::ConnessioneDB().percorso(), m_database->percorso());
+    }
+
+    void chiusuraInDueFasi_data()
+    {
+        QTest::addColumn<int>("risposta");
+        QTest::addColumn<bool>("documentoRifiuta");
+        QTest::addColumn<bool>("chiuso");
+        QTest::addColumn<bool>("daEsci");
+        QTest::newRow("No") << int(ui::Risposta::No) << false << false << false;
+        QTest::newRow("Yes, a document refuses") << int(ui::Risposta::Si) << true << false << false;
+        QTest::newRow("Yes, all close") << int(ui::Risposta::Si) << false << true << false;
+        QTest::newRow("Esci, Yes") << int(ui::Risposta::Si) << false << true << true;
+    }
+    void chiusuraInDueFasi()
+    {
+        QFETCH(int, risposta);
+        QFETCH(bool, documentoRifiuta);
+        QFETCH(bool, chiuso);
+        QFETCH(bool, daEsci);
+        DialoghiScriptati dialoghi;
+        dialoghi.rispondi(ui::Risposta(risposta));
+        frmMain principale(vociCon(Sostituti));
+        principale.show();
+        voce(principale, QStringLiteral("mnuCodiciIva"))->trigger();
+        voce(principale, QStringLiteral("mnuEmettiDocumento"))->trigger();
+        voce(principale, QStringLiteral("mnuMagazzinoModifica"))->trigger();
+        doppioClicSfondo(principale);
+        QWidget nascosta;
+        nascosta.show();
+        nascosta.hide();
+        QCOMPARE(aperte().size(), 6);
+        FinestraProva::rifiuta = documentoRifiuta;
+
+        if (daEsci)
+            voce(principale, QStringLiteral("mnuEsci"))->trigger();
+        else
+            principale.close();
+
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Chiudere il programma?"));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Domanda);
+        QCOMPARE(dialoghi.messaggi[0].pulsanti, ui::Pulsanti::SiNo);
+        QCOMPARE(principale.isVisible(), !chiuso);
+        if (chiuso) {
+            QVERIFY(aperte().isEmpty());
+            QCOMPARE(FinestraProva::domande, 3); // each window's own check ran once, not again while closing
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(principale.areaFinestre()->subWindowList().isEmpty());
+        } else {
+            QCOMPARE(aperte().size(), 6); // a refusal keeps every window
+            QCOMPARE(principale.areaFinestre()->subWindowList().size(), 2);
+            QVERIFY(risposta == int(ui::Risposta::No) ? FinestraProva::domande == 0 : FinestraProva::domande > 0);
+        }
+    }
+
+    void allarmeAllaPrimaAttivazione_data()
+    {
+        QTest::addColumn<QString>("allarme");
+        QTest::addColumn<QString>("elencate");
+        QTest::addColumn<int>("create");
+        QTest::addColumn<bool>("mostrata");
+        QTest::newRow("no alarm") << "0" << "3" << 0 << false;
+        QTest::newRow("alarm absent") << "" << "3" << 0 << false;
+        QTest::newRow("alarm, nothing due") << "1" << "0" << 1 << false;
+        QTest::newRow("alarm, instalments due") << "1" << "3" << 1 << true;
+    }
+    void allarmeAllaPrimaAttivazione()
+    {
+        QFETCH(QString, allarme);
+        QFETCH(QString, elencate);
+        QFETCH(int, create);
+        QFETCH(bool, mostrata);
+        if (!allarme.isEmpty())
+            impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), allarme);
+        ScadenzeProva::elencate = elencate;
+        frmMain principale(vociCon({{QStringLiteral("mnuScadenzario"), ui::fabbrica<ScadenzeProva>()}}));
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principale));
+        QCOMPARE(ScadenzeProva::create, create);
+        QMdiArea *area = principale.areaFinestre();
+        QCOMPARE(area->subWindowList().size(), mostrata ? 1 : 0);
+        QCOMPARE(aperte().size(), mostrata ? 2 : 1); // a window with nothing to show is released
+        if (mostrata) {
+            QMdiSubWindow *cornice = area->subWindowList().constFirst();
+            QVERIFY(cornice->isVisible());
+            QCOMPARE(cornice->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
+            cornice->close();
+        }
+
+        // once per run: a later activation does not look again
+        QWidget altra;
+        altra.show();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        principale.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&principale));
+        QCOMPARE(ScadenzeProva::create, create);
+    }
+
+    void allarmeSenzaFinestraScadenze()
+    {
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), QStringLiteral("1"));
+        frmMain principale; // the schedule window is not in this build: the alarm does nothing
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principale));
+        QCOMPARE(aperte(), QList<QWidget *>({&principale}));
+    }
+
+    void scadenzarioDalMenuInStatoNormale()
+    {
+        frmMain principale(vociCon({{QStringLiteral("mnuScadenzario"), ui::fabbrica<ScadenzeProva>()}}));
+        principale.show();
+        voce(principale, QStringLiteral("mnuScadenzario"))->trigger();
+        voce(principale, QStringLiteral("mnuScadenzario"))->trigger();
+        QCOMPARE(ScadenzeProva::create, 1);
+        QMdiSubWindow *cornice = principale.areaFinestre()->subWindowList().constFirst();
+        QVERIFY(cornice->isVisible());
+        QVERIFY(!cornice->isMinimized());
+    }
+
+    void barraDiStato()
+    {
+        frmMain principale;
+        principale.impostaPannelloAnno(QStringLiteral("Gestione anno 2005"));
+        principale.show();
+        QCOMPARE(principale.statusBar()->objectName(), QStringLiteral("StatusBar1"));
+        QList<QLabel *> pannelli;
+        for (int i = 1; i <= 6; ++i) {
+            auto *pannello = principale.statusBar()->findChild<QLabel *>(QStringLiteral("StatusBar1_Panel%1").arg(i));
+            QVERIFY(pannello && pannello->isVisible());
+            pannelli << pannello;
+        }
+        for (int i = 1; i < 6; ++i) // in this order, left to right
+            QVERIFY(pannelli[i - 1]->x() < pannelli[i]->x());
+        QCOMPARE(pannelli[0]->text(), QStringLiteral("Gestione anno 2005"));
+        QVERIFY(QTime::fromString(pannelli[1]->text(), QStringLiteral("HH:mm")).isValid());
+        QCOMPARE(pannelli[2]->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(pannelli[3]->text(), QStringLiteral("BLOC NUM"));
+        QCOMPARE(pannelli[4]->text(), QStringLiteral("INS"));
+        QCOMPARE(pannelli[5]->text(), QStringLiteral("BLOC SCORR"));
+
+        // time and date follow the clock
+        pannelli[1]->clear();
+        pannelli[2]->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!pannelli[1]->text().isEmpty(), 2500);
+        QCOMPARE(pannelli[2]->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+        // Insert follows the Insert key, wherever it is pressed in the program
+        QVERIFY(QTest::qWaitForWindowExposed(&principale));
+        const bool primo = pannelli[4]->isEnabled();
+        QTest::keyClick(principale.windowHandle(), Qt::Key_Insert);
+        QCOMPARE(pannelli[4]->isEnabled(), !primo);
+        QTest::keyClick(principale.windowHandle(), Qt::Key_Insert);
+        QCOMPARE(pannelli[4]->isEnabled(), primo);
+
+        // without an X11 display the locks cannot be read: never shown as on
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            for (QLabel *blocco : {pannelli[3], pannelli[5]}) {
+                QVERIFY(!blocco->isEnabled());
+                QCOMPARE(blocco->toolTip(), QStringLiteral("Stato non rilevabile"));
+            }
+        }
+    }
+
+    void doppioClicSfondoMostraLoSplash()
+    {
+        frmMain principale(vociCon(Sostituti));
+        principale.show();
+        voce(principale, QStringLiteral("mnuCodiciIva"))->trigger();
+        QMdiSubWindow *figlia = principale.areaFinestre()->subWindowList().constFirst();
+        figlia->move(200, 200);
+        QTest::mouseDClick(figlia->widget(), Qt::LeftButton, {}, QPoint(5, 5)); // not on the background
+        QCOMPARE(aperte().size(), 2);
+
+        doppioClicSfondo(principale);
+        frmSplash *splash = nullptr;
+        for (QWidget *finestra : aperte())
+            splash = splash ? splash : qobject_cast<frmSplash *>(finestra);
+        QVERIFY(splash);
+        QVERIFY(splash->isVisible());
+        QVERIFY(!splash->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(aperte().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(aperte().size(), 2, 3000); // it closes itself after a second
+    }
+};
+
+QV_REGISTER_TEST(tst_frmMain);
+#include "tst_frmMain.moc"
