@@ -79,6 +79,7 @@ class tst_ModelloTabellaDati : public QObject
             auto *editor = qobject_cast<QLineEdit *>(vista.indexWidget(cella(riga, colonna)));
             QVERIFY(editor);
             editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_Backspace);
             QTest::keyClicks(editor, testo);
             QTest::keyClick(editor, Qt::Key_Return);
             QCoreApplication::processEvents(); // the editor hands its text over once the key is done

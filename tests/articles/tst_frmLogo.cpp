@@ -1,0 +1,257 @@
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/TestRegistry.h"
+
+#include "articles/frmLogo.h"
+#include "articles/modLogo.h"
+#include "core/Impostazioni.h"
+#include "core/modMain.h"
+#include "platform/Errore.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+
+// A real one-pixel GIF.
+const QByteArray GifPiccola = QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b");
+
+// A picture of the given size (PNG data: the reader tells pictures by their content).
+QByteArray immagine(int larghezza, int altezza)
+{
+    QImage disegno(larghezza, altezza, QImage::Format_RGB32);
+    disegno.fill(Qt::blue);
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::WriteOnly);
+    disegno.save(&buffer, "PNG");
+    return dati;
+}
+
+void scrivi(const QString &percorso, const QByteArray &dati)
+{
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(dati);
+}
+
+QByteArray leggi(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+} // namespace
+
+class tst_frmLogo : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_cartella;
+    QString m_cartellaPrima;
+
+    QString file(const QString &nome) const { return m_cartella->filePath(nome); }
+
+    static void clic(frmLogo &finestra, const QString &nome)
+    {
+        QTest::mouseClick(finestra.findChild<QPushButton *>(nome), Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        azzeraImpostazioni();
+        m_cartella = std::make_unique<QTemporaryDir>();
+        m_cartellaPrima = modMain::CartellaProgramma();
+        modMain::ImpostaCartellaProgramma(m_cartella->path());
+        QDir(m_cartella->path()).mkdir(QStringLiteral("logo"));
+        modMain::Ombreggiatura = true;
+    }
+    void cleanup() { modMain::ImpostaCartellaProgramma(m_cartellaPrima); }
+
+    void senzaLogo()
+    {
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        finestra.show();
+        QCOMPARE(finestra.windowTitle(), QStringLiteral("Logo Azienda"));
+        auto *messaggio = finestra.findChild<QLabel *>(QStringLiteral("lblMessaggio"));
+        QVERIFY(messaggio->isVisible());
+        QCOMPARE(messaggio->text(), QStringLiteral("Nessun logo definito"));
+        QVERIFY(!finestra.findChild<QLabel *>(QStringLiteral("picLogo"))->isVisible());
+        clic(finestra, QStringLiteral("cmdDelete"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Nessun logo da eliminare"));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Logo Azienda"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Nessuna);
+        QCOMPARE(dialoghi.messaggi[0].pulsanti, ui::Pulsanti::Ok);
+    }
+
+    void nuovoLogo_data()
+    {
+        QTest::addColumn<bool>("salva");
+        QTest::newRow("saved") << true;
+        QTest::newRow("not saved") << false;
+    }
+    void nuovoLogo()
+    {
+        QFETCH(bool, salva);
+        scrivi(modLogo::PercorsoLogo(), GifPiccola);
+        const QByteArray nuovo = immagine(40, 20);
+        scrivi(file(QStringLiteral("nuovo.gif")), nuovo);
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        finestra.show();
+        QCOMPARE(finestra.LogoVisualizzato(), modLogo::PercorsoLogo());
+
+        dialoghi.scegliFile(file(QStringLiteral("nuovo.gif")));
+        clic(finestra, QStringLiteral("cmdSfoglia"));
+        QCOMPARE(dialoghi.richiesteFile.size(), 1);
+        QCOMPARE(dialoghi.richiesteFile[0].titolo, QStringLiteral("Selezione logo"));
+        QCOMPARE(dialoghi.richiesteFile[0].filtri, QStringList{QStringLiteral("Immagine GIF (*.gif)")});
+        // Shown at once, centred.
+        auto *logo = finestra.findChild<QLabel *>(QStringLiteral("picLogo"));
+        auto *area = finestra.findChild<QWidget *>(QStringLiteral("picMain"));
+        QCOMPARE(logo->size(), QSize(40, 20));
+        QCOMPARE(logo->pos(), QPoint((area->width() - 40) / 2, (area->height() - 20) / 2));
+        QVERIFY(finestra.Modificato());
+        QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola); // nothing replaced yet
+
+        dialoghi.rispondi(salva ? ui::Risposta::Si : ui::Risposta::No);
+        clic(finestra, QStringLiteral("cmdOk"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Salvare il nuovo logo all'interno dei documenti?"));
+        QCOMPARE(dialoghi.messaggi[0].pulsanti, ui::Pulsanti::SiNo);
+        QCOMPARE(leggi(modLogo::PercorsoLogo()), salva ? nuovo : GifPiccola);
+        QVERIFY(!finestra.isVisible());
+        QCOMPARE(QDir(m_cartella->filePath(QStringLiteral("logo"))).entryList(QDir::Files), QStringList{QStringLiteral("logo.gif")});
+    }
+
+    void secondaSceltaAnnullata()
+    {
+        const QByteArray primo = immagine(30, 30);
+        scrivi(file(QStringLiteral("primo.gif")), primo);
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        dialoghi.scegliFile(file(QStringLiteral("primo.gif")));
+        finestra.cmdSfoglia_Click();
+        dialoghi.scegliFile(QString()); // cancelled
+        finestra.cmdSfoglia_Click();
+        dialoghi.rispondi(ui::Risposta::Si);
+        finestra.cmdOk_Click();
+        QCOMPARE(leggi(modLogo::PercorsoLogo()), primo);
+    }
+
+    // A file that is not a picture is reported and never becomes the logo.
+    void fileNonValido()
+    {
+        scrivi(modLogo::PercorsoLogo(), GifPiccola);
+        scrivi(file(QStringLiteral("rotto.gif")), QByteArray("GIF89a non proprio"));
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        finestra.show();
+        dialoghi.scegliFile(file(QStringLiteral("rotto.gif")));
+        finestra.cmdSfoglia_Click();
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QVERIFY(dialoghi.messaggi[0].testo.startsWith(QStringLiteral("Si è verificato l'errore n.481:\n")));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Nessuna);
+        QCOMPARE(dialoghi.messaggi[0].titolo, ui::titoloProgramma());
+        QCOMPARE(finestra.LogoVisualizzato(), modLogo::PercorsoLogo());
+        QVERIFY(finestra.findChild<QLabel *>(QStringLiteral("picLogo"))->isVisible());
+        QVERIFY(!finestra.Modificato());
+        finestra.cmdOk_Click();
+        QCOMPARE(dialoghi.messaggi.size(), 1); // nothing to save
+        QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
+    }
+
+    void eliminaLogo()
+    {
+        scrivi(modLogo::PercorsoLogo(), GifPiccola);
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        finestra.show();
+        dialoghi.rispondi(ui::Risposta::No);
+        finestra.cmdDelete_Click();
+        QVERIFY(QFile::exists(modLogo::PercorsoLogo()));
+        dialoghi.rispondi(ui::Risposta::Si);
+        finestra.cmdDelete_Click();
+        QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("Eliminare il logo dell'azienda dalle stampe dei documenti?"));
+        QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Domanda);
+        QVERIFY(!QFile::exists(modLogo::PercorsoLogo()));
+        QVERIFY(!finestra.findChild<QLabel *>(QStringLiteral("picLogo"))->isVisible());
+        QVERIFY(finestra.findChild<QLabel *>(QStringLiteral("lblMessaggio"))->isVisible());
+    }
+
+    // A copy that cannot be made is reported, and the previous logo stays whole.
+    void salvataggioFallito()
+    {
+        scrivi(modLogo::PercorsoLogo(), GifPiccola);
+        scrivi(file(QStringLiteral("nuovo.gif")), immagine(10, 10));
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        dialoghi.scegliFile(file(QStringLiteral("nuovo.gif")));
+        finestra.cmdSfoglia_Click();
+        QFile::remove(file(QStringLiteral("nuovo.gif")));
+        dialoghi.rispondi(ui::Risposta::Si);
+        finestra.cmdOk_Click();
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        QVERIFY(dialoghi.messaggi[1].testo.contains(QStringLiteral("53 - File non trovato")));
+        QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Critica);
+        QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
+    }
+
+    void erroriDeiFile()
+    {
+        // The logo folder taken by a file: nothing can be written there.
+        QDir(m_cartella->path()).rmdir(QStringLiteral("logo"));
+        scrivi(m_cartella->filePath(QStringLiteral("logo")), "file");
+        scrivi(file(QStringLiteral("nuovo.gif")), GifPiccola);
+        QVERIFY_THROWS_EXCEPTION(Errore, modLogo::SostituisciLogo(file(QStringLiteral("nuovo.gif"))));
+        QFile::remove(m_cartella->filePath(QStringLiteral("logo")));
+
+        // A logo that cannot be removed is a failure; one already gone is not.
+        QVERIFY(QDir(m_cartella->path()).mkpath(QStringLiteral("logo/logo.gif/dentro")));
+        QVERIFY_THROWS_EXCEPTION(Errore, modLogo::EliminaLogo());
+        QVERIFY(QDir(modLogo::PercorsoLogo()).removeRecursively());
+        modLogo::EliminaLogo();
+    }
+
+    void bordo_data()
+    {
+        QTest::addColumn<bool>("prima");
+        QTest::newRow("on, turned off") << true;
+        QTest::newRow("off, turned on") << false;
+    }
+    void bordo()
+    {
+        QFETCH(bool, prima);
+        modMain::Ombreggiatura = prima;
+        {
+            frmLogo finestra;
+            finestra.show();
+            auto *bordo = finestra.findChild<QCheckBox *>(QStringLiteral("chkBordo"));
+            QCOMPARE(bordo->isChecked(), prima);
+            QCOMPARE(finestra.findChild<QWidget *>(QStringLiteral("picShadow"))->isVisible(), prima);
+            bordo->click();
+            QCOMPARE(finestra.findChild<QWidget *>(QStringLiteral("picShadow"))->isVisible(), !prima);
+            finestra.close(); // the close box still writes the option
+        }
+        QCOMPARE(impostazioni::leggi(impostazioni::Documenti, QStringLiteral("Ombreggiatura")),
+                 prima ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(modMain::Ombreggiatura, !prima);
+        frmLogo riaperta;
+        QCOMPARE(riaperta.findChild<QCheckBox *>(QStringLiteral("chkBordo"))->isChecked(), !prima);
+    }
+};
+
+QV_REGISTER_TEST(tst_frmLogo);
+#include "tst_frmLogo.moc"

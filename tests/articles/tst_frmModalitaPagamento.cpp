@@ -1,0 +1,208 @@
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/TestRegistry.h"
+
+#include "articles/frmModalitaPagamento.h"
+#include "articles/modModalitaPagamento.h"
+#include "core/modMain.h"
+#include "platform/ui/GrigliaDati.h"
+#include "platform/ui/ModelloTabellaDati.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+// Only two modes, so that "the last one" is easy to reach; the schedule's placeholder first.
+const QString DueModalita = QStringLiteral(
+    "DELETE FROM ModalitaPagamento WHERE IDModalitaPagamento > 2;"
+    "INSERT INTO ModalitaPagamento (IDModalitaPagamento) VALUES (-1);");
+
+QString modalita(const DatabaseDiProva &database)
+{
+    return database.valore(QStringLiteral(
+        "SELECT group_concat(IDModalitaPagamento || ':' || ifnull(ModalitaPagamento, '-') || ':' || ifnull(\"GG-1\", '-') || ':' "
+        "|| ifnull(\"GG-2\", '-') || ':' || ifnull(\"DF-FM\", '-'), ' ') FROM (SELECT * FROM ModalitaPagamento ORDER BY IDModalitaPagamento)"));
+}
+} // namespace
+
+class tst_frmModalitaPagamento : public QObject
+{
+    Q_OBJECT
+
+    struct Finestra {
+        frmModalitaPagamento finestra;
+        ui::GrigliaDati *griglia = finestra.findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
+        ui::ModelloTabellaDati *modello = griglia->modello();
+        Finestra() { finestra.show(); }
+        QString testo(int riga, int colonna) const { return modello->index(riga, colonna).data().toString(); }
+        int riga(const QString &descrizione) const
+        {
+            for (int r = 0; r < modello->righeDati(); ++r)
+                if (testo(r, 0) == descrizione)
+                    return r;
+            return -1;
+        }
+        void scrivi(int riga, int colonna, const QString &testo)
+        {
+            const QModelIndex cella = modello->index(riga, colonna);
+            griglia->setCurrentIndex(cella);
+            griglia->edit(cella);
+            auto *editor = qobject_cast<QLineEdit *>(griglia->indexWidget(cella));
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            QTest::keyClicks(editor, testo);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        void elimina(int riga)
+        {
+            griglia->setCurrentIndex(modello->index(riga, 0));
+            QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdNuova_2")), Qt::LeftButton);
+        }
+    };
+
+private slots:
+    void init() { azzeraImpostazioni(); }
+    void cleanup() { modMain::ChiudiConnessione(); }
+
+    void colonneEOrdine()
+    {
+        DatabaseDiProva database(DueModalita);
+        database.apriComeConnessioneProgramma();
+        Finestra f;
+        QCOMPARE(f.finestra.windowTitle(), QStringLiteral("Modalita pagamento"));
+        QCOMPARE(f.modello->columnCount(), 9);
+        QStringList intestazioni;
+        for (int c = 0; c < 9; ++c)
+            intestazioni << f.modello->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(intestazioni.join(QLatin1Char(' ')), QStringLiteral("ModalitaPagamento GG-1 GG-2 GG-3 GG-4 GG-5 GG-6 DF-FM IDModalitaPagamento"));
+        QVERIFY(f.griglia->isColumnHidden(8));
+        QVERIFY(!f.griglia->isColumnHidden(7));
+        QVERIFY(!(f.modello->flags(f.modello->index(0, 7)) & Qt::ItemIsEditable));
+        // By description: the placeholder, without one, comes first with empty cells.
+        QCOMPARE(f.modello->chiave(0), std::optional<qint64>(-1));
+        QCOMPARE(f.testo(0, 0), QString());
+        QCOMPARE(f.testo(0, 7), QString());
+        QCOMPARE(f.testo(1, 0), QStringLiteral("RIMESSA DIRETTA"));
+        QCOMPARE(f.testo(2, 1), QStringLiteral("30"));
+    }
+
+    void nuovaModalitaConLaSolaDescrizione()
+    {
+        DatabaseDiProva database(DueModalita);
+        database.apriComeConnessioneProgramma();
+        Finestra f;
+        f.scrivi(3, 0, QStringLiteral("CONTANTI"));
+        QTest::keyClick(f.griglia, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(modalita(database), QStringLiteral("-1:-:-:-:- 1:RIMESSA DIRETTA:0:-:DF 2:RIMESSA DIRETTA 30 GG D.F.:30:-:DF 8:CONTANTI:-:-:DF")); // keys are never reused
+    }
+
+    void cambiIndicatoDFFM()
+    {
+        DatabaseDiProva database(DueModalita);
+        database.apriComeConnessioneProgramma();
+        Finestra f;
+        const int riga = f.riga(QStringLiteral("RIMESSA DIRETTA"));
+        f.griglia->setCurrentIndex(f.modello->index(riga, 0));
+        f.griglia->alternaRigaCorrente(7);
+        QCOMPARE(f.testo(riga, 7), QStringLiteral("FM"));
+        f.griglia->setCurrentIndex(f.modello->index(riga, 7));
+        QTest::keyClick(f.griglia, Qt::Key_Enter);
+        QCOMPARE(f.testo(riga, 7), QStringLiteral("DF"));
+        QTest::keyClick(f.griglia, Qt::Key_Enter);
+        QTest::keyClicks(f.griglia, QStringLiteral("xy")); // typing does not reach the locked cell
+        QCOMPARE(f.testo(riga, 7), QStringLiteral("FM"));
+        f.scrivi(riga, 2, QStringLiteral("60"));
+        QTest::mouseClick(f.finestra.findChild<QPushButton *>(QStringLiteral("cmdAzioni_0")), Qt::LeftButton);
+        QVERIFY(!f.finestra.isVisible());
+        QCOMPARE(modalita(database), QStringLiteral("-1:-:-:-:- 1:RIMESSA DIRETTA:0:60:FM 2:RIMESSA DIRETTA 30 GG D.F.:30:-:DF"));
+    }
+
+    void eliminazioniRifiutate_data()
+    {
+        QTest::addColumn<QString>("fissa");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("motivo");
+        const QString usata = QStringLiteral("La modalità di pagamento è utilizzata da clienti o documenti e non può essere eliminata.");
+        QTest::newRow("placeholder") << "" << qint64(-1)
+                                     << "Questa riga è riservata allo scadenzario e non può essere eliminata.";
+        QTest::newRow("a customer's") << "INSERT INTO Clienti (Cliente, IDpagamento) VALUES ('Rossi', 2);" << qint64(2) << usata;
+        QTest::newRow("an invoice's") << "INSERT INTO Fatture (IDmodalitaPagamento) VALUES (2);" << qint64(2) << usata;
+        QTest::newRow("a delivery note's") << "INSERT INTO Bolle (IDmodalitaPagamento) VALUES (2);" << qint64(2) << usata;
+        QTest::newRow("a pro-forma's") << "INSERT INTO Proforma (IDmodalitaPagamento) VALUES (2);" << qint64(2) << usata;
+        QTest::newRow("the last one") << "DELETE FROM ModalitaPagamento WHERE IDModalitaPagamento = 1;" << qint64(2)
+                                      << "Deve esistere almeno una modalità di pagamento: l'ultima non può essere eliminata.";
+        QTest::newRow("unused") << "" << qint64(2) << "";
+    }
+    void eliminazioniRifiutate()
+    {
+        QFETCH(QString, fissa);
+        QFETCH(qint64, id);
+        QFETCH(QString, motivo);
+        DatabaseDiProva database(DueModalita + fissa);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        const QString prima = modalita(database);
+        int riga = -1;
+        for (int r = 0; r < f.modello->righeDati(); ++r)
+            if (f.modello->chiave(r) == id)
+                riga = r;
+        f.elimina(riga);
+        const bool eliminata = database.valore(QStringLiteral("SELECT COUNT(*) FROM ModalitaPagamento WHERE IDModalitaPagamento = %1").arg(id)) == QStringLiteral("0");
+        if (motivo.isEmpty()) {
+            QVERIFY(dialoghi.messaggi.isEmpty());
+            QVERIFY(eliminata);
+            return;
+        }
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, motivo);
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Modalita pagamento"));
+        QCOMPARE(modalita(database), prima);
+    }
+
+    void giorniSoloNumeri()
+    {
+        DatabaseDiProva database(DueModalita);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        const int riga = f.riga(QStringLiteral("RIMESSA DIRETTA"));
+        f.scrivi(riga, 1, QStringLiteral("trenta"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QCOMPARE(f.testo(riga, 1), QStringLiteral("0"));
+    }
+
+    // A change the database refuses on closing keeps the window open with the row as typed.
+    void chiusuraConRigaRifiutata()
+    {
+        DatabaseDiProva database(DueModalita + QStringLiteral(
+                                                   "CREATE TRIGGER rifiuta BEFORE UPDATE ON ModalitaPagamento WHEN NEW.\"GG-1\" > 365 "
+                                                   "BEGIN SELECT RAISE(ABORT, 'troppi giorni'); END;"));
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        const int riga = f.riga(QStringLiteral("RIMESSA DIRETTA"));
+        f.scrivi(riga, 1, QStringLiteral("400"));
+        QTest::mouseClick(f.finestra.findChild<QPushButton *>(QStringLiteral("cmdAzioni_0")), Qt::LeftButton);
+        QVERIFY(f.finestra.isVisible());
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("troppi giorni")));
+        QCOMPARE(f.testo(riga, 1), QStringLiteral("400"));
+
+        f.scrivi(riga, 1, QStringLiteral("90"));
+        f.finestra.close();
+        QVERIFY(!f.finestra.isVisible());
+        QCOMPARE(database.valore(QStringLiteral("SELECT \"GG-1\" FROM ModalitaPagamento WHERE IDModalitaPagamento = 1")),
+                 QStringLiteral("90"));
+    }
+};
+
+QV_REGISTER_TEST(tst_frmModalitaPagamento);
+#include "tst_frmModalitaPagamento.moc"
