@@ -1,5 +1,11 @@
 #include "core/MenuPrincipale.h"
 
+#include "articles/frmAggiornamentoListino.h"
+#include "articles/frmDescrizioneListini.h"
+#include "articles/frmDescrizioneRegistri.h"
+#include "articles/frmInformazioniDitta.h"
+#include "articles/frmModalitaPagamento.h"
+#include "articles/frmStampaListino.h"
 #include "core/frmAbout.h"
 #include "core/frmNuovoArchivioDocumenti.h"
 #include "core/frmStartup.h"
@@ -99,16 +105,16 @@ QList<Voce> Voci()
         separatore(QStringLiteral("mnuSep5432x"), file),
         menu(tabelle, QStringLiteral("Tabelle"), file),
         finestra(QStringLiteral("mnuDatiAzienda"), QStringLiteral("&Dati azienda"), tabelle, ModoApertura::Modale,
-                 {} /* frmInformazioniDitta */),
+                 ui::fabbrica<frmInformazioniDitta>()),
         finestra(QStringLiteral("mnuCodiciIva"), QStringLiteral("&Codici IVA"), tabelle, ModoApertura::Figlia, {} /* frmCodiciIva */),
         finestra(QStringLiteral("mnuModalitaPagamento"), QStringLiteral("&Modalità pagamento"), tabelle, ModoApertura::Figlia,
-                 {} /* frmModalitaPagamento */),
+                 ui::fabbrica<frmModalitaPagamento>()),
         finestra(QStringLiteral("mnuComuni"), QStringLiteral("&Gestione Comuni"), tabelle, ModoApertura::Figlia,
                  {} /* frmRegistraComune */),
         finestra(QStringLiteral("mnuRegistri"), QStringLiteral("&Registri Fatture"), tabelle, ModoApertura::Modale,
-                 {} /* frmDescrizioneRegistri */),
+                 ui::fabbrica<frmDescrizioneRegistri>()),
         finestra(QStringLiteral("mnuDescrizioneListini"), QStringLiteral("&Listini"), tabelle, ModoApertura::Modale,
-                 {} /* frmDescrizioneListini */),
+                 ui::fabbrica<frmDescrizioneListini>()),
         voce(QStringLiteral("mnuNoteDocumenti"), QStringLiteral("Note documenti"), tabelle, Azione::Nessuna),
         separatore(QStringLiteral("mnuSpe5436"), file, true),
         menu(utility, QStringLiteral("Utility"), file),
@@ -138,9 +144,9 @@ QList<Voce> Voci()
                  ModoApertura::Figlia, {} /* frmVariazioneArticolo */),
         separatore(QStringLiteral("mnuSep4235245"), articoli),
         finestra(QStringLiteral("mnuAggiornaListino"), QStringLiteral("Aggiorna listino"), articoli, ModoApertura::Figlia,
-                 {} /* frmAggiornamentoListino */),
+                 ui::fabbrica<frmAggiornamentoListino>()),
         finestra(QStringLiteral("mnuStampaListino"), QStringLiteral("Stampa listino"), articoli, ModoApertura::Modale,
-                 {} /* frmStampaListino */),
+                 ui::fabbrica<frmStampaListino>()),
 
         menu(magazzino, QStringLiteral("&Magazzino")),
         finestra(QStringLiteral("mnuMagazzinoIns"), QStringLiteral("Inserimento Movimenti Magazzino"), magazzino,
