@@ -2,14 +2,14 @@
 
 namespace testsupport {
 
-DialoghiScriptati::DialoghiScriptati()
+DialoghiScriptati::DialoghiScriptati() : m_precedente(&ui::dialoghi())
 {
     ui::impostaDialoghi(this);
 }
 
 DialoghiScriptati::~DialoghiScriptati()
 {
-    ui::impostaDialoghi(nullptr);
+    ui::impostaDialoghi(m_precedente);
 }
 
 ui::Risposta DialoghiScriptati::mostra(const ui::Messaggio &messaggio, QWidget *)
@@ -25,6 +25,16 @@ QString DialoghiScriptati::apriFile(const ui::RichiestaFile &richiesta, QWidget 
 {
     richiesteFile.append(richiesta);
     return m_file.isEmpty() ? QString() : m_file.dequeue();
+}
+
+ui::Risposta DialoghiVietati::mostra(const ui::Messaggio &messaggio, QWidget *)
+{
+    qFatal("A message was shown outside any scripted dialogs: [%s] %s", qPrintable(messaggio.titolo), qPrintable(messaggio.testo));
+}
+
+QString DialoghiVietati::apriFile(const ui::RichiestaFile &richiesta, QWidget *)
+{
+    qFatal("A file dialog was shown outside any scripted dialogs: %s", qPrintable(richiesta.titolo));
 }
 
 } // namespace testsupport

@@ -27,6 +27,16 @@ public:
 private:
     QQueue<ui::Risposta> m_risposte;
     QQueue<QString> m_file;
+    ui::DialogService *m_precedente;
+};
+
+// Stands in for the real dialogs during the whole test run: a test that shows a message it did
+// not script ends at once with the message's text, instead of waiting forever for a click.
+class DialoghiVietati : public ui::DialogService
+{
+public:
+    ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *genitore) override;
+    QString apriFile(const ui::RichiestaFile &richiesta, QWidget *genitore) override;
 };
 
 } // namespace testsupport

@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "DialoghiScriptati.h"
 #include "TestEnvironment.h"
 
 #include "platform/ui/QuorvelApplication.h"
@@ -17,6 +18,8 @@ int main(int argc, char **argv)
 {
     testsupport::isolateUserFiles();
     ui::QuorvelApplication app(argc, argv); // the program's own, so event-handler errors behave as in use
+    testsupport::DialoghiVietati dialoghiVietati;
+    ui::impostaDialoghi(&dialoghiVietati);
     int failures = 0;
     for (const auto &factory : testsupport::registeredTests()) {
         auto test = factory();
