@@ -33,6 +33,24 @@ protected:
     }
 };
 
+// A free dialog with a close check of its own.
+class DialogoConControllo : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogoConControllo(QWidget *genitore = nullptr) : QDialog(genitore) {}
+    bool rifiuta = true;
+
+protected:
+    void closeEvent(QCloseEvent *evento) override
+    {
+        if (rifiuta)
+            evento->ignore();
+        else
+            QDialog::closeEvent(evento);
+    }
+};
+
 class AltraFinestra : public QWidget
 {
     Q_OBJECT
@@ -220,19 +238,25 @@ private slots:
         nascosta.hide();
         QDialog libero;
         libero.show();
-        QCOMPARE(aperte(), 5);
+        DialogoConControllo controllato;
+        controllato.show();
+        QCOMPARE(aperte(), 6);
 
         QVERIFY(!registro().consentonoChiusura(&principale.finestra));
         QCOMPARE(rifiuta->domande, 1);
-        QCOMPARE(aperte(), 5); // nothing closed
+        QCOMPARE(aperte(), 6); // nothing closed: the windows are asked before the dialogs
         QVERIFY(accetta->isVisible());
         QVERIFY(libero.isVisible());
 
         rifiuta->rifiuta = false;
+        QVERIFY(!registro().consentonoChiusura(&principale.finestra)); // a dialog's own check counts too
+        QVERIFY(controllato.isVisible());
+
+        controllato.rifiuta = false;
         QVERIFY(registro().consentonoChiusura(&principale.finestra));
-        QCOMPARE(rifiuta->domande, 2);
+        QCOMPARE(rifiuta->domande, 3);
         registro().chiudiTutte(&principale.finestra);
-        QCOMPARE(rifiuta->domande, 2); // not asked again while closing
+        QCOMPARE(rifiuta->domande, 3); // not asked again while closing
         QCOMPARE(registro().aperte(), QList<QWidget *>({&principale.finestra}));
         QVERIFY(principale.finestra.isVisible());
         QVERIFY(!libero.isVisible());

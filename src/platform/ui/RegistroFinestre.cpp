@@ -79,12 +79,17 @@ void RegistroFinestre::portaAvanti(QWidget *finestra)
 
 bool RegistroFinestre::consentonoChiusura(const QWidget *tranne)
 {
-    const QList<QPointer<QWidget>> finestre(m_aperte.cbegin(), m_aperte.cend());
-    for (const QPointer<QWidget> &finestra : finestre) {
-        if (!finestra || finestra == tranne)
-            continue;
+    // A dialog's own close event closes it at once (QDialog rejects on close): ask the other windows
+    // first, so that a refusal there leaves the dialogs open too.
+    QList<QPointer<QWidget>> finestre;
+    QList<QPointer<QWidget>> dialoghi;
+    for (QWidget *finestra : std::as_const(m_aperte)) {
         QWidget *widget = contenuto(finestra);
-        if (!widget || qobject_cast<QDialog *>(widget))
+        if (widget && finestra != tranne)
+            (qobject_cast<QDialog *>(widget) ? dialoghi : finestre) << widget;
+    }
+    for (const QPointer<QWidget> &widget : finestre + dialoghi) {
+        if (!widget)
             continue;
         QCloseEvent domanda;
         QCoreApplication::sendEvent(widget, &domanda);

@@ -36,8 +36,8 @@ public:
     static void portaAvanti(QWidget *finestra);
 
     // Closing the program, first phase: each open window but `tranne` runs its own close check
-    // (its closeEvent); false at the first refusal, and nothing has been closed. Dialogs have no
-    // check of their own (their close event would already close them) and always consent.
+    // (its closeEvent); false at the first refusal, and nothing has been closed. Dialogs are asked
+    // last, since a dialog's close event closes it.
     bool consentonoChiusura(const QWidget *tranne);
     // Second phase: closes every open window but `tranne` without asking again.
     void chiudiTutte(const QWidget *tranne);
