@@ -7,7 +7,7 @@
 #include "core/FunzioniFinestra.h"
 #include "platform/Errore.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/OrdineTab.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/clsCursorWait.h"
 
@@ -27,14 +27,6 @@ using namespace modAggiornamentoListino;
 
 namespace {
 const QString TitoloAggiornamento = QStringLiteral("Aggiornamento listino");
-
-QLabel *etichetta(const QString &testo, const QString &nome, QWidget *campo, QWidget *genitore)
-{
-    auto *label = new QLabel(testo, genitore);
-    label->setObjectName(nome);
-    label->setBuddy(campo);
-    return label;
-}
 } // namespace
 
 frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(genitore)
@@ -85,19 +77,19 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
     mnuDeseleziona->setObjectName(QStringLiteral("mnuDeseleziona"));
 
     auto *filtri = new QHBoxLayout;
-    filtri->addWidget(etichetta(QStringLiteral("Listino:"), QStringLiteral("Label1"), cmbListini, this));
+    filtri->addWidget(ui::etichetta(QStringLiteral("Listino:"), QStringLiteral("Label1"), cmbListini, this));
     filtri->addWidget(cmbListini, 2);
-    filtri->addWidget(etichetta(QStringLiteral("Filtra gli articoli per:"), QStringLiteral("Label2"), cmbFiltro, this));
+    filtri->addWidget(ui::etichetta(QStringLiteral("Filtra gli articoli per:"), QStringLiteral("Label2"), cmbFiltro, this));
     filtri->addWidget(cmbFiltro, 1);
-    filtri->addWidget(etichetta(QStringLiteral("="), QStringLiteral("Label3"), txtFiltro, this));
+    filtri->addWidget(ui::etichetta(QStringLiteral("="), QStringLiteral("Label3"), txtFiltro, this));
     filtri->addWidget(txtFiltro, 2);
     filtri->addWidget(cmdFiltra);
 
     auto *variazione = new QHBoxLayout;
-    variazione->addWidget(etichetta(QStringLiteral("Applica, agli articoli selezionati, una"), QStringLiteral("Label4"),
+    variazione->addWidget(ui::etichetta(QStringLiteral("Applica, agli articoli selezionati, una"), QStringLiteral("Label4"),
                                     cmbVariazione, this));
     variazione->addWidget(cmbVariazione);
-    variazione->addWidget(etichetta(QStringLiteral("di prezzo del"), QStringLiteral("Label5"), txtPercentuale, this));
+    variazione->addWidget(ui::etichetta(QStringLiteral("di prezzo del"), QStringLiteral("Label5"), txtPercentuale, this));
     variazione->addWidget(txtPercentuale);
     auto *Label6 = new QLabel(QStringLiteral("%"), this);
     Label6->setObjectName(QStringLiteral("Label6"));

@@ -2,7 +2,7 @@
 
 #include "articles/modListini.h"
 #include "core/FunzioniFinestra.h"
-#include "platform/ui/OrdineTab.h"
+#include "platform/ui/ControlliFinestra.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,13 +23,11 @@ frmDescrizioneListini::frmDescrizioneListini(QWidget *genitore)
     Label2->setObjectName(QStringLiteral("Label2"));
     griglia->addWidget(Label2, 0, 1);
     for (int i = 0; i < modListini::NumeroListini; ++i) {
-        auto *numero = new QLabel(QString::number(i + 1), this);
-        numero->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Text1[std::size_t(i)] = new QLineEdit(this);
         Text1[std::size_t(i)]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1[std::size_t(i)]->setMaxLength(50);
-        numero->setBuddy(Text1[std::size_t(i)]);
+        auto *numero = ui::etichetta(QString::number(i + 1), QStringLiteral("Label1_%1").arg(i), Text1[std::size_t(i)], this);
+        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         griglia->addWidget(numero, i + 1, 0);
         griglia->addWidget(Text1[std::size_t(i)], i + 1, 1);
     }

@@ -6,7 +6,7 @@
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/MessaggiErrore.h"
 #include "platform/ui/ModelloTabellaDati.h"
-#include "platform/ui/OrdineTab.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>

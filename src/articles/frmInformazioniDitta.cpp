@@ -12,7 +12,7 @@
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/MessaggiErrore.h"
 #include "platform/ui/ModelloTabellaDati.h"
-#include "platform/ui/OrdineTab.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/Twips.h"
 
 #include <QGridLayout>
@@ -79,9 +79,8 @@ frmInformazioniDitta::frmInformazioniDitta(QWidget *genitore)
         {QStringLiteral("Telefono"), Telefono}, {QStringLiteral("Fax"), Fax}, {QStringLiteral("Partita I.V.A."), PartitaIva}};
     std::array<QLabel *, std::size(didascalie)> Label1{};
     for (std::size_t i = 0; i < std::size(didascalie); ++i) {
-        Label1[i] = new QLabel(didascalie[i].first, this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setBuddy(txtAnagrafica[std::size_t(didascalie[i].second)]);
+        Label1[i] = ui::etichetta(didascalie[i].first, QStringLiteral("Label1_%1").arg(i),
+                                  txtAnagrafica[std::size_t(didascalie[i].second)], this);
     }
 
     auto *Label2 = new QLabel(QStringLiteral("Sui documenti stampa:"), this);

@@ -5,7 +5,7 @@
 #include "platform/Errore.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessaggiErrore.h"
-#include "platform/ui/OrdineTab.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>

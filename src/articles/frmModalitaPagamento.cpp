@@ -5,7 +5,7 @@
 #include "core/modMain.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
-#include "platform/ui/OrdineTab.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>

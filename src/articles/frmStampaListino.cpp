@@ -3,7 +3,7 @@
 #include "articles/modListini.h"
 #include "core/FunzioniFinestra.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/OrdineTab.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/clsCursorWait.h"
 
 #include <QComboBox>
@@ -14,16 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QLabel *etichetta(const QString &testo, const QString &nome, QWidget *campo, QWidget *genitore)
-{
-    auto *label = new QLabel(testo, genitore);
-    label->setObjectName(nome);
-    label->setBuddy(campo);
-    return label;
-}
-} // namespace
 
 frmStampaListino::frmStampaListino(QWidget *genitore)
     : QDialog(genitore, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -47,20 +37,20 @@ frmStampaListino::frmStampaListino(QWidget *genitore)
     cmbFilterField->setObjectName(QStringLiteral("cmbFilterField"));
 
     auto *griglia = new QGridLayout(Frame1);
-    griglia->addWidget(etichetta(QStringLiteral("Listino"), QStringLiteral("Label1_0"), cmbListino, Frame1), 0, 0);
+    griglia->addWidget(ui::etichetta(QStringLiteral("Listino"), QStringLiteral("Label1_0"), cmbListino, Frame1), 0, 0);
     griglia->addWidget(cmbListino, 0, 1, 1, 3);
-    griglia->addWidget(etichetta(QStringLiteral("Ordinato per:"), QStringLiteral("Label1_1"), cmbOrder, Frame1), 1, 0);
+    griglia->addWidget(ui::etichetta(QStringLiteral("Ordinato per:"), QStringLiteral("Label1_1"), cmbOrder, Frame1), 1, 0);
     griglia->addWidget(cmbOrder, 1, 1, 1, 3);
-    griglia->addWidget(etichetta(QStringLiteral("Includi solo gli articoli che contengono"), QStringLiteral("Label2"), txtFilter,
+    griglia->addWidget(ui::etichetta(QStringLiteral("Includi solo gli articoli che contengono"), QStringLiteral("Label2"), txtFilter,
                                  Frame1),
                        2, 0, 1, 4);
     griglia->addWidget(txtFilter, 3, 0, 1, 2);
-    griglia->addWidget(etichetta(QStringLiteral("nel campo"), QStringLiteral("Label3"), cmbFilterField, Frame1), 3, 2);
+    griglia->addWidget(ui::etichetta(QStringLiteral("nel campo"), QStringLiteral("Label3"), cmbFilterField, Frame1), 3, 2);
     griglia->addWidget(cmbFilterField, 3, 3);
     auto *Label4 = new QLabel(QStringLiteral("(non indicare nessun filtro per includere tutti gli articoli)"), Frame1);
     Label4->setObjectName(QStringLiteral("Label4"));
     griglia->addWidget(Label4, 4, 0, 1, 4);
-    griglia->addWidget(etichetta(QStringLiteral("Titolo listino (opzionale)"), QStringLiteral("Label5"), txtTitoloListino, Frame1),
+    griglia->addWidget(ui::etichetta(QStringLiteral("Titolo listino (opzionale)"), QStringLiteral("Label5"), txtTitoloListino, Frame1),
                        5, 0, 1, 4);
     griglia->addWidget(txtTitoloListino, 6, 0, 1, 4);
 

@@ -1,13 +1,13 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
+#include "ScritturaGriglia.h"
 
 #include "core/modMain.h"
 #include "platform/Errore.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 
-#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTest>
 
@@ -71,18 +71,9 @@ class tst_ModelloTabellaDati : public QObject
             auto *formato = qobject_cast<QStyledItemDelegate *>(vista.itemDelegateForColumn(colonna));
             return formato ? formato->displayText(cella(riga, colonna).data(), QLocale()) : testo(riga, colonna);
         }
-        // Types into the cell's editor and confirms with Enter, as the user does.
         void scrivi(int riga, int colonna, const QString &testo)
         {
-            vista.setCurrentIndex(cella(riga, colonna));
-            vista.edit(cella(riga, colonna));
-            auto *editor = qobject_cast<QLineEdit *>(vista.indexWidget(cella(riga, colonna)));
-            QVERIFY(editor);
-            editor->selectAll();
-            QTest::keyClick(editor, Qt::Key_Backspace);
-            QTest::keyClicks(editor, testo);
-            QTest::keyClick(editor, Qt::Key_Return);
-            QCoreApplication::processEvents(); // the editor hands its text over once the key is done
+            QVERIFY(scriviNellaCella(&vista, cella(riga, colonna), testo));
         }
         void vaiAllaRiga(int riga)
         {
@@ -213,12 +204,7 @@ private slots:
         DatabaseDiProva database(Tabella);
         database.apriComeConnessioneProgramma();
         Griglia g;
-        g.vista.setCurrentIndex(g.cella(0, 0));
-        g.vista.edit(g.cella(0, 0));
-        auto *editor = qobject_cast<QLineEdit *>(g.vista.indexWidget(g.cella(0, 0)));
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("Primo"));
+        QVERIFY(scriviNellaCella(&g.vista, g.cella(0, 0), QStringLiteral("Primo"), false)); // not confirmed
         QVERIFY(g.vista.salvaModifiche());
         QCOMPARE(righe(database), QStringLiteral("1:Primo:10:12345000:DF 2:Due:-:-:FM"));
     }

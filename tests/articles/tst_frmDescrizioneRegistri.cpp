@@ -1,6 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
+#include "ScritturaGriglia.h"
 
 #include "articles/frmDescrizioneRegistri.h"
 #include "core/modArray.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,16 +18,10 @@ class tst_frmDescrizioneRegistri : public QObject
 {
     Q_OBJECT
 
+    // Left unconfirmed: closing the window must take it.
     static void scrivi(ui::GrigliaDati *griglia, int riga, const QString &testo)
     {
-        const QModelIndex cella = griglia->model()->index(riga, 0);
-        griglia->setCurrentIndex(cella);
-        griglia->edit(cella);
-        auto *editor = qobject_cast<QLineEdit *>(griglia->indexWidget(cella));
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, testo);
+        QVERIFY(scriviNellaCella(griglia, griglia->model()->index(riga, 0), testo, false));
     }
     static QString registri(const DatabaseDiProva &database)
     {

@@ -1,6 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
+#include "ScritturaGriglia.h"
 
 #include "articles/frmModalitaPagamento.h"
 #include "articles/modModalitaPagamento.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -47,16 +47,7 @@ class tst_frmModalitaPagamento : public QObject
         }
         void scrivi(int riga, int colonna, const QString &testo)
         {
-            const QModelIndex cella = modello->index(riga, colonna);
-            griglia->setCurrentIndex(cella);
-            griglia->edit(cella);
-            auto *editor = qobject_cast<QLineEdit *>(griglia->indexWidget(cella));
-            QVERIFY(editor);
-            editor->selectAll();
-            QTest::keyClick(editor, Qt::Key_Backspace);
-            QTest::keyClicks(editor, testo);
-            QTest::keyClick(editor, Qt::Key_Return);
-            QCoreApplication::processEvents();
+            QVERIFY(scriviNellaCella(griglia, modello->index(riga, colonna), testo));
         }
         void elimina(int riga)
         {

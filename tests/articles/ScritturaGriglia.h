@@ -1,0 +1,13 @@
+#pragma once
+// Typing into a grid cell as the user does: the cell's editor opens, its text is replaced and,
+// unless told otherwise, Enter confirms it.
+class QAbstractItemView;
+class QModelIndex;
+class QString;
+
+namespace testsupport {
+
+// False when no text editor opened on the cell.
+bool scriviNellaCella(QAbstractItemView *vista, const QModelIndex &cella, const QString &testo, bool conferma = true);
+
+} // namespace testsupport
