@@ -172,19 +172,19 @@ private slots:
         frmCodiciIva finestra;
         finestra.show();
         bool restaAperto = false;
-        QWidget *fuoco = nullptr;
+        QString fuoco; // the dialog is gone once Esc has closed it: keep the name, not the widget
         ProssimaModale fatto([&](QWidget *dialogo) {
             scrivi(dialogo, "txtCodice", QStringLiteral("K"));
             scrivi(dialogo, "txtDescrizione", QStringLiteral("Senza aliquota"));
             QTest::keyClick(casella(dialogo, "txtDescrizione"), Qt::Key_Return); // "&Registra" is the default
             restaAperto = dialogo->isVisible();
-            fuoco = dialogo->focusWidget();
+            fuoco = dialogo->focusWidget() ? dialogo->focusWidget()->objectName() : QString();
             QTest::keyClick(dialogo, Qt::Key_Escape);
         });
         premi(&finestra, "cmdNuova_0");
         QVERIFY(fatto.eseguita());
         QVERIFY(restaAperto);
-        QCOMPARE(fuoco ? fuoco->objectName() : QString(), QStringLiteral("txtCodice"));
+        QCOMPARE(fuoco, QStringLiteral("txtCodice"));
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Indicare codice e aliquota!"));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Codici IVA"));
