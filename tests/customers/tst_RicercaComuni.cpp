@@ -92,6 +92,24 @@ private slots:
                                             QStringLiteral("SAN DONATO|MI|20097"), QStringLiteral("ZOCCA|MO|41059")}));
     }
 
+    // Names alike in their first letters and accented ones, in the order of the database's own
+    // comparison ("ß" is a letter of its own, after "s").
+    void elencoInOrdineDiNome()
+    {
+        m_database->apriSeparata()->eseguiScript(QStringLiteral(
+            "INSERT INTO Comuni (IDCodiceComune, Comune, Provincia, Cap) VALUES "
+            "(20, 'Stazzona', 'CO', '22010'), (21, 'Straße', 'BZ', '39001'), (22, 'Strambino', 'TO', '10019'),"
+            "(23, 'STRASSOLDO', 'UD', '33050'), (24, 'Strassera', 'BZ', '39002'), (25, 'Strèa', 'BZ', '39003');"));
+        ElencoScriptato scelta(ElencoScriptato::Azione::Annulla);
+        RicercaComuni(QStringLiteral("st"), CampoComune);
+        QStringList nomi;
+        for (const QString &riga : scelta.righe)
+            nomi << riga.section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(nomi, (QStringList{QStringLiteral("Stazzona"), QStringLiteral("Strambino"), QStringLiteral("Strassera"),
+                                    QStringLiteral("STRASSOLDO"), QStringLiteral("Straße"), QStringLiteral("Strèa")}));
+        m_database->apriSeparata()->eseguiScript(QStringLiteral("DELETE FROM Comuni WHERE IDCodiceComune >= 20;"));
+    }
+
     void nullMostratoComeSpazio()
     {
         ElencoScriptato scelta(ElencoScriptato::Azione::Annulla);

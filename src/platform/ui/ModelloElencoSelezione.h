@@ -43,6 +43,9 @@ public:
     QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
 
 private:
+    // Sorts row indices by a column's sort keys, equal keys keeping their order.
+    void ordinaIndici(std::vector<int> &indici, int colonna) const;
+
     struct Colonna {
         QString intestazione;
         Qt::Alignment allineamento;

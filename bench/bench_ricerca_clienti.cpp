@@ -1,0 +1,153 @@
+// Speed of the customer/supplier search and of the municipality search on the large database:
+// each search, with the record pick list filled, sorted, shown for every matching row, confirmed as
+// soon as it shows and released, against the bare statement: its rows stepped through with the
+// listed columns read as text, as any reader of them must. The time of the rows stepped through
+// without reading them is printed too, with the ratio to it. Times are the processor time of the
+// program's one thread (the machine may be busy with other work), median of the runs.
+//
+//   bench_ricerca_clienti <database.mdb> [runs] [filter]
+//     runs     default 7; the median is printed
+//     filter   only the searches whose description contains this text
+//
+// Make the database with bench_crea_database_grande; it is opened with the program's key.
+#include "core/FinestraSelezione.h"
+#include "core/modMain.h"
+#include "customers/modRicercaClientiFornitori.h"
+#include "customers/modRicercaComuni.h"
+#include "platform/db/Query.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Presses "&Ok" on every pick list right after it shows, as a user in a hurry would.
+class ConfermaElenco : public QObject
+{
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            if (auto *elenco = qobject_cast<FinestraSelezione *>(oggetto))
+                QTimer::singleShot(0, elenco, [elenco] { elenco->Command1_Click(0); });
+        return false;
+    }
+};
+
+double mediana(std::vector<double> tempi)
+{
+    std::sort(tempi.begin(), tempi.end());
+    return tempi[tempi.size() / 2];
+}
+
+// Processor time of this thread, so that other programs running on a shared machine do not count.
+double millisecondiProcessore()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double misura(int prove, const std::function<void()> &lavoro)
+{
+    std::vector<double> tempi;
+    lavoro(); // warm the page cache and the statement cache first
+    for (int i = 0; i < prove; ++i) {
+        const double inizio = millisecondiProcessore();
+        lavoro();
+        tempi.push_back(millisecondiProcessore() - inizio);
+    }
+    return mediana(tempi);
+}
+
+struct Caso {
+    const char *descrizione;
+    std::function<db::Query()> prepara;
+    std::function<qint32()> cerca;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2 || !QFileInfo::exists(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "usage: bench_ricerca_clienti <database.mdb> [runs] [filter]\n");
+        return 2;
+    }
+    const int prove = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
+    const QString filtro = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    modMain::ApriConnessione(QString::fromLocal8Bit(argv[1]));
+    ConfermaElenco conferma;
+    app.installEventFilter(&conferma);
+
+    using namespace modRicercaClientiFornitori;
+    using modRicercaComuni::RicercaComuni;
+    auto clienti = [](const QString &testo, qint16 campo, const QString &tipo) -> Caso {
+        return {nullptr, [=] { return PreparaRicerca(0, testo, campo, tipo); },
+                [=] { return RicercaClientiFornitori(0, testo, campo, tipo); }};
+    };
+    auto comuni = [](const QString &testo, qint16 campo) -> Caso {
+        return {nullptr, [=] { return modRicercaComuni::PreparaRicerca(testo, campo); },
+                [=] { return RicercaComuni(testo, campo); }};
+    };
+    std::vector<Caso> casi;
+    auto aggiungi = [&casi](const char *descrizione, Caso caso) {
+        caso.descrizione = descrizione;
+        casi.push_back(std::move(caso));
+    };
+    aggiungi("name, empty text, customers", clienti({}, CampoNome, QStringLiteral("C")));
+    aggiungi("name, empty text, both kinds", clienti({}, CampoNome, {}));
+    aggiungi("name begins with B, customers", clienti(QStringLiteral("B"), CampoNome, QStringLiteral("C")));
+    aggiungi("name begins with ROSSI, suppliers", clienti(QStringLiteral("ROSSI"), CampoNome, QStringLiteral("F")));
+    aggiungi("telephone contains 02", clienti(QStringLiteral("02"), CampoTelefono, {}));
+    aggiungi("address contains via", clienti(QStringLiteral("via"), CampoIndirizzo, {}));
+    aggiungi("municipality, empty text", comuni({}, modRicercaComuni::CampoComune));
+    aggiungi("municipality begins with S", comuni(QStringLiteral("S"), modRicercaComuni::CampoComune));
+    aggiungi("province begins with M", comuni(QStringLiteral("M"), modRicercaComuni::CampoProvincia));
+    aggiungi("postcode begins with 2", comuni(QStringLiteral("2"), modRicercaComuni::CampoCap));
+
+    std::printf("%-36s %7s %10s %10s %10s %7s %7s\n", "search", "rows", "step ms", "query ms", "search ms", "ratio",
+                "/step");
+    double peggiore = 0;
+    for (const Caso &caso : casi) {
+        if (!QString::fromUtf8(caso.descrizione).contains(filtro))
+            continue;
+        qint64 righe = 0;
+        const double passi = misura(prove, [&] {
+            auto query = caso.prepara();
+            righe = 0;
+            while (query.next())
+                ++righe;
+        });
+        const double nudo = misura(prove, [&] {
+            auto query = caso.prepara();
+            const int colonne = query.numeroColonne();
+            qint64 caratteri = 0;
+            while (query.next())
+                for (int c = 0; c < colonne; ++c)
+                    caratteri += query.testo(c).size();
+            if (caratteri < 0)
+                std::abort();
+        });
+        qint32 risultato = 0;
+        const double ricerca = misura(prove, [&] { risultato = caso.cerca(); });
+        const double rapporto = ricerca / nudo;
+        peggiore = std::max(peggiore, rapporto);
+        std::printf("%-36s %7lld %10.2f %10.2f %10.2f %7.2f %7.2f%s\n", caso.descrizione, static_cast<long long>(righe), passi,
+                    nudo, ricerca, rapporto, ricerca / passi, risultato == -2 ? "  (no row chosen!)" : "");
+    }
+    std::printf("worst ratio %.2f (limit 2.00)\n", peggiore);
+    modMain::ChiudiConnessione();
+    return peggiore <= 2.0 ? 0 : 1;
+}
