@@ -9,6 +9,9 @@
 #include "core/frmAbout.h"
 #include "core/frmNuovoArchivioDocumenti.h"
 #include "core/frmStartup.h"
+#include "customers/frmRegistraCliente.h"
+#include "customers/frmRegistraComune.h"
+#include "customers/frmVariazioneCliente.h"
 
 namespace MenuPrincipale {
 
@@ -110,7 +113,7 @@ QList<Voce> Voci()
         finestra(QStringLiteral("mnuModalitaPagamento"), QStringLiteral("&Modalità pagamento"), tabelle, ModoApertura::Figlia,
                  ui::fabbrica<frmModalitaPagamento>()),
         finestra(QStringLiteral("mnuComuni"), QStringLiteral("&Gestione Comuni"), tabelle, ModoApertura::Figlia,
-                 {} /* frmRegistraComune */),
+                 ui::fabbrica<frmRegistraComune>()),
         finestra(QStringLiteral("mnuRegistri"), QStringLiteral("&Registri Fatture"), tabelle, ModoApertura::Modale,
                  ui::fabbrica<frmDescrizioneRegistri>()),
         finestra(QStringLiteral("mnuDescrizioneListini"), QStringLiteral("&Listini"), tabelle, ModoApertura::Modale,
@@ -128,9 +131,9 @@ QList<Voce> Voci()
 
         menu(clienti, QStringLiteral("&Clienti / Fornitori")),
         finestra(QStringLiteral("mnuInserimento"), QStringLiteral("&Inserimento"), clienti, ModoApertura::Figlia,
-                 {} /* frmRegistraCliente */),
+                 ui::fabbrica<frmRegistraCliente>()),
         finestra(QStringLiteral("mnuVisualizzaModifica"), QStringLiteral("&Visualizza - Modifica"), clienti, ModoApertura::Figlia,
-                 {} /* frmVariazioneCliente */),
+                 ui::fabbrica<frmVariazioneCliente>()),
         separatore(QStringLiteral("mnuSep568954"), clienti),
         routine(QStringLiteral("mnuStampaElencoClienti"), QStringLiteral("&Stampa elenco Clienti"), clienti,
                 {} /* customer list preview (report layer) */),
