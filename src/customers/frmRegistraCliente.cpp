@@ -2,6 +2,7 @@
 
 #include "core/CaricaCombo.h"
 #include "core/FunzioniFinestra.h"
+#include "customers/ComandiScheda.h"
 #include "customers/ModelloDestinazioni.h"
 #include "customers/SchedaCliente.h"
 #include "customers/clsCliente.h"
@@ -86,18 +87,7 @@ void frmRegistraCliente::InserisciComune(const QString &Citta, const QString &Pr
 
 void frmRegistraCliente::cmdCliente_Click(int Index)
 {
-    switch (Index) {
-    case 0:
-        RegistraNuovoCliente();
-        break;
-    case 1:
-        close();
-        break;
-    case 2:
-        close();
-        ui::apri<frmVariazioneCliente>(ui::ModoApertura::Figlia);
-        break;
-    }
+    ComandiScheda::Esegui(this, Index, [this] { RegistraNuovoCliente(); }, ui::fabbrica<frmVariazioneCliente>());
 }
 
 void frmRegistraCliente::cmdDestinazioni_Click(int Index)

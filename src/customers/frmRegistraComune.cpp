@@ -1,6 +1,7 @@
 #include "customers/frmRegistraComune.h"
 
 #include "core/FunzioniFinestra.h"
+#include "customers/ComandiScheda.h"
 #include "core/modMain.h"
 #include "customers/CorniceFissa.h"
 #include "customers/clsComuni.h"
@@ -74,18 +75,7 @@ void frmRegistraComune::Form_Load()
 
 void frmRegistraComune::cmdComune_Click(int Index)
 {
-    switch (Index) {
-    case 0:
-        RegistraNuovoComune();
-        break;
-    case 1:
-        close();
-        break;
-    case 2:
-        close();
-        ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia);
-        break;
-    }
+    ComandiScheda::Esegui(this, Index, [this] { RegistraNuovoComune(); }, ui::fabbrica<frmVariazioneComune>());
 }
 
 void frmRegistraComune::RegistraNuovoComune()

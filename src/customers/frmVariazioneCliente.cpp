@@ -3,6 +3,7 @@
 #include "core/CaricaCombo.h"
 #include "core/EvidenziaCampo.h"
 #include "core/FunzioniFinestra.h"
+#include "customers/ComandiScheda.h"
 #include "core/TabelleRiferimento.h"
 #include "core/modMain.h"
 #include "customers/ModelloDestinazioni.h"
@@ -197,19 +198,13 @@ void frmVariazioneCliente::List1_Click()
 
 void frmVariazioneCliente::cmdCliente_Click(int Index)
 {
-    switch (Index) {
-    case 0:
-        if (m_idClienteCorrente > 0)
-            VariazioneClienteEsistente();
-        break;
-    case 1:
-        close();
-        break;
-    case 2:
-        close();
-        ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia);
-        break;
-    }
+    ComandiScheda::Esegui(
+        this, Index,
+        [this] {
+            if (m_idClienteCorrente > 0)
+                VariazioneClienteEsistente();
+        },
+        ui::fabbrica<frmRegistraCliente>());
 }
 
 void frmVariazioneCliente::VariazioneClienteEsistente()

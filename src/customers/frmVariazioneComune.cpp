@@ -2,6 +2,7 @@
 
 #include "core/EvidenziaCampo.h"
 #include "core/FunzioniFinestra.h"
+#include "customers/ComandiScheda.h"
 #include "core/modMain.h"
 #include "customers/CorniceFissa.h"
 #include "customers/clsComuni.h"
@@ -169,19 +170,13 @@ void frmVariazioneComune::CercaComuneEsistente()
 
 void frmVariazioneComune::cmdComune_Click(int Index)
 {
-    switch (Index) {
-    case 0:
-        if (m_idComuneCorrente > 0)
-            VariazioneComuneEsistente();
-        break;
-    case 1:
-        close();
-        break;
-    case 2:
-        close();
-        ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia);
-        break;
-    }
+    ComandiScheda::Esegui(
+        this, Index,
+        [this] {
+            if (m_idComuneCorrente > 0)
+                VariazioneComuneEsistente();
+        },
+        ui::fabbrica<frmRegistraComune>());
 }
 
 void frmVariazioneComune::VariazioneComuneEsistente()
