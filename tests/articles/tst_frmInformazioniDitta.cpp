@@ -1,12 +1,16 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
+#include "ProssimaModale.h"
 
 #include "articles/frmInformazioniDitta.h"
+#include "articles/frmLogo.h"
+#include "core/Impostazioni.h"
 #include "core/modMain.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -210,6 +214,23 @@ private slots:
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("3021")));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QVERIFY(f.finestra.isVisible());
+    }
+
+    void pulsanteDelLogo()
+    {
+        DatabaseDiProva database;
+        database.apriComeConnessioneProgramma();
+        modMain::Ombreggiatura = true;
+        Finestra f;
+        ProssimaModale logo([](QWidget *finestra) {
+            QVERIFY(qobject_cast<frmLogo *>(finestra));
+            finestra->findChild<QCheckBox *>(QStringLiteral("chkBordo"))->click();
+            finestra->close();
+        });
+        f.clic(QStringLiteral("cmdLogo"));
+        QVERIFY(logo.eseguita());
+        QCOMPARE(impostazioni::leggi(impostazioni::Documenti, QStringLiteral("Ombreggiatura")), QStringLiteral("0"));
         QVERIFY(f.finestra.isVisible());
     }
 
