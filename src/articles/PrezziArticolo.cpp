@@ -48,6 +48,11 @@ PrezziListini CaricaPrezziArticolo(qint64 IDArticolo, PrezziEsatti *esatti)
         const qint64 listino = riga.intero(0);
         if (listino < 1 || listino > NumeroListini || riga.isNull(1))
             continue;
+        // a price that is not a number must not be read as 0 and saved back so
+        const auto tipo = riga.valore(1).metaType().id();
+        if (tipo != QMetaType::LongLong && tipo != QMetaType::Double)
+            throw Errore(Errore::TipoNonCorrispondente,
+                         QStringLiteral("Tipo non corrispondente: il prezzo del listino %1 non e' un numero.").arg(listino));
         valori[std::size_t(listino - 1)] = riga.valuta(1);
         prezzi[std::size_t(listino - 1)] = FormattaConModello(riga.valuta(1), ModelloPrezzo);
     }

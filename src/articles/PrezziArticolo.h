@@ -21,8 +21,8 @@ using PrezziEsatti = std::array<std::optional<Valuta>, NumeroListini>;
 bool RegistraPrezziArticolo(qint64 IDArticolo, PrezziListini &txtEuro, const PrezziEsatti &caricati = {});
 
 // The stored prices formatted, "" for a list without a price; `esatti` receives the stored
-// values. Database errors are thrown, so that a card never takes a failed load for ten empty
-// prices.
+// values. Database errors, and a stored price that is not a number (13), are thrown, so that a
+// card never takes a failed load for empty prices.
 PrezziListini CaricaPrezziArticolo(qint64 IDArticolo, PrezziEsatti *esatti = nullptr);
 
 // True when an article other than `IDArticolo` (-1: one not stored yet) has the code, compared

@@ -4,6 +4,7 @@
 #include "articles/frmInserimentoCodiceIva.h"
 #include "core/FunzioniFinestra.h"
 #include "core/modMain.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Twips.h"
 
@@ -67,10 +68,7 @@ frmCodiciIva::frmCodiciIva(QWidget *genitore) : QWidget(genitore)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(lvwCodiciIva);
     layout->addLayout(pulsanti);
-    setTabOrder(lvwCodiciIva, cmdNuova_0);
-    setTabOrder(cmdNuova_0, cmdNuova_1);
-    setTabOrder(cmdNuova_1, cmdNuova_2);
-    setTabOrder(cmdNuova_2, cmdAzioni_1);
+    ui::ordineTab({lvwCodiciIva, cmdNuova_0, cmdNuova_1, cmdNuova_2, cmdAzioni_1});
 
     Form_Load();
 }

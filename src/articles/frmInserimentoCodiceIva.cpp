@@ -3,6 +3,7 @@
 #include "articles/frmCodiciIva.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DialogService.h"
 
 #include <QFormLayout>
@@ -30,10 +31,7 @@ frmInserimentoCodiceIva::frmInserimentoCodiceIva(frmCodiciIva &chiamante, QWidge
         auto *casella = new QLineEdit(Frame1);
         casella->setObjectName(nome);
         casella->setMaxLength(massimo);
-        auto *label = new QLabel(etichetta, Frame1);
-        label->setObjectName(QStringLiteral("Label1_%1").arg(indice));
-        label->setBuddy(casella);
-        campi->addRow(label, casella);
+        campi->addRow(ui::etichetta(etichetta, QStringLiteral("Label1_%1").arg(indice), casella, Frame1), casella);
         return casella;
     };
     txtCodice = campo(0, QStringLiteral("Codice"), QStringLiteral("txtCodice"), 1);
@@ -57,10 +55,7 @@ frmInserimentoCodiceIva::frmInserimentoCodiceIva(frmCodiciIva &chiamante, QWidge
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
     layout->addLayout(pulsanti);
-    setTabOrder(txtCodice, txtAliquota);
-    setTabOrder(txtAliquota, txtDescrizione);
-    setTabOrder(txtDescrizione, Command1_0);
-    setTabOrder(Command1_0, Command1_1);
+    ui::ordineTab({txtCodice, txtAliquota, txtDescrizione, Command1_0, Command1_1});
     setFixedSize(sizeHint());
     modMain::CentraForm(this, true);
 }

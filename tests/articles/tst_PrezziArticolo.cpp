@@ -4,6 +4,7 @@
 
 #include "articles/PrezziArticolo.h"
 #include "core/modMain.h"
+#include "platform/Errore.h"
 #include "platform/db/Transazione.h"
 
 #include <QTest>
@@ -52,6 +53,17 @@ private slots:
             QVERIFY(testi[std::size_t(i)].isEmpty());
         QCOMPARE(esatti[1], Valuta::daDecimillesimi(106893));
         QVERIFY(!esatti[2]);
+    }
+
+    void prezzoNonNumericoNonSiCarica()
+    {
+        modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE ListiniPrezzi SET Prezzo = 'abc' WHERE IDArticolo = 2"));
+        try {
+            CaricaPrezziArticolo(2);
+            QFAIL("a price stored as text was read");
+        } catch (const Errore &errore) {
+            QCOMPARE(errore.numero(), 13);
+        }
     }
 
     void registraScriveDieciPrezzi()

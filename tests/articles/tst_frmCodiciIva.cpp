@@ -1,3 +1,4 @@
+#include "ComandiFinestra.h"
 #include "ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
@@ -36,32 +37,13 @@ struct Inserimento {
     bool codiceAbilitato = true, aliquotaAbilitata = true;
 };
 
-QLineEdit *casella(QWidget *finestra, const char *nome)
-{
-    return finestra->findChild<QLineEdit *>(QString::fromLatin1(nome));
-}
-
 Inserimento leggi(QWidget *dialogo)
 {
-    return {casella(dialogo, "txtCodice")->text(), casella(dialogo, "txtAliquota")->text(),
-            casella(dialogo, "txtDescrizione")->text(), casella(dialogo, "txtCodice")->isEnabled(),
-            casella(dialogo, "txtAliquota")->isEnabled()};
+    return {casella(dialogo, QStringLiteral("txtCodice"))->text(), casella(dialogo, QStringLiteral("txtAliquota"))->text(),
+            casella(dialogo, QStringLiteral("txtDescrizione"))->text(), casella(dialogo, QStringLiteral("txtCodice"))->isEnabled(),
+            casella(dialogo, QStringLiteral("txtAliquota"))->isEnabled()};
 }
 
-void scrivi(QWidget *dialogo, const char *nome, const QString &testo)
-{
-    QLineEdit *campo = casella(dialogo, nome);
-    if (!campo->isEnabled())
-        return;
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Delete);
-    QTest::keyClicks(campo, testo);
-}
-
-void premi(QWidget *finestra, const char *nome)
-{
-    QTest::mouseClick(finestra->findChild<QPushButton *>(QString::fromLatin1(nome)), Qt::LeftButton);
-}
 } // namespace
 
 class tst_frmCodiciIva : public QObject
@@ -146,12 +128,12 @@ private slots:
         Inserimento mostrato;
         ProssimaModale fatto([&](QWidget *dialogo) {
             mostrato = leggi(dialogo);
-            scrivi(dialogo, "txtCodice", codice);
-            scrivi(dialogo, "txtAliquota", aliquota);
-            scrivi(dialogo, "txtDescrizione", descrizione);
-            premi(dialogo, "Command1_0");
+            scrivi(dialogo, QStringLiteral("txtCodice"), codice);
+            scrivi(dialogo, QStringLiteral("txtAliquota"), aliquota);
+            scrivi(dialogo, QStringLiteral("txtDescrizione"), descrizione);
+            premi(dialogo, QStringLiteral("Command1_0"));
         });
-        premi(&finestra, "cmdNuova_0");
+        premi(&finestra, QStringLiteral("cmdNuova_0"));
         QVERIFY(fatto.eseguita());
         QCOMPARE(mostrato.codice + mostrato.aliquota + mostrato.descrizione, QString());
         QVERIFY(mostrato.codiceAbilitato && mostrato.aliquotaAbilitata);
@@ -172,16 +154,16 @@ private slots:
         frmCodiciIva finestra;
         finestra.show();
         bool restaAperto = false;
-        QString fuoco; // the dialog is gone once Esc has closed it: keep the name, not the widget
+        QString fuoco;
         ProssimaModale fatto([&](QWidget *dialogo) {
-            scrivi(dialogo, "txtCodice", QStringLiteral("K"));
-            scrivi(dialogo, "txtDescrizione", QStringLiteral("Senza aliquota"));
-            QTest::keyClick(casella(dialogo, "txtDescrizione"), Qt::Key_Return); // "&Registra" is the default
+            scrivi(dialogo, QStringLiteral("txtCodice"), QStringLiteral("K"));
+            scrivi(dialogo, QStringLiteral("txtDescrizione"), QStringLiteral("Senza aliquota"));
+            QTest::keyClick(casella(dialogo, QStringLiteral("txtDescrizione")), Qt::Key_Return); // "&Registra" is the default
             restaAperto = dialogo->isVisible();
             fuoco = dialogo->focusWidget() ? dialogo->focusWidget()->objectName() : QString();
             QTest::keyClick(dialogo, Qt::Key_Escape);
         });
-        premi(&finestra, "cmdNuova_0");
+        premi(&finestra, QStringLiteral("cmdNuova_0"));
         QVERIFY(fatto.eseguita());
         QVERIFY(restaAperto);
         QCOMPARE(fuoco, QStringLiteral("txtCodice"));
@@ -208,8 +190,8 @@ private slots:
         DialoghiScriptati dialoghi;
         frmCodiciIva finestra;
         finestra.show();
-        ProssimaModale dialogoAperto([](QWidget *dialogo) { premi(dialogo, "Command1_1"); });
-        premi(&finestra, "cmdNuova_0");
+        ProssimaModale dialogoAperto([](QWidget *dialogo) { premi(dialogo, QStringLiteral("Command1_1")); });
+        premi(&finestra, QStringLiteral("cmdNuova_0"));
         if (quindici) {
             QVERIFY(!dialogoAperto.eseguita());
             QCOMPARE(dialoghi.messaggi.size(), 1);
@@ -253,10 +235,10 @@ private slots:
         Inserimento mostrato;
         ProssimaModale fatto([&](QWidget *dialogo) {
             mostrato = leggi(dialogo);
-            scrivi(dialogo, "txtDescrizione", nuova);
-            premi(dialogo, conferma ? "Command1_0" : "Command1_1");
+            scrivi(dialogo, QStringLiteral("txtDescrizione"), nuova);
+            premi(dialogo, conferma ? QStringLiteral("Command1_0") : QStringLiteral("Command1_1"));
         });
-        premi(&finestra, "cmdNuova_1");
+        premi(&finestra, QStringLiteral("cmdNuova_1"));
         QVERIFY(fatto.eseguita());
         const QStringList attese = prima[riga].split(QLatin1Char(' '));
         QCOMPARE(mostrato.codice, attese[1]);
@@ -283,22 +265,22 @@ private slots:
         frmCodiciIva finestra;
         finestra.show();
         ProssimaModale chiuso([](QWidget *dialogo) {
-            scrivi(dialogo, "txtDescrizione", QStringLiteral("Mai salvata"));
+            scrivi(dialogo, QStringLiteral("txtDescrizione"), QStringLiteral("Mai salvata"));
             dialogo->close();
         });
-        premi(&finestra, "cmdNuova_1");
+        premi(&finestra, QStringLiteral("cmdNuova_1"));
         QVERIFY(chiuso.eseguita());
         QCOMPARE(m_database->valore(QStringLiteral("SELECT Descrizione FROM TabellaCodiciIva WHERE IDCodiceIva = 1")),
                  QStringLiteral("IVA ordinaria 22%"));
         QVERIFY(!finestra.Annulla());
 
         ProssimaModale nuovo([](QWidget *dialogo) {
-            scrivi(dialogo, "txtCodice", QStringLiteral("K"));
-            scrivi(dialogo, "txtAliquota", QStringLiteral("8"));
-            scrivi(dialogo, "txtDescrizione", QStringLiteral("Nuova"));
-            premi(dialogo, "Command1_0");
+            scrivi(dialogo, QStringLiteral("txtCodice"), QStringLiteral("K"));
+            scrivi(dialogo, QStringLiteral("txtAliquota"), QStringLiteral("8"));
+            scrivi(dialogo, QStringLiteral("txtDescrizione"), QStringLiteral("Nuova"));
+            premi(dialogo, QStringLiteral("Command1_0"));
         });
-        premi(&finestra, "cmdNuova_0");
+        premi(&finestra, QStringLiteral("cmdNuova_0"));
         QVERIFY(nuovo.eseguita());
         QCOMPARE(m_database->valore(QStringLiteral("SELECT AliquotaIva FROM TabellaCodiciIva WHERE CodiceIva = 'K'")),
                  QStringLiteral("8"));
@@ -333,7 +315,7 @@ private slots:
         finestra.show();
         QStringList attese = righe(finestra);
         seleziona(finestra, riga);
-        premi(&finestra, "cmdNuova_2");
+        premi(&finestra, QStringLiteral("cmdNuova_2"));
         QCOMPARE(dialoghi.messaggi.value(0).testo, QStringLiteral("Eliminare il codice IVA selezionato?"));
         QCOMPARE(dialoghi.messaggi.value(0).pulsanti, ui::Pulsanti::SiNo);
         QCOMPARE(dialoghi.messaggi.value(0).icona, ui::Icona::Domanda);
@@ -352,9 +334,9 @@ private slots:
         DialoghiScriptati dialoghi;
         frmCodiciIva finestra;
         finestra.show();
-        ProssimaModale dialogo([](QWidget *d) { premi(d, "Command1_1"); }); // in case one opened
-        premi(&finestra, "cmdNuova_1");
-        premi(&finestra, "cmdNuova_2");
+        ProssimaModale dialogo([](QWidget *d) { premi(d, QStringLiteral("Command1_1")); }); // in case one opened
+        premi(&finestra, QStringLiteral("cmdNuova_1"));
+        premi(&finestra, QStringLiteral("cmdNuova_2"));
         QVERIFY(!dialogo.eseguita());
         QVERIFY(dialoghi.messaggi.isEmpty());
     }
@@ -364,7 +346,7 @@ private slots:
         apri();
         frmCodiciIva finestra;
         finestra.show();
-        premi(&finestra, "cmdAzioni_1");
+        premi(&finestra, QStringLiteral("cmdAzioni_1"));
         QVERIFY(!finestra.isVisible());
     }
 };

@@ -1,0 +1,401 @@
+#include "ComandiFinestra.h"
+#include "ControlliSchedaArticolo.h"
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/FinestreAperte.h"
+#include "support/TestRegistry.h"
+
+#include "articles/SchedaArticolo.h"
+#include "articles/frmRegistraArticolo.h"
+#include "articles/frmVariazioneArticolo.h"
+#include "core/modMain.h"
+#include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/RegistroFinestre.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+const QString Fixture = QStringLiteral(
+    "INSERT INTO Articoli (CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES ('VITE-10', 'Vite', 1);");
+} // namespace
+
+class tst_frmRegistraArticolo : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseDiProva> m_database;
+    QTemporaryDir m_immagini;
+
+    QString articolo(const QString &codice, const QString &colonne) const
+    {
+        return m_database->valore(QStringLiteral("SELECT %1 FROM Articoli WHERE CodiceMagazzino = '%2'").arg(colonne, codice));
+    }
+    QString prezziDi(const QString &codice) const
+    {
+        return m_database->valore(QStringLiteral(
+            "SELECT group_concat(Prezzo, ' ') FROM (SELECT Prezzo FROM ListiniPrezzi p JOIN Articoli a "
+            "ON a.IDArticolo = p.IDArticolo WHERE a.CodiceMagazzino = '%1' ORDER BY IDListino)").arg(codice));
+    }
+    QString conta() const { return m_database->valore(QStringLiteral("SELECT COUNT(*) FROM Articoli")); }
+    QString immagine(const QString &nome, QSize dimensione)
+    {
+        const QString percorso = m_immagini.filePath(nome);
+        QImage figura(dimensione, QImage::Format_RGB32);
+        figura.fill(Qt::darkGreen);
+        figura.save(percorso, "BMP");
+        return percorso;
+    }
+    // Typing what every save needs: a code and a main description.
+    static void essenziali(frmRegistraArticolo &scheda, const QString &codice)
+    {
+        scrivi(&scheda, campo(0), codice);
+        scrivi(&scheda, campo(3), QStringLiteral("Articolo ") + codice);
+    }
+    static QString testoScheda(frmRegistraArticolo &scheda, int indice) { return scheda.scheda()->testo(indice); }
+
+private slots:
+    void init()
+    {
+        m_database = std::make_unique<DatabaseDiProva>(Fixture);
+        m_database->apriComeConnessioneProgramma();
+    }
+    void cleanup()
+    {
+        chiudiFinestreAperte();
+        m_database.reset();
+    }
+
+    void apertura()
+    {
+        frmRegistraArticolo scheda;
+        scheda.show();
+        QCOMPARE(scheda.windowTitle(), QStringLiteral("Inserimento articolo"));
+        auto *schede = scheda.findChild<QTabWidget *>(QStringLiteral("SSTabSezioni"));
+        QCOMPARE(schede->currentIndex(), 0);
+        QCOMPARE(schede->tabText(0) + schede->tabText(1) + schede->tabText(2), QStringLiteral("ParametriListiniImmagine"));
+        QCOMPARE(scheda.findChild<QComboBox *>(QStringLiteral("cboUnitaDiMisura"))->currentText(), QStringLiteral("Pz"));
+        QCOMPARE(scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->currentText(), QStringLiteral("A - 22%"));
+        QCOMPARE(scheda.findChild<QLabel *>(QStringLiteral("lblDescrizioneListini_9"))->text(), QStringLiteral("  Listino 10"));
+        QStringList magazzino;
+        for (int i = 6; i <= 16; ++i)
+            magazzino << testoScheda(scheda, i);
+        QCOMPARE(magazzino, QStringList({"", "00/00/0000", "00/00/0000", "0,00", "0,00", "00/00/0000", "0,00", "0,00",
+                                         "0,00", "0,00", "0,00"}));
+        // only the first tab's frames take input; the stock panels never do
+        for (const char *nome : {"Frame1", "Frame2", "Frame3"})
+            QVERIFY(scheda.findChild<QGroupBox *>(QString::fromLatin1(nome))->isEnabled());
+        for (const char *nome : {"Frame4", "Frame5", "Frame6", "Frame7", "Frame8"})
+            QVERIFY(!scheda.findChild<QGroupBox *>(QString::fromLatin1(nome))->isEnabled());
+        schede->setCurrentIndex(1);
+        QVERIFY(scheda.findChild<QGroupBox *>(QStringLiteral("Frame5"))->isEnabled());
+        QVERIFY(!scheda.findChild<QGroupBox *>(QStringLiteral("Frame1"))->isEnabled());
+        QVERIFY(!scheda.findChild<QGroupBox *>(QStringLiteral("Frame4"))->isEnabled());
+    }
+
+    void registraEChiude()
+    {
+        DialoghiScriptati dialoghi;
+        dialoghi.rispondi(ui::Risposta::No);
+        const QString figura = immagine(QStringLiteral("vite.bmp"), {20, 10});
+        dialoghi.scegliFile(figura);
+        frmRegistraArticolo scheda;
+        scheda.show();
+        scrivi(&scheda, campo(0), QStringLiteral("ab-1j'/x"));  // capitals; J and the apostrophe are refused
+        scrivi(&scheda, campo(1), QStringLiteral("FORN-77"));
+        scrivi(&scheda, campo(2), QStringLiteral("8001234567890"));
+        scrivi(&scheda, campo(3), QStringLiteral("Bullone dell'anno"));
+        scrivi(&scheda, campo(4), QStringLiteral("Zincato"));
+        scheda.findChild<QPlainTextEdit *>(campo(5))->setPlainText(QStringLiteral("Riga 1\nRiga 2"));
+        scrivi(&scheda, campo(6), QStringLiteral("2,5"));
+        scheda.findChild<QComboBox *>(QStringLiteral("cboUnitaDiMisura"))->setCurrentIndex(5); // Kg
+        scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->setCurrentIndex(1);     // B - 10%
+        vaiA(scheda, 1);
+        scrivi(&scheda, prezzo(0), QStringLiteral("1234,5"));
+        scrivi(&scheda, prezzo(9), QStringLiteral("0,9"));
+        vaiA(scheda, 2);
+        premi(&scheda, QStringLiteral("cmdImmagine"));
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo,
+                 QStringLiteral("Registrazione nuovo articolo effettuata! Vuoi inserire i dati di un'altro articolo?"));
+        QCOMPARE(dialoghi.messaggi[0].pulsanti, ui::Pulsanti::SiNo);
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Anagrafica Articoli"));
+        QVERIFY(!scheda.isVisible());
+        QCOMPARE(articolo(QStringLiteral("AB-1/X"),
+                          QStringLiteral("CodiceFornitore || '|' || CodiceBarreFornitore || '|' || DescrizionePrincipale "
+                                         "|| '|' || DescrizioneSecondaria1 || '|' || DescrizioneSecondaria2 || '|' || "
+                                         "UnitaMisura || '|' || IDCodiceIva || '|' || QuantitaMinima || '|' || Immagine")),
+                 QStringLiteral("FORN-77|8001234567890|Bullone dell'anno|Zincato|Riga 1\nRiga 2|Kg|2|2.5|") + figura);
+        QCOMPARE(articolo(QStringLiteral("AB-1/X"),
+                          QStringLiteral("DataPrimoCarico || DataUltimoCarico || DataUltimoScarico || '|' || CostoMedio "
+                                         "|| CostoUltimo || Carico || Scarico || Giacenza || CaricoValore || ScaricoValore")),
+                 QStringLiteral("0000-00-000000-00-000000-00-00|000.00.00.000"));
+        QCOMPARE(prezziDi(QStringLiteral("AB-1/X")), QStringLiteral("12345000 0 0 0 0 0 0 0 0 9000"));
+        QCOMPARE(casella(&scheda, prezzo(4))->text(), QStringLiteral("0,00")); // the zero that was stored
+    }
+
+    // Yes: the card empties itself; a second article stores no picture unless one is chosen anew.
+    void rispostaSiPerUnAltroArticolo()
+    {
+        DialoghiScriptati dialoghi;
+        dialoghi.scegliFile(immagine(QStringLiteral("a.bmp"), {8, 8}));
+        frmRegistraArticolo scheda;
+        scheda.show();
+        essenziali(scheda, QStringLiteral("PRIMO"));
+        scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->setCurrentIndex(2);
+        scheda.findChild<QComboBox *>(QStringLiteral("cboUnitaDiMisura"))->setCurrentIndex(3);
+        vaiA(scheda, 1);
+        scrivi(&scheda, prezzo(2), QStringLiteral("5"));
+        vaiA(scheda, 2);
+        premi(&scheda, QStringLiteral("cmdImmagine"));
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+
+        QVERIFY(scheda.isVisible());
+        QCOMPARE(scheda.findChild<QTabWidget *>(QStringLiteral("SSTabSezioni"))->currentIndex(), 0);
+        QCOMPARE(testoScheda(scheda, 0) + testoScheda(scheda, 3) + testoScheda(scheda, 6), QString());
+        QCOMPARE(testoScheda(scheda, 7), QStringLiteral("00/00/0000"));
+        QCOMPARE(testoScheda(scheda, 16), QStringLiteral("0,00"));
+        QCOMPARE(casella(&scheda, prezzo(2))->text(), QString());
+        QCOMPARE(scheda.findChild<QComboBox *>(QStringLiteral("cboUnitaDiMisura"))->currentText(), QStringLiteral("Pz"));
+        QCOMPARE(scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->currentText(), QStringLiteral("A - 22%"));
+        QVERIFY(scheda.findChild<QLabel *>(QStringLiteral("picChild"))->pixmap().isNull());
+
+        essenziali(scheda, QStringLiteral("SECONDO"));
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCOMPARE(articolo(QStringLiteral("PRIMO"), QStringLiteral("UnitaMisura || IDCodiceIva || (Immagine <> '')")),
+                 QStringLiteral("Cm31"));
+        QCOMPARE(articolo(QStringLiteral("SECONDO"), QStringLiteral("UnitaMisura || IDCodiceIva || Immagine")),
+                 QStringLiteral("Pz1"));
+        QCOMPARE(prezziDi(QStringLiteral("SECONDO")), QStringLiteral("0 0 0 0 0 0 0 0 0 0"));
+    }
+
+    void rifiutiPrimaDiScrivere_data()
+    {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("descrizione");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("no code") << "" << "Vite" << "Manca il codice articolo!";
+        QTest::newRow("no description") << "X1" << "" << "Manca la descrizione dell'articolo!";
+        QTest::newRow("code of another article, other case")
+            << "vite-10" << "Vite"
+            << "Impossibile eseguire l'inserimento in quanto il CODICE ARTICOLO indicato\nè già in uso per un altro articolo!";
+    }
+    void rifiutiPrimaDiScrivere()
+    {
+        QFETCH(QString, codice);
+        QFETCH(QString, descrizione);
+        QFETCH(QString, messaggio);
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        scheda.show();
+        casella(&scheda, campo(0))->setText(codice); // as pasted: the key filter would turn it to capitals
+        scrivi(&scheda, campo(3), descrizione);
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, messaggio);
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Anagrafica Articoli"));
+        QCOMPARE(conta(), QStringLiteral("1"));
+        QCOMPARE(testoScheda(scheda, 3), descrizione); // what was typed stays
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
+
+    void codiceDiSoliSpaziAccettato()
+    {
+        DialoghiScriptati dialoghi;
+        dialoghi.rispondi(ui::Risposta::No);
+        frmRegistraArticolo scheda;
+        scheda.show();
+        essenziali(scheda, QStringLiteral("   "));
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCOMPARE(conta(), QStringLiteral("2"));
+    }
+
+    void quantitaMinima_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("memorizzata"); // "" when nothing is stored
+        QTest::newRow("empty counts as 0") << "" << "0.0";
+        QTest::newRow("blanks count as 0") << "  " << "0.0";
+        QTest::newRow("decimal comma") << "12,25" << "12.25";
+        QTest::newRow("not a number") << "dieci" << "";
+    }
+    void quantitaMinima()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, memorizzata);
+        DialoghiScriptati dialoghi;
+        dialoghi.rispondi(ui::Risposta::No);
+        frmRegistraArticolo scheda;
+        scheda.show();
+        essenziali(scheda, QStringLiteral("Q1"));
+        scrivi(&scheda, campo(6), testo);
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        if (!memorizzata.isEmpty()) {
+            QCOMPARE(articolo(QStringLiteral("Q1"), QStringLiteral("QuantitaMinima")), memorizzata);
+            return;
+        }
+        QCOMPARE(conta(), QStringLiteral("1"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Si e' verificato il seguente errore: \n13-Tipo non "
+                                                            "corrispondente.\nModulo: frmRegistraArticolo\nRoutine: "
+                                                            "RegistraNuovoArticolo"));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QVERIFY(scheda.isVisible());
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
+
+    // A price the database cannot take undoes the article too.
+    void prezzoNonValidoAnnullaTutto()
+    {
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        scheda.show();
+        essenziali(scheda, QStringLiteral("P1"));
+        vaiA(scheda, 1);
+        scrivi(&scheda, prezzo(3), QStringLiteral("1-2"));
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCOMPARE(conta(), QStringLiteral("1"));
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT COUNT(*) FROM ListiniPrezzi")), QStringLiteral("0"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QVERIFY(dialoghi.messaggi[0].testo.endsWith(QLatin1String("Modulo: modFunzioniComuni\nRoutine: RegistraPrezziArticolo")));
+        QCOMPARE(casella(&scheda, prezzo(0))->text(), QStringLiteral("0,00"));
+        QCOMPARE(casella(&scheda, prezzo(3))->text(), QStringLiteral("1-2"));
+        QCOMPARE(testoScheda(scheda, 0), QStringLiteral("P1"));
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+
+        // corrected, the same card saves
+        dialoghi.rispondi(ui::Risposta::No);
+        scrivi(&scheda, prezzo(3), QStringLiteral("12"));
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCOMPARE(prezziDi(QStringLiteral("P1")), QStringLiteral("0 0 0 120000 0 0 0 0 0 0"));
+    }
+
+    void prezzoAllUscitaDalCampo_data()
+    {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("mostrato");
+        QTest::newRow("formatted") << "1234,5" << "1.234,50";
+        QTest::newRow("empty") << "" << "0,00";
+        QTest::newRow("negative") << "-3" << "-3,00";
+        QTest::newRow("not a number stays") << "1-2" << "1-2";
+        QTest::newRow("letters refused") << "12a" << "12,00";
+        QTest::newRow("second comma refused") << "1,5,2" << "1,52";
+    }
+    void prezzoAllUscitaDalCampo()
+    {
+        QFETCH(QString, digitato);
+        QFETCH(QString, mostrato);
+        frmRegistraArticolo scheda;
+        scheda.show();
+        QApplication::setActiveWindow(&scheda);
+        vaiA(scheda, 1);
+        QLineEdit *box = casella(&scheda, prezzo(0));
+        box->setFocus();
+        scrivi(&scheda, prezzo(0), digitato);
+        casella(&scheda, prezzo(1))->setFocus();
+        QCOMPARE(box->text(), mostrato);
+    }
+
+    void virgolaSuUnTestoSelezionato()
+    {
+        frmRegistraArticolo scheda;
+        scheda.show();
+        QLineEdit *box = casella(&scheda, prezzo(0));
+        box->setText(QStringLiteral("3,5"));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Comma);
+        QCOMPARE(box->text(), QStringLiteral("3,5"));
+    }
+
+    void immagine()
+    {
+        DialoghiScriptati dialoghi;
+        const QString piccola = immagine(QStringLiteral("piccola.bmp"), {10, 10});
+        const QString larga = immagine(QStringLiteral("larga.bmp"), {3000, 10});
+        const QString nonImmagine = m_immagini.filePath(QStringLiteral("testo.jpg"));
+        QFile file(nonImmagine);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("non sono un'immagine");
+        file.close();
+        for (const QString &scelta : {piccola, larga, nonImmagine, QString()})
+            dialoghi.scegliFile(scelta);
+        frmRegistraArticolo scheda;
+        scheda.show();
+        vaiA(scheda, 2);
+        auto *figura = scheda.findChild<QLabel *>(QStringLiteral("picChild"));
+        auto *orizzontale = scheda.findChild<QScrollBar *>(QStringLiteral("hsbWidht"));
+        auto *verticale = scheda.findChild<QScrollBar *>(QStringLiteral("vsbHeight"));
+
+        premi(&scheda, QStringLiteral("cmdImmagine"));
+        QCOMPARE(dialoghi.richiesteFile.value(0).titolo, QStringLiteral("Selezione immagine articolo"));
+        QCOMPARE(figura->size(), QSize(10, 10));
+        QVERIFY(!orizzontale->isEnabled() && !verticale->isEnabled());
+
+        premi(&scheda, QStringLiteral("cmdImmagine"));
+        QCOMPARE(figura->width(), 3000);
+        QVERIFY(orizzontale->isEnabled() && !verticale->isEnabled());
+        const int visibile = verticale->x() - scheda.findChild<QWidget *>(QStringLiteral("picContainer"))->contentsRect().left();
+        QCOMPARE(orizzontale->maximum(), 3000 - visibile);
+        orizzontale->setValue(100);
+        QCOMPARE(figura->x() - scheda.findChild<QWidget *>(QStringLiteral("picContainer"))->contentsRect().left(), -100);
+
+        premi(&scheda, QStringLiteral("cmdImmagine")); // not a picture: refused, the wide one stays
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QVERIFY(dialoghi.messaggi[0].testo.contains(nonImmagine));
+        QCOMPARE(figura->width(), 3000);
+        QCOMPARE(scheda.scheda()->PercorsoImmagine(), larga);
+
+        premi(&scheda, QStringLiteral("cmdImmagine")); // cancelled: no picture
+        QVERIFY(figura->pixmap().isNull());
+        QCOMPARE(scheda.scheda()->PercorsoImmagine(), QString());
+    }
+
+    void annullaChiudeSenzaScrivere()
+    {
+        frmRegistraArticolo scheda;
+        scheda.show();
+        essenziali(scheda, QStringLiteral("MAI"));
+        QTest::keyClick(casella(&scheda, campo(3)), Qt::Key_Escape);
+        QVERIFY(!scheda.isVisible());
+        QCOMPARE(conta(), QStringLiteral("1"));
+    }
+
+    void ricercaApreLaVariazione()
+    {
+        QMainWindow principale;
+        auto *area = new QMdiArea(&principale);
+        principale.setCentralWidget(area);
+        principale.show();
+        ui::RegistroFinestre::istanza().impostaAreaFigli(area);
+        auto *scheda = ui::apri<frmRegistraArticolo>(ui::ModoApertura::Figlia, &principale);
+        QVERIFY(scheda);
+        premi(scheda, QStringLiteral("cmdArticolo_2"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(ui::RegistroFinestre::istanza().aperta(frmVariazioneArticolo::staticMetaObject));
+        QVERIFY(!ui::RegistroFinestre::istanza().aperta(frmRegistraArticolo::staticMetaObject));
+        ui::RegistroFinestre::istanza().impostaAreaFigli(nullptr);
+    }
+};
+
+QV_REGISTER_TEST(tst_frmRegistraArticolo);
+#include "tst_frmRegistraArticolo.moc"

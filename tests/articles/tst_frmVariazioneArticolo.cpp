@@ -1,0 +1,412 @@
+#include "ComandiFinestra.h"
+#include "ControlliSchedaArticolo.h"
+#include "ProssimaModale.h"
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/FinestreAperte.h"
+#include "support/TestRegistry.h"
+
+#include "articles/SchedaArticolo.h"
+#include "articles/frmRegistraArticolo.h"
+#include "articles/frmVariazioneArticolo.h"
+#include "core/modMain.h"
+#include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/RegistroFinestre.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+using namespace testsupport;
+
+namespace {
+// VITE-10 has a stock history, a picture and prices for lists 1, 2 (kept to four decimals) and 5;
+// DADO-8 has ten prices and no picture; VITE-12 has a price that is not a number.
+const QString Fixture = QStringLiteral(
+    "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, CodiceFornitore, CodiceBarreFornitore, DescrizionePrincipale, "
+    "DescrizioneSecondaria1, DescrizioneSecondaria2, UnitaMisura, IDCodiceIva, QuantitaMinima, DataPrimoCarico, "
+    "DataUltimoCarico, DataUltimoScarico, CostoMedio, CostoUltimo, Carico, Scarico, Giacenza, CaricoValore, "
+    "ScaricoValore, Immagine) VALUES "
+    "(1, 'VITE-10', 'F-1', '800', 'Vite 10 mm', 'Acciaio', 'Nota', 'KG', 2, 5, '2024-01-15', '2024-03-02', "
+    "'2024-04-30', 12345, 13000, 120, 20.5, 99.5, 1481400, 400000, ''),"
+    "(2, 'DADO-8', '', '', 'Dado', '', '', 'Nr', 1, 0, '0000-00-00', '0000-00-00', '0000-00-00', 0, 0, 0, 0, 0, 0, 0, ''),"
+    "(3, 'VITE-12', '', '', 'Vite 12 mm', '', '', 'Pz', 1, 0, '0000-00-00', '0000-00-00', '0000-00-00', 0, 0, 0, 0, 0, "
+    "0, 0, '');"
+    "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES (1, 1, 12345000), (1, 2, 106893), (1, 5, 0),"
+    "(2, 1, 10000), (2, 2, 10000), (2, 3, 10000), (2, 4, 10000), (2, 5, 10000), (2, 6, 10000), (2, 7, 10000),"
+    "(2, 8, 10000), (2, 9, 10000), (2, 10, 10000), (3, 1, 'abc');");
+
+const QString Scorte = QStringLiteral(
+    "DataPrimoCarico || '|' || DataUltimoCarico || '|' || DataUltimoScarico || '|' || CostoMedio || '|' || CostoUltimo "
+    "|| '|' || Carico || '|' || Scarico || '|' || Giacenza || '|' || CaricoValore || '|' || ScaricoValore");
+} // namespace
+
+class tst_frmVariazioneArticolo : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseDiProva> m_database;
+    QTemporaryDir m_immagini;
+    QString m_figura;
+
+    QString articolo(int id, const QString &colonne) const
+    {
+        return m_database->valore(QStringLiteral("SELECT %1 FROM Articoli WHERE IDArticolo = %2").arg(colonne).arg(id));
+    }
+    QString prezziDi(int id) const
+    {
+        return m_database->valore(QStringLiteral("SELECT group_concat(Prezzo, ' ') FROM (SELECT Prezzo FROM ListiniPrezzi "
+                                                 "WHERE IDArticolo = %1 ORDER BY IDListino)").arg(id));
+    }
+    static void cerca(frmVariazioneArticolo &scheda, const QString &chiave, int campoRicerca = 0)
+    {
+        scheda.findChild<QComboBox *>(QStringLiteral("cboCampoDiRicerca"))->setCurrentIndex(campoRicerca);
+        scrivi(&scheda, QStringLiteral("txtChiaveRicerca"), chiave);
+        QTest::keyClick(casella(&scheda, QStringLiteral("txtChiaveRicerca")), Qt::Key_Return);
+    }
+    static QStringList campi(frmVariazioneArticolo &scheda)
+    {
+        QStringList testi;
+        for (int i = 0; i < SchedaArticolo::NumeroCampi; ++i)
+            testi << scheda.scheda()->testo(i);
+        return testi;
+    }
+    static QStringList prezzi(frmVariazioneArticolo &scheda)
+    {
+        QStringList testi;
+        for (int i = 0; i < 10; ++i)
+            testi << casella(&scheda, prezzo(i))->text();
+        return testi;
+    }
+    static QStringList testi(const QList<ui::Messaggio> &messaggi)
+    {
+        QStringList risultato;
+        for (const auto &messaggio : messaggi)
+            risultato << messaggio.testo;
+        return risultato;
+    }
+
+private slots:
+    void init()
+    {
+        m_database = std::make_unique<DatabaseDiProva>(Fixture);
+        m_database->apriComeConnessioneProgramma();
+        m_figura = m_immagini.filePath(QStringLiteral("vite.bmp"));
+        QImage figura(40, 30, QImage::Format_RGB32);
+        figura.fill(Qt::blue);
+        figura.save(m_figura, "BMP");
+        modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE Articoli SET Immagine = ? WHERE IDArticolo = 1"), {m_figura});
+    }
+    void cleanup()
+    {
+        chiudiFinestreAperte();
+        m_database.reset();
+    }
+
+    void aggiornaSenzaArticolo()
+    {
+        DialoghiScriptati dialoghi;
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        QCOMPARE(scheda.windowTitle(), QStringLiteral("Visualizza - Modifica articolo"));
+        auto *campoRicerca = scheda.findChild<QComboBox *>(QStringLiteral("cboCampoDiRicerca"));
+        QCOMPARE(campoRicerca->count(), 4);
+        QCOMPARE(campoRicerca->currentText(), QStringLiteral("Codice articolo"));
+        QCOMPARE(campoRicerca->itemText(3), QStringLiteral("Descrizione"));
+        QCOMPARE(scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->currentIndex(), -1);
+        QCOMPARE(campi(scheda).join(QString()), QString());
+        QCOMPARE(scheda.IDArticolo(), -1);
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(testi(dialoghi.messaggi), QStringList{"Nessun articolo da modificare!"});
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Anagrafica Articoli"));
+        QCOMPARE(articolo(1, QStringLiteral("DescrizionePrincipale")), QStringLiteral("Vite 10 mm"));
+    }
+
+    void caricamento()
+    {
+        DialoghiScriptati dialoghi;
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        cerca(scheda, QStringLiteral("vite-10"));
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        QCOMPARE(scheda.IDArticolo(), 1);
+        QCOMPARE(campi(scheda), QStringList({"VITE-10", "F-1", "800", "Vite 10 mm", "Acciaio", "Nota", "5", "15/01/2024",
+                                             "02/03/2024", "120", "148,14", "30/04/2024", "20,5", "40", "1,2345", "1,3",
+                                             "99,5"}));
+        QCOMPARE(scheda.findChild<QComboBox *>(QStringLiteral("cboUnitaDiMisura"))->currentText(), QStringLiteral("Kg"));
+        QCOMPARE(scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->currentText(), QStringLiteral("B - 10%"));
+        QCOMPARE(prezzi(scheda), QStringList({"1.234,50", "10,69", "", "", "0,00", "", "", "", "", ""}));
+        QCOMPARE(scheda.findChild<QLabel *>(QStringLiteral("picChild"))->size(), QSize(40, 30));
+        QCOMPARE(scheda.scheda()->PercorsoImmagine(), m_figura);
+    }
+
+    void sceltaDallElenco()
+    {
+        DialoghiScriptati dialoghi; // VITE-12's prices cannot be read: the card says so
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        ProssimaModale scelta([](QWidget *elenco) {
+            QTreeView *lista = elenco->findChild<QTreeView *>(QStringLiteral("lwSelect"));
+            const QRect riga = lista->visualRect(lista->model()->index(1, 0)); // VITE-12, after VITE-10
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
+            elenco->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
+        });
+        cerca(scheda, QStringLiteral("vite"), 3);
+        QVERIFY(scelta.eseguita());
+        QCOMPARE(scheda.IDArticolo(), 3);
+        QCOMPARE(scheda.scheda()->testo(0), QStringLiteral("VITE-12"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+    }
+
+    // Nothing found, or the list cancelled: the card keeps the article it shows, and saves it.
+    void ricercaSenzaEsitoTieneLArticolo()
+    {
+        DialoghiScriptati dialoghi;
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        cerca(scheda, QStringLiteral("DADO"));
+        cerca(scheda, QStringLiteral("ZZZ"));
+        ProssimaModale annulla([](QWidget *elenco) { QTest::keyClick(elenco, Qt::Key_Escape); });
+        cerca(scheda, QStringLiteral("VITE"));
+        QVERIFY(annulla.eseguita());
+        QCOMPARE(testi(dialoghi.messaggi), QStringList{"Nessun record trovato!"});
+        QCOMPARE(scheda.IDArticolo(), 2);
+        QCOMPARE(scheda.scheda()->testo(0), QStringLiteral("DADO-8"));
+        scrivi(&scheda, campo(3), QStringLiteral("Dado esagonale"));
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(dialoghi.messaggi.last().testo, QStringLiteral("Variazione articolo effettuata!"));
+        QCOMPARE(articolo(2, QStringLiteral("DescrizionePrincipale")), QStringLiteral("Dado esagonale"));
+    }
+
+    void f3DaOgniCampo()
+    {
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        scrivi(&scheda, QStringLiteral("txtChiaveRicerca"), QStringLiteral("DADO"));
+        vaiA(scheda, 1);
+        QTest::keyClick(casella(&scheda, prezzo(4)), Qt::Key_F3);
+        QCOMPARE(scheda.IDArticolo(), 2);
+        QCOMPARE(scheda.findChild<QTabWidget *>(QStringLiteral("SSTabSezioni"))->currentIndex(), 1);
+        QCOMPARE(prezzi(scheda).first(), QStringLiteral("1,00"));
+    }
+
+    // The save writes the article's own fields and its ten prices; stock moved by a document since
+    // the load stays as the document left it.
+    void salvataggio()
+    {
+        DialoghiScriptati dialoghi;
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        cerca(scheda, QStringLiteral("VITE-10"));
+        modMain::ConnessioneDB().esegui(QStringLiteral(
+            "UPDATE Articoli SET Giacenza = 90.5, Scarico = 29.5, ScaricoValore = 580000, "
+            "DataUltimoScarico = '2024-05-02' WHERE IDArticolo = 1"));
+        const QString scorteDopoIlDocumento = articolo(1, Scorte);
+
+        scrivi(&scheda, campo(1), QStringLiteral("F-2"));
+        scrivi(&scheda, campo(2), QStringLiteral("801"));
+        scrivi(&scheda, campo(3), QStringLiteral("Vite 10 mm zincata"));
+        scrivi(&scheda, campo(6), QString()); // empty minimum quantity is 0
+        auto *unita = scheda.findChild<QComboBox *>(QStringLiteral("cboUnitaDiMisura"));
+        unita->lineEdit()->selectAll();
+        QTest::keyClicks(unita->lineEdit(), QStringLiteral("MTX"));
+        scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->setCurrentIndex(4);
+        vaiA(scheda, 1);
+        scrivi(&scheda, prezzo(0), QStringLiteral("1.300,00"));
+        scrivi(&scheda, prezzo(3), QStringLiteral("7"));
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+
+        QCOMPARE(testi(dialoghi.messaggi), QStringList{"Variazione articolo effettuata!"});
+        QCOMPARE(articolo(1, Scorte), scorteDopoIlDocumento);
+        QCOMPARE(articolo(1, QStringLiteral("CodiceMagazzino || '|' || CodiceFornitore || '|' || CodiceBarreFornitore || '|' "
+                                            "|| DescrizionePrincipale || '|' || UnitaMisura || '|' || IDCodiceIva || '|' || "
+                                            "QuantitaMinima || '|' || Immagine")),
+                 QStringLiteral("VITE-10|F-2|801|Vite 10 mm zincata|Mt|5|0.0|") + m_figura);
+        // the untouched price kept to four decimals stays exact; empty boxes are stored as 0
+        QCOMPARE(prezziDi(1), QStringLiteral("13000000 106893 0 70000 0 0 0 0 0 0"));
+        QCOMPARE(prezzi(scheda), QStringList({"1.300,00", "10,69", "0,00", "7,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+                                              "0,00"}));
+        QCOMPARE(scheda.findChild<QTabWidget *>(QStringLiteral("SSTabSezioni"))->currentIndex(), 0);
+
+        // again, unchanged: the same values and the same message
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(testi(dialoghi.messaggi),
+                 QStringList({"Variazione articolo effettuata!", "Variazione articolo effettuata!"}));
+        QCOMPARE(prezziDi(1), QStringLiteral("13000000 106893 0 70000 0 0 0 0 0 0"));
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT COUNT(*) FROM ListiniPrezzi WHERE IDArticolo = 1")),
+                 QStringLiteral("10"));
+    }
+
+    void codiceArticolo_data()
+    {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<bool>("accettato");
+        QTest::newRow("its own code") << "DADO-8" << true;
+        QTest::newRow("a new code") << "DADO-9" << true;
+        QTest::newRow("another article's code") << "VITE-10" << false;
+        QTest::newRow("another article's code in small letters") << "vite-10" << false;
+    }
+    void codiceArticolo()
+    {
+        QFETCH(QString, codice);
+        QFETCH(bool, accettato);
+        DialoghiScriptati dialoghi;
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        cerca(scheda, QStringLiteral("DADO-8"));
+        casella(&scheda, campo(0))->setText(codice); // as pasted: typing would give capitals
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo,
+                 accettato ? QStringLiteral("Variazione articolo effettuata!")
+                           : QStringLiteral("Impossibile eseguire l'inserimento in quanto il CODICE ARTICOLO indicato\n"
+                                            "è già in uso per un altro articolo!"));
+        QCOMPARE(articolo(2, QStringLiteral("CodiceMagazzino")), accettato ? codice : QStringLiteral("DADO-8"));
+    }
+
+    void codiceDigitatoInMaiuscolo()
+    {
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        cerca(scheda, QStringLiteral("DADO-8"));
+        scrivi(&scheda, campo(0), QStringLiteral("dado'j"));
+        QCOMPARE(scheda.scheda()->testo(0), QStringLiteral("DADO'J")); // no character refused here
+    }
+
+    // Prices that cannot be read are never saved as zeros: the card says so and refuses the save.
+    void prezziNonCaricatiBloccanoIlSalvataggio()
+    {
+        DialoghiScriptati dialoghi;
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        cerca(scheda, QStringLiteral("VITE-12"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QVERIFY(dialoghi.messaggi[0].testo.endsWith(QLatin1String("Modulo: modFunzioniComuni\nRoutine: CaricaPrezziArticolo")));
+        QCOMPARE(prezzi(scheda).join(QString()), QString());
+
+        scrivi(&scheda, campo(3), QStringLiteral("Cambiata"));
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("I prezzi dell'articolo non sono stati caricati: la variazione "
+                                                            "non puo' essere registrata.\nRipetere la ricerca dell'articolo "
+                                                            "e riprovare."));
+        QCOMPARE(articolo(3, QStringLiteral("DescrizionePrincipale")), QStringLiteral("Vite 12 mm"));
+        QCOMPARE(prezziDi(3), QStringLiteral("abc"));
+
+        // the card goes on working with the next article
+        cerca(scheda, QStringLiteral("DADO-8"));
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(dialoghi.messaggi.last().testo, QStringLiteral("Variazione articolo effettuata!"));
+    }
+
+    void erroriDelSalvataggioAnnullanoTutto_data()
+    {
+        QTest::addColumn<bool>("articoloSparito");
+        QTest::newRow("no VAT code selected") << false;
+        QTest::newRow("article deleted since the load") << true;
+    }
+    void erroriDelSalvataggioAnnullanoTutto()
+    {
+        QFETCH(bool, articoloSparito);
+        DialoghiScriptati dialoghi;
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        cerca(scheda, QStringLiteral("DADO-8"));
+        vaiA(scheda, 1);
+        scrivi(&scheda, prezzo(0), QStringLiteral("9"));
+        if (articoloSparito)
+            modMain::ConnessioneDB().esegui(QStringLiteral("DELETE FROM Articoli WHERE IDArticolo = 2"));
+        else
+            scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->setCurrentIndex(-1);
+        const QString prima = prezziDi(2);
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+        QCOMPARE(prezziDi(2), prima);
+        const QStringList mostrati = testi(dialoghi.messaggi);
+        if (articoloSparito) {
+            QCOMPARE(mostrati.size(), 2);
+            QVERIFY(mostrati[0].endsWith(QLatin1String("Nel modulo: clsArticolo\nNella routine: ModificaArticolo")));
+            QCOMPARE(mostrati[1],
+                     QStringLiteral("Errore nella variazione dei dati. Controllare tutti i campi di inserimento e riprovare!"));
+        } else {
+            QCOMPARE(mostrati.size(), 1);
+            QVERIFY(mostrati[0].startsWith(QLatin1String("Si e' verificato il seguente errore: \n94-")));
+            QVERIFY(mostrati[0].endsWith(QLatin1String("Modulo: frmVariazioneArticolo\nRoutine: VariazioneArticoloEsistente")));
+            QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
+        }
+        QCOMPARE(casella(&scheda, prezzo(0))->text(), QStringLiteral("9")); // the card keeps what was typed
+    }
+
+    void immagine_data()
+    {
+        QTest::addColumn<QString>("passi");
+        QTest::addColumn<QString>("memorizzata"); // "figura" for the test picture
+        QTest::newRow("another article loaded after one with a picture") << "VITE-10 DADO-8" << "";
+        QTest::newRow("picture cleared") << "VITE-10 clear" << "";
+        QTest::newRow("dialog cancelled") << "VITE-10 cancel" << "";
+        QTest::newRow("picture chosen") << "DADO-8 choose" << "figura";
+        QTest::newRow("stored picture that cannot be shown keeps its path") << "broken DADO-8" << "/nessuna/vite.gif";
+    }
+    void immagine()
+    {
+        QFETCH(QString, passi);
+        QFETCH(QString, memorizzata);
+        DialoghiScriptati dialoghi;
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        for (const QString &passo : passi.split(QLatin1Char(' '))) {
+            if (passo == QLatin1String("clear") || passo == QLatin1String("cancel") || passo == QLatin1String("choose")) {
+                vaiA(scheda, 2);
+                if (passo == QLatin1String("choose"))
+                    dialoghi.scegliFile(m_figura);
+                premi(&scheda, passo == QLatin1String("clear") ? QStringLiteral("cmdClearPicture")
+                                                               : QStringLiteral("cmdImmagine"));
+            } else if (passo == QLatin1String("broken")) {
+                modMain::ConnessioneDB().esegui(
+                    QStringLiteral("UPDATE Articoli SET Immagine = '/nessuna/vite.gif' WHERE IDArticolo = 2"));
+            } else {
+                cerca(scheda, passo);
+            }
+        }
+        const bool vuota = memorizzata.isEmpty() || memorizzata.startsWith(QLatin1Char('/'));
+        QCOMPARE(scheda.findChild<QLabel *>(QStringLiteral("picChild"))->pixmap().isNull(), vuota);
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(testi(dialoghi.messaggi), QStringList{"Variazione articolo effettuata!"});
+        QCOMPARE(articolo(int(scheda.IDArticolo()), QStringLiteral("Immagine")),
+                 memorizzata == QLatin1String("figura") ? m_figura : memorizzata);
+    }
+
+    void chiusuraEPassaggioAllaNuova()
+    {
+        QMainWindow principale;
+        auto *area = new QMdiArea(&principale);
+        principale.setCentralWidget(area);
+        principale.show();
+        ui::RegistroFinestre::istanza().impostaAreaFigli(area);
+        auto *scheda = ui::apri<frmVariazioneArticolo>(ui::ModoApertura::Figlia, &principale);
+        premi(scheda, QStringLiteral("cmdAzioni_2"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto &registro = ui::RegistroFinestre::istanza();
+        QVERIFY(registro.aperta(frmRegistraArticolo::staticMetaObject));
+        QVERIFY(!registro.aperta(frmVariazioneArticolo::staticMetaObject));
+
+        auto *nuova = ui::apri<frmVariazioneArticolo>(ui::ModoApertura::Figlia, &principale);
+        QTest::keyClick(nuova->findChild<QLineEdit *>(QStringLiteral("txtChiaveRicerca")), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!registro.aperta(frmVariazioneArticolo::staticMetaObject));
+        registro.impostaAreaFigli(nullptr);
+    }
+};
+
+QV_REGISTER_TEST(tst_frmVariazioneArticolo);
+#include "tst_frmVariazioneArticolo.moc"
