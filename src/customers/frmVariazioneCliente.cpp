@@ -94,8 +94,9 @@ frmVariazioneCliente::frmVariazioneCliente(QWidget *genitore) : QWidget(genitore
 
     for (int i = 0; i < 2; ++i)
         connect(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); });
-    connect(m_scheda->List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *voce) {
-        if (voce)
+    // A choice is a selected item: the list getting the focus only sets its current item.
+    connect(m_scheda->List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_scheda->List1->selectedItems().isEmpty())
             List1_Click();
     });
 
@@ -193,7 +194,7 @@ void frmVariazioneCliente::CaricaElencoDestinazioni(qint32 IDCliente)
 
 void frmVariazioneCliente::List1_Click()
 {
-    m_scheda->lblModalitaPagamento_0->setText(m_scheda->List1->currentItem()->text());
+    m_scheda->lblModalitaPagamento_0->setText(m_scheda->List1->selectedItems().constFirst()->text());
 }
 
 void frmVariazioneCliente::cmdCliente_Click(int Index)

@@ -6,7 +6,9 @@
 #include "customers/frmVariazioneCliente.h"
 #include "platform/ui/AperturaFinestre.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -146,9 +148,12 @@ private slots:
         QCOMPARE(ambiente.database.valore(salvato),
                  QStringLiteral("ROSSI MARIO|06 999|F|00184|||4|0|1|Esente I.V.A. ART. 8/1A|nota"));
 
-        // A mode clicked in the list shows in the label and is saved.
+        // The list getting the focus changes nothing; a mode clicked in it shows in the label and is saved.
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
         auto *modalita = controllo<QListWidget>(scheda, QStringLiteral("List1"));
+        QFocusEvent entrata(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(modalita, &entrata);
+        QCOMPARE(controllo<QLabel>(scheda, QStringLiteral("lblModalitaPagamento_0"))->text(), QStringLiteral("RI.BA. 30 GG D.F."));
         QTest::mouseClick(modalita->viewport(), Qt::LeftButton, {}, modalita->visualItemRect(modalita->item(1)).center());
         QCOMPARE(controllo<QLabel>(scheda, QStringLiteral("lblModalitaPagamento_0"))->text(), QStringLiteral("RIMESSA DIRETTA 30 GG D.F."));
         ambiente.dialoghi.rispondi(ui::Risposta::No);
