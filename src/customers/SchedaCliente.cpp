@@ -231,8 +231,6 @@ QWidget *SchedaCliente::creaAnagrafica()
 QWidget *SchedaCliente::creaParametri()
 {
     auto *pagina = new QWidget;
-    // Only the fields of the first and last tab are highlighted on focus.
-    pagina->setProperty("evidenziaCampo", false);
 
     Frame6 = new QGroupBox(pagina);
     Frame6->setObjectName(QStringLiteral("Frame6"));
@@ -305,6 +303,11 @@ QWidget *SchedaCliente::creaParametri()
     auto *note = new QVBoxLayout(fraNote);
     note->addWidget(txtNoteGeneriche);
     note->addWidget(chkVisualizzaNoteSuDocumenti);
+
+    // Of this tab only the discounts are highlighted on focus, as the other boxes of the card are.
+    for (QWidget *senza : std::initializer_list<QWidget *>{Combo1, chkEsenteIva, cmbDescrizioneEsenzioneIVA, txtEstremiEsenzioneIVA,
+                                                          txtNoteGeneriche, chkVisualizzaNoteSuDocumenti})
+        senza->setProperty("evidenziaCampo", false);
 
     auto *griglia = new QGridLayout(pagina);
     griglia->addWidget(Frame6, 0, 0);

@@ -4,6 +4,8 @@
 #include "customers/SchedaCliente.h"
 #include "customers/frmRegistraCliente.h"
 #include "customers/frmVariazioneCliente.h"
+#include "customers/frmVariazioneComune.h"
+#include "core/EvidenziaCampo.h"
 #include "platform/ui/AperturaFinestre.h"
 
 #include <QCheckBox>
@@ -228,6 +230,34 @@ private slots:
         esente->click();
         QCOMPARE(tipo->currentText(), QString());
         QVERIFY(tipo->isEnabled());
+    }
+
+    // The boxes of names, addresses, discounts and destinations light up on focus; the search key
+    // stays yellow, and the lists, the exemption, the notes and the municipality window do not.
+    void campiEvidenziati()
+    {
+        AmbienteFinestre ambiente;
+        auto *nuova = apriScheda();
+        auto *variazione = ui::apri<frmVariazioneCliente>(ui::ModoApertura::Figlia);
+        auto *comune = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia);
+        QStringList evidenziati;
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 13, 14, 16, 17, 18})
+            evidenziati << QStringLiteral("txtAnagrafica_%1").arg(i);
+        evidenziati << QStringLiteral("txtStato") << QStringLiteral("txtDestinazioni_0") << QStringLiteral("txtDestinazioni_4");
+        const QStringList esclusi{QStringLiteral("Combo1"), QStringLiteral("chkEsenteIva"), QStringLiteral("cmbDescrizioneEsenzioneIVA"),
+                                  QStringLiteral("txtEstremiEsenzioneIVA"), QStringLiteral("txtNoteGeneriche"),
+                                  QStringLiteral("chkVisualizzaNoteSuDocumenti")};
+        for (QWidget *scheda : {static_cast<QWidget *>(nuova), static_cast<QWidget *>(variazione)}) {
+            for (const QString &nome : evidenziati)
+                QVERIFY2(modMain::CampoDaEvidenziare(controllo(scheda, nome)), qPrintable(nome));
+            for (const QString &nome : esclusi)
+                QVERIFY2(!modMain::CampoDaEvidenziare(controllo(scheda, nome)), qPrintable(nome));
+        }
+        QVERIFY(!modMain::CampoDaEvidenziare(controllo(variazione, QStringLiteral("txtCercaCliente"))));
+        QVERIFY(!modMain::CampoDaEvidenziare(controllo(variazione, QStringLiteral("Combo2"))));
+        QCOMPARE(controllo(variazione, QStringLiteral("txtCercaCliente"))->palette().color(QPalette::Base), QColor(255, 255, 192));
+        for (const char *nome : {"txtCercaComune", "txtComune_0", "cboCampoDiRicerca"})
+            QVERIFY2(!modMain::CampoDaEvidenziare(controllo(comune, QString::fromLatin1(nome))), nome);
     }
 
     void chiusuraERicerca()
