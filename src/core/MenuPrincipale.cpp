@@ -1,11 +1,14 @@
 #include "core/MenuPrincipale.h"
 
 #include "articles/frmAggiornamentoListino.h"
+#include "articles/frmCodiciIva.h"
 #include "articles/frmDescrizioneListini.h"
 #include "articles/frmDescrizioneRegistri.h"
 #include "articles/frmInformazioniDitta.h"
 #include "articles/frmModalitaPagamento.h"
+#include "articles/frmRegistraArticolo.h"
 #include "articles/frmStampaListino.h"
+#include "articles/frmVariazioneArticolo.h"
 #include "core/frmAbout.h"
 #include "core/frmNuovoArchivioDocumenti.h"
 #include "core/frmStartup.h"
@@ -109,7 +112,7 @@ QList<Voce> Voci()
         menu(tabelle, QStringLiteral("Tabelle"), file),
         finestra(QStringLiteral("mnuDatiAzienda"), QStringLiteral("&Dati azienda"), tabelle, ModoApertura::Modale,
                  ui::fabbrica<frmInformazioniDitta>()),
-        finestra(QStringLiteral("mnuCodiciIva"), QStringLiteral("&Codici IVA"), tabelle, ModoApertura::Figlia, {} /* frmCodiciIva */),
+        finestra(QStringLiteral("mnuCodiciIva"), QStringLiteral("&Codici IVA"), tabelle, ModoApertura::Figlia, ui::fabbrica<frmCodiciIva>()),
         finestra(QStringLiteral("mnuModalitaPagamento"), QStringLiteral("&Modalità pagamento"), tabelle, ModoApertura::Figlia,
                  ui::fabbrica<frmModalitaPagamento>()),
         finestra(QStringLiteral("mnuComuni"), QStringLiteral("&Gestione Comuni"), tabelle, ModoApertura::Figlia,
@@ -142,9 +145,9 @@ QList<Voce> Voci()
 
         menu(articoli, QStringLiteral("&Articoli")),
         finestra(QStringLiteral("mnuInserimentoArticoli"), QStringLiteral("&Inserimento"), articoli, ModoApertura::Figlia,
-                 {} /* frmRegistraArticolo */),
+                 ui::fabbrica<frmRegistraArticolo>()),
         finestra(QStringLiteral("mnuVisualizzaModificaArticoli"), QStringLiteral("&Visualizza - Modifica"), articoli,
-                 ModoApertura::Figlia, {} /* frmVariazioneArticolo */),
+                 ModoApertura::Figlia, ui::fabbrica<frmVariazioneArticolo>()),
         separatore(QStringLiteral("mnuSep4235245"), articoli),
         finestra(QStringLiteral("mnuAggiornaListino"), QStringLiteral("Aggiorna listino"), articoli, ModoApertura::Figlia,
                  ui::fabbrica<frmAggiornamentoListino>()),
