@@ -4,7 +4,8 @@
 // of them must. The time of the rows stepped through without reading them is printed too.
 //
 //   bench_ricerca_articolo <database.mdb> [runs]
-//     runs     default 7; the median is printed
+//     runs     default 7; the three measures take turns, and the best of each is printed, so that
+//              other work on the machine weighs on them alike
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key.
 #include "articles/frmSelezioneArticolo.h"
@@ -36,19 +37,12 @@ protected:
     }
 };
 
-// Median of `prove` timed runs in milliseconds, after one run that warms the caches.
-double tempoMediano(int prove, const std::function<void()> &lavoro)
+double millisecondi(const std::function<void()> &lavoro)
 {
+    QElapsedTimer orologio;
+    orologio.start();
     lavoro();
-    std::vector<double> tempi;
-    for (int i = 0; i < prove; ++i) {
-        QElapsedTimer orologio;
-        orologio.start();
-        lavoro();
-        tempi.push_back(double(orologio.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(tempi.begin(), tempi.begin() + std::ptrdiff_t(tempi.size() / 2), tempi.end());
-    return tempi[tempi.size() / 2];
+    return double(orologio.nsecsElapsed()) / 1e6;
 }
 
 // A key of the large database: the given column of the article in the middle of the table.
@@ -104,27 +98,33 @@ int main(int argc, char **argv)
     qsizetype caratteri = 0; // used, so the reads are not optimised away
     for (const Ricerca &ricerca : ricerche) {
         qint64 righe = 0;
-        const double passi = tempoMediano(prove, [&] {
+        qint32 risultato = 0;
+        auto passi = [&] {
             auto query = modRicercaArticolo::PreparaRicerca(ricerca.chiave, ricerca.campo);
             righe = 0;
             while (query.next())
                 ++righe;
-        });
-        const double nudo = tempoMediano(prove, [&] {
+        };
+        auto lettura = [&] {
             auto query = modRicercaArticolo::PreparaRicerca(ricerca.chiave, ricerca.campo);
             while (query.next()) {
                 caratteri += qsizetype(query.intero(0));
                 for (int colonna = 1; colonna <= 6; ++colonna)
                     caratteri += query.testo(colonna).size();
             }
-        });
-        qint32 risultato = 0;
-        const double completo =
-            tempoMediano(prove, [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo); });
+        };
+        auto cerca = [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo); };
+        lettura(); // the file's pages into the cache for all three
+        double soloPassi = 1e300, nudo = 1e300, completo = 1e300;
+        for (int prova = 0; prova < prove; ++prova) {
+            soloPassi = std::min(soloPassi, millisecondi(passi));
+            nudo = std::min(nudo, millisecondi(lettura));
+            completo = std::min(completo, millisecondi(cerca));
+        }
         const double rapporto = completo / nudo;
         peggiore = std::max(peggiore, rapporto);
         std::printf("%-44s %8lld %9.2f %10.2f %11.2f %7.2f%s\n", qPrintable(ricerca.descrizione),
-                    static_cast<long long>(righe), passi, nudo, completo, rapporto,
+                    static_cast<long long>(righe), soloPassi, nudo, completo, rapporto,
                     righe > 1 && risultato < 0 ? "  (no row chosen!)" : "");
     }
     std::printf("worst ratio %.2f (limit 2.00)%s\n", peggiore, caratteri < 0 ? " " : "");
