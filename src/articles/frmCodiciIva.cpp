@@ -4,6 +4,7 @@
 #include "articles/frmInserimentoCodiceIva.h"
 #include "core/FunzioniFinestra.h"
 #include "core/modMain.h"
+#include "customers/CorniceFissa.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Twips.h"
@@ -24,6 +25,7 @@ frmCodiciIva::frmCodiciIva(QWidget *genitore) : QWidget(genitore)
 {
     setObjectName(QStringLiteral("frmCodiciIva"));
     setWindowTitle(QStringLiteral("Codici IVA"));
+    CorniceFissa::applica(this); // closed only by "&Ok"
 
     m_elenco = new QStandardItemModel(0, 3, this);
     m_elenco->setHorizontalHeaderLabels(
