@@ -3,10 +3,10 @@
 // soon as it shows and released, against the bare statement: its rows stepped through with the
 // listed columns read as text, as any reader of them must. The time of the rows stepped through
 // without reading them is printed too, with the ratio to it. Times are the processor time of the
-// program's one thread (the machine may be busy with other work), median of the runs.
+// program's one thread (the machine may be busy with other work), the best of the runs.
 //
 //   bench_ricerca_clienti <database.mdb> [runs] [filter]
-//     runs     default 7; the median is printed
+//     runs     default 7; the best run of each measure is printed
 //     filter   only the searches whose description contains this text
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key.
@@ -42,12 +42,6 @@ protected:
     }
 };
 
-double mediana(std::vector<double> tempi)
-{
-    std::sort(tempi.begin(), tempi.end());
-    return tempi[tempi.size() / 2];
-}
-
 // Processor time of this thread, so that other programs running on a shared machine do not count.
 double millisecondiProcessore()
 {
@@ -56,16 +50,11 @@ double millisecondiProcessore()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-double misura(int prove, const std::function<void()> &lavoro)
+double tempo(const std::function<void()> &lavoro)
 {
-    std::vector<double> tempi;
-    lavoro(); // warm the page cache and the statement cache first
-    for (int i = 0; i < prove; ++i) {
-        const double inizio = millisecondiProcessore();
-        lavoro();
-        tempi.push_back(millisecondiProcessore() - inizio);
-    }
-    return mediana(tempi);
+    const double inizio = millisecondiProcessore();
+    lavoro();
+    return millisecondiProcessore() - inizio;
 }
 
 struct Caso {
@@ -124,13 +113,13 @@ int main(int argc, char **argv)
         if (!QString::fromUtf8(caso.descrizione).contains(filtro))
             continue;
         qint64 righe = 0;
-        const double passi = misura(prove, [&] {
+        auto passo = [&] {
             auto query = caso.prepara();
             righe = 0;
             while (query.next())
                 ++righe;
-        });
-        const double nudo = misura(prove, [&] {
+        };
+        auto lettura = [&] {
             auto query = caso.prepara();
             const int colonne = query.numeroColonne();
             qint64 caratteri = 0;
@@ -139,9 +128,20 @@ int main(int argc, char **argv)
                     caratteri += query.testo(c).size();
             if (caratteri < 0)
                 std::abort();
-        });
+        };
         qint32 risultato = 0;
-        const double ricerca = misura(prove, [&] { risultato = caso.cerca(); });
+        auto cerca = [&] { risultato = caso.cerca(); };
+        // The three take turns, after one run each that warms the caches; the best run of each
+        // counts, so that load on the machine weighs on them alike.
+        passo();
+        lettura();
+        cerca();
+        double passi = 1e300, nudo = 1e300, ricerca = 1e300;
+        for (int i = 0; i < prove; ++i) {
+            passi = std::min(passi, tempo(passo));
+            nudo = std::min(nudo, tempo(lettura));
+            ricerca = std::min(ricerca, tempo(cerca));
+        }
         const double rapporto = ricerca / nudo;
         peggiore = std::max(peggiore, rapporto);
         std::printf("%-36s %7lld %10.2f %10.2f %10.2f %7.2f %7.2f%s\n", caso.descrizione, static_cast<long long>(righe), passi,
