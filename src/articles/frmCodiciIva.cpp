@@ -4,8 +4,8 @@
 #include "articles/frmInserimentoCodiceIva.h"
 #include "core/FunzioniFinestra.h"
 #include "core/modMain.h"
-#include "customers/CorniceFissa.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/CorniceFissa.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Twips.h"
 
@@ -25,7 +25,7 @@ frmCodiciIva::frmCodiciIva(QWidget *genitore) : QWidget(genitore)
 {
     setObjectName(QStringLiteral("frmCodiciIva"));
     setWindowTitle(QStringLiteral("Codici IVA"));
-    CorniceFissa::applica(this); // closed only by "&Ok"
+    ui::applicaCorniceFissa(this); // closed only by "&Ok"
 
     m_elenco = new QStandardItemModel(0, 3, this);
     m_elenco->setHorizontalHeaderLabels(

@@ -1,13 +1,13 @@
 #include "customers/frmRegistraComune.h"
 
 #include "core/FunzioniFinestra.h"
-#include "customers/ComandiScheda.h"
 #include "core/modMain.h"
-#include "customers/CorniceFissa.h"
+#include "customers/ComandiScheda.h"
 #include "customers/clsComuni.h"
 #include "customers/frmVariazioneComune.h"
 #include "customers/modAnagrafiche.h"
 #include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/CorniceFissa.h"
 #include "platform/ui/DialogService.h"
 
 #include <QFrame>
@@ -25,7 +25,7 @@ const QString TitoloComuni = QStringLiteral("Tabella Comuni");
 frmRegistraComune::frmRegistraComune(QWidget *genitore) : QWidget(genitore)
 {
     setWindowTitle(QStringLiteral("Inserimento Comuni"));
-    CorniceFissa::applica(this);
+    ui::applicaCorniceFissa(this);
 
     auto *Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));

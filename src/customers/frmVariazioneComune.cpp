@@ -2,15 +2,15 @@
 
 #include "core/EvidenziaCampo.h"
 #include "core/FunzioniFinestra.h"
-#include "customers/ComandiScheda.h"
 #include "core/modMain.h"
-#include "customers/CorniceFissa.h"
+#include "customers/ComandiScheda.h"
 #include "customers/clsComuni.h"
 #include "customers/frmRegistraCliente.h"
 #include "customers/frmRegistraComune.h"
 #include "customers/modAnagrafiche.h"
 #include "customers/modRicercaComuni.h"
 #include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/CorniceFissa.h"
 #include "platform/ui/DialogService.h"
 
 #include <QComboBox>
@@ -44,7 +44,7 @@ frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
 {
     setWindowTitle(QStringLiteral("Visualizza - Modifica Comune"));
     setProperty("evidenziaCampo", false); // no box of this window is highlighted on focus
-    CorniceFissa::applica(this);
+    ui::applicaCorniceFissa(this);
 
     txtCercaComune = new QLineEdit(this);
     txtCercaComune->setObjectName(QStringLiteral("txtCercaComune"));

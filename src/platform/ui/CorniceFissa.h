@@ -3,10 +3,10 @@
 // own buttons are the only way to close it.
 class QWidget;
 
-namespace CorniceFissa {
+namespace ui {
 
 // Applies to the frame the window gets in the main window (or to the window itself when it is
 // shown on its own), at its size when it is first shown.
-void applica(QWidget *finestra);
+void applicaCorniceFissa(QWidget *finestra);
 
-} // namespace CorniceFissa
+} // namespace ui

@@ -1,19 +1,19 @@
-#include "customers/CorniceFissa.h"
+#include "platform/ui/CorniceFissa.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QWidget>
 
-namespace CorniceFissa {
+namespace ui {
 
 namespace {
 
 constexpr Qt::WindowFlags Bordi = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-class Osservatore : public QObject
+class OsservatoreCornice : public QObject
 {
 public:
-    explicit Osservatore(QWidget *finestra) : QObject(finestra) { finestra->installEventFilter(this); }
+    explicit OsservatoreCornice(QWidget *finestra) : QObject(finestra) { finestra->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
@@ -40,11 +40,11 @@ private:
 
 } // namespace
 
-void applica(QWidget *finestra)
+void applicaCorniceFissa(QWidget *finestra)
 {
     if (finestra->isWindow())
         finestra->setWindowFlags(finestra->windowFlags() | Bordi);
-    new Osservatore(finestra);
+    new OsservatoreCornice(finestra);
 }
 
-} // namespace CorniceFissa
+} // namespace ui
