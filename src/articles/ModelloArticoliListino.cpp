@@ -2,8 +2,25 @@
 
 #include "core/modFunzioniComuni.h"
 
+#include <iterator>
+
 namespace {
-enum Colonna { Codice, Descrizione, Prezzo, Aliquota, PrezzoIvato, NumeroColonne };
+
+enum Colonna { Codice, Descrizione, Prezzo, Aliquota, PrezzoIvato };
+
+struct DatiColonna {
+    const char *intestazione;
+    Qt::Alignment allineamento;
+};
+constexpr Qt::Alignment Sinistra = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Destra = Qt::AlignRight | Qt::AlignVCenter;
+// In the order of Colonna; the heading and its cells are aligned alike.
+constexpr DatiColonna Colonne[] = {
+    {"Codice articolo", Sinistra}, {"Descrizione", Sinistra}, {"Prezzo", Destra},
+    {"Aliquota IVA", Destra},      {"Prezzo (IVA incl.)", Destra},
+};
+constexpr int NumeroColonne = int(std::size(Colonne));
+
 } // namespace
 
 ModelloArticoliListino::ModelloArticoliListino(QObject *genitore) : QAbstractTableModel(genitore)
@@ -60,7 +77,7 @@ QVariant ModelloArticoliListino::data(const QModelIndex &indice, int ruolo) cons
     if (ruolo == Qt::CheckStateRole && indice.column() == Codice)
         return riga.spuntata ? Qt::Checked : Qt::Unchecked;
     if (ruolo == Qt::TextAlignmentRole)
-        return indice.column() >= Prezzo ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+        return int(Colonne[indice.column()].allineamento);
     if (ruolo != Qt::DisplayRole)
         return {};
     switch (indice.column()) {
@@ -92,18 +109,11 @@ Qt::ItemFlags ModelloArticoliListino::flags(const QModelIndex &indice) const
 
 QVariant ModelloArticoliListino::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const
 {
-    if (orientamento != Qt::Horizontal)
+    if (orientamento != Qt::Horizontal || sezione < 0 || sezione >= NumeroColonne)
         return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
     if (ruolo == Qt::TextAlignmentRole)
-        return sezione >= Prezzo ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
+        return int(Colonne[sezione].allineamento);
     if (ruolo != Qt::DisplayRole)
         return {};
-    switch (sezione) {
-    case Codice: return QStringLiteral("Codice articolo");
-    case Descrizione: return QStringLiteral("Descrizione");
-    case Prezzo: return QStringLiteral("Prezzo");
-    case Aliquota: return QStringLiteral("Aliquota IVA");
-    case PrezzoIvato: return QStringLiteral("Prezzo (IVA incl.)");
-    default: return {};
-    }
+    return QString::fromLatin1(Colonne[sezione].intestazione);
 }

@@ -143,16 +143,7 @@ void ModelloTabellaDati::scriviRiga(int riga)
 {
     if (!modificata(riga))
         return;
-    Riga &r = m_righe[std::size_t(riga)];
-    const qint64 chiaveScritta = scrivi(r);
-    r.chiave = chiaveScritta;
-    for (int c = 0; c < columnCount(); ++c)
-        if (eChiave(c))
-            r.valori[c] = chiaveScritta;
-    r.originali = r.valori;
-    r.modificata = false;
-    emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
-    emit headerDataChanged(Qt::Vertical, riga, riga);
+    segnaScritta(riga, scrivi(m_righe[std::size_t(riga)]));
 }
 
 void ModelloTabellaDati::scriviModifiche()
@@ -175,18 +166,26 @@ void ModelloTabellaDati::scriviModifiche()
             chiavi.push_back(scrivi(m_righe[std::size_t(riga)]));
         transazione.conferma();
     }
-    for (std::size_t i = 0; i < daScrivere.size(); ++i) {
-        const int riga = daScrivere[i];
-        Riga &r = m_righe[std::size_t(riga)];
-        r.chiave = chiavi[i];
-        for (int c = 0; c < columnCount(); ++c)
-            if (eChiave(c))
-                r.valori[c] = chiavi[i];
-        r.originali = r.valori;
-        r.modificata = false;
-        emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
-        emit headerDataChanged(Qt::Vertical, riga, riga);
-    }
+    for (std::size_t i = 0; i < daScrivere.size(); ++i)
+        segnaScritta(daScrivere[i], chiavi[i]);
+}
+
+void ModelloTabellaDati::segnaScritta(int riga, qint64 chiaveScritta)
+{
+    Riga &r = m_righe[std::size_t(riga)];
+    r.chiave = chiaveScritta;
+    for (int c = 0; c < columnCount(); ++c)
+        if (eChiave(c))
+            r.valori[c] = chiaveScritta;
+    r.originali = r.valori;
+    r.modificata = false;
+    rigaCambiata(riga);
+}
+
+void ModelloTabellaDati::rigaCambiata(int riga)
+{
+    emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
+    emit headerDataChanged(Qt::Vertical, riga, riga);
 }
 
 void ModelloTabellaDati::annullaRiga(int riga)
@@ -202,8 +201,7 @@ void ModelloTabellaDati::annullaRiga(int riga)
     }
     r.valori = r.originali;
     r.modificata = false;
-    emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
-    emit headerDataChanged(Qt::Vertical, riga, riga);
+    rigaCambiata(riga);
 }
 
 QString ModelloTabellaDati::motivoNonEliminabile(int riga) const
@@ -239,8 +237,7 @@ int ModelloTabellaDati::iniziaNuovaRiga()
     beginInsertRows({}, riga + 1, riga + 1);
     m_righe.push_back(std::move(nuova));
     endInsertRows();
-    emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
-    emit headerDataChanged(Qt::Vertical, riga, riga);
+    rigaCambiata(riga);
     return riga;
 }
 

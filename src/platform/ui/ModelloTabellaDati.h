@@ -102,6 +102,10 @@ private:
     void cambiaValore(int riga, int colonna, const QVariant &valore);
     QString testoModifica(const QVariant &valore, int colonna) const;
     qint64 scrivi(const Riga &riga); // the row's key after the write
+    // The row as stored now under `chiaveScritta`: nothing pending any more.
+    void segnaScritta(int riga, qint64 chiaveScritta);
+    // Every cell and the record selector of the row to be shown again.
+    void rigaCambiata(int riga);
 
     db::Connection &m_connessione;
     DescrizioneTabellaDati m_descrizione;
