@@ -5,45 +5,22 @@
 //
 //   bench_ricerca_articolo <database.mdb> [runs]
 //     runs     default 7; the three measures take turns, and the best of each is printed, so that
-//              other work on the machine weighs on them alike
+//              other work on the machine weighs on them alike; times are the processor time of
+//              the program's one thread
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key.
-#include "articles/frmSelezioneArticolo.h"
 #include "articles/modRicercaArticolo.h"
 #include "core/modMain.h"
+#include "platform/db/Query.h"
+#include "support/Misure.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
-
-// "&Ok" on the article pick list as soon as it is on screen.
-class ConfermaAllaComparsa : public QObject
-{
-protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Show)
-            if (auto *elenco = qobject_cast<frmSelezioneArticolo *>(oggetto))
-                QTimer::singleShot(0, elenco, [elenco] { elenco->Command1_Click(0); });
-        return false;
-    }
-};
-
-double millisecondi(const std::function<void()> &lavoro)
-{
-    QElapsedTimer orologio;
-    orologio.start();
-    lavoro();
-    return double(orologio.nsecsElapsed()) / 1e6;
-}
 
 // A key of the large database: the given column of the article in the middle of the table.
 QString valoreDiEsempio(const char *colonna)
@@ -67,14 +44,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2 || !QFileInfo::exists(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "usage: bench_ricerca_articolo <database.mdb> [runs]\n");
+    const int prove = misure::preparaRicerche(argc, argv, "usage: bench_ricerca_articolo <database.mdb> [runs]");
+    if (prove == 0)
         return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
-    modMain::ApriConnessione(QString::fromLocal8Bit(argv[1]));
-    ConfermaAllaComparsa conferma;
-    app.installEventFilter(&conferma);
 
     const QString codice = valoreDiEsempio("CodiceMagazzino");
     const QString barre = valoreDiEsempio("CodiceBarreFornitore");
@@ -115,12 +87,8 @@ int main(int argc, char **argv)
         };
         auto cerca = [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo); };
         lettura(); // the file's pages into the cache for all three
-        double soloPassi = 1e300, nudo = 1e300, completo = 1e300;
-        for (int prova = 0; prova < prove; ++prova) {
-            soloPassi = std::min(soloPassi, millisecondi(passi));
-            nudo = std::min(nudo, millisecondi(lettura));
-            completo = std::min(completo, millisecondi(cerca));
-        }
+        const std::vector<double> migliori = misure::miglioriATurno(prove, {passi, lettura, cerca});
+        const double soloPassi = migliori[0], nudo = migliori[1], completo = migliori[2];
         const double rapporto = completo / nudo;
         peggiore = std::max(peggiore, rapporto);
         std::printf("%-44s %8lld %9.2f %10.2f %11.2f %7.2f%s\n", qPrintable(ricerca.descrizione),

@@ -10,52 +10,21 @@
 //     filter   only the searches whose description contains this text
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key.
-#include "core/FinestraSelezione.h"
 #include "core/modMain.h"
 #include "customers/modRicercaClientiFornitori.h"
 #include "customers/modRicercaComuni.h"
 #include "platform/db/Query.h"
+#include "support/Misure.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
-
-// Presses "&Ok" on every pick list right after it shows, as a user in a hurry would.
-class ConfermaElenco : public QObject
-{
-protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Show)
-            if (auto *elenco = qobject_cast<FinestraSelezione *>(oggetto))
-                QTimer::singleShot(0, elenco, [elenco] { elenco->Command1_Click(0); });
-        return false;
-    }
-};
-
-// Processor time of this thread, so that other programs running on a shared machine do not count.
-double millisecondiProcessore()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double tempo(const std::function<void()> &lavoro)
-{
-    const double inizio = millisecondiProcessore();
-    lavoro();
-    return millisecondiProcessore() - inizio;
-}
 
 struct Caso {
     const char *descrizione;
@@ -70,15 +39,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2 || !QFileInfo::exists(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "usage: bench_ricerca_clienti <database.mdb> [runs] [filter]\n");
+    const int prove = misure::preparaRicerche(argc, argv, "usage: bench_ricerca_clienti <database.mdb> [runs] [filter]");
+    if (prove == 0)
         return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
     const QString filtro = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    modMain::ApriConnessione(QString::fromLocal8Bit(argv[1]));
-    ConfermaElenco conferma;
-    app.installEventFilter(&conferma);
 
     using namespace modRicercaClientiFornitori;
     using modRicercaComuni::RicercaComuni;
@@ -131,17 +95,12 @@ int main(int argc, char **argv)
         };
         qint32 risultato = 0;
         auto cerca = [&] { risultato = caso.cerca(); };
-        // The three take turns, after one run each that warms the caches; the best run of each
-        // counts, so that load on the machine weighs on them alike.
+        // One run each warms the caches.
         passo();
         lettura();
         cerca();
-        double passi = 1e300, nudo = 1e300, ricerca = 1e300;
-        for (int i = 0; i < prove; ++i) {
-            passi = std::min(passi, tempo(passo));
-            nudo = std::min(nudo, tempo(lettura));
-            ricerca = std::min(ricerca, tempo(cerca));
-        }
+        const std::vector<double> migliori = misure::miglioriATurno(prove, {passo, lettura, cerca});
+        const double passi = migliori[0], nudo = migliori[1], ricerca = migliori[2];
         const double rapporto = ricerca / nudo;
         peggiore = std::max(peggiore, rapporto);
         std::printf("%-36s %7lld %10.2f %10.2f %10.2f %7.2f %7.2f%s\n", caso.descrizione, static_cast<long long>(righe), passi,
