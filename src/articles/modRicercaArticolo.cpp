@@ -1,8 +1,9 @@
 #include "articles/modRicercaArticolo.h"
 
 #include "articles/frmSelezioneArticolo.h"
+#include "core/RicercaConSelezione.h"
 #include "core/modMain.h"
-#include "platform/ui/clsCursorWait.h"
+#include "platform/db/Query.h"
 
 namespace modRicercaArticolo {
 
@@ -56,38 +57,12 @@ db::Query PreparaRicerca(const QString &Chiave, int Campo)
     return query;
 }
 
-namespace {
-
-QStringList testiRiga(const db::Query &riga)
-{
-    QStringList testi;
-    testi.reserve(6);
-    for (int colonna = 1; colonna <= 6; ++colonna)
-        testi.append(riga.testo(colonna)); // NULL shows as ""
-    return testi;
-}
-
-} // namespace
-
 qint32 RicercaArticolo(const QString &Chiave, int Campo, QWidget *genitore)
 {
-    clsCursorWait clessidra;
     auto riga = PreparaRicerca(Chiave, Campo);
-    if (!riga.next())
-        return -1;
-    const qint32 primo = qint32(riga.intero(0));
-    QStringList testiPrimo = testiRiga(riga);
-    if (!riga.next())
-        return primo;
-
-    frmSelezioneArticolo elenco(genitore);
-    elenco.aggiungiRiga(ui::ModelloElencoSelezione::chiaveDaId(primo), std::move(testiPrimo));
-    elenco.aggiungiRiga(ui::ModelloElencoSelezione::chiaveDaId(riga.intero(0)), testiRiga(riga));
-    elenco.aggiungiRighe(riga, 0, {1, 2, 3, 4, 5, 6});
-    elenco.ordinaPer(0);
-    elenco.evidenziaPrimaRiga();
-    elenco.exec();
-    return IDArticoloSelezionato == 0 ? -2 : IDArticoloSelezionato;
+    // A NULL shows as ""
+    return RicercaConSelezione::Esegui(riga, {1, 2, 3, 4, 5, 6}, QString(),
+                                       [genitore] { return std::make_unique<frmSelezioneArticolo>(genitore); });
 }
 
 } // namespace modRicercaArticolo

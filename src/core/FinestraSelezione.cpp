@@ -70,20 +70,21 @@ void FinestraSelezione::aggiungiColonna(const QString &intestazione, int percent
     m_larghezzeApplicate = false;
 }
 
-void FinestraSelezione::aggiungiRiga(QString chiave, QStringList testi)
+void FinestraSelezione::aggiungiRiga(const QString &chiave, const QStringList &testi)
 {
-    m_modello->aggiungiRiga(std::move(chiave), std::move(testi));
+    m_modello->aggiungiRiga(chiave, testi);
+}
+
+void FinestraSelezione::aggiungiRigaCorrente(const db::Query &query, int colonnaId, const QList<int> &colonne,
+                                             const QString &testoNull)
+{
+    m_modello->aggiungiRiga(query.intero(colonnaId), query, colonne, testoNull);
 }
 
 void FinestraSelezione::aggiungiRighe(db::Query &query, int colonnaId, const QList<int> &colonne, const QString &testoNull)
 {
-    while (query.next()) {
-        QStringList testi;
-        testi.reserve(colonne.size());
-        for (int colonna : colonne)
-            testi.append(query.isNull(colonna) ? testoNull : query.testo(colonna));
-        m_modello->aggiungiRiga(ui::ModelloElencoSelezione::chiaveDaId(query.intero(colonnaId)), std::move(testi));
-    }
+    while (query.next())
+        aggiungiRigaCorrente(query, colonnaId, colonne, testoNull);
 }
 
 void FinestraSelezione::ordinaPer(int colonna)
@@ -95,6 +96,10 @@ void FinestraSelezione::ordinaPer(int colonna)
 
 void FinestraSelezione::evidenziaPrimaRiga()
 {
+    // A hidden list would lay out all its rows just to highlight one, and again once shown.
+    m_evidenziaAllaComparsa = !isVisible();
+    if (m_evidenziaAllaComparsa)
+        return;
     m_modello->pubblicaRighe();
     if (m_modello->rowCount() == 0)
         return;
@@ -177,6 +182,8 @@ void FinestraSelezione::showEvent(QShowEvent *evento)
     m_modello->pubblicaRighe();
     QDialog::showEvent(evento);
     applicaLarghezze();
+    if (m_evidenziaAllaComparsa)
+        evidenziaPrimaRiga();
     lwSelect->setFocus();
 }
 

@@ -32,17 +32,22 @@ public:
     // than 100 (the list then scrolls sideways).
     void aggiungiColonna(const QString &intestazione, int percentuale);
     // A row: its key (ID and "x", see ModelloElencoSelezione::chiaveDaId) and its texts by column.
-    void aggiungiRiga(QString chiave, QStringList testi);
-    // One row per row of `query`: the key from the ID in column `colonnaId`, the texts from the
+    void aggiungiRiga(const QString &chiave, const QStringList &testi);
+    // The query's current row: the key from the ID in column `colonnaId`, the texts from the
     // columns `colonne` in order, a NULL shown as `testoNull`.
+    void aggiungiRigaCorrente(const db::Query &query, int colonnaId, const QList<int> &colonne,
+                              const QString &testoNull = {});
+    // The same for every row the query has left.
     void aggiungiRighe(db::Query &query, int colonnaId, const QList<int> &colonne, const QString &testoNull = {});
     // Sorts by a column's text, ascending.
     void ordinaPer(int colonna);
-    // Highlights the first row (after sorting).
+    // Highlights the first row (after sorting); on a window not shown yet, as it shows.
     void evidenziaPrimaRiga();
 
     // The ID of the row last clicked, -2 while none was.
     qint32 valoreSelezionato() const { return m_valore; }
+    // What the list reports to its caller (the program-wide value given at creation).
+    qint32 risultato() const { return m_risultato; }
     ui::ModelloElencoSelezione *modello() const { return m_modello; }
 
     // 0 "&Ok", 1 "&Annulla".
@@ -71,4 +76,5 @@ private:
     ui::ModelloElencoSelezione *m_modello;
     QList<int> m_percentuali;
     bool m_larghezzeApplicate = false;
+    bool m_evidenziaAllaComparsa = false;
 };

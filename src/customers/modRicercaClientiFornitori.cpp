@@ -1,7 +1,7 @@
 #include "customers/modRicercaClientiFornitori.h"
 
 #include "core/modMain.h"
-#include "customers/RicercaConSelezione.h"
+#include "core/RicercaConSelezione.h"
 #include "platform/Errore.h"
 #include "platform/db/Query.h"
 

@@ -241,11 +241,11 @@ private slots:
         QCOMPARE(IDRecordSelezionato, 9);
     }
 
-    // Rows straight from a statement, a NULL shown as the caller wants it.
+    // Rows straight from a statement, a NULL shown as the caller wants it, texts beyond ASCII whole.
     void righeDaQuery()
     {
         DatabaseDiProva database(QStringLiteral("INSERT INTO Clienti (IDCliente, Cliente, Telefono) VALUES "
-                                                "(4, 'Zeta', '02 1'), (8, 'Alfa', NULL);"));
+                                                "(4, 'Zeta', '02 1'), (8, 'Àlfa Città', NULL);"));
         database.apriComeConnessioneProgramma();
         auto query = modMain::ConnessioneDB().prepara(QStringLiteral("SELECT IDCliente, Cliente, Telefono FROM Clienti"));
         frmSelezioneRecord finestra;
@@ -257,7 +257,9 @@ private slots:
         auto *modello = finestra.modello();
         QCOMPARE(modello->rowCount(), 2);
         QCOMPARE(modello->chiave(0), QStringLiteral("8x"));
+        QCOMPARE(modello->testo(0, 0), QStringLiteral("Àlfa Città"));
         QCOMPARE(modello->testo(0, 1), QStringLiteral(" "));
+        QCOMPARE(modello->testo(1, 0), QStringLiteral("Zeta"));
         QCOMPARE(modello->testo(1, 1), QStringLiteral("02 1"));
         finestra.show();
         finestra.Command1_Click(0);

@@ -136,6 +136,26 @@ QString Query::testo(int indice) const
     return testo ? QString::fromUtf8(testo, sqlite3_column_bytes(m_stmt, indice)) : QString();
 }
 
+void Query::accodaTesto(int indice, QString &destinazione) const
+{
+    controllaRiga(indice);
+    const auto *testo = sqlite3_column_text(m_stmt, indice);
+    if (!testo)
+        return;
+    const qsizetype byte = sqlite3_column_bytes(m_stmt, indice);
+    const qsizetype inizio = destinazione.size();
+    destinazione.resize(inizio + byte);
+    QChar *scritto = destinazione.data() + inizio;
+    for (qsizetype i = 0; i < byte; ++i) {
+        if (testo[i] >= 0x80) { // beyond ASCII: the full decoder
+            destinazione.resize(inizio);
+            destinazione.append(QString::fromUtf8(reinterpret_cast<const char *>(testo), byte));
+            return;
+        }
+        scritto[i] = QChar(char16_t(testo[i]));
+    }
+}
+
 qint64 Query::intero(int indice) const
 {
     controllaRiga(indice);

@@ -45,6 +45,9 @@ public:
     // the optional forms where NULL means something.
     QString testo(int indice) const;
     QString testo(const QString &nome) const { return testo(indiceColonna(nome)); }
+    // Appends the column's text to `destinazione` (NULL appends nothing) without a string of its
+    // own: lists of many rows keep their texts in one buffer.
+    void accodaTesto(int indice, QString &destinazione) const;
     qint64 intero(int indice) const;
     qint64 intero(const QString &nome) const { return intero(indiceColonna(nome)); }
     std::optional<qint64> interoOpzionale(const QString &nome) const;

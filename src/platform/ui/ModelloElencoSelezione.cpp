@@ -1,9 +1,12 @@
 #include "platform/ui/ModelloElencoSelezione.h"
 
 #include "platform/db/Confronto.h"
+#include "platform/db/Query.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string_view>
 #include <numeric>
 
 namespace ui {
@@ -23,18 +26,22 @@ const std::array<QString, 256> &pieghe()
     return tabella;
 }
 
-// The text as the sort compares it: case folded, accents dropped.
-QString chiaveOrdinamento(const QString &testo)
+// Appends the text as the sort compares it (case folded, accents dropped) to `chiavi`.
+void accodaChiaveOrdinamento(QStringView testo, QString &chiavi)
 {
     // Plain ASCII and Latin-1 (nearly every name) are folded in one pass; QString::toLower and
     // the decomposition cost as much as the whole sort on a list of thousands of names.
     const auto &tabella = pieghe();
-    QString chiave(testo.size() * 2, Qt::Uninitialized); // room for letters that fold to two
-    QChar *scritto = chiave.data();
+    const qsizetype inizio = chiavi.size();
+    chiavi.resize(inizio + testo.size() * 2); // room for letters that fold to two
+    QChar *scritto = chiavi.data() + inizio;
     for (const QChar c : testo) {
         const char16_t u = c.unicode();
-        if (u >= 0x100 || tabella[u].size() > 2)
-            return db::piegaTesto(testo);
+        if (u >= 0x100 || tabella[u].size() > 2) {
+            chiavi.resize(inizio);
+            chiavi.append(db::piegaTesto(testo.toString()));
+            return;
+        }
         if (u < 0x80) {
             *scritto++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
         } else {
@@ -42,8 +49,7 @@ QString chiaveOrdinamento(const QString &testo)
                 *scritto++ = piegato;
         }
     }
-    chiave.truncate(scritto - chiave.constData());
-    return chiave;
+    chiavi.resize(scritto - chiavi.constData());
 }
 
 } // namespace
@@ -59,21 +65,45 @@ int ModelloElencoSelezione::aggiungiColonna(const QString &intestazione, Qt::Ali
     return indice;
 }
 
-void ModelloElencoSelezione::aggiungiRiga(QString chiave, QStringList testi)
+void ModelloElencoSelezione::aggiungiRiga(QStringView chiave, const QStringList &testi)
 {
-    m_righe.push_back({std::move(chiave), std::move(testi)});
+    iniziaRiga();
+    iniziaCella();
+    m_testi.append(chiave);
+    for (const QString &testo : testi) {
+        iniziaCella();
+        m_testi.append(testo);
+    }
+}
+
+void ModelloElencoSelezione::aggiungiRiga(qint64 id, const db::Query &riga, const QList<int> &colonne,
+                                          QStringView testoNull)
+{
+    iniziaRiga();
+    iniziaCella();
+    char cifre[24];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, id).ptr;
+    m_testi.append(QLatin1StringView(cifre, fine - cifre)).append(QLatin1Char('x'));
+    for (int colonna : colonne) {
+        iniziaCella();
+        if (riga.isNull(colonna))
+            m_testi.append(testoNull);
+        else
+            riga.accodaTesto(colonna, m_testi);
+    }
 }
 
 void ModelloElencoSelezione::riserva(int righe)
 {
-    m_righe.reserve(std::size_t(righe));
+    m_primaCella.reserve(std::size_t(righe));
+    m_inizioCella.reserve(std::size_t(righe) * (m_colonne.size() + 1));
     m_ordine.reserve(std::size_t(righe));
 }
 
 void ModelloElencoSelezione::pubblicaRighe()
 {
     const int mostrate = int(m_ordine.size());
-    const int tutte = int(m_righe.size());
+    const int tutte = int(m_primaCella.size());
     if (tutte == mostrate)
         return;
     beginInsertRows({}, mostrate, tutte - 1);
@@ -82,15 +112,28 @@ void ModelloElencoSelezione::pubblicaRighe()
     endInsertRows();
 }
 
+QStringView ModelloElencoSelezione::cella(int rigaAggiunta, int colonna) const
+{
+    if (colonna < -1)
+        return {};
+    const std::size_t riga = std::size_t(rigaAggiunta);
+    const std::size_t indice = m_primaCella[riga] + std::size_t(colonna + 1);
+    const std::size_t fineRiga = riga + 1 < m_primaCella.size() ? m_primaCella[riga + 1] : m_inizioCella.size();
+    if (indice >= fineRiga)
+        return {};
+    const qsizetype inizio = m_inizioCella[indice];
+    const qsizetype fine = indice + 1 < m_inizioCella.size() ? m_inizioCella[indice + 1] : m_testi.size();
+    return QStringView(m_testi).sliced(inizio, fine - inizio);
+}
+
 QString ModelloElencoSelezione::chiave(int riga) const
 {
-    return rigaMostrata(riga).chiave;
+    return cella(rigaAggiunta(riga), -1).toString();
 }
 
 QString ModelloElencoSelezione::testo(int riga, int colonna) const
 {
-    const QStringList &testi = rigaMostrata(riga).testi;
-    return colonna >= 0 && colonna < testi.size() ? testi[colonna] : QString();
+    return cella(rigaAggiunta(riga), colonna).toString();
 }
 
 QString ModelloElencoSelezione::chiaveDaId(qint64 id)
@@ -107,40 +150,49 @@ qint64 ModelloElencoSelezione::idDaChiave(const QString &chiave)
 
 void ModelloElencoSelezione::ordinaIndici(std::vector<int> &indici, int colonna) const
 {
-    // Each key's first four characters packed in a number decide most comparisons; the whole keys
-    // only break the ties. The order is the keys' own.
+    // Each key's first four characters packed in a number decide most comparisons; the whole keys,
+    // kept together in one buffer, only break the ties, and then the place in `indici`, which
+    // keeps equal keys in their order.
     struct Voce {
         quint64 prefisso;
-        int riga;
+        int posizione;
     };
-    std::vector<QString> chiavi(m_righe.size());
-    std::vector<Voce> voci;
-    voci.reserve(indici.size());
-    for (int i : indici) {
-        const QStringList &testi = m_righe[std::size_t(i)].testi;
-        QString &chiave = chiavi[std::size_t(i)];
-        if (colonna < testi.size())
-            chiave = chiaveOrdinamento(testi[colonna]);
+    QString chiavi;
+    std::vector<qsizetype> inizio(indici.size() + 1);
+    std::vector<Voce> voci(indici.size());
+    for (std::size_t k = 0; k < indici.size(); ++k) {
+        inizio[k] = chiavi.size();
+        accodaChiaveOrdinamento(cella(indici[k], colonna), chiavi);
+        const QChar *chiave = chiavi.constData() + inizio[k];
+        const qsizetype lunghezza = chiavi.size() - inizio[k];
         quint64 prefisso = 0;
-        for (qsizetype k = 0; k < 4; ++k)
-            prefisso = (prefisso << 16) | (k < chiave.size() ? chiave[k].unicode() : 0u);
-        voci.push_back({prefisso, i});
+        for (qsizetype c = 0; c < 4; ++c)
+            prefisso = (prefisso << 16) | (c < lunghezza ? chiave[c].unicode() : 0u);
+        voci[k] = {prefisso, int(k)};
     }
-    std::stable_sort(voci.begin(), voci.end(), [&chiavi](const Voce &a, const Voce &b) {
+    inizio.back() = chiavi.size();
+    const auto *testo = reinterpret_cast<const char16_t *>(chiavi.utf16());
+    auto chiave = [&](int k) {
+        return std::u16string_view(testo + inizio[std::size_t(k)], std::size_t(inizio[std::size_t(k) + 1] - inizio[std::size_t(k)]));
+    };
+    std::sort(voci.begin(), voci.end(), [&](const Voce &a, const Voce &b) {
         if (a.prefisso != b.prefisso)
             return a.prefisso < b.prefisso;
-        return chiavi[std::size_t(a.riga)] < chiavi[std::size_t(b.riga)];
+        const int confronto = chiave(a.posizione).compare(chiave(b.posizione));
+        return confronto != 0 ? confronto < 0 : a.posizione < b.posizione;
     });
-    for (std::size_t i = 0; i < voci.size(); ++i)
-        indici[i] = voci[i].riga;
+    std::vector<int> ordinati(indici.size());
+    for (std::size_t k = 0; k < voci.size(); ++k)
+        ordinati[k] = indici[std::size_t(voci[k].posizione)];
+    indici = std::move(ordinati);
 }
 
 void ModelloElencoSelezione::sort(int colonna, Qt::SortOrder)
 {
-    if (m_ordine.empty() && m_righe.size() > 1 && colonna >= 0 && colonna < columnCount()) {
+    if (m_ordine.empty() && m_primaCella.size() > 1 && colonna >= 0 && colonna < columnCount()) {
         // Nothing shown yet: the rows are announced once, already in order, so the views do not
         // lay out thousands of rows twice.
-        std::vector<int> nuovo(m_righe.size());
+        std::vector<int> nuovo(m_primaCella.size());
         std::iota(nuovo.begin(), nuovo.end(), 0);
         ordinaIndici(nuovo, colonna);
         beginInsertRows({}, 0, int(nuovo.size()) - 1);
@@ -157,7 +209,7 @@ void ModelloElencoSelezione::sort(int colonna, Qt::SortOrder)
     ordinaIndici(nuovo, colonna);
 
     // Selection and current row stay on the same rows.
-    std::vector<int> posizioneNuova(m_righe.size());
+    std::vector<int> posizioneNuova(m_primaCella.size());
     for (std::size_t riga = 0; riga < nuovo.size(); ++riga)
         posizioneNuova[std::size_t(nuovo[riga])] = int(riga);
     const QModelIndexList prima = persistentIndexList();

@@ -1,11 +1,15 @@
 #pragma once
 // The rows of a pick list: one key and a few texts per row, columns with their headings, sorted
-// by a column's text. Made for lists of a hundred thousand rows: rows are stored once, sorting
-// only reorders an index, and the rows added since the last look are announced to the view in
-// one batch.
+// by a column's text. Made for lists of a hundred thousand rows: every key and text is kept in
+// one buffer (no allocation per text), sorting only reorders an index, and the rows added since
+// the last look are announced to the view in one batch.
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <vector>
+
+namespace db {
+class Query;
+}
 
 namespace ui {
 
@@ -19,7 +23,10 @@ public:
     int aggiungiColonna(const QString &intestazione, Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter);
     // Adds a row: `testi` are the row's texts by column (missing ones show as ""). The row is
     // shown once pubblicaRighe() has run (sorting and the pick list do it).
-    void aggiungiRiga(QString chiave, QStringList testi);
+    void aggiungiRiga(QStringView chiave, const QStringList &testi);
+    // Adds the query's current row: key chiaveDaId(id), texts from the query's `colonne` in the
+    // order of the list's columns, a NULL shown as `testoNull`.
+    void aggiungiRiga(qint64 id, const db::Query &riga, const QList<int> &colonne, QStringView testoNull);
     void riserva(int righe);
     // Announces the rows added since the last call to the views.
     void pubblicaRighe();
@@ -45,20 +52,22 @@ public:
 private:
     // Sorts row indices by a column's sort keys, equal keys keeping their order.
     void ordinaIndici(std::vector<int> &indici, int colonna) const;
+    void iniziaCella() { m_inizioCella.push_back(m_testi.size()); }
+    void iniziaRiga() { m_primaCella.push_back(m_inizioCella.size()); }
+    // Cell `colonna` (-1: the key) of a row in the order rows were added; empty when the row has
+    // no such cell. A view into m_testi: valid until the next row is added.
+    QStringView cella(int rigaAggiunta, int colonna) const;
+    int rigaAggiunta(int riga) const { return m_ordine[std::size_t(riga)]; }
 
     struct Colonna {
         QString intestazione;
         Qt::Alignment allineamento;
     };
-    struct Riga {
-        QString chiave;
-        QStringList testi;
-    };
-    const Riga &rigaMostrata(int riga) const { return m_righe[std::size_t(m_ordine[std::size_t(riga)])]; }
-
     std::vector<Colonna> m_colonne;
-    std::vector<Riga> m_righe;  // in the order they were added
-    std::vector<int> m_ordine;  // row of the view -> index in m_righe; only the announced rows
+    QString m_testi;                        // every row's key and texts, one after another
+    std::vector<qsizetype> m_inizioCella;   // where each cell starts in m_testi; it ends where the next starts
+    std::vector<std::size_t> m_primaCella;  // per row, in the order added: its key's index in m_inizioCella
+    std::vector<int> m_ordine;              // row of the view -> row in the order added; only the announced rows
 };
 
 } // namespace ui
