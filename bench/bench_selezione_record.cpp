@@ -6,6 +6,7 @@
 //
 // The database comes from bench_crea_database_grande (100,000 articles). Best of N runs (default 5).
 // Without a display the offscreen platform is used.
+#include "platform/MemoriaProcesso.h"
 #include "core/Impostazioni.h"
 #include "core/frmSelezioneRecord.h"
 #include "platform/db/Connection.h"
@@ -77,6 +78,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    memoria::TrattieniMemoriaLiberata(); // as the program does at start-up
     QApplication app(argc, argv);
     const QStringList argomenti = app.arguments();
     if (argomenti.size() < 2 || !QFileInfo(argomenti[1]).isFile()) {

@@ -1,5 +1,6 @@
 #include "core/Avvio.h"
 #include "core/FinestreAvvioReali.h"
+#include "platform/MemoriaProcesso.h"
 #include "platform/ui/QuorvelApplication.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
         std::fputs("quorvel: no graphical display (DISPLAY is not set); start it from a desktop session.\n", stderr);
         return 2;
     }
+    memoria::TrattieniMemoriaLiberata();
     ui::QuorvelApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorvel"));
     FinestreAvvioReali finestre;

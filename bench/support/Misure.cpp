@@ -2,6 +2,7 @@
 
 #include "core/FinestraSelezione.h"
 #include "core/modMain.h"
+#include "platform/MemoriaProcesso.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -63,6 +64,7 @@ int preparaRicerche(int argc, char **argv, const char *uso)
         std::fprintf(stderr, "%s\n", uso);
         return 0;
     }
+    memoria::TrattieniMemoriaLiberata(); // as the program does at start-up
     modMain::ApriConnessione(QString::fromLocal8Bit(argv[1]));
     confermaElenchiAllaComparsa();
     return argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
