@@ -13,14 +13,27 @@ namespace ui {
 
 namespace {
 
+// A Latin-1 character folded on its own: up to two characters, or none when it folds to more
+// and the whole text must go through the full folding.
+struct Piega {
+    char16_t caratteri[2];
+    quint8 quanti; // 0: no short folding
+};
+
 // The Latin-1 letters folded one by one: a text made only of them folds to the same key as the
-// whole text would, at a fraction of the cost of decomposing it.
-const std::array<QString, 256> &pieghe()
+// whole text would, at a fraction of the cost of decomposing it. Small enough to stay in cache.
+const std::array<Piega, 256> &pieghe()
 {
-    static const std::array<QString, 256> tabella = [] {
-        std::array<QString, 256> t;
-        for (char16_t c = 0; c < 256; ++c)
-            t[c] = db::piegaTesto(QString(QChar(c)));
+    static const std::array<Piega, 256> tabella = [] {
+        std::array<Piega, 256> t{};
+        for (char16_t c = 0; c < 256; ++c) {
+            const QString piegato = db::piegaTesto(QString(QChar(c)));
+            if (piegato.size() > 2)
+                continue;
+            t[c].quanti = quint8(piegato.size());
+            for (qsizetype i = 0; i < piegato.size(); ++i)
+                t[c].caratteri[i] = piegato[i].unicode();
+        }
         return t;
     }();
     return tabella;
@@ -34,22 +47,22 @@ void accodaChiaveOrdinamento(QStringView testo, QString &chiavi)
     const auto &tabella = pieghe();
     const qsizetype inizio = chiavi.size();
     chiavi.resize(inizio + testo.size() * 2); // room for letters that fold to two
-    QChar *scritto = chiavi.data() + inizio;
+    char16_t *scritto = reinterpret_cast<char16_t *>(chiavi.data()) + inizio;
     for (const QChar c : testo) {
         const char16_t u = c.unicode();
-        if (u >= 0x100 || tabella[u].size() > 2) {
+        if (u < 0x80) {
+            *scritto++ = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+            continue;
+        }
+        if (u >= 0x100 || tabella[u].quanti == 0) {
             chiavi.resize(inizio);
             chiavi.append(db::piegaTesto(testo.toString()));
             return;
         }
-        if (u < 0x80) {
-            *scritto++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
-        } else {
-            for (const QChar piegato : tabella[u])
-                *scritto++ = piegato;
-        }
+        for (quint8 i = 0; i < tabella[u].quanti; ++i)
+            *scritto++ = tabella[u].caratteri[i];
     }
-    chiavi.resize(scritto - chiavi.constData());
+    chiavi.resize(scritto - reinterpret_cast<const char16_t *>(chiavi.constData()));
 }
 
 } // namespace
@@ -150,14 +163,18 @@ qint64 ModelloElencoSelezione::idDaChiave(const QString &chiave)
 
 void ModelloElencoSelezione::ordinaIndici(std::vector<int> &indici, int colonna) const
 {
-    // Each key's first four characters packed in a number decide most comparisons; the whole keys,
-    // kept together in one buffer, only break the ties, and then the place in `indici`, which
-    // keeps equal keys in their order.
+    // Each key's first eight characters packed in two numbers decide most comparisons; the whole
+    // keys, kept together in one buffer, only break the ties, and then the place in `indici`,
+    // which keeps equal keys in their order.
     struct Voce {
-        quint64 prefisso;
+        quint64 prefisso[2];
         int posizione;
     };
+    qsizetype caratteri = 0;
+    for (int i : indici)
+        caratteri += cella(i, colonna).size();
     QString chiavi;
+    chiavi.reserve(caratteri + 16);
     std::vector<qsizetype> inizio(indici.size() + 1);
     std::vector<Voce> voci(indici.size());
     for (std::size_t k = 0; k < indici.size(); ++k) {
@@ -165,19 +182,24 @@ void ModelloElencoSelezione::ordinaIndici(std::vector<int> &indici, int colonna)
         accodaChiaveOrdinamento(cella(indici[k], colonna), chiavi);
         const QChar *chiave = chiavi.constData() + inizio[k];
         const qsizetype lunghezza = chiavi.size() - inizio[k];
-        quint64 prefisso = 0;
-        for (qsizetype c = 0; c < 4; ++c)
-            prefisso = (prefisso << 16) | (c < lunghezza ? chiave[c].unicode() : 0u);
-        voci[k] = {prefisso, int(k)};
+        Voce &voce = voci[k];
+        for (qsizetype c = 0; c < 8; ++c) {
+            quint64 &parte = voce.prefisso[c / 4];
+            parte = (parte << 16) | (c < lunghezza ? chiave[c].unicode() : 0u);
+        }
+        voce.posizione = int(k);
     }
     inizio.back() = chiavi.size();
     const auto *testo = reinterpret_cast<const char16_t *>(chiavi.utf16());
     auto chiave = [&](int k) {
-        return std::u16string_view(testo + inizio[std::size_t(k)], std::size_t(inizio[std::size_t(k) + 1] - inizio[std::size_t(k)]));
+        const std::size_t da = std::size_t(inizio[std::size_t(k)]);
+        return std::u16string_view(testo + da, std::size_t(inizio[std::size_t(k) + 1]) - da);
     };
     std::sort(voci.begin(), voci.end(), [&](const Voce &a, const Voce &b) {
-        if (a.prefisso != b.prefisso)
-            return a.prefisso < b.prefisso;
+        if (a.prefisso[0] != b.prefisso[0])
+            return a.prefisso[0] < b.prefisso[0];
+        if (a.prefisso[1] != b.prefisso[1])
+            return a.prefisso[1] < b.prefisso[1];
         const int confronto = chiave(a.posizione).compare(chiave(b.posizione));
         return confronto != 0 ? confronto < 0 : a.posizione < b.posizione;
     });
