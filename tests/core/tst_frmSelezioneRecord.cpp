@@ -180,14 +180,17 @@ private slots:
     {
         ui::ModelloElencoSelezione modello;
         modello.aggiungiColonna(QStringLiteral("Comune"));
-        for (const char *nome : {"Beta", "alfa2", "Àlfa", "alfa", "Cèsena"})
+        for (const char *nome : {"Beta", "Castelnuovo di Sotto", "alfa2", "Àlfa", "Osimo", "castelnuovo Berardenga",
+                                 "alfa", "Cèsena", "Ōsaka", "CASTELNUOVO"})
             modello.aggiungiRiga(QStringLiteral("1x"), {QString::fromUtf8(nome)});
         modello.sort(0);
         QStringList ordine;
         for (int r = 0; r < modello.rowCount(); ++r)
             ordine << modello.testo(r, 0);
-        // Equal texts keep the order they came in.
-        QCOMPARE(ordine, (QStringList{QStringLiteral("Àlfa"), "alfa", "alfa2", "Beta", QStringLiteral("Cèsena")}));
+        // Equal texts keep the order they came in; long common beginnings are told apart further on.
+        QCOMPARE(ordine, (QStringList{QStringLiteral("Àlfa"), "alfa", "alfa2", "Beta", "CASTELNUOVO",
+                                      "castelnuovo Berardenga", "Castelnuovo di Sotto", QStringLiteral("Cèsena"),
+                                      QStringLiteral("Ōsaka"), "Osimo"}));
     }
 
     void chiaveNonNumerica_data()
