@@ -5,6 +5,7 @@
 #include "core/FunzioniFinestra.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/Twips.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -37,6 +38,7 @@ frmInserimentoCodiceIva::frmInserimentoCodiceIva(frmCodiciIva &chiamante, QWidge
     txtCodice = campo(0, QStringLiteral("Codice"), QStringLiteral("txtCodice"), 1);
     txtAliquota = campo(1, QStringLiteral("Aliquota %"), QStringLiteral("txtAliquota"), 2);
     txtDescrizione = campo(2, QStringLiteral("Descrizione"), QStringLiteral("txtDescrizione"), 30);
+    txtDescrizione->setMinimumWidth(ui::twipInPixelX(3000)); // room for its 30 characters
     FiltroTastiCampo::applica(txtCodice, TipoFiltro::Lettere, true);
     FiltroTastiCampo::applica(txtAliquota, TipoFiltro::Numerico);
 
