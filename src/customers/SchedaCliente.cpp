@@ -4,6 +4,7 @@
 #include "core/FunzioniFinestra.h"
 #include "customers/ModelloDestinazioni.h"
 #include "customers/clsCliente.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DialogService.h"
 
 #include <QCheckBox>
@@ -178,6 +179,7 @@ QWidget *SchedaCliente::creaAnagrafica()
         Command1->setObjectName(QStringLiteral("Command1"));
         g1->addWidget(Command1, 3, 7);
     }
+    ui::larghezzeLocalita(txtAnagrafica[3], txtAnagrafica[4], txtAnagrafica[5]);
     g1->addWidget(etichetta(QStringLiteral("Stato"), txtStato), 4, 0);
     g1->addWidget(txtStato, 4, 1);
     g1->setColumnStretch(1, 1);

@@ -7,6 +7,7 @@
 #include "customers/frmVariazioneComune.h"
 #include "customers/modAnagrafiche.h"
 #include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
 #include "platform/ui/DialogService.h"
 
@@ -44,6 +45,7 @@ frmRegistraComune::frmRegistraComune(QWidget *genitore) : QWidget(genitore)
         campi->addWidget(label, 0, i);
         campi->addWidget(txtComune[i], 1, i);
     }
+    ui::larghezzeLocalita(txtComune[0], txtComune[1], txtComune[2]);
     campi->setColumnStretch(0, 1);
 
     const char *pulsanti[] = {"&Registra", "Esci", "Ricerca ..."};

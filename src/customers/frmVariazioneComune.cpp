@@ -10,6 +10,7 @@
 #include "customers/modAnagrafiche.h"
 #include "customers/modRicercaComuni.h"
 #include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
 #include "platform/ui/DialogService.h"
 
@@ -87,6 +88,7 @@ frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
     campi->addWidget(etichetta(QStringLiteral("lblCap"), QStringLiteral("CAP"), txtComune[2]), 0, 2);
     for (int i = 0; i < 3; ++i)
         campi->addWidget(txtComune[i], 1, i);
+    ui::larghezzeLocalita(txtComune[0], txtComune[1], txtComune[2]);
     campi->setColumnStretch(0, 1);
 
     auto *pulsanti = new QVBoxLayout;

@@ -1,5 +1,7 @@
 #include "platform/ui/ControlliFinestra.h"
 
+#include "platform/ui/Twips.h"
+
 #include <QLabel>
 
 namespace ui {
@@ -16,6 +18,13 @@ QLabel *etichetta(const QString &testo, const QString &nome, QWidget *campo, QWi
     label->setObjectName(nome);
     label->setBuddy(campo);
     return label;
+}
+
+void larghezzeLocalita(QWidget *citta, QWidget *provincia, QWidget *cap)
+{
+    citta->setMinimumWidth(twipInPixelX(3000));
+    provincia->setMaximumWidth(twipInPixelX(600));
+    cap->setMaximumWidth(twipInPixelX(900));
 }
 
 } // namespace ui

@@ -15,4 +15,8 @@ void ordineTab(const std::vector<QWidget *> &controlli);
 // tools read the field's name from it).
 QLabel *etichetta(const QString &testo, const QString &nome, QWidget *campo, QWidget *genitore);
 
+// The boxes of a town (30 characters), its province (2) and postcode (5): the town gets room for a
+// whole name, the other two no more than their few characters need.
+void larghezzeLocalita(QWidget *citta, QWidget *provincia, QWidget *cap);
+
 } // namespace ui
