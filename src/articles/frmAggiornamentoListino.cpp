@@ -95,10 +95,11 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
     Label6->setObjectName(QStringLiteral("Label6"));
     variazione->addWidget(Label6);
     variazione->addStretch();
-    variazione->addWidget(cmdAggiorna);
 
+    // The sentence takes the whole row at this fixed width; its button goes below, before "Chiudi".
     auto *chiudi = new QHBoxLayout;
     chiudi->addStretch();
+    chiudi->addWidget(cmdAggiorna);
     chiudi->addWidget(cmdAzioni);
 
     auto *layout = new QVBoxLayout(this);
