@@ -26,10 +26,10 @@ ui::DescrizioneTabellaDati tabellaModalita()
     for (int giorni = 1; giorni <= 6; ++giorni)
         tabella.colonne.push_back({.nome = QStringLiteral("GG-%1").arg(giorni),
                                    .tipo = ColonnaDati::Tipo::Intero,
-                                   .larghezza = 460,
+                                   .larghezza = 600, // the heading "GG-n" whole
                                    .allineamento = Qt::AlignRight});
     tabella.colonne.push_back({.nome = QStringLiteral("DF-FM"),
-                               .larghezza = 600,
+                               .larghezza = 900, // "DF" or "FM" clear of the cell's button
                                .allineamento = Qt::AlignHCenter,
                                .bloccata = true,
                                .valoriAlternati = {QStringLiteral("DF"), QStringLiteral("FM")},
@@ -69,7 +69,7 @@ frmModalitaPagamento::frmModalitaPagamento(QWidget *genitore) : QWidget(genitore
 
 void frmModalitaPagamento::Form_Load()
 {
-    setFixedSize(ui::dimensioneTwip(7200, 4800));
+    setFixedSize(ui::dimensioneTwip(8400, 4800)); // every column and the scroll bar in view
     modMain::CentraForm(this, false);
     m_modalita = new ui::ModelloTabellaDati(modMain::ConnessioneDB(), tabellaModalita(), this);
     m_modalita->carica();
