@@ -41,7 +41,7 @@ ui::DescrizioneTabellaDati tabellaBanche()
     tabella.colonne.push_back({.nome = QStringLiteral("Banca"), .larghezza = 2000});
     tabella.colonne.push_back({.nome = QStringLiteral("Fido"),
                                .tipo = ColonnaDati::Tipo::Importo,
-                               .larghezza = 1000,
+                               .larghezza = 1400, // an amount in the millions, e.g. 1.000.000,00, not cut
                                .allineamento = Qt::AlignRight,
                                .formato = QStringLiteral("#,##0.00")});
     tabella.colonne.push_back({.nome = QStringLiteral("Utilizzato"),
@@ -113,6 +113,7 @@ frmInformazioniDitta::frmInformazioniDitta(QWidget *genitore)
     Frame2->setObjectName(QStringLiteral("Frame2"));
     DataGrid1 = new ui::GrigliaDati(Frame2);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setMinimumWidth(ui::twipInPixelX(4000)); // both columns, the row selector and the scroll bar
     auto *banche = new QVBoxLayout(Frame2);
     banche->addWidget(DataGrid1);
 
