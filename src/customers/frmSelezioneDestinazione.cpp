@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/MessaggiErrore.h"
+#include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -22,6 +23,7 @@ frmSelezioneDestinazione::frmSelezioneDestinazione(QWidget *genitore)
     : QDialog(genitore), m_destinazioni(new ModelloDestinazioni(this))
 {
     setWindowTitle(QStringLiteral("Destinazione merce"));
+    resize(ui::dimensioneTwip(8700, 3600)); // wide enough for every column of the list
     lvwDestinazioni = new QTreeView(this);
     lvwDestinazioni->setObjectName(QStringLiteral("lvwDestinazioni"));
     ModelloDestinazioni::ImpostaColonneDestinazioni(lvwDestinazioni, m_destinazioni);
