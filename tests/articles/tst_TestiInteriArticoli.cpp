@@ -1,0 +1,92 @@
+#include "support/DatabaseDiProva.h"
+#include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
+
+#include "articles/clsTabellaCodiciIVA.h"
+#include "articles/frmAggiornamentoListino.h"
+#include "articles/frmCodiciIva.h"
+#include "articles/frmInformazioniDitta.h"
+#include "articles/frmInserimentoCodiceIva.h"
+#include "articles/frmModalitaPagamento.h"
+#include "core/modMain.h"
+#include "platform/ui/GrigliaDati.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+// Enough payment modes for the grid to need its vertical scroll bar, and banks with credit lines
+// in the millions.
+const QString Righe = QStringLiteral(
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
+    "INSERT INTO ModalitaPagamento (ModalitaPagamento, \"GG-1\", \"GG-2\", \"GG-3\", \"DF-FM\") "
+    "SELECT 'RI.BA. 30/60/90 GG D.F.F.M. ' || i, 30, 60, 90, 'FM' FROM n;"
+    "INSERT INTO BancheDitta (Banca, Fido, Utilizzato) VALUES "
+    "('Banca Popolare dell''Emilia Romagna', 12500000000, 0), ('Credito Cooperativo di Bologna', 1000000000, 0);");
+} // namespace
+
+// The windows whose size is fixed, or whose lists have widths of their own, show every caption,
+// heading and typed text whole.
+class tst_TestiInteriArticoli : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseDiProva> m_database;
+
+private slots:
+    void init()
+    {
+        azzeraImpostazioni();
+        m_database = std::make_unique<DatabaseDiProva>(Righe);
+        m_database->apriComeConnessioneProgramma();
+        modMain::TabellaIVA = std::make_unique<clsTabellaCodiciIVA>();
+    }
+    void cleanup()
+    {
+        modMain::TabellaIVA.reset();
+        modMain::ChiudiConnessione();
+        m_database.reset();
+    }
+
+    void finestre_data()
+    {
+        QTest::addColumn<QString>("finestra");
+        QTest::newRow("aggiornamento listino") << QStringLiteral("frmAggiornamentoListino");
+        QTest::newRow("modalita pagamento") << QStringLiteral("frmModalitaPagamento");
+        QTest::newRow("dati azienda") << QStringLiteral("frmInformazioniDitta");
+    }
+    void finestre()
+    {
+        QFETCH(QString, finestra);
+        std::unique_ptr<QWidget> aperta;
+        if (finestra == QLatin1String("frmAggiornamentoListino"))
+            aperta = std::make_unique<frmAggiornamentoListino>();
+        else if (finestra == QLatin1String("frmModalitaPagamento"))
+            aperta = std::make_unique<frmModalitaPagamento>();
+        else
+            aperta = std::make_unique<frmInformazioniDitta>();
+        aperta->show();
+        QVERIFY(QTest::qWaitForWindowExposed(aperta.get()));
+        QCOMPARE(testiTagliati(aperta.get()).join(QStringLiteral(" | ")), QString());
+        if (auto *griglia = aperta->findChild<ui::GrigliaDati *>())
+            QVERIFY(!colonneOltreLaVista(griglia));
+    }
+
+    // The description box of the VAT code dialog holds a description of its full 30 characters.
+    void descrizioneCodiceIva()
+    {
+        frmCodiciIva elenco;
+        frmInserimentoCodiceIva dialogo(elenco);
+        auto *descrizione = dialogo.findChild<QLineEdit *>(QStringLiteral("txtDescrizione"));
+        QTest::keyClicks(descrizione, QStringLiteral("Esente art. 10 n.18 DPR 633/72"));
+        QCOMPARE(descrizione->text().size(), 30);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        QCOMPARE(testiTagliati(&dialogo).join(QStringLiteral(" | ")), QString());
+    }
+};
+
+QV_REGISTER_TEST(tst_TestiInteriArticoli);
+#include "tst_TestiInteriArticoli.moc"

@@ -1,0 +1,82 @@
+#include "TestiTagliati.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace testsupport {
+
+namespace {
+
+QString voce(const QWidget *controllo, const QString &testo)
+{
+    return controllo->objectName() + QStringLiteral(": ") + testo;
+}
+
+// The box shows its whole text when, with the cursor at the end, its first character is still at
+// the left edge (a longer text scrolls it out of sight). The box works out its scrolling as it
+// paints, hence the picture taken before looking.
+bool testoInteroNellaCasella(const QLineEdit *casella)
+{
+    if (casella->text().isEmpty())
+        return true;
+    QLineEdit &modificabile = const_cast<QLineEdit &>(*casella);
+    const int cursore = casella->cursorPosition();
+    modificabile.setCursorPosition(0);
+    modificabile.end(false);
+    modificabile.grab();
+    const QPoint inizio(casella->contentsRect().left() + casella->textMargins().left() + 3, casella->height() / 2);
+    const bool intero = modificabile.cursorPositionAt(inizio) == 0;
+    modificabile.setCursorPosition(cursore);
+    return intero;
+}
+
+} // namespace
+
+QStringList testiTagliati(const QWidget *finestra)
+{
+    QStringList tagliati;
+    QList<QWidget *> controlli = finestra->findChildren<QWidget *>();
+    controlli.prepend(const_cast<QWidget *>(finestra));
+    for (const QWidget *controllo : std::as_const(controlli)) {
+        if (!controllo->isVisibleTo(finestra) && controllo != finestra)
+            continue;
+        if (const auto *etichetta = qobject_cast<const QLabel *>(controllo)) {
+            if (!etichetta->text().isEmpty() && !etichetta->wordWrap() && etichetta->pixmap().isNull() &&
+                etichetta->sizeHint().width() > etichetta->width())
+                tagliati << voce(controllo, etichetta->text());
+        } else if (const auto *pulsante = qobject_cast<const QAbstractButton *>(controllo)) {
+            if (!pulsante->text().isEmpty() && pulsante->sizeHint().width() > pulsante->width())
+                tagliati << voce(controllo, pulsante->text());
+        } else if (const auto *casella = qobject_cast<const QLineEdit *>(controllo)) {
+            if (!testoInteroNellaCasella(casella))
+                tagliati << voce(controllo, casella->text());
+        } else if (const auto *intestazione = qobject_cast<const QHeaderView *>(controllo)) {
+            if (intestazione->orientation() != Qt::Horizontal || !intestazione->model())
+                continue;
+            const int margine = intestazione->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, intestazione);
+            const QFontMetrics misure(intestazione->font());
+            for (int c = 0; c < intestazione->count(); ++c) {
+                if (intestazione->isSectionHidden(c))
+                    continue;
+                const QString testo = intestazione->model()->headerData(c, Qt::Horizontal).toString();
+                if (misure.horizontalAdvance(testo) + 2 * margine > intestazione->sectionSize(c))
+                    tagliati << voce(intestazione->parentWidget(), testo);
+            }
+        }
+    }
+    return tagliati;
+}
+
+bool colonneOltreLaVista(const QAbstractItemView *vista)
+{
+    for (const QHeaderView *intestazione : vista->findChildren<QHeaderView *>())
+        if (intestazione->orientation() == Qt::Horizontal)
+            return intestazione->length() > vista->viewport()->width();
+    return false;
+}
+
+} // namespace testsupport

@@ -1,0 +1,19 @@
+#pragma once
+// What a shown window cuts off, as the user would miss it: a label or button caption wider than its
+// control, a box whose text does not fit it, a column heading wider than its column, a list whose
+// columns do not all fit its width.
+#include <QStringList>
+
+class QAbstractItemView;
+class QWidget;
+
+namespace testsupport {
+
+// One entry per visible control of the window (the window included) that cuts its text:
+// "objectName: text".
+QStringList testiTagliati(const QWidget *finestra);
+
+// The view's visible columns, side by side, are wider than the part of the view that shows them.
+bool colonneOltreLaVista(const QAbstractItemView *vista);
+
+} // namespace testsupport
