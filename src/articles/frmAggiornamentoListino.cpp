@@ -8,6 +8,7 @@
 #include "platform/Errore.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/CorniceFissa.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/clsCursorWait.h"
 
@@ -33,6 +34,7 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
 {
     setObjectName(QStringLiteral("frmAggiornamentoListino"));
     setWindowTitle(QStringLiteral("Aggiornamento prezzi listino"));
+    ui::applicaCorniceFissa(this); // closed only by "&Chiudi" or Esc
 
     cmbListini = new QComboBox(this);
     cmbListini->setObjectName(QStringLiteral("cmbListini"));

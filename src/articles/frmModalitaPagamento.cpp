@@ -6,6 +6,7 @@
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/CorniceFissa.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -45,6 +46,7 @@ frmModalitaPagamento::frmModalitaPagamento(QWidget *genitore) : QWidget(genitore
 {
     setObjectName(QStringLiteral("frmModalitaPagamento"));
     setWindowTitle(QStringLiteral("Modalita pagamento"));
+    ui::applicaCorniceFissa(this); // closed only by "&Chiudi"
 
     DataGrid1 = new ui::GrigliaDati(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));

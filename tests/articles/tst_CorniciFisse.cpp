@@ -1,0 +1,149 @@
+#include "ComandiFinestra.h"
+#include "ScritturaGriglia.h"
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/FinestreAperte.h"
+#include "support/TestRegistry.h"
+
+#include "articles/clsTabellaCodiciIVA.h"
+#include "articles/frmAggiornamentoListino.h"
+#include "articles/frmCodiciIva.h"
+#include "articles/frmModalitaPagamento.h"
+#include "core/modMain.h"
+#include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/GrigliaDati.h"
+#include "platform/ui/ModelloTabellaDati.h"
+#include "platform/ui/RegistroFinestre.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+ui::Fabbrica fabbricaDi(const QString &finestra)
+{
+    if (finestra == QLatin1String("frmCodiciIva"))
+        return ui::fabbrica<frmCodiciIva>();
+    if (finestra == QLatin1String("frmAggiornamentoListino"))
+        return ui::fabbrica<frmAggiornamentoListino>();
+    return ui::fabbrica<frmModalitaPagamento>();
+}
+
+void attendi()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+} // namespace
+
+// The child windows with a fixed border and no control box, as they stand in the main window:
+// their frame offers no button and no resize, their own button closes them, and a close that
+// comes from the frame goes through the window's own checks.
+class tst_CorniciFisse : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseDiProva> m_database;
+    std::unique_ptr<QMainWindow> m_principale;
+    QMdiArea *m_area = nullptr;
+
+    QMdiSubWindow *apri(const QString &finestra)
+    {
+        QWidget *aperta = ui::apri(fabbricaDi(finestra), ui::ModoApertura::Figlia, m_principale.get());
+        attendi();
+        return aperta ? qobject_cast<QMdiSubWindow *>(aperta->parentWidget()) : nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        azzeraImpostazioni();
+        m_database = std::make_unique<DatabaseDiProva>();
+        m_database->apriComeConnessioneProgramma();
+        modMain::TabellaIVA = std::make_unique<clsTabellaCodiciIVA>();
+        m_principale = std::make_unique<QMainWindow>();
+        m_area = new QMdiArea;
+        m_principale->setCentralWidget(m_area);
+        m_principale->resize(1400, 1000);
+        m_principale->show();
+        ui::RegistroFinestre::istanza().impostaAreaFigli(m_area);
+    }
+    void cleanup()
+    {
+        chiudiFinestreAperte(m_principale.get());
+        ui::RegistroFinestre::istanza().impostaAreaFigli(nullptr);
+        m_principale.reset();
+        modMain::TabellaIVA.reset();
+        modMain::ChiudiConnessione();
+        m_database.reset();
+    }
+
+    void corniceEChiusura_data()
+    {
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<QString>("chiudi");
+        QTest::newRow("codici IVA") << QStringLiteral("frmCodiciIva") << QStringLiteral("cmdAzioni_1");
+        QTest::newRow("aggiornamento listino") << QStringLiteral("frmAggiornamentoListino") << QStringLiteral("cmdAzioni");
+        QTest::newRow("modalita pagamento") << QStringLiteral("frmModalitaPagamento") << QStringLiteral("cmdAzioni_0");
+    }
+    void corniceEChiusura()
+    {
+        QFETCH(QString, finestra);
+        QFETCH(QString, chiudi);
+        QMdiSubWindow *cornice = apri(finestra);
+        QVERIFY(cornice);
+        QVERIFY(cornice->isVisible());
+        const Qt::WindowFlags bordi = cornice->windowFlags();
+        QVERIFY(bordi.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(bordi.testFlag(Qt::WindowTitleHint));
+        for (Qt::WindowType pulsante : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+            QVERIFY2(!bordi.testFlag(pulsante), qPrintable(QString::number(pulsante, 16)));
+        QCOMPARE(cornice->minimumSize(), cornice->maximumSize());
+
+        premi(cornice->widget(), chiudi);
+        attendi();
+        QVERIFY(!ui::RegistroFinestre::istanza().aperta(*fabbricaDi(finestra).classe));
+        QVERIFY(m_area->subWindowList().isEmpty());
+    }
+
+    // The frame closed from outside (the main window closing its children) keeps a row the database
+    // refuses on screen, as "&Chiudi" does; once mended, the same close writes it and ends the window.
+    void modalitaPagamentoChiusaDallaCornice()
+    {
+        modMain::ConnessioneDB().esegui(QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE ON ModalitaPagamento WHEN NEW.\"GG-1\" > 365 "
+                                                       "BEGIN SELECT RAISE(ABORT, 'troppi giorni'); END;"));
+        DialoghiScriptati dialoghi;
+        QMdiSubWindow *cornice = apri(QStringLiteral("frmModalitaPagamento"));
+        QVERIFY(cornice);
+        auto *griglia = cornice->widget()->findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
+        ui::ModelloTabellaDati *modello = griglia->modello();
+        int riga = 0;
+        while (riga < modello->righeDati() && modello->chiave(riga) != std::optional<qint64>(1))
+            ++riga;
+        QVERIFY(riga < modello->righeDati());
+        QVERIFY(scriviNellaCella(griglia, modello->index(riga, 1), QStringLiteral("400"), false));
+
+        m_area->closeAllSubWindows();
+        attendi();
+        QCOMPARE(m_area->subWindowList().size(), 1);
+        QVERIFY(cornice->isVisible());
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("troppi giorni")));
+
+        QVERIFY(scriviNellaCella(griglia, modello->index(riga, 1), QStringLiteral("90")));
+        cornice->close();
+        attendi();
+        QVERIFY(m_area->subWindowList().isEmpty());
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT \"GG-1\" FROM ModalitaPagamento WHERE IDModalitaPagamento = 1")),
+                 QStringLiteral("90"));
+    }
+};
+
+QV_REGISTER_TEST(tst_CorniciFisse);
+#include "tst_CorniciFisse.moc"
