@@ -22,6 +22,7 @@ const QString Modulo = QStringLiteral("frmSelezioneDestinazione");
 frmSelezioneDestinazione::frmSelezioneDestinazione(QWidget *genitore)
     : QDialog(genitore), m_destinazioni(new ModelloDestinazioni(this))
 {
+    setObjectName(QStringLiteral("frmSelezioneDestinazione"));
     setWindowTitle(QStringLiteral("Destinazione merce"));
     resize(ui::dimensioneTwip(8700, 3600)); // wide enough for every column of the list
     lvwDestinazioni = new QTreeView(this);

@@ -45,6 +45,7 @@ QLabel *etichetta(const QString &nome, const QString &testo, QWidget *campo)
 
 frmVariazioneCliente::frmVariazioneCliente(QWidget *genitore) : QWidget(genitore)
 {
+    setObjectName(QStringLiteral("frmVariazioneCliente"));
     setWindowTitle(QStringLiteral("Visualizza - Modifica Cliente / Fornitore"));
 
     Combo2 = new QComboBox(this);
