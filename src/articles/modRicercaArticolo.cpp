@@ -61,8 +61,8 @@ qint32 RicercaArticolo(const QString &Chiave, int Campo, QWidget *genitore)
 {
     auto riga = PreparaRicerca(Chiave, Campo);
     // A NULL shows as ""
-    return RicercaConSelezione::Esegui(riga, {1, 2, 3, 4, 5, 6}, QString(),
-                                       [genitore] { return std::make_unique<frmSelezioneArticolo>(genitore); });
+    return RicercaConSelezione::Esegui(riga, {1, 2, 3, 4, 5, 6}, QString(), genitore, QStringLiteral("frmSelezioneArticolo"),
+                                       [](QWidget *proprietario) { return std::make_unique<frmSelezioneArticolo>(proprietario); });
 }
 
 } // namespace modRicercaArticolo

@@ -1,6 +1,7 @@
 #include "core/FinestraSelezione.h"
 
 #include "platform/db/Query.h"
+#include "platform/ui/RegistroFinestre.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -149,6 +151,25 @@ void FinestraSelezione::Command1_Click(int indice)
     }
 }
 
+void FinestraSelezione::accantona()
+{
+    m_modello->svuota();
+    ui::RegistroFinestre::istanza().accantona(this);
+}
+
+void FinestraSelezione::ricomincia()
+{
+    m_modello->svuota();
+    Form_Load();
+    m_larghezzeApplicate = false;
+    m_evidenziaAllaComparsa = false;
+    lwSelect->header()->setSortIndicatorShown(false);
+    lwSelect->horizontalScrollBar()->setValue(0);
+    if (m_dimensioneIniziale.isValid())
+        resize(m_dimensioneIniziale);
+    setAttribute(Qt::WA_Moved, false); // centred over its caller again
+}
+
 void FinestraSelezione::chiudi(int esito)
 {
     done(esito);
@@ -179,6 +200,8 @@ void FinestraSelezione::showEvent(QShowEvent *evento)
     // The search may have put up the hourglass: the list is for the user to choose in.
     if (QApplication::overrideCursor())
         QApplication::changeOverrideCursor(Qt::ArrowCursor);
+    if (!m_dimensioneIniziale.isValid())
+        m_dimensioneIniziale = size();
     m_modello->pubblicaRighe();
     QDialog::showEvent(evento);
     applicaLarghezze();

@@ -53,6 +53,13 @@ public:
     // 0 "&Ok", 1 "&Annulla".
     void Command1_Click(int indice);
 
+    // A window kept hidden after a search for its caller's next one: its rows are dropped and it
+    // no longer counts as an open window.
+    void accantona();
+    // Makes a kept window as a new one would be: no rows, no choice (-2), its own size, placed
+    // over its caller, its columns as wide as their shares again.
+    void ricomincia();
+
 protected:
     QTreeView *lwSelect;
     QPushButton *Command1_0;
@@ -77,4 +84,5 @@ private:
     QList<int> m_percentuali;
     bool m_larghezzeApplicate = false;
     bool m_evidenziaAllaComparsa = false;
+    QSize m_dimensioneIniziale; // as first shown, before the user could resize it
 };

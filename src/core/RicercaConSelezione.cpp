@@ -9,8 +9,27 @@
 
 namespace RicercaConSelezione {
 
-qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoNull,
-              const std::function<std::unique_ptr<FinestraSelezione>()> &creaElenco)
+namespace {
+
+const char *const ProprietaTipo = "tipoElencoRicerca";
+
+// A list of that kind kept by the owner from an earlier search, or nullptr.
+FinestraSelezione *elencoTenuto(QWidget *proprietario, const QString &tipo)
+{
+    if (!proprietario)
+        return nullptr;
+    const auto elenchi = proprietario->findChildren<FinestraSelezione *>(Qt::FindDirectChildrenOnly);
+    for (FinestraSelezione *elenco : elenchi)
+        if (elenco->isHidden() && elenco->property(ProprietaTipo).toString() == tipo)
+            return elenco;
+    return nullptr;
+}
+
+} // namespace
+
+qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoNull, QWidget *genitore,
+              const QString &tipo,
+              const std::function<std::unique_ptr<FinestraSelezione>(QWidget *proprietario)> &creaElenco)
 {
     clsCursorWait attesa;
     if (!query.next())
@@ -23,7 +42,21 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
     if (!query.next())
         return primo;
 
-    std::unique_ptr<FinestraSelezione> elenco = creaElenco();
+    QWidget *proprietario = genitore ? genitore : QApplication::activeWindow();
+    std::unique_ptr<FinestraSelezione> senzaProprietario; // nobody to keep it for: gone after this search
+    FinestraSelezione *elenco = elencoTenuto(proprietario, tipo);
+    if (elenco) {
+        elenco->ricomincia();
+    } else {
+        std::unique_ptr<FinestraSelezione> nuovo = creaElenco(proprietario);
+        nuovo->setProperty(ProprietaTipo, tipo);
+        elenco = nuovo.get();
+        if (proprietario)
+            nuovo.release(); // its owner's child from now on
+        else
+            senzaProprietario = std::move(nuovo);
+    }
+
     elenco->modello()->aggiungiRiga(ui::ModelloElencoSelezione::chiaveDaId(primo), testiPrimo);
     do
         elenco->aggiungiRigaCorrente(query, 0, colonne, testoNull);
@@ -32,20 +65,26 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
     elenco->evidenziaPrimaRiga();
     elenco->exec();
     const qint32 scelto = elenco->risultato();
+    elenco->accantona();
     return scelto == 0 ? -2 : scelto;
 }
 
 qint32 Esegui(db::Query &query, const QList<Colonna> &colonne, QWidget *genitore)
 {
     QList<int> colonneQuery;
-    for (const Colonna &colonna : colonne)
+    QStringList intestazioni;
+    for (const Colonna &colonna : colonne) {
         colonneQuery.append(colonna.colonnaQuery);
-    return Esegui(query, colonneQuery, QStringLiteral(" "), [&] {
-        auto elenco = std::make_unique<frmSelezioneRecord>(genitore ? genitore : QApplication::activeWindow());
-        for (const Colonna &colonna : colonne)
-            elenco->aggiungiColonna(colonna.intestazione, colonna.percentuale);
-        return elenco;
-    });
+        intestazioni.append(colonna.intestazione);
+    }
+    return Esegui(query, colonneQuery, QStringLiteral(" "), genitore,
+                  QStringLiteral("frmSelezioneRecord:") + intestazioni.join(QLatin1Char('|')),
+                  [&colonne](QWidget *proprietario) {
+                      auto elenco = std::make_unique<frmSelezioneRecord>(proprietario);
+                      for (const Colonna &colonna : colonne)
+                          elenco->aggiungiColonna(colonna.intestazione, colonna.percentuale);
+                      return elenco;
+                  });
 }
 
 } // namespace RicercaConSelezione

@@ -3,10 +3,14 @@
 #include "support/TestRegistry.h"
 
 #include "core/modMain.h"
+#include "core/FinestraSelezione.h"
+#include "customers/modRicercaClientiFornitori.h"
 #include "customers/modRicercaComuni.h"
+#include "platform/ui/RegistroFinestre.h"
 #include "platform/db/Query.h"
 
 #include <QTest>
+#include <QWidget>
 
 using namespace testsupport;
 using namespace modRicercaComuni;
@@ -108,6 +112,54 @@ private slots:
         QCOMPARE(nomi, (QStringList{QStringLiteral("Stazzona"), QStringLiteral("Strambino"), QStringLiteral("Strassera"),
                                     QStringLiteral("STRASSOLDO"), QStringLiteral("Straße"), QStringLiteral("Strèa")}));
         m_database->apriSeparata()->eseguiScript(QStringLiteral("DELETE FROM Comuni WHERE IDCodiceComune >= 20;"));
+    }
+
+    // The list of a search made from a window stays with it for its next search of the same kind,
+    // as new each time: only the new rows, nothing chosen, and not counted as an open window.
+    void elencoTenutoDallaFinestraChiamante()
+    {
+        QWidget chiamante;
+        chiamante.show();
+        auto elenchi = [&] { return chiamante.findChildren<FinestraSelezione *>(Qt::FindDirectChildrenOnly); };
+        {
+            ElencoScriptato scelta(ElencoScriptato::Azione::ClicEOk, 1);
+            QCOMPARE(RicercaComuni(QStringLiteral("M"), CampoProvincia, &chiamante), 4);
+        }
+        QCOMPARE(elenchi().size(), 1);
+        FinestraSelezione *tenuto = elenchi().first();
+        QVERIFY(tenuto->isHidden());
+        QVERIFY(!ui::RegistroFinestre::istanza().aperte().contains(tenuto));
+        {
+            ElencoScriptato scelta(ElencoScriptato::Azione::Ok);
+            QCOMPARE(RicercaComuni(QStringLiteral("SANT"), CampoComune, &chiamante), 5);
+            QCOMPARE(scelta.righe, (QStringList{QStringLiteral("SANT'ANGELO LODIGIANO|LO| "), QStringLiteral("Santena|TO|10026")}));
+            QCOMPARE(scelta.rigaEvidenziata, 0);
+        }
+        {
+            ElencoScriptato scelta(ElencoScriptato::Azione::Annulla);
+            QCOMPARE(RicercaComuni(QStringLiteral("M"), CampoProvincia, &chiamante), -2);
+            QCOMPARE(scelta.righe.size(), 4);
+        }
+        QCOMPARE(elenchi(), QList<FinestraSelezione *>{tenuto});
+
+        // Another kind of search from the same window has a list of its own, with its own columns.
+        m_database->apriSeparata()->eseguiScript(QStringLiteral(
+            "INSERT INTO Clienti (IDCliente, Cliente, Tipo) VALUES (40, 'MODERNA SRL', 'C'), (41, 'MODULA SPA', 'C');"));
+        {
+            ElencoScriptato scelta(ElencoScriptato::Azione::Ok);
+            QCOMPARE(modRicercaClientiFornitori::RicercaClientiFornitori(0, QStringLiteral("MOD"), modRicercaClientiFornitori::CampoNome,
+                                                                         QStringLiteral("C"), &chiamante),
+                     40);
+            QCOMPARE(scelta.intestazioni.first(), QStringLiteral("Nome/Ragione sociale"));
+        }
+        m_database->apriSeparata()->eseguiScript(QStringLiteral("DELETE FROM Clienti WHERE IDCliente >= 40;"));
+        QCOMPARE(elenchi().size(), 2);
+        {
+            ElencoScriptato scelta(ElencoScriptato::Azione::Annulla);
+            RicercaComuni(QStringLiteral("M"), CampoProvincia, &chiamante);
+            QCOMPARE(scelta.intestazioni, (QStringList{QStringLiteral("Comune"), QStringLiteral("Prov."), QStringLiteral("Cap")}));
+        }
+        QCOMPARE(elenchi().size(), 2);
     }
 
     void nullMostratoComeSpazio()

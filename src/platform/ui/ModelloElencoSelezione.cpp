@@ -125,6 +125,16 @@ void ModelloElencoSelezione::pubblicaRighe()
     endInsertRows();
 }
 
+void ModelloElencoSelezione::svuota()
+{
+    beginResetModel();
+    m_testi = QString();
+    m_inizioCella = {};
+    m_primaCella = {};
+    m_ordine = {};
+    endResetModel();
+}
+
 QStringView ModelloElencoSelezione::cella(int rigaAggiunta, int colonna) const
 {
     if (colonna < -1)

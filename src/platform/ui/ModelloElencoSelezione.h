@@ -30,6 +30,8 @@ public:
     void riserva(int righe);
     // Announces the rows added since the last call to the views.
     void pubblicaRighe();
+    // Drops every row (the columns stay) and gives their memory back.
+    void svuota();
 
     // Key and texts of a shown row (row of the view, after sorting).
     QString chiave(int riga) const;

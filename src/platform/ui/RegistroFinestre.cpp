@@ -164,6 +164,12 @@ void RegistroFinestre::aggiungi(QWidget *finestra)
     connect(finestra, &QObject::destroyed, this, &RegistroFinestre::distrutto, Qt::UniqueConnection);
 }
 
+void RegistroFinestre::accantona(QWidget *finestra)
+{
+    m_inChiusura.remove(finestra);
+    togli(finestra);
+}
+
 void RegistroFinestre::togli(QWidget *finestra)
 {
     m_aperte.removeAll(finestra);

@@ -27,6 +27,9 @@ public:
     bool altreAperte(const QWidget *tranne) const;
     // A window made but not shown yet still counts as open (as a loaded, hidden window does).
     void registra(QWidget *finestra);
+    // A window that has done its work and is kept hidden to be shown again later no longer counts
+    // as open; showing it counts it again.
+    void accantona(QWidget *finestra);
 
     // The open window of exactly that class (for an MDI child its content widget), or nullptr.
     QWidget *aperta(const QMetaObject &classe) const;
