@@ -85,7 +85,7 @@ int main(int argc, char **argv)
                     caratteri += query.testo(colonna).size();
             }
         };
-        auto cerca = [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo); };
+        auto cerca = [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo, misure::finestraChiamante()); };
         lettura(); // the file's pages into the cache for all three
         const std::vector<double> migliori = misure::miglioriATurno(prove, {passi, lettura, cerca});
         const double soloPassi = migliori[0], nudo = migliori[1], completo = migliori[2];

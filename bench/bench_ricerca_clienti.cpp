@@ -48,11 +48,11 @@ int main(int argc, char **argv)
     using modRicercaComuni::RicercaComuni;
     auto clienti = [](const QString &testo, qint16 campo, const QString &tipo) -> Caso {
         return {nullptr, [=] { return PreparaRicerca(0, testo, campo, tipo); },
-                [=] { return RicercaClientiFornitori(0, testo, campo, tipo); }};
+                [=] { return RicercaClientiFornitori(0, testo, campo, tipo, misure::finestraChiamante()); }};
     };
     auto comuni = [](const QString &testo, qint16 campo) -> Caso {
         return {nullptr, [=] { return modRicercaComuni::PreparaRicerca(testo, campo); },
-                [=] { return RicercaComuni(testo, campo); }};
+                [=] { return RicercaComuni(testo, campo, misure::finestraChiamante()); }};
     };
     std::vector<Caso> casi;
     auto aggiungi = [&casi](const char *descrizione, Caso caso) {

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +69,17 @@ int preparaRicerche(int argc, char **argv, const char *uso)
     modMain::ApriConnessione(QString::fromLocal8Bit(argv[1]));
     confermaElenchiAllaComparsa();
     return argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+}
+
+QWidget *finestraChiamante()
+{
+    static QWidget *finestra = [] {
+        auto *nuova = new QWidget; // lives as long as the benchmark
+        nuova->resize(800, 600);
+        nuova->show();
+        return nuova;
+    }();
+    return finestra;
 }
 
 std::vector<double> miglioriATurno(int prove, const std::vector<std::function<void()>> &misure)
