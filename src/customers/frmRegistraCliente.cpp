@@ -27,6 +27,7 @@ const QString TitoloAnagrafica = QStringLiteral("Anagrafica Clienti");
 
 frmRegistraCliente::frmRegistraCliente(QWidget *genitore) : QWidget(genitore)
 {
+    setObjectName(QStringLiteral("frmRegistraCliente"));
     setWindowTitle(QStringLiteral("Inserimento Cliente / Fornitore"));
     m_scheda = new SchedaCliente(SchedaCliente::Modo::Inserimento, this);
 

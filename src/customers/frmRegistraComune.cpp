@@ -25,6 +25,7 @@ const QString TitoloComuni = QStringLiteral("Tabella Comuni");
 
 frmRegistraComune::frmRegistraComune(QWidget *genitore) : QWidget(genitore)
 {
+    setObjectName(QStringLiteral("frmRegistraComune"));
     setWindowTitle(QStringLiteral("Inserimento Comuni"));
     ui::applicaCorniceFissa(this);
 

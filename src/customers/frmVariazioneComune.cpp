@@ -43,6 +43,7 @@ void sfondoGiallo(QWidget *campo)
 
 frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
 {
+    setObjectName(QStringLiteral("frmVariazioneComune"));
     setWindowTitle(QStringLiteral("Visualizza - Modifica Comune"));
     setProperty("evidenziaCampo", false); // no box of this window is highlighted on focus
     ui::applicaCorniceFissa(this);
