@@ -7,10 +7,6 @@
 
 namespace modFunzioniComuni {
 
-namespace {
-const QString ModelloPrezzo = QStringLiteral("###,###,##0.00");
-}
-
 bool RegistraPrezziArticolo(qint64 IDArticolo, PrezziListini &txtEuro, const PrezziEsatti &caricati)
 {
     try {

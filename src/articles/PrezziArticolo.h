@@ -13,6 +13,8 @@ inline constexpr int NumeroListini = 10;
 using PrezziListini = std::array<QString, NumeroListini>;
 // The stored prices as loaded: a price kept to four decimals shows rounded to cents.
 using PrezziEsatti = std::array<std::optional<Valuta>, NumeroListini>;
+// How a price box shows its price.
+inline const QString ModelloPrezzo = QStringLiteral("###,###,##0.00");
 
 // Replaces the article's prices with the ten texts, inside the caller's transaction. A blank text
 // becomes "0,00" in `txtEuro` (the card shows it). False after an error (a text that is not an

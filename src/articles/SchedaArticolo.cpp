@@ -37,7 +37,6 @@ namespace {
 const QString Titolo = QStringLiteral("Anagrafica Articoli");
 const QString NessunaData = QStringLiteral("00/00/0000");
 const QString ZeroImporto = QStringLiteral("0,00");
-const QString ModelloPrezzo = QStringLiteral("###,###,##0.00");
 
 // The stock panels are light blue (&HFFC0C0).
 const QColor ColoreMagazzino(192, 192, 255);
@@ -472,7 +471,7 @@ void SchedaArticolo::txtEuro_LostFocus(int indice)
     if (prezzo->text().isEmpty())
         prezzo->setText(ZeroImporto);
     if (const auto valore = modFunzioniComuni::LeggiImporto(prezzo->text()))
-        prezzo->setText(modFunzioniComuni::FormattaConModello(*valore, ModelloPrezzo));
+        prezzo->setText(modFunzioniComuni::FormattaConModello(*valore, modFunzioniComuni::ModelloPrezzo));
 }
 
 void SchedaArticolo::svuotaImmagine()
