@@ -6,6 +6,7 @@
 #include "platform/ui/clsCursorWait.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace RicercaConSelezione {
 
@@ -63,7 +64,10 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
     while (query.next());
     elenco->ordinaPer(0);
     elenco->evidenziaPrimaRiga();
+    const QPointer<FinestraSelezione> aperto(elenco);
     elenco->exec();
+    if (!aperto) // its owner went away while it was open: nothing was chosen
+        return -2;
     const qint32 scelto = elenco->risultato();
     elenco->accantona();
     return scelto == 0 ? -2 : scelto;
