@@ -106,13 +106,6 @@ void ModelloElencoSelezione::aggiungiRiga(qint64 id, const db::Query &riga, cons
     }
 }
 
-void ModelloElencoSelezione::riserva(int righe)
-{
-    m_primaCella.reserve(std::size_t(righe));
-    m_inizioCella.reserve(std::size_t(righe) * (m_colonne.size() + 1));
-    m_ordine.reserve(std::size_t(righe));
-}
-
 void ModelloElencoSelezione::pubblicaRighe()
 {
     const int mostrate = int(m_ordine.size());

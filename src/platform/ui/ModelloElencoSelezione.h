@@ -27,7 +27,6 @@ public:
     // Adds the query's current row: key chiaveDaId(id), texts from the query's `colonne` in the
     // order of the list's columns, a NULL shown as `testoNull`.
     void aggiungiRiga(qint64 id, const db::Query &riga, const QList<int> &colonne, QStringView testoNull);
-    void riserva(int righe);
     // Announces the rows added since the last call to the views.
     void pubblicaRighe();
     // Drops every row (the columns stay) and gives their memory back.
