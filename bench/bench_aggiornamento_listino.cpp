@@ -7,8 +7,8 @@
 // times each (default 5); the best time of each is reported with their ratio. The update is the
 // program's own: the ticked IDs of every article of the list (as the window loads them), one
 // statement per article, one transaction.
-#include "articles/modAggiornamentoListino.h"
-#include "core/modMain.h"
+#include "articles/data/modAggiornamentoListino.h"
+#include "core/data/modMain.h"
 #include "platform/Errore.h"
 
 #include <QCoreApplication>

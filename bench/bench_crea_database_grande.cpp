@@ -17,7 +17,7 @@
 //
 // An existing output file is refused. The key is the program's (setting PasswordDB, whose default
 // opens the starter database); schema and starter rows are read from db/ in the source tree.
-#include "core/Impostazioni.h"
+#include "core/data/Impostazioni.h"
 #include "platform/db/Confronto.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

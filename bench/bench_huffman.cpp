@@ -4,7 +4,7 @@
 // which is what an encrypted database file looks like.
 //
 //   bench_huffman [megabytes]      (default 200)
-#include "maintenance/clsHuffman.h"
+#include "maintenance/data/clsHuffman.h"
 
 #include <QByteArray>
 

@@ -10,7 +10,7 @@
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key.
 #include "articles/modRicercaArticolo.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/db/Query.h"
 #include "support/Misure.h"
 

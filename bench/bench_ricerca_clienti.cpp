@@ -10,7 +10,7 @@
 //     filter   only the searches whose description contains this text
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key.
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "customers/modRicercaClientiFornitori.h"
 #include "customers/modRicercaComuni.h"
 #include "platform/db/Query.h"

@@ -7,7 +7,7 @@
 // The database comes from bench_crea_database_grande (100,000 articles). Best of N runs (default 5).
 // Without a display the offscreen platform is used.
 #include "platform/MemoriaProcesso.h"
-#include "core/Impostazioni.h"
+#include "core/data/Impostazioni.h"
 #include "core/frmSelezioneRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"

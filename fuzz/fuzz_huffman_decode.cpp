@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the backup decoder. It must either fail with one of the codec's own
 // errors or return data that the encoder and decoder carry through unchanged; a crash, a sanitizer
 // report or any other outcome is a fault.
-#include "maintenance/clsHuffman.h"
+#include "maintenance/data/clsHuffman.h"
 
 #include <cstdint>
 #include <cstdio>

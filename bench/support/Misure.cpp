@@ -1,7 +1,7 @@
 #include "support/Misure.h"
 
 #include "core/FinestraSelezione.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/MemoriaProcesso.h"
 
 #include <QCoreApplication>

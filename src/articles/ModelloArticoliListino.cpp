@@ -1,6 +1,6 @@
 #include "articles/ModelloArticoliListino.h"
 
-#include "core/modFunzioniComuni.h"
+#include "core/data/modFunzioniComuni.h"
 
 #include <iterator>
 

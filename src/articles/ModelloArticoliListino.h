@@ -1,7 +1,7 @@
 #pragma once
 // The articles of the price-list update, one row per article with a tick box in the first
 // column: code, description, price, VAT rate and price with VAT.
-#include "articles/modAggiornamentoListino.h"
+#include "articles/data/modAggiornamentoListino.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "articles/SchedaArticolo.h"
 
-#include "articles/clsArticolo.h"
+#include "articles/data/clsArticolo.h"
 #include "core/CaricaCombo.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
-#include "core/SelezioneFile.h"
-#include "core/modFunzioniComuni.h"
+#include "core/data/SelezioneFile.h"
+#include "core/data/modFunzioniComuni.h"
 #include "platform/Errore.h"
 #include "platform/ui/ControlliFinestra.h"
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 #include "platform/ui/Twips.h"
 
 #include <QComboBox>

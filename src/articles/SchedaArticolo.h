@@ -3,7 +3,7 @@
 // card share: the article's boxes with their limits and key filters, the unit and VAT combos, the
 // ten price boxes, the picture with its viewer, the tab rule, the required fields, and the mapping
 // between the boxes and clsArticolo. The two cards add their own buttons and rules.
-#include "articles/PrezziArticolo.h"
+#include "articles/data/PrezziArticolo.h"
 #include "platform/ui/AperturaFinestre.h"
 
 #include <QWidget>

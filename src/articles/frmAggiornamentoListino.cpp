@@ -1,16 +1,16 @@
 #include "articles/frmAggiornamentoListino.h"
 
 #include "articles/ModelloArticoliListino.h"
-#include "articles/modListini.h"
+#include "articles/data/modListini.h"
 #include "core/FiltroTastiCampo.h"
-#include "core/Impostazioni.h"
+#include "core/data/Impostazioni.h"
 #include "core/FunzioniFinestra.h"
 #include "platform/Errore.h"
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/clsCursorWait.h"
+#include "platform/interaction/clsCursorWait.h"
 
 #include <QComboBox>
 #include <QGridLayout>

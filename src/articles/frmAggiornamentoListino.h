@@ -1,5 +1,5 @@
 #pragma once
-#include "articles/modAggiornamentoListino.h"
+#include "articles/data/modAggiornamentoListino.h"
 
 #include <QWidget>
 

@@ -1,12 +1,12 @@
 #include "articles/frmCodiciIva.h"
 
-#include "articles/clsTabellaCodiciIVA.h"
+#include "core/data/clsTabellaCodiciIVA.h"
 #include "articles/frmInserimentoCodiceIva.h"
 #include "core/FunzioniFinestra.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
@@ -83,7 +83,7 @@ void frmCodiciIva::Form_Load()
 
 void frmCodiciIva::riempiElenco()
 {
-    modMain::TabellaIVA->VisualizzaTabellaIvaSuListView(m_elenco);
+    contesto().tabellaIva->VisualizzaTabellaIvaSuListView(m_elenco);
     if (m_elenco->rowCount() > 0)
         lvwCodiciIva->setCurrentIndex(m_elenco->index(0, 0));
 }
@@ -139,7 +139,7 @@ void frmCodiciIva::NuovoCodiceIva()
     frmInserimentoCodiceIva dialogo(*this, this);
     if (!mostraInserimento(dialogo))
         return;
-    modMain::TabellaIVA->AddCodiceIVA(m_nuovoCodice, m_nuovaAliquota, m_descrizione);
+    contesto().tabellaIva->AddCodiceIVA(m_nuovoCodice, m_nuovaAliquota, m_descrizione);
     riempiElenco();
 }
 
@@ -149,13 +149,13 @@ void frmCodiciIva::ModificaCodiceIva()
     if (riga < 0)
         return;
     const qint64 id = clsTabellaCodiciIVA::IDDaChiave(m_elenco->item(riga, 0)->data(Qt::UserRole).toString());
-    const auto &tabella = *modMain::TabellaIVA;
+    const auto &tabella = *contesto().tabellaIva;
     frmInserimentoCodiceIva dialogo(*this, this);
     dialogo.preparaModifica(tabella.GetCodiceAliquotaIvaFromID(id), tabella.GetValoreAliquotaIvaFromID(id),
                             tabella.GetDescrizioneAliquotaIvaFromID(id));
     if (!mostraInserimento(dialogo))
         return;
-    if (modMain::TabellaIVA->SetDescrizioneAliquotaIVA(id, m_descrizione))
+    if (contesto().tabellaIva->SetDescrizioneAliquotaIVA(id, m_descrizione))
         m_elenco->item(riga, ColonnaDescrizione)->setText(m_descrizione);
 }
 
@@ -168,6 +168,6 @@ void frmCodiciIva::EliminaCodiceIva()
                       ui::Pulsanti::SiNo, this) != ui::Risposta::Si)
         return;
     const qint64 id = clsTabellaCodiciIVA::IDDaChiave(m_elenco->item(riga, 0)->data(Qt::UserRole).toString());
-    if (modMain::TabellaIVA->RemoveAliquotaIVA(id))
+    if (contesto().tabellaIva->RemoveAliquotaIVA(id))
         riempiElenco();
 }

@@ -1,6 +1,6 @@
 #include "articles/frmDescrizioneListini.h"
 
-#include "articles/modListini.h"
+#include "articles/data/modListini.h"
 #include "core/FunzioniFinestra.h"
 #include "platform/ui/ControlliFinestra.h"
 

@@ -1,10 +1,10 @@
 #include "articles/frmDescrizioneRegistri.h"
 
-#include "core/modArray.h"
-#include "core/modMain.h"
+#include "core/data/modArray.h"
+#include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "platform/ui/GrigliaDati.h"
-#include "platform/ui/MessaggiErrore.h"
+#include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/ModelloTabellaDati.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/Twips.h"

@@ -4,7 +4,7 @@
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "platform/ui/ControlliFinestra.h"
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 #include "platform/ui/Twips.h"
 
 #include <QFormLayout>

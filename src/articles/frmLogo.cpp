@@ -1,10 +1,10 @@
 #include "articles/frmLogo.h"
 
-#include "articles/modLogo.h"
-#include "core/modMain.h"
+#include "articles/data/modLogo.h"
+#include "core/data/modMain.h"
 #include "platform/Errore.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessaggiErrore.h"
+#include "platform/interaction/DialogService.h"
+#include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/Twips.h"
 
@@ -99,8 +99,8 @@ void frmLogo::Form_Load()
 {
     VisualizzaLogo(QStringLiteral("-"));
     m_modificato = false;
-    chkBordo->setChecked(modMain::Ombreggiatura);
-    picShadow->setVisible(modMain::Ombreggiatura);
+    chkBordo->setChecked(contesto().ombreggiatura);
+    picShadow->setVisible(contesto().ombreggiatura);
 }
 
 bool frmLogo::VisualizzaLogo(const QString &percorso)
@@ -147,7 +147,7 @@ void frmLogo::resizeEvent(QResizeEvent *evento)
 void frmLogo::chkBordo_Click()
 {
     picShadow->setVisible(chkBordo->isChecked());
-    modMain::Ombreggiatura = chkBordo->isChecked();
+    contesto().ombreggiatura = chkBordo->isChecked();
 }
 
 void frmLogo::cmdSfoglia_Click()

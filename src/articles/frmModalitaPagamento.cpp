@@ -1,8 +1,8 @@
 #include "articles/frmModalitaPagamento.h"
 
-#include "articles/modModalitaPagamento.h"
+#include "articles/data/modModalitaPagamento.h"
 #include "core/FunzioniFinestra.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 #include "platform/ui/ControlliFinestra.h"

@@ -1,16 +1,16 @@
 #include "articles/frmRegistraArticolo.h"
 
-#include "articles/PrezziArticolo.h"
+#include "articles/data/PrezziArticolo.h"
 #include "articles/SchedaArticolo.h"
-#include "articles/clsArticolo.h"
+#include "articles/data/clsArticolo.h"
 #include "articles/frmVariazioneArticolo.h"
 #include "core/FunzioniFinestra.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "platform/db/Transazione.h"
 #include "platform/ui/ControlliFinestra.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessaggiErrore.h"
+#include "platform/interaction/DialogService.h"
+#include "platform/interaction/MessaggiErrore.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

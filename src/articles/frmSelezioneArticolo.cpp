@@ -1,10 +1,11 @@
 #include "articles/frmSelezioneArticolo.h"
 
 #include "articles/modRicercaArticolo.h"
+#include "core/data/ContestoProgramma.h"
 #include "platform/ui/Twips.h"
 
 frmSelezioneArticolo::frmSelezioneArticolo(QWidget *genitore)
-    : FinestraSelezione(modRicercaArticolo::IDArticoloSelezionato, QStringLiteral("Seleziona articolo"), genitore)
+    : FinestraSelezione(contesto().idArticoloSelezionato, QStringLiteral("Seleziona articolo"), genitore)
 {
     setObjectName(QStringLiteral("frmSelezioneArticolo"));
     resize(ui::dimensioneTwip(11000, 5400));

@@ -1,6 +1,6 @@
 #pragma once
 // The article pick list: code, bar code, supplier's code, descriptions and notes of every
-// matching article, sorted by code. Its choice goes to modRicercaArticolo::IDArticoloSelezionato.
+// matching article, sorted by code. Its choice goes to contesto().idArticoloSelezionato.
 #include "core/FinestraSelezione.h"
 
 class frmSelezioneArticolo : public FinestraSelezione

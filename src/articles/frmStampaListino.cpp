@@ -1,10 +1,10 @@
 #include "articles/frmStampaListino.h"
 
-#include "articles/modListini.h"
+#include "articles/data/modListini.h"
 #include "core/FunzioniFinestra.h"
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
-#include "platform/ui/clsCursorWait.h"
+#include "platform/interaction/clsCursorWait.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The view-and-modify card: finds an article (F3 anywhere, or Enter in the search box), shows it,
 // and saves its own fields and ten prices in one transaction. The stock figures are only shown.
-#include "articles/PrezziArticolo.h"
+#include "articles/data/PrezziArticolo.h"
 
 #include <QWidget>
 

@@ -2,12 +2,10 @@
 
 #include "articles/frmSelezioneArticolo.h"
 #include "core/RicercaConSelezione.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/db/Query.h"
 
 namespace modRicercaArticolo {
-
-qint32 IDArticoloSelezionato = 0;
 
 namespace {
 

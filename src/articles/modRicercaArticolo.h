@@ -9,9 +9,6 @@ class QWidget;
 
 namespace modRicercaArticolo {
 
-// The article pick list's result: -2 from its opening until a row is chosen; 0 before the first.
-extern qint32 IDArticoloSelezionato;
-
 // `Campo`: 0 the article code contains `Chiave`, 1 the bar code equals it, 2 the supplier's code
 // equals it, 3 the main description contains it; any other kind lists every article. Matching
 // ignores case and accents, and "%" and "_" typed by the user are wildcards. Database errors are

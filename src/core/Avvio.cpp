@@ -1,15 +1,13 @@
 #include "core/Avvio.h"
 
-#include "articles/clsTabellaCodiciIVA.h"
-#include "core/Archivi.h"
+#include "core/data/Archivi.h"
 #include "core/EvidenziaCampo.h"
-#include "core/Impostazioni.h"
-#include "core/SelezioneFile.h"
-#include "core/modArray.h"
-#include "core/modMain.h"
-#include "platform/ui/DialogService.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/SelezioneFile.h"
+#include "core/data/modMain.h"
+#include "platform/interaction/DialogService.h"
 #include "platform/Errore.h"
-#include "platform/ui/MessaggiErrore.h"
+#include "platform/interaction/MessaggiErrore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +27,7 @@ bool ApriDatabase()
     QString percorso = LeggiPercorsoDB();
     while (!percorso.isEmpty()) {
         try {
-            ApriConnessione(percorso);
-            PercorsoDB = percorso;
+            contesto().apri(percorso);
             impostazioni::salva(impostazioni::Impostazioni, ChiavePercorsoDB, percorso);
             return true;
         } catch (const Errore &errore) {
@@ -61,7 +58,7 @@ void SalvaImpostazioniAvvio()
 
 void LeggiImpostazioniDocumenti()
 {
-    Ombreggiatura = Val(impostazioni::leggi(impostazioni::Documenti, QStringLiteral("Ombreggiatura"), QStringLiteral("1"))) == 1;
+    contesto().ombreggiatura = Val(impostazioni::leggi(impostazioni::Documenti, QStringLiteral("Ombreggiatura"), QStringLiteral("1"))) == 1;
 }
 
 void CreaCartelle()
@@ -118,12 +115,8 @@ EsitoAvvio Main(FinestreAvvio &finestre)
             if (!finestre.creaPrimoArchivio())
                 return EsitoAvvio::Terminato;
         }
-        LeggiDatiAzienda();
-        modArray::CaricaTabellaRegistri();
-        AnnoRiferimento = QString::number(
-            Val(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), QStringLiteral("0"))));
+        contesto().caricaDati();
         finestre.preparaPrincipale(TitoloFinestraPrincipale(), TestoPannelloAnno());
-        TabellaIVA = std::make_unique<clsTabellaCodiciIVA>();
         finestre.mostraPrincipale();
         return EsitoAvvio::Avviato;
     } catch (const Errore &errore) {

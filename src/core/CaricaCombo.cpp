@@ -1,6 +1,6 @@
 #include "core/CaricaCombo.h"
 
-#include "core/TabelleRiferimento.h"
+#include "core/data/TabelleRiferimento.h"
 
 #include <QComboBox>
 #include <QLabel>

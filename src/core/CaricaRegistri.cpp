@@ -1,4 +1,5 @@
-#include "core/modArray.h"
+#include "core/CaricaRegistri.h"
+#include "core/data/modArray.h"
 
 #include <QComboBox>
 
@@ -6,8 +7,8 @@ namespace modArray {
 
 void CaricaRegistri(QComboBox *combo)
 {
-    for (int registro = 1; registro <= ArrayRegistri.numero(); ++registro)
-        combo->addItem(ArrayRegistri[registro], registro);
+    for (int registro = 1; registro <= ArrayRegistri().numero(); ++registro)
+        combo->addItem(ArrayRegistri()[registro], registro);
 }
 
 } // namespace modArray

@@ -1,6 +1,6 @@
 #include "core/FormatoDati.h"
 
-#include "core/modFunzioniComuni.h"
+#include "core/data/modFunzioniComuni.h"
 
 FormatoDati::FormatoDati(const QString &modello, QObject *genitore) : QStyledItemDelegate(genitore), m_modello(modello)
 {

@@ -1,7 +1,7 @@
 #include "core/FunzioniFinestra.h"
 
 #include "platform/Errore.h"
-#include "platform/ui/MessaggiErrore.h"
+#include "platform/interaction/MessaggiErrore.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

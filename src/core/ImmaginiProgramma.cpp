@@ -1,6 +1,6 @@
 #include "core/ImmaginiProgramma.h"
 
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 
 #include <QLinearGradient>
 #include <QPainter>

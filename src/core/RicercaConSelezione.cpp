@@ -3,7 +3,7 @@
 #include "core/frmSelezioneRecord.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ModelloElencoSelezione.h"
-#include "platform/ui/clsCursorWait.h"
+#include "platform/interaction/clsCursorWait.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "core/frmMain.h"
 
 #include "core/ImmaginiProgramma.h"
-#include "core/Impostazioni.h"
-#include "core/SelezioneFile.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/SelezioneFile.h"
 #include "core/frmSplash.h"
 #include "core/frmStartup.h"
-#include "core/modMain.h"
-#include "platform/ui/DialogService.h"
+#include "core/data/modMain.h"
+#include "platform/interaction/DialogService.h"
 #include "platform/ui/IndicatoriTastiera.h"
 #include "platform/ui/RegistroFinestre.h"
 
@@ -22,6 +22,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <map>
+
 using MenuPrincipale::Azione;
 using MenuPrincipale::Tipo;
 using MenuPrincipale::Voce;
@@ -30,6 +32,16 @@ namespace {
 const QString TitoloQuorvel = QStringLiteral("Quorvel");
 const QString StatoNonRilevabile = QStringLiteral("Stato non rilevabile");
 enum Pannello { Anno, Ora, Data, BloccoNumerico, Inserimento, BloccoScorrimento };
+
+// The entries whose work the main window does itself (checks on its open windows, the path, the exit).
+const std::map<QString, void (frmMain::*)()> GestoriPropri = {
+    {QStringLiteral("mnuApriArchivio"), &frmMain::mnuApriArchivio_Click},
+    {QStringLiteral("mnuCompattaArchivio"), &frmMain::mnuCompattaArchivio_Click},
+    {QStringLiteral("mnuPercorsoArchivio"), &frmMain::mnuPercorsoArchivio_Click},
+    {QStringLiteral("mnuBackup"), &frmMain::mnuBackup_Click},
+    {QStringLiteral("mnuScadenzario"), &frmMain::mnuScadenzario_Click},
+    {QStringLiteral("mnuEsci"), &frmMain::mnuEsci_Click},
+};
 } // namespace
 
 frmMain::frmMain(const QList<Voce> &voci, QWidget *genitore) : QMainWindow(genitore), m_voci(voci)
@@ -70,18 +82,8 @@ void frmMain::CreaMenu()
             azione = dentro->addAction(voce.testo);
             azione->setEnabled(voce.disponibile());
             const QString nome = voce.nome;
-            if (nome == QLatin1String("mnuApriArchivio"))
-                connect(azione, &QAction::triggered, this, &frmMain::mnuApriArchivio_Click);
-            else if (nome == QLatin1String("mnuCompattaArchivio"))
-                connect(azione, &QAction::triggered, this, &frmMain::mnuCompattaArchivio_Click);
-            else if (nome == QLatin1String("mnuPercorsoArchivio"))
-                connect(azione, &QAction::triggered, this, &frmMain::mnuPercorsoArchivio_Click);
-            else if (nome == QLatin1String("mnuBackup"))
-                connect(azione, &QAction::triggered, this, &frmMain::mnuBackup_Click);
-            else if (nome == QLatin1String("mnuScadenzario"))
-                connect(azione, &QAction::triggered, this, &frmMain::mnuScadenzario_Click);
-            else if (nome == QLatin1String("mnuEsci"))
-                connect(azione, &QAction::triggered, this, &frmMain::mnuEsci_Click);
+            if (const auto gestore = GestoriPropri.find(nome); gestore != GestoriPropri.end())
+                connect(azione, &QAction::triggered, this, gestore->second);
             else if (voce.azione != Azione::Nessuna)
                 connect(azione, &QAction::triggered, this, [this, nome] { ApriVoce(nome); });
         }

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/MenuPrincipale.h"
+#include "core/VociMenu.h"
 
 #include <QMainWindow>
 
@@ -15,7 +15,7 @@ class frmMain : public QMainWindow
     Q_OBJECT
 public:
     // `voci`: the menu tree with what each entry opens (the program's own unless a test gives another).
-    explicit frmMain(const QList<MenuPrincipale::Voce> &voci = MenuPrincipale::Voci(), QWidget *genitore = nullptr);
+    explicit frmMain(const QList<MenuPrincipale::Voce> &voci, QWidget *genitore = nullptr);
     ~frmMain() override;
 
     void impostaPannelloAnno(const QString &testo);

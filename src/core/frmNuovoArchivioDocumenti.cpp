@@ -1,9 +1,9 @@
 #include "core/frmNuovoArchivioDocumenti.h"
 
-#include "core/Archivi.h"
-#include "core/Impostazioni.h"
-#include "core/modMain.h"
-#include "platform/ui/DialogService.h"
+#include "core/data/Archivi.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
+#include "platform/interaction/DialogService.h"
 
 #include <QCloseEvent>
 #include <QDate>

@@ -1,13 +1,10 @@
 #include "core/frmSelezioneRecord.h"
 
+#include "core/data/ContestoProgramma.h"
 #include "platform/ui/Twips.h"
 
-namespace modRicercaClientiFornitori {
-qint32 IDRecordSelezionato = 0;
-} // namespace modRicercaClientiFornitori
-
 frmSelezioneRecord::frmSelezioneRecord(QWidget *genitore)
-    : FinestraSelezione(modRicercaClientiFornitori::IDRecordSelezionato, QStringLiteral("Seleziona record"), genitore)
+    : FinestraSelezione(contesto().idRecordSelezionato, QStringLiteral("Seleziona record"), genitore)
 {
     setObjectName(QStringLiteral("frmSelezioneRecord"));
     resize(ui::dimensioneTwip(10500, 5400));

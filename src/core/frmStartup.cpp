@@ -1,7 +1,7 @@
 #include "core/frmStartup.h"
 
-#include "core/Impostazioni.h"
-#include "core/modMain.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -84,8 +84,8 @@ void frmStartup::cmdAzioni_Click()
 {
     if (cmbArchivi->currentIndex() < 0)
         return;
-    modMain::AnnoRiferimento = QString::number(Val(cmbArchivi->currentText()));
-    impostazioni::salva(impostazioni::Impostazioni, ChiaveAnno, modMain::AnnoRiferimento);
+    contesto().annoRiferimento = QString::number(Val(cmbArchivi->currentText()));
+    impostazioni::salva(impostazioni::Impostazioni, ChiaveAnno, contesto().annoRiferimento);
     emit ArchivioAperto();
     accept();
 }

@@ -2,7 +2,7 @@
 // The goods-destination list of the customer cards and of the destination picker: one row per
 // destination with its key ("x" and the IDDestinazione for a stored one, "d" and a counter for one
 // not stored yet); columns Destinazione, Citta, Indirizzo, PR, CAP.
-#include "customers/modDestinazioniMerce.h"
+#include "customers/data/modDestinazioniMerce.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "customers/ModelloDestinazioni.h"
-#include "customers/clsCliente.h"
+#include "customers/data/clsCliente.h"
 #include "platform/ui/ControlliFinestra.h"
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // view-and-modify card share: their fields with limits and key filters, the customer/supplier
 // choice, the VAT exemption, the destination entry and list, the required-field rules, and the
 // mapping between the fields and clsCliente. The two cards add their own buttons and rules.
-#include "customers/modDestinazioniMerce.h"
+#include "customers/data/modDestinazioniMerce.h"
 
 #include <QWidget>
 #include <array>

@@ -5,13 +5,13 @@
 #include "customers/ComandiScheda.h"
 #include "customers/ModelloDestinazioni.h"
 #include "customers/SchedaCliente.h"
-#include "customers/clsCliente.h"
+#include "customers/data/clsCliente.h"
 #include "customers/frmVariazioneCliente.h"
 #include "customers/frmVariazioneComune.h"
-#include "customers/modAnagrafiche.h"
-#include "customers/modDestinazioniMerce.h"
+#include "customers/data/modAnagrafiche.h"
+#include "customers/data/modDestinazioniMerce.h"
 #include "platform/ui/AperturaFinestre.h"
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

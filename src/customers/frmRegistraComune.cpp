@@ -1,15 +1,15 @@
 #include "customers/frmRegistraComune.h"
 
 #include "core/FunzioniFinestra.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "customers/ComandiScheda.h"
-#include "customers/clsComuni.h"
+#include "customers/data/clsComuni.h"
 #include "customers/frmVariazioneComune.h"
-#include "customers/modAnagrafiche.h"
+#include "customers/data/modAnagrafiche.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -2,11 +2,11 @@
 
 #include "customers/DestinatarioDestinazione.h"
 #include "customers/ModelloDestinazioni.h"
-#include "customers/modDestinazioniMerce.h"
+#include "customers/data/modDestinazioniMerce.h"
 #include "platform/Errore.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/AperturaFinestre.h"
-#include "platform/ui/MessaggiErrore.h"
+#include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>

@@ -2,17 +2,17 @@
 
 #include "core/EvidenziaCampo.h"
 #include "core/FunzioniFinestra.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "customers/ComandiScheda.h"
-#include "customers/clsComuni.h"
+#include "customers/data/clsComuni.h"
 #include "customers/frmRegistraCliente.h"
 #include "customers/frmRegistraComune.h"
-#include "customers/modAnagrafiche.h"
+#include "customers/data/modAnagrafiche.h"
 #include "customers/modRicercaComuni.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // The customer and supplier search: finds rows of Clienti by name, telephone, VAT number, tax
 // code or address. Result: -1 nothing matches, the IDCliente of the one match or of the row the
 // user picks from the record pick list, -2 when the user picks none.
-#include "core/frmSelezioneRecord.h" // IDRecordSelezionato
+#include "core/frmSelezioneRecord.h"
 
 #include <QString>
 

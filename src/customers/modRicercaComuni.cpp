@@ -1,6 +1,6 @@
 #include "customers/modRicercaComuni.h"
 
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "core/RicercaConSelezione.h"
 #include "platform/Errore.h"
 #include "platform/db/Query.h"

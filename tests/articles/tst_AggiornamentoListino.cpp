@@ -3,8 +3,8 @@
 #include "support/TestRegistry.h"
 
 #include "articles/frmAggiornamentoListino.h"
-#include "articles/modAggiornamentoListino.h"
-#include "core/modMain.h"
+#include "articles/data/modAggiornamentoListino.h"
+#include "core/data/modMain.h"
 #include "platform/Errore.h"
 
 #include <QAbstractItemModel>

@@ -5,11 +5,11 @@
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
-#include "articles/clsTabellaCodiciIVA.h"
+#include "core/data/clsTabellaCodiciIVA.h"
 #include "articles/frmAggiornamentoListino.h"
 #include "articles/frmCodiciIva.h"
 #include "articles/frmModalitaPagamento.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
@@ -65,7 +65,7 @@ private slots:
         azzeraImpostazioni();
         m_database = std::make_unique<DatabaseDiProva>();
         m_database->apriComeConnessioneProgramma();
-        modMain::TabellaIVA = std::make_unique<clsTabellaCodiciIVA>();
+        contesto().tabellaIva = std::make_unique<clsTabellaCodiciIVA>();
         m_principale = std::make_unique<QMainWindow>();
         m_area = new QMdiArea;
         m_principale->setCentralWidget(m_area);
@@ -78,7 +78,7 @@ private slots:
         chiudiFinestreAperte(m_principale.get());
         ui::RegistroFinestre::istanza().impostaAreaFigli(nullptr);
         m_principale.reset();
-        modMain::TabellaIVA.reset();
+        contesto().tabellaIva.reset();
         modMain::ChiudiConnessione();
         m_database.reset();
     }

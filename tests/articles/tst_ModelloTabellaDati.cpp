@@ -3,7 +3,7 @@
 #include "support/TestRegistry.h"
 #include "ScritturaGriglia.h"
 
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"

@@ -2,8 +2,8 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "articles/PrezziArticolo.h"
-#include "core/modMain.h"
+#include "articles/data/PrezziArticolo.h"
+#include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "platform/db/Transazione.h"
 

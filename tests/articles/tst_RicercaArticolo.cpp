@@ -5,7 +5,7 @@
 
 #include "articles/frmSelezioneArticolo.h"
 #include "articles/modRicercaArticolo.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -143,7 +143,7 @@ private slots:
     {
         QFETCH(QString, azione);
         QFETCH(int, risultato);
-        modRicercaArticolo::IDArticoloSelezionato = 1; // an earlier search's choice must not come back
+        contesto().idArticoloSelezionato = 1; // an earlier search's choice must not come back
         ProssimaModale scelta([&](QWidget *finestra) {
             QTreeView *lista = elenco(finestra);
             if (azione.startsWith(QLatin1String("clic"))) {

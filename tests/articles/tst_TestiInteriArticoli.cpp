@@ -2,13 +2,13 @@
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
-#include "articles/clsTabellaCodiciIVA.h"
+#include "core/data/clsTabellaCodiciIVA.h"
 #include "articles/frmAggiornamentoListino.h"
 #include "articles/frmCodiciIva.h"
 #include "articles/frmInformazioniDitta.h"
 #include "articles/frmInserimentoCodiceIva.h"
 #include "articles/frmModalitaPagamento.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/ui/GrigliaDati.h"
 
 #include <QLineEdit>
@@ -41,11 +41,11 @@ private slots:
         azzeraImpostazioni();
         m_database = std::make_unique<DatabaseDiProva>(Righe);
         m_database->apriComeConnessioneProgramma();
-        modMain::TabellaIVA = std::make_unique<clsTabellaCodiciIVA>();
+        contesto().tabellaIva = std::make_unique<clsTabellaCodiciIVA>();
     }
     void cleanup()
     {
-        modMain::TabellaIVA.reset();
+        contesto().tabellaIva.reset();
         modMain::ChiudiConnessione();
         m_database.reset();
     }

@@ -2,8 +2,8 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "articles/clsArticolo.h"
-#include "core/modMain.h"
+#include "articles/data/clsArticolo.h"
+#include "core/data/modMain.h"
 #include "platform/db/DbError.h"
 
 #include <QTest>

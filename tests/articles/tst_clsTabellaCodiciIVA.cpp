@@ -2,8 +2,8 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "articles/clsTabellaCodiciIVA.h"
-#include "core/modMain.h"
+#include "core/data/clsTabellaCodiciIVA.h"
+#include "core/data/modMain.h"
 
 #include <QStandardItemModel>
 #include <QTest>

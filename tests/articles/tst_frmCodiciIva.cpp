@@ -4,9 +4,9 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "articles/clsTabellaCodiciIVA.h"
+#include "core/data/clsTabellaCodiciIVA.h"
 #include "articles/frmCodiciIva.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,7 +56,7 @@ class tst_frmCodiciIva : public QObject
     {
         m_database = std::make_unique<DatabaseDiProva>(fixture);
         m_database->apriComeConnessioneProgramma();
-        modMain::TabellaIVA = std::make_unique<clsTabellaCodiciIVA>();
+        contesto().tabellaIva = std::make_unique<clsTabellaCodiciIVA>();
     }
     static QStringList righe(frmCodiciIva &finestra)
     {
@@ -83,7 +83,7 @@ class tst_frmCodiciIva : public QObject
 private slots:
     void cleanup()
     {
-        modMain::TabellaIVA.reset();
+        contesto().tabellaIva.reset();
         m_database.reset();
     }
 

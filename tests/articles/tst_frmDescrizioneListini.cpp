@@ -3,7 +3,7 @@
 #include "support/TestRegistry.h"
 
 #include "articles/frmDescrizioneListini.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 #include "ScritturaGriglia.h"
 
 #include "articles/frmDescrizioneRegistri.h"
-#include "core/modArray.h"
-#include "core/modMain.h"
+#include "core/data/modArray.h"
+#include "core/data/modMain.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 
@@ -60,8 +60,8 @@ private slots:
         QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY(!finestra.isVisible());
         QCOMPARE(registri(database), QStringLiteral("1=Fatture 2=%1 3=Acquisti").arg(testo));
-        QCOMPARE(modArray::ArrayRegistri.numero(), 3);
-        QCOMPARE(modArray::ArrayRegistri[2], voce);
+        QCOMPARE(modArray::ArrayRegistri().numero(), 3);
+        QCOMPARE(modArray::ArrayRegistri()[2], voce);
     }
 
     void nessunRegistroAggiuntoOTolto()
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(finestra.findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"))->model()->rowCount(), 0);
         modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE TabellaRegistri SET Descrizione = 'Vendite' WHERE CodiceRegistro = 1"));
         finestra.Command1_Click();
-        QCOMPARE(modArray::ArrayRegistri[1], QStringLiteral("(1) - Vendite")); // reloaded all the same
+        QCOMPARE(modArray::ArrayRegistri()[1], QStringLiteral("(1) - Vendite")); // reloaded all the same
     }
 
     // The close box writes the pending edit too and reloads the texts; a refused row keeps the
@@ -115,7 +115,7 @@ private slots:
         finestra.close();
         QVERIFY(!finestra.isVisible());
         QCOMPARE(registri(database), QStringLiteral("1=Fatture 2=Corrispettivi"));
-        QCOMPARE(modArray::ArrayRegistri[2], QStringLiteral("(2) - Corrispettivi"));
+        QCOMPARE(modArray::ArrayRegistri()[2], QStringLiteral("(2) - Corrispettivi"));
     }
 };
 

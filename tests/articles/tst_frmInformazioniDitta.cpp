@@ -5,8 +5,8 @@
 
 #include "articles/frmInformazioniDitta.h"
 #include "articles/frmLogo.h"
-#include "core/Impostazioni.h"
-#include "core/modMain.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 
@@ -114,8 +114,8 @@ private slots:
         QCOMPARE(ditta(database), QStringLiteral("Rossi & Figli S.p.A.|Commercio all'ingrosso|Via Roma, 1|Pavia|PV|27100|"
                                                  "02 1234567|02 1234568|98765432101|L|/immagini/logo ditta.jpg"));
         // The printed documents take the new texts at once.
-        QCOMPARE(modMain::DatiAziendaGlobali.RagioneSocialeRiga1, QStringLiteral("Rossi & Figli S.p.A."));
-        QCOMPARE(modMain::DatiAziendaGlobali.Provincia, QStringLiteral("PV"));
+        QCOMPARE(contesto().datiAzienda.RagioneSocialeRiga1, QStringLiteral("Rossi & Figli S.p.A."));
+        QCOMPARE(contesto().datiAzienda.Provincia, QStringLiteral("PV"));
     }
 
     void logoSenzaPercorsoERegistratoComeDati()
@@ -221,7 +221,7 @@ private slots:
     {
         DatabaseDiProva database;
         database.apriComeConnessioneProgramma();
-        modMain::Ombreggiatura = true;
+        contesto().ombreggiatura = true;
         Finestra f;
         ProssimaModale logo([](QWidget *finestra) {
             QVERIFY(qobject_cast<frmLogo *>(finestra));

@@ -3,9 +3,9 @@
 #include "support/TestRegistry.h"
 
 #include "articles/frmLogo.h"
-#include "articles/modLogo.h"
-#include "core/Impostazioni.h"
-#include "core/modMain.h"
+#include "articles/data/modLogo.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
 #include "platform/Errore.h"
 
 #include <QBuffer>
@@ -74,7 +74,7 @@ private slots:
         m_cartellaPrima = modMain::CartellaProgramma();
         modMain::ImpostaCartellaProgramma(m_cartella->path());
         QDir(m_cartella->path()).mkdir(QStringLiteral("logo"));
-        modMain::Ombreggiatura = true;
+        contesto().ombreggiatura = true;
     }
     void cleanup() { modMain::ImpostaCartellaProgramma(m_cartellaPrima); }
 
@@ -234,7 +234,7 @@ private slots:
     void bordo()
     {
         QFETCH(bool, prima);
-        modMain::Ombreggiatura = prima;
+        contesto().ombreggiatura = prima;
         {
             frmLogo finestra;
             finestra.show();
@@ -247,7 +247,7 @@ private slots:
         }
         QCOMPARE(impostazioni::leggi(impostazioni::Documenti, QStringLiteral("Ombreggiatura")),
                  prima ? QStringLiteral("0") : QStringLiteral("1"));
-        QCOMPARE(modMain::Ombreggiatura, !prima);
+        QCOMPARE(contesto().ombreggiatura, !prima);
         frmLogo riaperta;
         QCOMPARE(riaperta.findChild<QCheckBox *>(QStringLiteral("chkBordo"))->isChecked(), !prima);
     }

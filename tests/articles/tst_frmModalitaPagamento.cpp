@@ -4,8 +4,8 @@
 #include "ScritturaGriglia.h"
 
 #include "articles/frmModalitaPagamento.h"
-#include "articles/modModalitaPagamento.h"
-#include "core/modMain.h"
+#include "articles/data/modModalitaPagamento.h"
+#include "core/data/modMain.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 

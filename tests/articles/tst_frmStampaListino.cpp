@@ -3,8 +3,8 @@
 #include "support/TestRegistry.h"
 
 #include "articles/frmStampaListino.h"
-#include "articles/modListini.h"
-#include "core/modMain.h"
+#include "articles/data/modListini.h"
+#include "core/data/modMain.h"
 
 #include <QComboBox>
 #include <QLineEdit>

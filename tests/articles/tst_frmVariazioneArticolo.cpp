@@ -9,7 +9,7 @@
 #include "articles/SchedaArticolo.h"
 #include "articles/frmRegistraArticolo.h"
 #include "articles/frmVariazioneArticolo.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/RegistroFinestre.h"
 

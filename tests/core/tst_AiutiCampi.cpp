@@ -1,7 +1,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "core/AllineaTesto.h"
+#include "core/data/AllineaTesto.h"
 #include "core/EvidenziaCampo.h"
 #include "core/FunzioniFinestra.h"
 

@@ -2,11 +2,11 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "articles/clsTabellaCodiciIVA.h"
+#include "core/data/clsTabellaCodiciIVA.h"
 #include "core/Avvio.h"
-#include "core/Impostazioni.h"
-#include "core/modArray.h"
-#include "core/modMain.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modArray.h"
+#include "core/data/modMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,13 +72,13 @@ private slots:
         QDir(m_programma.path()).removeRecursively();
         QDir().mkpath(m_programma.path());
         modMain::ImpostaCartellaProgramma(m_programma.path());
-        modMain::AnnoRiferimento = QStringLiteral("0");
-        modMain::PercorsoDB.clear();
+        contesto().annoRiferimento = QStringLiteral("0");
+        contesto().percorsoDB.clear();
     }
     void cleanup()
     {
         modMain::ChiudiConnessione();
-        modMain::TabellaIVA.reset();
+        contesto().tabellaIva.reset();
     }
 
     void primoAvvioConFilePredefinito()
@@ -98,11 +98,11 @@ private slots:
         QVERIFY(QFileInfo(m_programma.filePath(QStringLiteral("images"))).isDir());
         QVERIFY(QFileInfo(m_programma.filePath(QStringLiteral("logo"))).isDir());
         // what the later steps load
-        QCOMPARE(modArray::ArrayRegistri[1], QStringLiteral("(1) - Fatture"));
-        QCOMPARE(modMain::DatiAziendaGlobali.RagioneSocialeRiga1, QStringLiteral("La Mia Ditta S.r.l."));
-        QVERIFY(modMain::TabellaIVA);
-        QCOMPARE(modMain::TabellaIVA->GetValoreAliquotaIvaFromCodice(QStringLiteral("A")), 22);
-        QCOMPARE(modMain::TabellaIVA->GetDescrizioneAliquotaIvaFromCodice(QStringLiteral("a")), QString());
+        QCOMPARE(modArray::ArrayRegistri()[1], QStringLiteral("(1) - Fatture"));
+        QCOMPARE(contesto().datiAzienda.RagioneSocialeRiga1, QStringLiteral("La Mia Ditta S.r.l."));
+        QVERIFY(contesto().tabellaIva);
+        QCOMPARE(contesto().tabellaIva->GetValoreAliquotaIvaFromCodice(QStringLiteral("A")), 22);
+        QCOMPARE(contesto().tabellaIva->GetDescrizioneAliquotaIvaFromCodice(QStringLiteral("a")), QString());
     }
 
     void annoSalvatoLettoComeNumero_data()
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
         QCOMPARE(finestre.titolo, QStringLiteral("Quorvel Ver.4.0.12 Anno: ") + anno);
         QCOMPARE(finestre.pannello, QStringLiteral("Gestione anno ") + anno);
-        QCOMPARE(modMain::AnnoRiferimento, anno);
+        QCOMPARE(contesto().annoRiferimento, anno);
     }
 
     void percorsoSalvatoSparitoChiedeAncheSeCEIlPredefinito()
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(dialoghi.richiesteFile[0].titolo, QStringLiteral("Selezione archivio dati"));
         QCOMPARE(dialoghi.richiesteFile[0].filtri, QStringList(QStringLiteral("Quorvel dati (*.mdb)")));
         QCOMPARE(impostazione(QStringLiteral("PercorsoDB")), scelto);
-        QCOMPARE(modMain::PercorsoDB, scelto);
+        QCOMPARE(contesto().percorsoDB, scelto);
     }
 
     void annullareLaSceltaTermina()
@@ -258,7 +258,7 @@ private slots:
         }
         modMain::LeggiImpostazioniDocumenti();
         modMain::CreaCartelle();
-        QCOMPARE(modMain::Ombreggiatura, attesa);
+        QCOMPARE(contesto().ombreggiatura, attesa);
         QVERIFY(QFileInfo(m_programma.filePath(QStringLiteral("images"))).isFile());
         QVERIFY(QFileInfo(m_programma.filePath(QStringLiteral("logo"))).isDir());
     }

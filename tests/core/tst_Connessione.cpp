@@ -2,8 +2,8 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "core/Impostazioni.h"
-#include "core/modMain.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
 #include "platform/Errore.h"
 
 #include <QDate>

@@ -3,12 +3,12 @@
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
-#include "articles/clsTabellaCodiciIVA.h"
+#include "core/data/clsTabellaCodiciIVA.h"
 #include "core/Avvio.h"
-#include "core/FinestreAvvioReali.h"
+#include "app/FinestreAvvioReali.h"
 #include "core/frmMain.h"
 #include "core/frmNuovoArchivioDocumenti.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/ui/RegistroFinestre.h"
 
 #include <QLineEdit>
@@ -36,13 +36,13 @@ private slots:
         QDir(m_programma.path()).removeRecursively();
         QDir().mkpath(m_programma.path());
         modMain::ImpostaCartellaProgramma(m_programma.path());
-        modMain::AnnoRiferimento = QStringLiteral("0");
+        contesto().annoRiferimento = QStringLiteral("0");
     }
     void cleanup()
     {
         chiudiFinestreAperte();
         modMain::ChiudiConnessione();
-        modMain::TabellaIVA.reset();
+        contesto().tabellaIva.reset();
     }
 
     void avvioMostraSplashEPrincipale()

@@ -1,7 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/db/DbError.h"
 
 #include <QTest>
@@ -42,7 +42,7 @@ private slots:
         }
         DatabaseDiProva database(sql);
         database.apriComeConnessioneProgramma();
-        modMain::AnnoRiferimento = QStringLiteral("2005");
+        contesto().annoRiferimento = QStringLiteral("2005");
         QCOMPARE(modMain::ProssimoNumeroDocumento(tabella, registro), atteso);
     }
 
@@ -52,9 +52,9 @@ private slots:
             "INSERT INTO Clienti (IDCliente, Cliente) VALUES (1, 'Fornitore');"
             "INSERT INTO MovimentiMagazzino (NumeroDocumento, AnnoDocumento, IDFornitore) VALUES (4, 2005, 1), (1, 0, 1);"));
         database.apriComeConnessioneProgramma();
-        modMain::AnnoRiferimento = QStringLiteral("2005");
+        contesto().annoRiferimento = QStringLiteral("2005");
         QCOMPARE(modMain::ProssimoNumeroMovimento(QStringLiteral("MovimentiMagazzino")), 5);
-        modMain::AnnoRiferimento = QStringLiteral("0"); // before any year is opened
+        contesto().annoRiferimento = QStringLiteral("0"); // before any year is opened
         QCOMPARE(modMain::ProssimoNumeroMovimento(QStringLiteral("MovimentiMagazzino")), 2);
         QCOMPARE(modMain::ProssimoNumeroDocumento(QStringLiteral("Fatture"), 1), 1);
     }

@@ -1,8 +1,9 @@
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 
-#include "core/modArray.h"
-#include "core/modMain.h"
+#include "core/CaricaRegistri.h"
+#include "core/data/modArray.h"
+#include "core/data/modMain.h"
 #include "platform/db/DbError.h"
 
 #include <QComboBox>
@@ -22,10 +23,10 @@ private slots:
         DatabaseDiProva database(QStringLiteral("INSERT INTO TabellaRegistri (CodiceRegistro, Descrizione) VALUES (3, NULL);"));
         database.apriComeConnessioneProgramma();
         modArray::CaricaTabellaRegistri();
-        QCOMPARE(modArray::ArrayRegistri.numero(), 3);
-        QCOMPARE(modArray::ArrayRegistri[1], QStringLiteral("(1) - Fatture"));
-        QCOMPARE(modArray::ArrayRegistri[2], QStringLiteral("(2) - Sezionale"));
-        QCOMPARE(modArray::ArrayRegistri[3], QStringLiteral("(3) - "));
+        QCOMPARE(modArray::ArrayRegistri().numero(), 3);
+        QCOMPARE(modArray::ArrayRegistri()[1], QStringLiteral("(1) - Fatture"));
+        QCOMPARE(modArray::ArrayRegistri()[2], QStringLiteral("(2) - Sezionale"));
+        QCOMPARE(modArray::ArrayRegistri()[3], QStringLiteral("(3) - "));
 
         QComboBox combo;
         modArray::CaricaRegistri(&combo);
@@ -37,7 +38,7 @@ private slots:
 
         modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE TabellaRegistri SET Descrizione = 'Vendite' WHERE CodiceRegistro = 2"));
         modArray::CaricaTabellaRegistri();
-        QCOMPARE(modArray::ArrayRegistri[2], QStringLiteral("(2) - Vendite"));
+        QCOMPARE(modArray::ArrayRegistri()[2], QStringLiteral("(2) - Vendite"));
     }
 
     void registriVuotiSonoUnErrore()
@@ -52,9 +53,9 @@ private slots:
         DatabaseDiProva database(QStringLiteral("UPDATE DatiAzienda SET Fax = NULL, Citta = 'Forlì';"));
         database.apriComeConnessioneProgramma();
         modMain::LeggiDatiAzienda();
-        QCOMPARE(modMain::DatiAziendaGlobali.Fax, QString());
-        QCOMPARE(modMain::DatiAziendaGlobali.Citta, QStringLiteral("Forlì"));
-        QCOMPARE(modMain::DatiAziendaGlobali.RagioneSocialeRiga1, QStringLiteral("La Mia Ditta S.r.l."));
+        QCOMPARE(contesto().datiAzienda.Fax, QString());
+        QCOMPARE(contesto().datiAzienda.Citta, QStringLiteral("Forlì"));
+        QCOMPARE(contesto().datiAzienda.RagioneSocialeRiga1, QStringLiteral("La Mia Ditta S.r.l."));
 
         modMain::ConnessioneDB().esegui(QStringLiteral("DELETE FROM DatiAzienda"));
         try {

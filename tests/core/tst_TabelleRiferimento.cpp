@@ -3,8 +3,8 @@
 #include "support/TestRegistry.h"
 
 #include "core/CaricaCombo.h"
-#include "core/TabelleRiferimento.h"
-#include "core/modMain.h"
+#include "core/data/TabelleRiferimento.h"
+#include "core/data/modMain.h"
 #include "platform/db/DbError.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "core/SelezioneFile.h"
-#include "core/modMain.h"
+#include "core/data/SelezioneFile.h"
+#include "core/data/modMain.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,10 +3,11 @@
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
-#include "core/Impostazioni.h"
+#include "core/data/Impostazioni.h"
+#include "app/MenuPrincipale.h"
 #include "core/frmMain.h"
 #include "core/frmSplash.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/ui/RegistroFinestre.h"
 
 #include <QCloseEvent>
@@ -181,7 +182,7 @@ private slots:
 
     void alberoDeiMenu()
     {
-        frmMain principale;
+        frmMain principale(MenuPrincipale::Voci());
         // parent menu | name | caption | shown
         const QStringList attese = {
             "|mnuFile|&File|1",
@@ -255,7 +256,7 @@ private slots:
     void vociAbilitateSeLaLoroFinestraCE()
     {
         {
-            frmMain principale; // the program's own table
+            frmMain principale(MenuPrincipale::Voci()); // the program's own table
             for (const char *nome : {"mnuNuovoArchivio", "mnuApriArchivio", "mnuPercorsoArchivio", "mnuEsci", "mnuInformazioni"})
                 QVERIFY2(voce(principale, QString::fromLatin1(nome))->isEnabled(), nome);
             // the customer and supplier lists wait for the report layer
@@ -342,7 +343,7 @@ private slots:
     void informazioniECreaArchivioModali()
     {
         DialoghiScriptati dialoghi;
-        frmMain principale;
+        frmMain principale(MenuPrincipale::Voci());
         principale.show();
         QCOMPARE(modaleMostrata(voce(principale, QStringLiteral("mnuInformazioni"))), QStringLiteral("frmAbout"));
         // from the menu the new-archive window is no first archive: cancelling it ends nothing
@@ -445,10 +446,10 @@ private slots:
     {
         QFETCH(QString, scelto);
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), m_database->percorso());
-        modMain::PercorsoDB = m_database->percorso();
+        contesto().percorsoDB = m_database->percorso();
         DialoghiScriptati dialoghi;
         dialoghi.scegliFile(scelto);
-        frmMain principale;
+        frmMain principale(MenuPrincipale::Voci());
         principale.show();
         voce(principale, QStringLiteral("mnuPercorsoArchivio"))->trigger();
 
@@ -466,7 +467,7 @@ private slots:
             QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
         }
         // the run goes on with the file it opened
-        QCOMPARE(modMain::PercorsoDB, m_database->percorso());
+        QCOMPARE(contesto().percorsoDB, m_database->percorso());
         QCOMPARE(modMain::ConnessioneDB().percorso(), m_database->percorso());
     }
 
@@ -570,7 +571,7 @@ private slots:
     void allarmeSenzaFinestraScadenze()
     {
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), QStringLiteral("1"));
-        frmMain principale; // the schedule window is not in this build: the alarm does nothing
+        frmMain principale(MenuPrincipale::Voci()); // the schedule window is not in this build: the alarm does nothing
         principale.show();
         QVERIFY(QTest::qWaitForWindowActive(&principale));
         QCOMPARE(aperte(), QList<QWidget *>({&principale}));
@@ -590,7 +591,7 @@ private slots:
 
     void barraDiStato()
     {
-        frmMain principale;
+        frmMain principale(MenuPrincipale::Voci());
         principale.impostaPannelloAnno(QStringLiteral("Gestione anno 2005"));
         principale.show();
         QCOMPARE(principale.statusBar()->objectName(), QStringLiteral("StatusBar1"));

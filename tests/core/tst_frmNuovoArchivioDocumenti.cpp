@@ -3,7 +3,7 @@
 #include "support/TestRegistry.h"
 
 #include "core/frmNuovoArchivioDocumenti.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 
 #include <QDate>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "support/TestRegistry.h"
 
 #include "core/frmSelezioneRecord.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/ui/ModelloElencoSelezione.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 #include <QTreeView>
 
 using namespace testsupport;
-using modRicercaClientiFornitori::IDRecordSelezionato;
+
 
 namespace {
 
@@ -67,7 +67,7 @@ class tst_frmSelezioneRecord : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { IDRecordSelezionato = 55; } // an earlier search's pick
+    void init() { contesto().idRecordSelezionato = 55; } // an earlier search's pick
 
     void aspetto()
     {
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(elenco.colonna(0), (QStringList{"Bianchi", "rossi", "Verdi"}));
         QCOMPARE(elenco.lista->header()->sectionSize(0), elenco.lista->width() / 2);
         QVERIFY(elenco.lista->hasFocus());
-        QCOMPARE(IDRecordSelezionato, -2); // opening forgets the earlier pick
+        QCOMPARE(contesto().idRecordSelezionato, -2); // opening forgets the earlier pick
     }
 
     // Each way of leaving the list, with and without a row clicked first.
@@ -109,7 +109,7 @@ private slots:
         if (rigaCliccata >= 0) {
             elenco.clic(rigaCliccata);
             QCOMPARE(elenco.finestra.valoreSelezionato(), Elenco::id(rigaCliccata));
-            QCOMPARE(IDRecordSelezionato, elenco.finestra.valoreSelezionato()); // at once
+            QCOMPARE(contesto().idRecordSelezionato, elenco.finestra.valoreSelezionato()); // at once
         }
         if (uscita == QLatin1String("ok"))
             elenco.pulsante(0);
@@ -122,7 +122,7 @@ private slots:
         else
             QVERIFY(elenco.finestra.close());
         QVERIFY(!elenco.finestra.isVisible());
-        QCOMPARE(IDRecordSelezionato, risultato);
+        QCOMPARE(contesto().idRecordSelezionato, risultato);
         QCOMPARE(elenco.finestra.result(), accettata ? int(QDialog::Accepted) : int(QDialog::Rejected));
     }
 
@@ -135,13 +135,13 @@ private slots:
         QTest::keyClick(elenco.lista, Qt::Key_Up);
         QCOMPARE(elenco.lista->currentIndex().row(), 0);
         elenco.pulsante(0);
-        QCOMPARE(IDRecordSelezionato, 11);
+        QCOMPARE(contesto().idRecordSelezionato, 11);
 
         Elenco tastiera;
         QTest::keyClick(tastiera.lista, Qt::Key_Down);
-        QCOMPARE(IDRecordSelezionato, -2);
+        QCOMPARE(contesto().idRecordSelezionato, -2);
         QTest::keyClick(tastiera.lista, Qt::Key_Return);
-        QCOMPARE(IDRecordSelezionato, 9);
+        QCOMPARE(contesto().idRecordSelezionato, 9);
     }
 
     void doppioClic()
@@ -149,7 +149,7 @@ private slots:
         Elenco elenco;
         elenco.doppioClic(elenco.punto(2));
         QVERIFY(!elenco.finestra.isVisible());
-        QCOMPARE(IDRecordSelezionato, 11);
+        QCOMPARE(contesto().idRecordSelezionato, 11);
         QCOMPARE(elenco.finestra.result(), int(QDialog::Accepted));
 
         // On the empty part of the list with no row ever clicked: nothing chosen.
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(!vuoto.lista->indexAt(sottoLeRighe).isValid());
         vuoto.doppioClic(sottoLeRighe);
         QVERIFY(!vuoto.finestra.isVisible());
-        QCOMPARE(IDRecordSelezionato, -2);
+        QCOMPARE(contesto().idRecordSelezionato, -2);
     }
 
     void intestazioneOrdinaSempreCrescente()
@@ -223,7 +223,7 @@ private slots:
         finestra.evidenziaPrimaRiga();
         finestra.show();
         finestra.Command1_Click(0);
-        QCOMPARE(IDRecordSelezionato, 0);
+        QCOMPARE(contesto().idRecordSelezionato, 0);
     }
 
     // Modal as the searches show it: the search waits and the hourglass gives way while it is open.
@@ -241,7 +241,7 @@ private slots:
         QApplication::restoreOverrideCursor();
         QCOMPARE(durante, Qt::ArrowCursor);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(IDRecordSelezionato, 9);
+        QCOMPARE(contesto().idRecordSelezionato, 9);
     }
 
     // Rows straight from a statement, a NULL shown as the caller wants it, texts beyond ASCII whole.
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(modello->testo(1, 1), QStringLiteral("02 1"));
         finestra.show();
         finestra.Command1_Click(0);
-        QCOMPARE(IDRecordSelezionato, 8);
+        QCOMPARE(contesto().idRecordSelezionato, 8);
         modMain::ChiudiConnessione();
     }
 };

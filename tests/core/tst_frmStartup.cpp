@@ -3,10 +3,11 @@
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
-#include "core/Impostazioni.h"
+#include "core/data/Impostazioni.h"
+#include "app/MenuPrincipale.h"
 #include "core/frmMain.h"
 #include "core/frmStartup.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,13 +43,13 @@ private slots:
     {
         chiudiFinestreAperte();
         azzeraImpostazioni();
-        modMain::AnnoRiferimento = QStringLiteral("0");
+        contesto().annoRiferimento = QStringLiteral("0");
     }
     void cleanup()
     {
         chiudiFinestreAperte();
         modMain::ChiudiConnessione();
-        modMain::AnnoRiferimento = QStringLiteral("0");
+        contesto().annoRiferimento = QStringLiteral("0");
     }
 
     void anniDalPiuRecenteConQuelloSalvatoScelto_data()
@@ -93,9 +94,9 @@ private slots:
         DatabaseDiProva database(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2003), (2004), (2005);"));
         database.apriComeConnessioneProgramma();
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), QStringLiteral("2004"));
-        modMain::AnnoRiferimento = QStringLiteral("2004");
+        contesto().annoRiferimento = QStringLiteral("2004");
         DialoghiScriptati dialoghi;
-        frmMain principale;
+        frmMain principale(MenuPrincipale::Voci());
         principale.AggiornaAnno();
         principale.show();
         QCOMPARE(principale.windowTitle(), QStringLiteral("Quorvel Ver.4.0.12 Anno: 2004"));
@@ -114,7 +115,7 @@ private slots:
 
         QVERIFY(visto);
         QVERIFY(dialoghi.messaggi.isEmpty());
-        QCOMPARE(modMain::AnnoRiferimento, QStringLiteral("2003"));
+        QCOMPARE(contesto().annoRiferimento, QStringLiteral("2003"));
         QCOMPARE(principale.windowTitle(), QStringLiteral("Quorvel Ver.4.0.12 Anno: 2003"));
         QCOMPARE(principale.pannelloAnno(), QStringLiteral("Gestione anno 2003"));
         QCOMPARE(annoSalvato(), QStringLiteral("2003"));
@@ -132,7 +133,7 @@ private slots:
         QFETCH(bool, daGestoreFinestre);
         DatabaseDiProva database(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2003), (2005);"));
         database.apriComeConnessioneProgramma();
-        modMain::AnnoRiferimento = QStringLiteral("2005");
+        contesto().annoRiferimento = QStringLiteral("2005");
         frmStartup finestra;
         int aperti = 0;
         connect(&finestra, &frmStartup::ArchivioAperto, this, [&] { ++aperti; });
@@ -144,7 +145,7 @@ private slots:
             QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdEnd")), Qt::LeftButton);
         QVERIFY(!finestra.isVisible());
         QCOMPARE(aperti, 0);
-        QCOMPARE(modMain::AnnoRiferimento, QStringLiteral("2005"));
+        QCOMPARE(contesto().annoRiferimento, QStringLiteral("2005"));
         QCOMPARE(annoSalvato(), QStringLiteral("<absent>"));
     }
 };

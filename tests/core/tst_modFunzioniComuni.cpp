@@ -1,8 +1,8 @@
 #include "support/TestRegistry.h"
 
 #include "core/FormatoDati.h"
-#include "core/Impostazioni.h"
-#include "core/modFunzioniComuni.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modFunzioniComuni.h"
 #include "platform/Errore.h"
 
 #include <QLocale>

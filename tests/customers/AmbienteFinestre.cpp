@@ -1,6 +1,6 @@
 #include "AmbienteFinestre.h"
 
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "platform/ui/RegistroFinestre.h"
 #include "support/FinestreAperte.h"
 

@@ -3,8 +3,9 @@
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
+#include "app/MenuPrincipale.h"
 #include "core/frmMain.h"
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "customers/frmRegistraCliente.h"
 #include "customers/frmRegistraComune.h"
 #include "customers/frmVariazioneCliente.h"
@@ -38,7 +39,7 @@ private slots:
         DatabaseDiProva database;
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
-        auto *principale = new frmMain;
+        auto *principale = new frmMain(MenuPrincipale::Voci());
         principale->show();
         QAction *azione = principale->findChild<QAction *>(voce);
         QVERIFY(azione);

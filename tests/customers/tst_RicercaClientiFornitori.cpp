@@ -2,7 +2,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "customers/modRicercaClientiFornitori.h"
 #include "platform/Errore.h"
 #include "platform/db/Query.h"
@@ -147,7 +147,7 @@ private slots:
         QFETCH(int, riga);
         QFETCH(int, risultato);
         // A pick made by an earlier search must not leak into this one.
-        modRicercaClientiFornitori::IDRecordSelezionato = 5;
+        contesto().idRecordSelezionato = 5;
         ElencoScriptato elenco(ElencoScriptato::Azione(azione), riga);
         QCOMPARE(RicercaClientiFornitori(0, QStringLiteral(""), CampoNome, QStringLiteral("C")), risultato);
         QVERIFY(elenco.mostrato);

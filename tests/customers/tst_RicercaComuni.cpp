@@ -2,7 +2,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 
-#include "core/modMain.h"
+#include "core/data/modMain.h"
 #include "core/FinestraSelezione.h"
 #include "customers/modRicercaClientiFornitori.h"
 #include "customers/modRicercaComuni.h"

@@ -2,8 +2,8 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "core/modMain.h"
-#include "customers/clsCliente.h"
+#include "core/data/modMain.h"
+#include "customers/data/clsCliente.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
-#include "core/modMain.h"
-#include "customers/clsCliente.h"
-#include "customers/modDestinazioniMerce.h"
+#include "core/data/modMain.h"
+#include "customers/data/clsCliente.h"
+#include "customers/data/modDestinazioniMerce.h"
 #include "platform/Errore.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "maintenance/clsHuffman.h"
+#include "maintenance/data/clsHuffman.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>

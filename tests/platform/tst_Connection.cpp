@@ -1,7 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 
-#include "core/Impostazioni.h"
+#include "core/data/Impostazioni.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 

@@ -1,6 +1,6 @@
 #include "support/TestRegistry.h"
 
-#include "platform/ui/clsCursorWait.h"
+#include "platform/interaction/clsCursorWait.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "DatabaseDiProva.h"
 
 #include "TestEnvironment.h"
-#include "core/Impostazioni.h"
-#include "core/modMain.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #pragma once
 // A dialog service for tests: records every message and file dialog, answers from a script.
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 
 #include <QList>
 #include <QQueue>

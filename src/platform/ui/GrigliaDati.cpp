@@ -2,8 +2,8 @@
 
 #include "core/FormatoDati.h"
 #include "platform/Errore.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessaggiErrore.h"
+#include "platform/interaction/DialogService.h"
+#include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/ModelloTabellaDati.h"
 #include "platform/ui/Twips.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/ModelloTabellaDati.h"
 
-#include "core/modFunzioniComuni.h"
+#include "core/data/modFunzioniComuni.h"
 #include "platform/Errore.h"
 #include "platform/db/Transazione.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/DialogService.h"
+#include "platform/interaction/DialogService.h"
 
 namespace ui {
 

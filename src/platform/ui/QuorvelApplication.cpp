@@ -1,7 +1,7 @@
 #include "platform/ui/QuorvelApplication.h"
 
 #include "platform/Errore.h"
-#include "platform/ui/MessaggiErrore.h"
+#include "platform/interaction/MessaggiErrore.h"
 
 namespace ui {
 

@@ -1,0 +1,41 @@
+#include "app/FinestreAvvioReali.h"
+
+#include "app/MenuPrincipale.h"
+#include "core/frmMain.h"
+#include "core/frmNuovoArchivioDocumenti.h"
+#include "core/frmSplash.h"
+#include "platform/ui/RegistroFinestre.h"
+
+FinestreAvvioReali::FinestreAvvioReali()
+{
+    ui::RegistroFinestre::istanza(); // from the splash on, every window counts
+}
+
+FinestreAvvioReali::~FinestreAvvioReali() = default;
+
+void FinestreAvvioReali::mostraSplash()
+{
+    frmSplash splash;
+    splash.exec();
+}
+
+bool FinestreAvvioReali::creaPrimoArchivio()
+{
+    frmNuovoArchivioDocumenti finestra;
+    finestra.setArchivioVuoto(true);
+    finestra.exec();
+    return !finestra.ProgrammaTerminato();
+}
+
+void FinestreAvvioReali::preparaPrincipale(const QString &titolo, const QString &pannelloAnno)
+{
+    if (!m_principale)
+        m_principale = std::make_unique<frmMain>(MenuPrincipale::Voci());
+    m_principale->setWindowTitle(titolo);
+    m_principale->impostaPannelloAnno(pannelloAnno);
+}
+
+void FinestreAvvioReali::mostraPrincipale()
+{
+    m_principale->showMaximized();
+}

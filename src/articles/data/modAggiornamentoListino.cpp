@@ -1,0 +1,75 @@
+#include "articles/data/modAggiornamentoListino.h"
+
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
+#include "platform/db/Transazione.h"
+
+#include <algorithm>
+
+namespace modAggiornamentoListino {
+
+std::vector<ArticoloListino> CaricaArticoliListino(const RicercaArticoliListino &ricerca)
+{
+    QString sql = QStringLiteral(
+        "SELECT Articoli.IDArticolo, Articoli.CodiceMagazzino, Articoli.DescrizionePrincipale, ListiniPrezzi.Prezzo, "
+        "TabellaCodiciIva.AliquotaIva FROM TabellaCodiciIva INNER JOIN (Articoli INNER JOIN ListiniPrezzi ON "
+        "Articoli.IDArticolo = ListiniPrezzi.IDArticolo) ON TabellaCodiciIva.IDCodiceIva = Articoli.IDCodiceIva "
+        "WHERE ListiniPrezzi.IDListino = ?");
+    switch (ricerca.filtro) {
+    case FiltroArticoli::Nessuno: break;
+    case FiltroArticoli::CodiceArticolo: sql += QStringLiteral(" AND Articoli.CodiceMagazzino LIKE ?"); break;
+    case FiltroArticoli::Descrizione: sql += QStringLiteral(" AND Articoli.DescrizionePrincipale LIKE ?"); break;
+    }
+    sql += QStringLiteral(" ORDER BY Articoli.DescrizionePrincipale");
+
+    auto query = modMain::ConnessioneDB().prepara(sql);
+    query.bind(1, ricerca.IDListino);
+    if (ricerca.filtro != FiltroArticoli::Nessuno)
+        query.bind(2, ricerca.testo);
+    std::vector<ArticoloListino> articoli;
+    while (query.next())
+        articoli.push_back({query.intero(0), query.testo(1), query.testo(2), query.valuta(3), int(query.intero(4))});
+    return articoli;
+}
+
+Valuta PrezzoIvaInclusa(Valuta prezzo, int aliquotaIva)
+{
+    const qint64 prodotto = prezzo.decimillesimi() * (100 + aliquotaIva);
+    const qint64 arrotondato = (prodotto + (prodotto < 0 ? -50 : 50)) / 100;
+    return Valuta::daDecimillesimi(arrotondato);
+}
+
+QString MotivoRifiuto(int righe, int righeSpuntate, const QString &percentuale, Variazione variazione)
+{
+    if (righe == 0 || righeSpuntate == 0)
+        return QStringLiteral("Non è stato indicato alcun articolo al quale aggiornare il prezzo");
+    const qint64 valore = Val(percentuale);
+    if (valore < 1)
+        return QStringLiteral("Attenzione! La percentuale di variazione non è valida.");
+    // A larger cut would make the prices negative.
+    if (variazione == Variazione::Riduzione && valore > 100)
+        return QStringLiteral("Attenzione! La riduzione di prezzo non può superare il 100%.");
+    return {};
+}
+
+void AggiornaPrezziListino(int IDListino, const std::vector<qint64> &articoli, Variazione variazione, int percentuale)
+{
+    const int segno = variazione == Variazione::Maggiorazione ? 1 : -1;
+    db::Connection &connessione = modMain::ConnessioneDB();
+    db::Transazione transazione(connessione);
+    // Integer division truncates toward zero, so adding half of the divisor with the sign of the
+    // dividend rounds half away from zero.
+    auto aggiorna = connessione.prepara(QStringLiteral(
+        "UPDATE ListiniPrezzi SET Prezzo = Prezzo + ? * ((Prezzo * ? + CASE WHEN Prezzo < 0 THEN -50 ELSE 50 END) / 100) "
+        "WHERE IDArticolo = ? AND IDListino = ?"));
+    // In key order the rows are met page after page, not in the list's order by description.
+    std::vector<qint64> ordinati = articoli;
+    std::sort(ordinati.begin(), ordinati.end());
+    for (const qint64 articolo : ordinati) {
+        aggiorna.riavvolgi();
+        aggiorna.bindTutti({segno, percentuale, articolo, IDListino}).esegui();
+    }
+    transazione.conferma();
+}
+
+} // namespace modAggiornamentoListino

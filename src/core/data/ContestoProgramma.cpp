@@ -1,0 +1,75 @@
+#include "core/data/ContestoProgramma.h"
+
+#include "core/data/Impostazioni.h"
+#include "core/data/clsTabellaCodiciIVA.h"
+#include "core/data/modMain.h"
+#include "platform/db/DbError.h"
+
+#include <QDate>
+
+namespace {
+
+constexpr int VersioneAttesa = 3;
+
+void ControllaVersione(db::Connection &c)
+{
+    auto riga = c.prepara(QStringLiteral("SELECT rowid, Versione, DataAggiornamento FROM VersioneDB LIMIT 1"));
+    if (!riga.next())
+        throw db::DbError(db::NessunRecord, QStringLiteral("Nessun record corrente: la tabella VersioneDB è vuota."));
+    // A NULL version counts as the expected one; any other version is marked 0 with the day it was seen.
+    if (!riga.isNull(QStringLiteral("Versione")) && riga.intero(QStringLiteral("Versione")) != VersioneAttesa) {
+        c.esegui(QStringLiteral("UPDATE VersioneDB SET Versione = 0, DataAggiornamento = ? WHERE rowid = ?"),
+                 {QDate::currentDate(), riga.intero(0)});
+    }
+}
+
+} // namespace
+
+ContestoProgramma::ContestoProgramma() = default;
+ContestoProgramma::~ContestoProgramma() = default;
+
+ContestoProgramma &contesto()
+{
+    static ContestoProgramma unico;
+    return unico;
+}
+
+void ContestoProgramma::apri(const QString &percorso)
+{
+    m_connessione.reset();
+    auto nuova = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
+    ControllaVersione(*nuova);
+    m_connessione = std::move(nuova);
+    percorsoDB = percorso;
+    modMain::ControllaEuroFix();
+}
+
+void ContestoProgramma::chiudi()
+{
+    m_connessione.reset();
+}
+
+db::Connection &ContestoProgramma::connessione() const
+{
+    if (!m_connessione)
+        throw db::DbError(3704, QStringLiteral("Operazione non consentita: la connessione al database è chiusa."));
+    return *m_connessione;
+}
+
+void ContestoProgramma::caricaDati()
+{
+    DatiAzienda dati = modMain::LeggiRigaDatiAzienda();
+    modArray::Registri letti = modArray::Registri::leggi(connessione());
+    auto tabella = std::make_unique<clsTabellaCodiciIVA>();
+    datiAzienda = std::move(dati);
+    registri = std::move(letti);
+    annoRiferimento = QString::number(
+        Val(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), QStringLiteral("0"))));
+    tabellaIva = std::move(tabella);
+}
+
+void ContestoProgramma::ricarica(const QString &percorso)
+{
+    apri(percorso);
+    caricaDati();
+}

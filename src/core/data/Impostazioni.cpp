@@ -1,0 +1,52 @@
+#include "core/data/Impostazioni.h"
+
+#include <QSettings>
+
+#include <limits>
+
+namespace impostazioni {
+
+namespace {
+QSettings negozio()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QV2004"), QStringLiteral("QV2004"));
+}
+} // namespace
+
+QString leggi(const QString &sezione, const QString &chiave, const QString &predefinito)
+{
+    return negozio().value(sezione + QLatin1Char('/') + chiave, predefinito).toString();
+}
+
+void salva(const QString &sezione, const QString &chiave, const QString &valore)
+{
+    QSettings s = negozio();
+    s.setValue(sezione + QLatin1Char('/') + chiave, valore);
+    s.sync();
+}
+
+QString chiaveDatabase()
+{
+    return leggi(Impostazioni, QStringLiteral("PasswordDB"), QStringLiteral("mulbex"));
+}
+
+} // namespace impostazioni
+
+qint64 Val(const QString &testo)
+{
+    int i = 0;
+    while (i < testo.size() && testo.at(i).isSpace())
+        ++i;
+    bool negativo = false;
+    if (i < testo.size() && (testo.at(i) == QLatin1Char('-') || testo.at(i) == QLatin1Char('+'))) {
+        negativo = testo.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    qint64 numero = 0;
+    for (; i < testo.size() && testo.at(i) >= QLatin1Char('0') && testo.at(i) <= QLatin1Char('9'); ++i) {
+        if (numero > (std::numeric_limits<qint64>::max() - 9) / 10)
+            break; // more digits than any value the program stores
+        numero = numero * 10 + (testo.at(i).unicode() - '0');
+    }
+    return negativo ? -numero : numero;
+}

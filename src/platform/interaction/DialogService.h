@@ -1,0 +1,49 @@
+#pragma once
+// Every message box, question and file dialog of the program goes through this service, so that
+// tests can script the answers and check exactly what the user was shown.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace ui {
+
+enum class Icona { Nessuna, Informazione, Domanda, Esclamazione, Critica };
+enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
+enum class Risposta { Ok, Annulla, Si, No };
+
+struct Messaggio {
+    QString testo;
+    QString titolo;
+    Icona icona = Icona::Nessuna;
+    Pulsanti pulsanti = Pulsanti::Ok;
+};
+
+struct RichiestaFile {
+    QString titolo;
+    QString cartellaIniziale;
+    QStringList filtri; // "Database (*.mdb)"
+};
+
+class DialogService
+{
+public:
+    virtual ~DialogService() = default;
+    virtual Risposta mostra(const Messaggio &messaggio, QWidget *genitore) = 0;
+    // The chosen file's full path, or the empty text when the user cancels.
+    virtual QString apriFile(const RichiestaFile &richiesta, QWidget *genitore) = 0;
+};
+
+// The service in use: the real one, unless a test has put its own in place.
+DialogService &dialoghi();
+// The program installs its windows' service at start-up, tests a scripted one; nullptr takes it away.
+void impostaDialoghi(DialogService *servizio);
+
+// The title of a message box that has none of its own.
+QString titoloProgramma();
+
+// Shortcuts for the usual forms.
+Risposta messaggio(const QString &testo, Icona icona, const QString &titolo = {}, Pulsanti pulsanti = Pulsanti::Ok,
+                   QWidget *genitore = nullptr);
+
+} // namespace ui
