@@ -4,6 +4,7 @@
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/FrecceSpinner.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,13 +33,10 @@ frmNuovoArchivioDocumenti::frmNuovoArchivioDocumenti(QWidget *genitore)
     txtNuovoArchivio = new QLineEdit(this);
     txtNuovoArchivio->setObjectName(QStringLiteral("txtNuovoArchivio"));
     Label1->setBuddy(txtNuovoArchivio);
-    // The spinner only steps the year and writes it into the box; the box itself accepts any text.
-    upCont = new QSpinBox(this);
+    // The spinner steps the year in the box and writes it back; the box itself accepts any text.
+    upCont = new ui::FrecceSpinner(this);
     upCont->setObjectName(QStringLiteral("upCont"));
-    upCont->setRange(PrimoAnno, UltimoAnno);
-    upCont->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    upCont->setFocusPolicy(Qt::NoFocus);
-    connect(upCont, &QSpinBox::valueChanged, this, [this](int anno) { txtNuovoArchivio->setText(QString::number(anno)); });
+    connect(upCont, &ui::FrecceSpinner::passo, this, &frmNuovoArchivioDocumenti::upCont_Change);
 
     cmdNuovoArchivio_0 = new QPushButton(QStringLiteral("&Crea"), this);
     cmdNuovoArchivio_0->setObjectName(QStringLiteral("cmdNuovoArchivio_0"));
@@ -67,10 +64,14 @@ frmNuovoArchivioDocumenti::frmNuovoArchivioDocumenti(QWidget *genitore)
 
 void frmNuovoArchivioDocumenti::Form_Load()
 {
-    const int annoCorrente = QDate::currentDate().year();
-    QSignalBlocker blocco(upCont);
-    upCont->setValue(std::clamp(annoCorrente, PrimoAnno, UltimoAnno));
-    txtNuovoArchivio->setText(QString::number(annoCorrente));
+    txtNuovoArchivio->setText(QString::number(QDate::currentDate().year()));
+}
+
+// From the year the box holds, so that a typed year is where the step starts.
+void frmNuovoArchivioDocumenti::upCont_Change(int passi)
+{
+    const qint64 anno = Val(txtNuovoArchivio->text()) + passi;
+    txtNuovoArchivio->setText(QString::number(std::clamp<qint64>(anno, PrimoAnno, UltimoAnno)));
 }
 
 void frmNuovoArchivioDocumenti::cmdNuovoArchivio_Click(int indice)

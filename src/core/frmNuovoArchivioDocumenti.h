@@ -3,7 +3,9 @@
 
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+namespace ui {
+class FrecceSpinner;
+}
 
 // Adds a working year to Archivi. Opened by start-up when no year exists (ArchivioVuoto true):
 // then refusing ends the program.
@@ -19,6 +21,7 @@ public:
     bool ProgrammaTerminato() const { return m_terminato; }
 
     void cmdNuovoArchivio_Click(int indice);
+    void upCont_Change(int passi);
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
@@ -30,7 +33,7 @@ private:
     void Annulla();
 
     QLineEdit *txtNuovoArchivio;
-    QSpinBox *upCont;
+    ui::FrecceSpinner *upCont;
     QPushButton *cmdNuovoArchivio_0;
     QPushButton *cmdNuovoArchivio_1;
     bool m_archivioVuoto = false;

@@ -8,7 +8,8 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
 using namespace testsupport;
@@ -65,16 +66,47 @@ private slots:
         }
     }
 
+    // The arrows step from the year in the box, typed or not, within 1998-2050.
+    void spinnerScriveLAnno_data()
+    {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<bool>("su");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("typed year, up") << "2040" << true << "2041";
+        QTest::newRow("typed year, down") << "2040" << false << "2039";
+        QTest::newRow("last year, up") << "2050" << true << "2050";
+        QTest::newRow("first year, down") << "1998" << false << "1998";
+        QTest::newRow("before the range, up") << "1990" << true << "1998";
+        QTest::newRow("no year, up") << "" << true << "1998";
+    }
     void spinnerScriveLAnno()
     {
+        QFETCH(QString, digitato);
+        QFETCH(bool, su);
+        QFETCH(QString, atteso);
         DatabaseDiProva database;
         database.apriComeConnessioneProgramma();
         frmNuovoArchivioDocumenti finestra;
-        auto *spinner = finestra.findChild<QSpinBox *>(QStringLiteral("upCont"));
-        QCOMPARE(spinner->minimum(), 1998);
-        QCOMPARE(spinner->maximum(), 2050);
-        spinner->setValue(2010);
-        QCOMPARE(finestra.findChild<QLineEdit *>(QStringLiteral("txtNuovoArchivio"))->text(), QStringLiteral("2010"));
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        auto *casella = finestra.findChild<QLineEdit *>(QStringLiteral("txtNuovoArchivio"));
+        auto *spinner = finestra.findChild<QAbstractSpinBox *>(QStringLiteral("upCont"));
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClick(casella, Qt::Key_Delete);
+        QTest::keyClicks(casella, digitato);
+        // a click on the arrow itself, where the style draws it
+        QStyleOptionSpinBox opzioni;
+        opzioni.initFrom(spinner);
+        opzioni.rect = spinner->rect();
+        opzioni.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        opzioni.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect freccia = spinner->style()->subControlRect(QStyle::CC_SpinBox, &opzioni,
+                                                               su ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spinner);
+        QTest::mouseClick(spinner, Qt::LeftButton, {}, freccia.center());
+        QCOMPARE(casella->text(), atteso);
+        QVERIFY(spinner->text().isEmpty()); // no number of its own beside the box
+        QVERIFY(spinner->width() < casella->width());
     }
 
     void annullaAllAvvioTerminaIlProgramma_data()
