@@ -19,6 +19,9 @@ namespace {
 
 const QString TitoloQuorvel = QStringLiteral("Quorvel");
 const QString ChiavePercorsoDB = QStringLiteral("PercorsoDB");
+// Set when a start-up failed after opening the saved file, cleared when a start-up completes: a file
+// that ends every start is not opened again without asking, or the user would be locked out.
+const QString ChiaveAvvioNonRiuscito = QStringLiteral("AvvioNonRiuscito");
 
 // Opens the database, asking for another file while the chosen one cannot be opened, so that a
 // bad saved path never locks the user out. The path is saved only once it has opened.
@@ -41,6 +44,8 @@ bool ApriDatabase()
 
 void TerminaPerErrore(const Errore &errore)
 {
+    if (ConnessioneAperta())
+        impostazioni::salva(impostazioni::Impostazioni, ChiaveAvvioNonRiuscito, QStringLiteral("1"));
     ui::messaggio(QStringLiteral("Si e' verificato il seguente errore: \n%1 - %2\nIl programma verrà terminato")
                       .arg(errore.numero())
                       .arg(errore.descrizione()),
@@ -88,7 +93,8 @@ QString LeggiPercorsoDB()
 {
     const QString salvato = impostazioni::leggi(impostazioni::Impostazioni, ChiavePercorsoDB);
     if (!salvato.isEmpty()) {
-        if (QFileInfo(salvato).isFile())
+        const bool fallitoLaVoltaScorsa = !impostazioni::leggi(impostazioni::Impostazioni, ChiaveAvvioNonRiuscito).isEmpty();
+        if (QFileInfo(salvato).isFile() && !fallitoLaVoltaScorsa)
             return salvato;
         return ChiediPercorsoDB(); // the default file is not tried for a saved path that has gone
     }
@@ -118,6 +124,8 @@ EsitoAvvio Main(FinestreAvvio &finestre)
         contesto().caricaDati();
         finestre.preparaPrincipale(TitoloFinestraPrincipale(), TestoPannelloAnno());
         finestre.mostraPrincipale();
+        if (!impostazioni::leggi(impostazioni::Impostazioni, ChiaveAvvioNonRiuscito).isEmpty())
+            impostazioni::salva(impostazioni::Impostazioni, ChiaveAvvioNonRiuscito, QString());
         return EsitoAvvio::Avviato;
     } catch (const Errore &errore) {
         TerminaPerErrore(errore);

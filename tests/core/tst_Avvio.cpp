@@ -274,6 +274,39 @@ private slots:
         QVERIFY(dialoghi.messaggi[0].testo.endsWith(QStringLiteral("Il programma verrà terminato")));
         QVERIFY(!modMain::ConnessioneAperta());
     }
+
+    // A file that ended the start-up is not reopened on its own at the next start: the user is
+    // asked as for a missing file, and once a start completes the saved path is trusted again.
+    void fileCheTerminaLAvvioNonBloccaIlProssimo()
+    {
+        const QString difettoso = m_programma.filePath(QStringLiteral("dbqveuro.mdb"));
+        creaDatabase(difettoso, CheArchivio + QStringLiteral("DELETE FROM TabellaRegistri;"));
+        {
+            DialoghiScriptati dialoghi;
+            FinestreFinte finestre;
+            QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Terminato);
+        }
+        QTemporaryDir altrove;
+        const QString buono = altrove.filePath(QStringLiteral("buono.mdb"));
+        creaDatabase(buono, CheArchivio);
+        {
+            DialoghiScriptati dialoghi;
+            dialoghi.scegliFile(buono);
+            FinestreFinte finestre;
+            QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("E' necessario selezionare il percorso del database per Quorvel"));
+            QCOMPARE(dialoghi.richiesteFile.size(), 1);
+        }
+        modMain::ChiudiConnessione();
+        {
+            DialoghiScriptati dialoghi; // nothing scripted: a question would cancel and end the start
+            FinestreFinte finestre;
+            QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
+            QVERIFY(dialoghi.messaggi.isEmpty());
+            QCOMPARE(contesto().percorsoDB, buono);
+        }
+    }
 };
 
 QV_REGISTER_TEST(tst_Avvio);
