@@ -1,5 +1,6 @@
-#include "core/Avvio.h"
 #include "app/FinestreAvvioReali.h"
+#include "app/PreparaApplicazione.h"
+#include "core/Avvio.h"
 #include "platform/MemoriaProcesso.h"
 #include "platform/ui/QtDialogService.h"
 #include "platform/ui/QuorvelApplication.h"
@@ -16,7 +17,7 @@ int main(int argc, char **argv)
     }
     memoria::TrattieniMemoriaLiberata();
     ui::QuorvelApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Quorvel"));
+    PreparaApplicazione();
     ui::QtDialogService dialoghiReali;
     ui::impostaDialoghi(&dialoghiReali);
     FinestreAvvioReali finestre;

@@ -47,4 +47,31 @@ QPixmap sfondo(const QSize &dimensione)
     return immagine;
 }
 
+QIcon icona()
+{
+    QIcon icona;
+    for (const int lato : {16, 32, 48, 64, 128, 256}) {
+        QPixmap immagine(lato, lato);
+        immagine.fill(Qt::transparent);
+        QPainter p(&immagine);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient sfumatura(0, 0, 0, lato);
+        sfumatura.setColorAt(0, QColor(20, 60, 120));
+        sfumatura.setColorAt(1, QColor(10, 25, 60));
+        p.setBrush(sfumatura);
+        p.setPen(QPen(QColor(230, 190, 60), qMax(1, lato / 16)));
+        const qreal margine = lato / 32.0 + 0.5;
+        p.drawRoundedRect(QRectF(margine, margine, lato - 2 * margine, lato - 2 * margine), lato / 6.0, lato / 6.0);
+        p.setPen(QColor(255, 255, 255));
+        p.setFont(QFont(QStringLiteral("Serif"), -1, QFont::Bold));
+        QFont lettera = p.font();
+        lettera.setPixelSize(lato * 2 / 3);
+        p.setFont(lettera);
+        p.drawText(immagine.rect(), Qt::AlignCenter, QStringLiteral("Q"));
+        p.end();
+        icona.addPixmap(immagine);
+    }
+    return icona;
+}
+
 } // namespace ImmaginiProgramma
