@@ -11,6 +11,7 @@
 #include "customers/data/modAnagrafiche.h"
 #include "customers/data/modDestinazioniMerce.h"
 #include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/TieniSopra.h"
 #include "platform/interaction/DialogService.h"
 
 #include <QHBoxLayout>
@@ -102,8 +103,10 @@ void frmRegistraCliente::cmdDestinazioni_Click(int Index)
 void frmRegistraCliente::Command1_Click()
 {
     auto *comune = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia);
-    if (comune)
+    if (comune) {
         comune->ImpostaSelezioneComune();
+        ui::tieniSopra(comune, this);
+    }
 }
 
 void frmRegistraCliente::AggiungiDestinazione()

@@ -9,6 +9,8 @@
 #include "platform/ui/AperturaFinestre.h"
 
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -197,6 +199,29 @@ private slots:
         premi(scheda, QStringLiteral("cmdCliente_0"));
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Citta || '|' || Provincia || '|' || Cap FROM Clienti")),
                  QStringLiteral("San Giovanni in Persiceto con |BO|40017"));
+    }
+
+    // A click on the card, to read or type, leaves the picker above it.
+    void sceltaRestaSopraLaScheda()
+    {
+        AmbienteFinestre ambiente(Comuni);
+        ambiente.principale->show();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale));
+        auto *scheda = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia);
+        premi(scheda, QStringLiteral("Command1"));
+        auto *scelta = ambiente.aperta<frmVariazioneComune>();
+        QVERIFY(scelta);
+        const auto cornice = [](QWidget *finestra) { return qobject_cast<QMdiSubWindow *>(finestra->parentWidget()); };
+        QVERIFY(cornice(scheda) && cornice(scelta));
+        QCOMPARE(ambiente.area->subWindowList(QMdiArea::StackingOrder).last(), cornice(scelta));
+
+        auto *nome = controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_0"));
+        QTest::mouseClick(nome, Qt::LeftButton);
+        AmbienteFinestre::attendi();
+        QCOMPARE(ambiente.area->activeSubWindow(), cornice(scheda)); // the card is the one in use
+        QCOMPARE(ambiente.area->subWindowList(QMdiArea::StackingOrder).last(), cornice(scelta));
+        QTest::keyClicks(nome, QStringLiteral("Rossi"));
+        QCOMPARE(nome->text(), QStringLiteral("Rossi"));
     }
 
     void sceltaConLaSchedaChiusa()
