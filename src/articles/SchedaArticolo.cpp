@@ -127,6 +127,9 @@ QWidget *SchedaArticolo::creaParametri()
     for (QGroupBox *magazzino : {Frame4, Frame7, Frame8}) {
         QPalette colori = magazzino->palette();
         colori.setColor(QPalette::Window, ColoreMagazzino);
+        // The frames stay disabled (display only), but their figures read as a read-only box's.
+        for (const auto ruolo : {QPalette::Text, QPalette::WindowText, QPalette::Base})
+            colori.setColor(QPalette::Disabled, ruolo, colori.color(QPalette::Active, ruolo));
         magazzino->setPalette(colori);
         magazzino->setAutoFillBackground(true);
         magazzino->setEnabled(false);

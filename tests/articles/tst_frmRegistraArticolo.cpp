@@ -107,6 +107,15 @@ private slots:
         QVERIFY(scheda.findChild<QGroupBox *>(QStringLiteral("Frame5"))->isEnabled());
         QVERIFY(!scheda.findChild<QGroupBox *>(QStringLiteral("Frame1"))->isEnabled());
         QVERIFY(!scheda.findChild<QGroupBox *>(QStringLiteral("Frame4"))->isEnabled());
+
+        // the disabled stock figures are drawn in the dark text of a read-only box, not greyed out
+        auto *giacenza = scheda.findChild<QLineEdit *>(campo(16));
+        const QImage figura = giacenza->grab().toImage();
+        int piuScuro = 255;
+        for (int y = 0; y < figura.height(); ++y)
+            for (int x = 0; x < figura.width(); ++x)
+                piuScuro = qMin(piuScuro, qGray(figura.pixel(x, y)));
+        QVERIFY2(piuScuro < 60, qPrintable(QStringLiteral("darkest pixel of the text: %1").arg(piuScuro)));
     }
 
     void registraEChiude()
