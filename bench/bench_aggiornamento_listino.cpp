@@ -1,15 +1,18 @@
-// Measures the percentage update of a whole price list against one bare UPDATE of the same rows.
+// Measures the percentage update of a whole price list against one bare UPDATE of the same rows
+// with the same arithmetic.
 //
 //   bench_aggiornamento_listino <large.mdb> [--listino N] [--ripetizioni R]
 //
 // The large database comes from bench_crea_database_grande; it is copied to a temporary folder
-// first, so the file given is never changed. Both updates run on the same copy, alternating, R
-// times each (default 5); the best time of each is reported with their ratio. The update is the
-// program's own: the ticked IDs of every article of the list (as the window loads them), one
-// statement per article, one transaction.
+// first, so the file given is never changed, and opened on settings of the benchmark's own. Both
+// updates run on the same copy, taking turns, R times each (default 5); the best wall-clock time
+// of each is reported with their ratio. The update is the program's own: the ticked IDs of every
+// article of the list (as the window loads them), one statement per article, one transaction.
 #include "articles/data/modAggiornamentoListino.h"
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
+#include "platform/db/Connection.h"
+#include "support/Misure.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,12 +24,14 @@
 
 int main(int argc, char **argv)
 {
+    misure::impostazioniProprie();
     QCoreApplication app(argc, argv);
     const QStringList argomenti = app.arguments();
     if (argomenti.size() < 2) {
         std::fprintf(stderr, "usage: %s <large.mdb> [--listino N] [--ripetizioni R]\n", argv[0]);
         return 2;
     }
+    const misure::StatoFile ingresso(argomenti[1]);
     int listino = 3;
     int ripetizioni = 5;
     for (int i = 2; i + 1 < argomenti.size(); i += 2) {
@@ -37,8 +42,6 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir cartella;
-    // Settings written while opening (the one-time total fix) stay in the temporary folder.
-    qputenv("XDG_CONFIG_HOME", cartella.filePath(QStringLiteral("config")).toUtf8());
     const QString copia = cartella.filePath(QStringLiteral("grande.mdb"));
     if (!QFile::copy(argomenti[1], copia)) {
         std::fprintf(stderr, "cannot copy %s\n", qPrintable(argomenti[1]));
@@ -57,28 +60,26 @@ int main(int argc, char **argv)
         const qint64 caricamento = orologio.elapsed();
 
         auto nudo = connessione.prepara(QStringLiteral(
-            "UPDATE ListiniPrezzi SET Prezzo = Prezzo + ((Prezzo * 10 + 50) / 100) WHERE IDListino = ?"));
-        nudo.bind(1, listino).esegui(); // warms the cache for both
-        double migliorNudo = 1e300;
-        double migliorAggiornamento = 1e300;
+            "UPDATE ListiniPrezzi SET Prezzo = Prezzo + ? * ((Prezzo * ? + CASE WHEN Prezzo < 0 THEN -50 ELSE 50 END) / 100) "
+            "WHERE IDListino = ?"));
         int righe = 0;
-        for (int r = 0; r < ripetizioni; ++r) {
-            orologio.restart();
+        auto aggiornamentoNudo = [&] {
             nudo.riavvolgi();
-            righe = nudo.bind(1, listino).esegui();
-            migliorNudo = std::min(migliorNudo, orologio.nsecsElapsed() / 1e6);
-
-            orologio.restart();
+            righe = nudo.bindTutti({1, 10, listino}).esegui();
+        };
+        auto aggiornamentoProgramma = [&] {
             modAggiornamentoListino::AggiornaPrezziListino(listino, articoli, modAggiornamentoListino::Variazione::Maggiorazione, 10);
-            migliorAggiornamento = std::min(migliorAggiornamento, orologio.nsecsElapsed() / 1e6);
-        }
+        };
+        aggiornamentoNudo(); // warms the cache for both
+        const std::vector<double> migliori = misure::miglioriATurno(ripetizioni, {aggiornamentoNudo, aggiornamentoProgramma});
+        const double rapporto = migliori[1] / migliori[0];
         std::printf("price list %d: %zu articles listed in %lld ms, %d rows\n", listino, articoli.size(),
                     static_cast<long long>(caricamento), righe);
-        std::printf("bare UPDATE of the list:      %8.1f ms (best of %d)\n", migliorNudo, ripetizioni);
-        std::printf("percentage update (program): %8.1f ms (best of %d)\n", migliorAggiornamento, ripetizioni);
-        std::printf("ratio: %.2f (limit 5)\n", migliorAggiornamento / migliorNudo);
+        std::printf("bare UPDATE of the list:      %8.1f ms (best of %d)\n", migliori[0], ripetizioni);
+        std::printf("percentage update (program): %8.1f ms (best of %d)\n", migliori[1], ripetizioni);
+        std::printf("ratio: %.2f (limit 2.00)\n", rapporto);
         modMain::ChiudiConnessione();
-        return migliorAggiornamento <= 5 * migliorNudo ? 0 : 1;
+        return misure::esito(rapporto <= 2.0, ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 1;

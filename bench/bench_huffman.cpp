@@ -1,12 +1,17 @@
-// Speed and size of the backup codec on 200 MB of content like the program's own: pages of a
-// database file (about 120 MB) and a text dump of such rows (about 80 MB), generated from a
-// fixed seed so that every run codes the same bytes; then a quarter of that in random bytes,
-// which is what an encrypted database file looks like.
+// Speed and size of the backup codec on the large database file, then on 200 MB of content like
+// the program's own: pages of a database file (about 120 MB) and a text dump of such rows (about
+// 80 MB), generated from a fixed seed so that every run codes the same bytes; then a quarter of
+// that in random bytes, which is what an encrypted database file looks like. The time to code
+// and decode each is set against writing the same bytes to a file and reading them back, the
+// least any backup and restore must do, measured in the same run, taking turns.
 //
-//   bench_huffman [megabytes]      (default 200)
+//   bench_huffman <large.mdb> [megabytes]      (default 200)
 #include "maintenance/data/clsHuffman.h"
+#include "support/Misure.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -194,36 +199,70 @@ double entropyBoundBytes(const QByteArray &data)
     return bits / 8;
 }
 
+// A coded round trip may take at most this many times writing the same bytes to a new file and
+// reading them back. Where the limit was set (8 cores, ext4 on a virtual disk, the file staying
+// in the page cache, other builds loading the machine), the worst data set of a run took 3.0 to
+// 3.6 times the file's round trip and the others 1.3 to 3: the limit leaves twice that for
+// noise, and still catches a coder that becomes two or three times slower.
+constexpr double LimiteRapporto = 8;
+
 struct Result
 {
-    double encodeMBs, decodeMBs;
+    double encodeMBs, decodeMBs, fileMBs;
+    double ratio; // (encode + decode) / (write + read the file)
     qint64 coded, dataSection;
     double bound;
 };
 
-Result measure(const QByteArray &plain, int runs)
+// Writes the bytes to `file` and reads them back, as a backup and a restore must at the least.
+void fileRoundTrip(const QByteArray &plain, const QString &file)
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(plain) != plain.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        std::exit(1);
+    }
+    out.close();
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.readAll().size() != plain.size()) {
+        std::fprintf(stderr, "cannot read %s back\n", qPrintable(file));
+        std::exit(1);
+    }
+}
+
+// Encode, decode and the file's round trip take turns; the best time of each counts.
+Result measure(const QByteArray &plain, int runs, const QString &scratch)
 {
     using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); };
     clsHuffman codec;
-    double bestEncode = 1e30, bestDecode = 1e30;
+    double bestEncode = 1e30, bestDecode = 1e30, bestFile = 1e30;
     QByteArray stream;
     for (int r = 0; r < runs; ++r) {
         QByteArray work = plain;
         work.detach();
         auto t0 = Clock::now();
         codec.EncodeByte(work, work.size());
-        bestEncode = std::min(bestEncode, std::chrono::duration<double>(Clock::now() - t0).count());
+        bestEncode = std::min(bestEncode, seconds(t0));
         stream = work;
 
         work.detach();
         t0 = Clock::now();
         codec.DecodeByte(work, work.size());
-        bestDecode = std::min(bestDecode, std::chrono::duration<double>(Clock::now() - t0).count());
+        bestDecode = std::min(bestDecode, seconds(t0));
         if (work != plain) {
             std::fprintf(stderr, "round trip failed\n");
             std::exit(1);
         }
+
+        // A new file each time: truncating the last one would wait for the system to finish
+        // writing it out, which is no part of this run's work.
+        QFile::remove(scratch);
+        t0 = Clock::now();
+        fileRoundTrip(plain, scratch);
+        bestFile = std::min(bestFile, seconds(t0));
     }
+    QFile::remove(scratch);
     const double mb = static_cast<double>(plain.size()) / 1e6;
     qint64 table = 0;
     if (stream.startsWith("HE3")) {
@@ -233,16 +272,19 @@ Result measure(const QByteArray &plain, int runs)
             bits += static_cast<unsigned char>(stream[12 + 2 * k]);
         table = 11 + 2 * n + (bits + 7) / 8;
     }
-    return {mb / bestEncode, mb / bestDecode, stream.size(), stream.size() - table, entropyBoundBytes(plain)};
+    return {mb / bestEncode, mb / bestDecode, mb / bestFile, (bestEncode + bestDecode) / bestFile,
+            stream.size(), stream.size() - table, entropyBoundBytes(plain)};
 }
 
-void report(const char *name, const QByteArray &plain, const Result &r)
+// Prints the measure; its ratio.
+double report(const char *name, const QByteArray &plain, const Result &r)
 {
-    std::printf("%-28s %8.1f MB  encode %7.1f MB/s  decode %7.1f MB/s\n", name, plain.size() / 1e6,
-                r.encodeMBs, r.decodeMBs);
+    std::printf("%-28s %8.1f MB  encode %7.1f MB/s  decode %7.1f MB/s  file write+read %7.1f MB/s  ratio %5.1f\n",
+                name, plain.size() / 1e6, r.encodeMBs, r.decodeMBs, r.fileMBs, r.ratio);
     std::printf("%-28s coded %lld bytes (data %lld), order-0 bound %.0f bytes: %+.2f%% (data %+.2f%%), %.3f bits/byte\n",
                 "", static_cast<long long>(r.coded), static_cast<long long>(r.dataSection), r.bound,
                 (r.coded / r.bound - 1) * 100, (r.dataSection / r.bound - 1) * 100, r.dataSection * 8.0 / plain.size());
+    return r.ratio;
 }
 
 QByteArray toBytes(const std::vector<std::uint8_t> &v)
@@ -254,7 +296,22 @@ QByteArray toBytes(const std::vector<std::uint8_t> &v)
 
 int main(int argc, char **argv)
 {
-    const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_huffman <large.mdb> [megabytes]\n");
+        return 2;
+    }
+    const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
+    QFile databaseFile(ingresso.percorso());
+    if (!databaseFile.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 2;
+    }
+    const QByteArray fileBytes = databaseFile.readAll();
+    databaseFile.close();
+    QTemporaryDir scratchDir;
+    const QString scratch = scratchDir.filePath(QStringLiteral("round-trip"));
+
+    const std::size_t megabytes = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 200;
     const std::size_t total = megabytes * 1000 * 1000;
     std::mt19937_64 rng(20040315);
 
@@ -264,16 +321,18 @@ int main(int argc, char **argv)
     const QByteArray dbBytes = toBytes(db), dumpBytes = toBytes(dump);
     const QByteArray all = dbBytes + dumpBytes;
 
-    std::printf("backup codec, best of 3 runs each\n");
-    report("database pages + text dump", all, measure(all, 3));
-    report("database pages", dbBytes, measure(dbBytes, 3));
-    report("text dump", dumpBytes, measure(dumpBytes, 3));
+    std::printf("backup codec, best of 3 runs each, wall-clock times; ratio: (encode + decode) / (file write + read)\n");
+    double worst = report("large database file", fileBytes, measure(fileBytes, 3, scratch));
+    worst = std::max(worst, report("database pages + text dump", all, measure(all, 3, scratch)));
+    worst = std::max(worst, report("database pages", dbBytes, measure(dbBytes, 3, scratch)));
+    worst = std::max(worst, report("text dump", dumpBytes, measure(dumpBytes, 3, scratch)));
 
     // The program's database file is encrypted: to the coder its pages look like random bytes.
     std::vector<std::uint8_t> random(total / 4);
     for (auto &b : random)
         b = static_cast<std::uint8_t>(rng() >> 56);
     const QByteArray randomBytes = toBytes(random);
-    report("encrypted database (random)", randomBytes, measure(randomBytes, 3));
-    return 0;
+    worst = std::max(worst, report("encrypted database (random)", randomBytes, measure(randomBytes, 3, scratch)));
+    std::printf("worst ratio %.1f (limit %.0f)\n", worst, LimiteRapporto);
+    return misure::esito(worst <= LimiteRapporto, ingresso);
 }

@@ -1,14 +1,16 @@
 // Speed of the article search on the large database: each search kind, with the article pick list
-// filled, sorted, shown for every matching row, confirmed as soon as it shows and released, against
-// the bare statement: its rows stepped through with the listed columns read as text, as any reader
-// of them must. The time of the rows stepped through without reading them is printed too.
+// filled, sorted, shown and painted for every matching row, confirmed after its first paint and
+// released, against the bare statement: its rows stepped through with the listed columns read as
+// text, as any reader of them must. The time of the rows stepped through without reading them is
+// printed too.
 //
 //   bench_ricerca_articolo <database.mdb> [runs]
-//     runs     default 7; the three measures take turns, and the best of each is printed, so that
-//              other work on the machine weighs on them alike; times are the processor time of
-//              the program's one thread
+//     runs     default 7; the three measures take turns, and the best wall-clock time of each is
+//              printed, so that other work on the machine weighs on them alike
 //
-// Make the database with bench_crea_database_grande; it is opened with the program's key.
+// Make the database with bench_crea_database_grande; it is opened with the program's key, on
+// settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a without a
+// desktop).
 #include "articles/modRicercaArticolo.h"
 #include "core/data/modMain.h"
 #include "platform/db/Query.h"
@@ -41,8 +43,10 @@ struct Ricerca {
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!misure::displayDisponibile("bench_ricerca_articolo"))
+        return 2;
+    misure::impostazioniProprie();
+    const misure::StatoFile ingresso(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     QApplication app(argc, argv);
     const int prove = misure::preparaRicerche(argc, argv, "usage: bench_ricerca_articolo <database.mdb> [runs]");
     if (prove == 0)
@@ -86,7 +90,10 @@ int main(int argc, char **argv)
             }
         };
         auto cerca = [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo, misure::finestraChiamante()); };
-        lettura(); // the file's pages into the cache for all three
+        // One run each warms the caches.
+        passi();
+        lettura();
+        cerca();
         const std::vector<double> migliori = misure::miglioriATurno(prove, {passi, lettura, cerca});
         const double soloPassi = migliori[0], nudo = migliori[1], completo = migliori[2];
         const double rapporto = completo / nudo;
@@ -97,5 +104,5 @@ int main(int argc, char **argv)
     }
     std::printf("worst ratio %.2f (limit 2.00)%s\n", peggiore, caratteri < 0 ? " " : "");
     modMain::ChiudiConnessione();
-    return peggiore <= 2.0 ? 0 : 1;
+    return misure::esito(peggiore <= 2.0, ingresso);
 }

@@ -1,15 +1,18 @@
 // Speed of the customer/supplier search and of the municipality search on the large database:
-// each search, with the record pick list filled, sorted, shown for every matching row, confirmed as
-// soon as it shows and released, against the bare statement: its rows stepped through with the
-// listed columns read as text, as any reader of them must. The time of the rows stepped through
-// without reading them is printed too, with the ratio to it. Times are the processor time of the
-// program's one thread (the machine may be busy with other work), the best of the runs.
+// each search, with the record pick list filled, sorted, shown and painted for every matching row,
+// confirmed after its first paint and released, against the bare statement: its rows stepped
+// through with the listed columns read as text, as any reader of them must. The time of the rows
+// stepped through without reading them is printed too, with the ratio to it. Times are wall-clock
+// times, the best of the runs, the measures taking turns so that other work on the machine weighs
+// on them alike.
 //
 //   bench_ricerca_clienti <database.mdb> [runs] [filter]
 //     runs     default 7; the best run of each measure is printed
 //     filter   only the searches whose description contains this text
 //
-// Make the database with bench_crea_database_grande; it is opened with the program's key.
+// Make the database with bench_crea_database_grande; it is opened with the program's key, on
+// settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a without a
+// desktop).
 #include "core/data/modMain.h"
 #include "customers/modRicercaClientiFornitori.h"
 #include "customers/modRicercaComuni.h"
@@ -36,8 +39,10 @@ struct Caso {
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!misure::displayDisponibile("bench_ricerca_clienti"))
+        return 2;
+    misure::impostazioniProprie();
+    const misure::StatoFile ingresso(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
     QApplication app(argc, argv);
     const int prove = misure::preparaRicerche(argc, argv, "usage: bench_ricerca_clienti <database.mdb> [runs] [filter]");
     if (prove == 0)
@@ -108,5 +113,5 @@ int main(int argc, char **argv)
     }
     std::printf("worst ratio %.2f (limit 2.00)\n", peggiore);
     modMain::ChiudiConnessione();
-    return peggiore <= 2.0 ? 0 : 1;
+    return misure::esito(peggiore <= 2.0, ingresso);
 }

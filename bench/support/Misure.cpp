@@ -1,26 +1,39 @@
 #include "support/Misure.h"
 
 #include "core/FinestraSelezione.h"
+#include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
+#include "platform/Errore.h"
 #include "platform/MemoriaProcesso.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <filesystem>
+#include <system_error>
 
 namespace misure {
 
 namespace {
 
-// Presses "&Ok" on every pick list right after it shows, as a user in a hurry would.
-class ConfermaAllaComparsa : public QObject
+// Presses "&Ok" on a pick list once its rows have painted, as a user in a hurry would: the wait
+// for the window to come up and paint is part of what the user waits for. The press comes on
+// the next turn of the event loop, once the paint that was under way has reached the screen.
+class ConfermaDopoIlDisegno : public QObject
 {
 public:
     using QObject::QObject;
@@ -28,47 +41,109 @@ public:
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
-        if (evento->type() == QEvent::Show)
-            if (auto *elenco = qobject_cast<FinestraSelezione *>(oggetto))
-                QTimer::singleShot(0, elenco, [elenco] { elenco->Command1_Click(0); });
+        if (evento->type() == QEvent::Show) {
+            if (auto *elenco = qobject_cast<FinestraSelezione *>(oggetto)) {
+                if (auto *lista = elenco->findChild<QAbstractItemView *>(QStringLiteral("lwSelect"))) {
+                    m_vista = lista->viewport();
+                    m_elenco = elenco;
+                }
+            }
+        } else if (evento->type() == QEvent::Paint && m_vista && oggetto == m_vista) {
+            m_vista = nullptr;
+            QTimer::singleShot(0, m_elenco, [elenco = m_elenco] { elenco->Command1_Click(0); });
+        }
         return false;
     }
+
+private:
+    QPointer<QWidget> m_vista; // the list's viewport, until its first paint
+    QPointer<FinestraSelezione> m_elenco;
 };
 
-void confermaElenchiAllaComparsa()
+double millisecondi(const std::function<void()> &lavoro)
 {
-    auto *applicazione = QCoreApplication::instance();
-    applicazione->installEventFilter(new ConfermaAllaComparsa(applicazione));
-}
-
-// Processor time of this thread, in milliseconds.
-double millisecondiProcessore()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// The processor time `lavoro` takes.
-double tempo(const std::function<void()> &lavoro)
-{
-    const double inizio = millisecondiProcessore();
+    QElapsedTimer orologio;
+    orologio.start();
     lavoro();
-    return millisecondiProcessore() - inizio;
+    return double(orologio.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
 
-int preparaRicerche(int argc, char **argv, const char *uso)
+void impostazioniProprie()
 {
-    if (argc < 2 || !QFileInfo::exists(QString::fromLocal8Bit(argv[1]))) {
+    static QTemporaryDir cartella(QDir::tempPath() + QStringLiteral("/qv-bench-XXXXXX")); // removed at exit
+    if (!cartella.isValid()) { // the user's own settings would be used instead
+        std::fprintf(stderr, "cannot make a temporary folder for the settings: %s\n", qPrintable(cartella.errorString()));
+        std::exit(2);
+    }
+    // The user's key is read straight from the user's file: the settings store itself would
+    // fix its folder on first use.
+    const QString configUtente = qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")
+                                     ? QDir::homePath() + QStringLiteral("/.config")
+                                     : qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString chiave = QSettings(configUtente + QStringLiteral("/QV2004/QV2004.conf"), QSettings::IniFormat)
+                               .value(QStringLiteral("Impostazioni/PasswordDB"))
+                               .toString();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(cartella.path()));
+    if (!chiave.isEmpty())
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PasswordDB"), chiave);
+    impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("EuroFix"), QStringLiteral("OK"));
+}
+
+bool displayDisponibile(const char *nome)
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    std::fprintf(stderr,
+                 "%s: no display (DISPLAY is not set); the pick lists are measured painting on an X server: "
+                 "run it under xvfb-run -a, or run scripts/bench\n",
+                 nome);
+    return false;
+}
+
+StatoFile::StatoFile(const QString &percorso) : m_percorso(percorso)
+{
+    const std::filesystem::path file(QFile::encodeName(percorso).toStdString());
+    std::error_code errore;
+    const auto dimensione = std::filesystem::file_size(file, errore);
+    if (errore)
+        return;
+    const auto modifica = std::filesystem::last_write_time(file, errore);
+    if (errore)
+        return;
+    m_firma = {std::int64_t(dimensione), std::int64_t(modifica.time_since_epoch().count())};
+}
+
+int esito(bool entroIlLimite, const StatoFile &ingresso)
+{
+    const bool invariato = ingresso.invariato();
+    std::printf("input file %s %s\n", qPrintable(ingresso.percorso()),
+                invariato ? "left unchanged (size and modification time)" : "CHANGED");
+    return entroIlLimite && invariato ? 0 : 1;
+}
+
+int preparaRicerche(int argc, char **argv, const char *uso, int prove)
+{
+    if (argc < 2 || !QFileInfo(QString::fromLocal8Bit(argv[1])).isFile()) {
         std::fprintf(stderr, "%s\n", uso);
         return 0;
     }
     memoria::TrattieniMemoriaLiberata(); // as the program does at start-up
-    modMain::ApriConnessione(QString::fromLocal8Bit(argv[1]));
-    confermaElenchiAllaComparsa();
-    return argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    try {
+        modMain::ApriConnessione(QString::fromLocal8Bit(argv[1]));
+        // The benchmark only reads: a write would be a fault, and must not reach the file.
+        modMain::ConnessioneDB().eseguiScript(QStringLiteral("PRAGMA query_only = ON;"));
+    } catch (const Errore &errore) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(errore.descrizione()));
+        return 0;
+    }
+    auto *applicazione = QCoreApplication::instance();
+    applicazione->installEventFilter(new ConfermaDopoIlDisegno(applicazione));
+    std::printf("platform %s, wall-clock times, pick lists confirmed after their first paint\n",
+                qPrintable(QGuiApplication::platformName()));
+    return argc > 2 ? std::max(1, std::atoi(argv[2])) : prove;
 }
 
 QWidget *finestraChiamante()
@@ -87,7 +162,7 @@ std::vector<double> miglioriATurno(int prove, const std::vector<std::function<vo
     std::vector<double> migliori(misure.size(), 1e300);
     for (int prova = 0; prova < prove; ++prova)
         for (std::size_t i = 0; i < misure.size(); ++i)
-            migliori[i] = std::min(migliori[i], tempo(misure[i]));
+            migliori[i] = std::min(migliori[i], millisecondi(misure[i]));
     return migliori;
 }
 

@@ -1,25 +1,56 @@
 #pragma once
-// What the search benchmarks share: pick lists confirmed as soon as they show, and times taken
-// as the processor time of the program's one thread, so that other work on a shared machine
-// does not count.
+// What the benchmarks share: settings of their own, the input file left as it was, pick lists
+// confirmed only once they have painted, and wall-clock times of measures taken in turns.
+#include <QString>
+
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QWidget;
-#include <vector>
 
 namespace misure {
 
-// Once the QApplication is made: opens the database named first on the command line with the
-// program's key and confirms every pick list as it shows; the number of runs named second
-// (default 7). Without the file it prints `uso` and returns 0.
-int preparaRicerche(int argc, char **argv, const char *uso);
+// Before QApplication and before any setting is read: the benchmark's own settings, in a
+// temporary folder (XDG_CONFIG_HOME) that goes when it ends, holding what opening the database
+// needs: the user's database key, and the one-time total fix marked done, so that opening never
+// writes to the file. The user's own settings are never written.
+void impostazioniProprie();
+
+// Before QApplication: whether there is a display to paint on. The pick lists are measured
+// painting on a real X server; without one this says to run `nome` under xvfb-run.
+bool displayDisponibile(const char *nome);
+
+// Size and modification time of a file, to tell at the end whether the benchmark changed it.
+class StatoFile
+{
+public:
+    explicit StatoFile(const QString &percorso);
+    bool invariato() const { return StatoFile(m_percorso).m_firma == m_firma; }
+    const QString &percorso() const { return m_percorso; }
+
+private:
+    QString m_percorso;
+    std::vector<std::int64_t> m_firma;
+};
+
+// The exit code: 0 when within the limit and the input file is as it was, 1 otherwise. Prints
+// whether the file was left unchanged.
+int esito(bool entroIlLimite, const StatoFile &ingresso);
+
+// Once the QApplication is made: opens the database named first on the command line through the
+// program's own opening, keeps the connection from writing (PRAGMA query_only) and confirms every
+// pick list after its first paint. The number of runs named second (default `prove`). Without
+// the file it prints `uso` and returns 0; when the file does not open, it says why and returns 0.
+int preparaRicerche(int argc, char **argv, const char *uso, int prove = 7);
 
 // The window the searches are made from, shown, as the program's search windows are: their pick
 // lists stay with them from one search to the next.
 QWidget *finestraChiamante();
 
-// The measures take turns `prove` times and the best time of each is returned, in their order,
-// so that load on the machine weighs on them alike. Warming the caches is the caller's.
+// The measures take turns `prove` times and the best wall-clock time of each, in milliseconds, is
+// returned in their order, so that load on the machine weighs on them alike. Warming the caches
+// is the caller's.
 std::vector<double> miglioriATurno(int prove, const std::vector<std::function<void()>> &misure);
 
 } // namespace misure
