@@ -5,8 +5,8 @@
 // The large database comes from bench_crea_database_grande; it is copied to a temporary folder
 // first, so the file given is never changed. Both updates run on the same copy, alternating, R
 // times each (default 5); the best time of each is reported with their ratio. The update is the
-// program's own: the ticked IDs of every article of the list (as the window loads them), one
-// statement per article, one transaction.
+// program's own: the ticked IDs of every article of the list (as the window loads them), each
+// price read, changed by Valuta's rule and written back, one transaction.
 #include "articles/modAggiornamentoListino.h"
 #include "core/modMain.h"
 #include "platform/Errore.h"
