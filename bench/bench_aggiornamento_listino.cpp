@@ -7,7 +7,8 @@
 // first, so the file given is never changed, and opened on settings of the benchmark's own. Both
 // updates run on the same copy, taking turns, R times each (default 5); the best wall-clock time
 // of each is reported with their ratio. The update is the program's own: the ticked IDs of every
-// article of the list (as the window loads them), one statement per article, one transaction.
+// article of the list (as the window loads them), each price read, changed by Valuta's rule and
+// written back, one transaction.
 #include "articles/data/modAggiornamentoListino.h"
 #include "core/data/modMain.h"
 #include "platform/Errore.h"

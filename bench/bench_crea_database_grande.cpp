@@ -23,6 +23,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transazione.h"
+#include "platform/money/CalcoloRiga.h"
 #include "platform/money/Valuta.h"
 
 #include <QCoreApplication>
@@ -100,48 +101,16 @@ private:
 QString u8(const char *testo) { return QString::fromUtf8(testo); }
 
 // ------------------------------------------------------------------------------------------------
-// Amounts are integer ten-thousandths (Valuta's unit); quantities integer hundredths until written.
+// Amounts are Valuta and go through its money rules; quantities are integer hundredths until they
+// meet an amount or are written.
 
-qint64 dividiPari(qint64 numeratore, qint64 denominatore) // half to even, denominator > 0
+Quantita quantita(qint64 centesimi) { return Quantita::daMillesimi(centesimi * 10); }
+double reale(qint64 centesimi) { return quantita(centesimi).comeDouble(); }
+
+ScontiInCascata scontiInCascata(const int sconti[3])
 {
-    qint64 q = numeratore / denominatore;
-    qint64 r = numeratore % denominatore;
-    if (r < 0) {
-        r += denominatore;
-        --q;
-    }
-    if (2 * r > denominatore || (2 * r == denominatore && (q & 1)))
-        ++q;
-    return q;
+    return {Percentuale::intera(sconti[0]), Percentuale::intera(sconti[1]), Percentuale::intera(sconti[2])};
 }
-
-qint64 dividiViaDaZero(qint64 numeratore, qint64 denominatore) // half away from zero, denominator > 0
-{
-    const qint64 a = numeratore < 0 ? -numeratore : numeratore;
-    const qint64 q = (a + denominatore / 2) / denominatore;
-    return numeratore < 0 ? -q : q;
-}
-
-qint64 alCentesimo(qint64 decimillesimi) { return dividiViaDaZero(decimillesimi, 100) * 100; }
-
-// Cascaded discounts on a unit price: each step held to four decimals, half to even.
-qint64 prezzoScontato(qint64 prezzo, const int sconti[3])
-{
-    qint64 p = prezzo;
-    for (int i = 0; i < 3; ++i)
-        if (sconti[i] != 0)
-            p = dividiPari(p * (100 - sconti[i]), 100);
-    return p;
-}
-
-// Quantity (hundredths) times a unit price, to the cent as the amount formatter shows it.
-qint64 totaleRiga(qint64 prezzoUnitario, qint64 quantitaCentesimi)
-{
-    return dividiViaDaZero(prezzoUnitario * quantitaCentesimi, 10000) * 100;
-}
-
-Valuta importo(qint64 decimillesimi) { return Valuta::daDecimillesimi(decimillesimi); }
-double quantita(qint64 centesimi) { return double(centesimi) / 100.0; }
 
 QDate giornoLavorativo(Caso &caso, int anno)
 {
@@ -324,10 +293,10 @@ struct Articolo {
     QString codice, codiceFornitore, barre, descrizione, descrizione1, note, unita, immagine;
     int iva = 0; // index into the VAT codes
     qint64 minima = 0; // hundredths
-    qint64 prezzi[10] = {};
+    Valuta prezzi[10] = {};
     // Stock figures, replayed through the same rules as the program's loads and unloads.
     QDate primoCarico, ultimoCarico, ultimoScarico;
-    qint64 costoMedio = 0, costoUltimo = 0, caricoValore = 0, scaricoValore = 0;
+    Valuta costoMedio, costoUltimo, caricoValore, scaricoValore;
     qint64 carico = 0, scarico = 0, giacenza = 0, scorta = 0; // hundredths
     bool inRiordino = false;
 };
@@ -337,7 +306,7 @@ struct Riga {
     QString codice, descrizione, unita, codiceIva;
     int listino = 0;
     qint64 quantita = 0; // hundredths
-    qint64 prezzo = 0, totale = 0;
+    Valuta prezzo, totale;
     int sconti[3] = {0, 0, 0};
     int idCodiceIva = 0, aliquota = 0;
     std::size_t articolo = Nessuno; // for the stock rules
@@ -347,7 +316,7 @@ struct Riga {
 struct Slot {
     QString codice, descrizione;
     int aliquota = 0;
-    qint64 imponibile = 0, imposta = 0;
+    Valuta imponibile, imposta;
 };
 
 enum class Tabella { Proforma, Bolle, Fatture, Movimenti };
@@ -371,7 +340,7 @@ struct Documento {
     std::vector<Riga> righe;
     int numeroDettagli = 0;
     Slot slot[5];
-    qint64 imponibile = 0, iva = 0, totale = 0;
+    Valuta imponibile, iva, totale;
     QString note, noteEsenzione;
     // Delivery notes.
     QString causaleLettera, causale;
@@ -387,7 +356,7 @@ void calcolaTotali(Documento &d, const std::vector<CodiceIva> &codici)
     for (auto &s : d.slot)
         s = Slot();
     d.numeroDettagli = 0;
-    qint64 voci = 0, imposta = 0;
+    Valuta voci, imposta;
     for (const Riga &r : d.righe) {
         if (r.descrittiva())
             continue;
@@ -408,13 +377,13 @@ void calcolaTotali(Documento &d, const std::vector<CodiceIva> &codici)
                 }
         }
         s.imponibile += r.totale;
-        s.imposta = dividiPari(s.imponibile * s.aliquota, 100);
+        s.imposta = s.imponibile.percentuale(Percentuale::intera(s.aliquota), Valuta::Arrotondamento::MetaAlPari);
     }
     for (const auto &s : d.slot)
         imposta += s.imposta;
     d.imponibile = voci;
-    d.iva = alCentesimo(imposta);
-    d.totale = alCentesimo(voci + imposta);
+    d.iva = imposta.arrotondataAlCentesimo();
+    d.totale = (voci + imposta).arrotondataAlCentesimo();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -1066,7 +1035,8 @@ void Generatore::creaArticoli()
         a.iva = std::min(iva, int(m_codiciIva.size()) - 1);
         const qint64 prezzo = std::max<qint64>(1, qint64(prezzoMin + (prezzoMax - prezzoMin) * std::pow(m_caso.u(), 2.0)));
         for (int l = 0; l < 10; ++l)
-            a.prezzi[l] = std::max<qint64>(1, dividiViaDaZero(prezzo * fattori[l], 100)) * 100;
+            a.prezzi[l] = std::max(Valuta::daCentesimi(1),
+                                   Valuta::daCentesimi(prezzo).percentuale(Percentuale::intera(fattori[l])).arrotondataAlCentesimo());
     }
     m_popolarita.resize(m_articoli.size());
     for (std::size_t i = 0; i < m_popolarita.size(); ++i)
@@ -1088,8 +1058,8 @@ void Generatore::creaArticoli()
         a.primoCarico = QDate(PrimoAnno - 1, m_caso.tra(1, 12), m_caso.tra(1, 28));
         a.ultimoCarico = a.primoCarico;
         a.carico = a.giacenza = a.scorta;
-        a.costoUltimo = a.costoMedio = alCentesimo(dividiPari(a.prezzi[0] * m_caso.tra(45, 65), 100));
-        a.caricoValore = alCentesimo(a.costoMedio * a.carico / 100);
+        a.costoUltimo = a.costoMedio = a.prezzi[0].percentuale(Percentuale::intera(m_caso.tra(45, 65))).arrotondataAlCentesimo();
+        a.caricoValore = a.costoMedio.perQuantitaAlCentesimo(quantita(a.carico));
     }
 }
 
@@ -1106,11 +1076,11 @@ void Generatore::scriviArticoli()
     for (const Articolo &a : m_articoli) {
         ++id;
         ins({id, a.codice, a.codiceFornitore, a.barre, a.descrizione, a.descrizione1, a.note, a.unita,
-             qint64(m_codiciIva[std::size_t(a.iva)].id), quantita(a.minima), data(a.primoCarico), data(a.ultimoCarico),
-             data(a.ultimoScarico), importo(a.costoMedio), importo(a.costoUltimo), quantita(a.carico),
-             quantita(a.scarico), quantita(a.giacenza), importo(a.caricoValore), importo(a.scaricoValore), a.immagine});
+             qint64(m_codiciIva[std::size_t(a.iva)].id), reale(a.minima), data(a.primoCarico), data(a.ultimoCarico),
+             data(a.ultimoScarico), a.costoMedio, a.costoUltimo, reale(a.carico), reale(a.scarico), reale(a.giacenza),
+             a.caricoValore, a.scaricoValore, a.immagine});
         for (int l = 0; l < 10; ++l)
-            prezzi({id, l + 1, importo(a.prezzi[l])});
+            prezzi({id, l + 1, a.prezzi[l]});
     }
     conta("Articoli", id);
     conta("ListiniPrezzi", id * 10);
@@ -1131,13 +1101,14 @@ Riga Generatore::rigaArticolo(std::size_t indice, const Cliente &cliente, int an
     r.listino = cliente.listino;
     // Lists are today's prices; earlier years sold a little cheaper.
     const double indietro = std::pow(1.025, double(PrimoAnno + NumeroAnni - 1 - anno));
-    r.prezzo = std::max<qint64>(1, std::llround(double(a.prezzi[cliente.listino - 1]) / 100.0 / indietro)) * 100;
+    r.prezzo = Valuta::daCentesimi(
+        std::max<qint64>(1, std::llround(double(a.prezzi[cliente.listino - 1].decimillesimi()) / 100.0 / indietro)));
     std::copy(std::begin(cliente.sconti), std::end(cliente.sconti), r.sconti);
     if (a.unita == u8("Mt") || a.unita == u8("Kg"))
         r.quantita = qint64(m_caso.tra(1, 200)) * 25;
     else
         r.quantita = (1 + qint64(20.0 * std::pow(m_caso.u(), 3.0))) * (m_caso.prob(0.02) ? 1000 : 100);
-    r.totale = totaleRiga(prezzoScontato(r.prezzo, r.sconti), r.quantita);
+    r.totale = CalcoloRiga::Documento(r.prezzo, quantita(r.quantita), scontiInCascata(r.sconti)).totale;
     const CodiceIva &iva = cliente.esente ? m_codiciIva.back() : m_codiciIva[std::size_t(a.iva)];
     r.codiceIva = iva.codice;
     r.idCodiceIva = iva.id;
@@ -1291,18 +1262,19 @@ void Generatore::caricaMagazzino(Documento &m, int anno)
         if (a.carico + r.quantita == 0)
             r.quantita += 100; // the average cost divides by the loaded quantity
         std::copy(std::begin(sconti), std::end(sconti), r.sconti);
-        const qint64 listino = std::llround(double(a.prezzi[0]) / 100.0 / indietro) * 100;
-        const qint64 costo = std::max<qint64>(100, alCentesimo(dividiPari(listino * m_caso.tra(45, 65), 100)));
-        const qint64 scontato = prezzoScontato(costo, r.sconti);
-        r.prezzo = alCentesimo(scontato);
-        r.totale = totaleRiga(scontato, r.quantita);
+        const Valuta listino = Valuta::daCentesimi(std::llround(double(a.prezzi[0].decimillesimi()) / 100.0 / indietro));
+        const Valuta costo =
+            std::max(Valuta::daCentesimi(1), listino.percentuale(Percentuale::intera(m_caso.tra(45, 65))).arrotondataAlCentesimo());
+        const auto calcolo = CalcoloRiga::Carico(costo, quantita(r.quantita), scontiInCascata(r.sconti));
+        r.prezzo = calcolo.prezzoScontato;
+        r.totale = calcolo.totale;
         m.righe.push_back(r);
         a.ultimoCarico = m.dataOperazione;
         a.costoUltimo = r.prezzo;
         a.carico += r.quantita;
         a.giacenza += r.quantita;
         a.caricoValore += r.totale;
-        a.costoMedio = dividiPari(a.caricoValore * 100, a.carico);
+        a.costoMedio = a.caricoValore.divisaPer(quantita(a.carico));
     }
     m.numeroDettagli = int(m.righe.size());
 }
@@ -1329,7 +1301,7 @@ void Generatore::scriviScadenze(const Documento &d)
         if (g && *g != 0)
             ++rate;
     rate = std::max(rate, 1);
-    const qint64 rata = dividiViaDaZero(d.totale, qint64(rate) * 100) * 100;
+    const Valuta rata = d.totale.divisaPer(Quantita::intera(rate)).arrotondataAlCentesimo();
     for (int r = 1; r <= rate; ++r) {
         const QString scadenza = dataScadenza(m, d.data, r);
         if (scadenza.isEmpty())
@@ -1340,8 +1312,8 @@ void Generatore::scriviScadenze(const Documento &d)
         if (m_caso.prob(pagata))
             pagamento = std::min(Oggi, quando.addDays(m_caso.tra(-3, 20)));
         (*m_scadenze)({d.id, d.registro, pagamento.has_value(), scadenza,
-                       d.registro == 1 ? db::Parametro(importo(rata)) : db::Parametro(std::nullopt),
-                       d.registro == 1 ? db::Parametro(std::nullopt) : db::Parametro(importo(rata)),
+                       d.registro == 1 ? db::Parametro(rata) : db::Parametro(std::nullopt),
+                       d.registro == 1 ? db::Parametro(std::nullopt) : db::Parametro(rata),
                        pagamento ? db::Parametro(*pagamento) : db::Parametro(std::nullopt)});
         conta("Scadenzario");
     }
@@ -1352,8 +1324,8 @@ void Generatore::scriviDocumento(const Documento &d, const std::vector<Documento
     if (d.tabella == Tabella::Movimenti) {
         (*m_movimenti)({d.id, d.numero, anno, d.data, d.dataOperazione, m_clienti[d.cliente].id, d.numeroDettagli});
         for (const Riga &r : d.righe)
-            (*m_righeMovimenti)({d.id, r.idArticolo, r.codice, r.descrizione, quantita(r.quantita), importo(r.prezzo),
-                                 r.sconti[0], r.sconti[1], r.sconti[2], importo(r.totale), u8("S")});
+            (*m_righeMovimenti)({d.id, r.idArticolo, r.codice, r.descrizione, reale(r.quantita), r.prezzo, r.sconti[0],
+                                 r.sconti[1], r.sconti[2], r.totale, u8("S")});
         conta("MovimentiMagazzino");
         conta("MovimentiMagazzino_Dettagli", qint64(d.righe.size()));
         return;
@@ -1364,16 +1336,16 @@ void Generatore::scriviDocumento(const Documento &d, const std::vector<Documento
     std::vector<db::Parametro> v = {d.id, d.numero, anno, d.data, m_clienti[d.cliente].id, d.registro, d.destinazione,
                                     mod.descrizione, qint64(mod.id), trasporto(d.spedizione), trasporto(d.porto),
                                     trasporto(d.vettore), trasporto(d.peso), trasporto(d.aspetto), d.colli, 0.0,
-                                    importo(d.totale)};
+                                    d.totale};
     for (const Slot &s : d.slot) {
         v.emplace_back(s.codice);
         v.emplace_back(s.descrizione);
         v.emplace_back(s.aliquota);
-        v.emplace_back(importo(s.imponibile));
-        v.emplace_back(importo(s.imposta));
+        v.emplace_back(s.imponibile);
+        v.emplace_back(s.imposta);
     }
-    v.emplace_back(importo(d.iva));
-    v.emplace_back(importo(d.imponibile));
+    v.emplace_back(d.iva);
+    v.emplace_back(d.imponibile);
     v.emplace_back(d.note);
     v.emplace_back(d.noteEsenzione);
     v.emplace_back(d.numeroDettagli);
@@ -1411,8 +1383,8 @@ void Generatore::scriviDocumento(const Documento &d, const std::vector<Documento
         break;
     }
     for (const Riga &r : d.righe)
-        (*righe)({d.id, r.idArticolo, r.codice, r.descrizione, r.unita, r.listino, quantita(r.quantita),
-                  importo(r.prezzo), r.sconti[0], r.sconti[1], r.sconti[2], importo(r.totale), r.codiceIva,
+        (*righe)({d.id, r.idArticolo, r.codice, r.descrizione, r.unita, r.listino, reale(r.quantita), r.prezzo,
+                  r.sconti[0], r.sconti[1], r.sconti[2], r.totale, r.codiceIva,
                   r.idCodiceIva, r.aliquota});
     conta(d.tabella == Tabella::Fatture ? "Fatture_Dettagli"
           : d.tabella == Tabella::Bolle ? "Bolle_Dettagli"

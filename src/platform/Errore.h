@@ -14,6 +14,9 @@ public:
     int numero() const { return m_numero; }
     const QString &descrizione() const { return m_descrizione; }
 
+    // An amount or a number beyond its range.
+    static constexpr int Overflow = 6;
+    static constexpr int DivisionePerZero = 11;
     // Conversion of a text that is not a number.
     static constexpr int TipoNonCorrispondente = 13;
 

@@ -34,9 +34,7 @@ std::vector<ArticoloListino> CaricaArticoliListino(const RicercaArticoliListino 
 
 Valuta PrezzoIvaInclusa(Valuta prezzo, int aliquotaIva)
 {
-    const qint64 prodotto = prezzo.decimillesimi() * (100 + aliquotaIva);
-    const qint64 arrotondato = (prodotto + (prodotto < 0 ? -50 : 50)) / 100;
-    return Valuta::daDecimillesimi(arrotondato);
+    return prezzo.percentuale(Percentuale::intera(100 + aliquotaIva));
 }
 
 QString MotivoRifiuto(int righe, int righeSpuntate, const QString &percentuale, Variazione variazione)
@@ -54,20 +52,27 @@ QString MotivoRifiuto(int righe, int righeSpuntate, const QString &percentuale, 
 
 void AggiornaPrezziListino(int IDListino, const std::vector<qint64> &articoli, Variazione variazione, int percentuale)
 {
-    const int segno = variazione == Variazione::Maggiorazione ? 1 : -1;
+    const Percentuale variazionePercentuale =
+        Percentuale::intera(variazione == Variazione::Maggiorazione ? percentuale : -percentuale);
     db::Connection &connessione = modMain::ConnessioneDB();
     db::Transazione transazione(connessione);
-    // Integer division truncates toward zero, so adding half of the divisor with the sign of the
-    // dividend rounds half away from zero.
-    auto aggiorna = connessione.prepara(QStringLiteral(
-        "UPDATE ListiniPrezzi SET Prezzo = Prezzo + ? * ((Prezzo * ? + CASE WHEN Prezzo < 0 THEN -50 ELSE 50 END) / 100) "
-        "WHERE IDArticolo = ? AND IDListino = ?"));
+    auto leggi = connessione.prepara(
+        QStringLiteral("SELECT Prezzo FROM ListiniPrezzi WHERE IDArticolo = ? AND IDListino = ?"));
+    auto scrivi = connessione.prepara(
+        QStringLiteral("UPDATE ListiniPrezzi SET Prezzo = ? WHERE IDArticolo = ? AND IDListino = ?"));
     // In key order the rows are met page after page, not in the list's order by description.
     std::vector<qint64> ordinati = articoli;
     std::sort(ordinati.begin(), ordinati.end());
     for (const qint64 articolo : ordinati) {
-        aggiorna.riavvolgi();
-        aggiorna.bindTutti({segno, percentuale, articolo, IDListino}).esegui();
+        leggi.bindTutti({articolo, IDListino});
+        // An article gone from the list meanwhile, or without a price, is left as it is.
+        const bool daVariare = leggi.next() && !leggi.isNull(0);
+        const Valuta prezzo = daVariare ? leggi.valuta(0) : Valuta();
+        leggi.riavvolgi();
+        if (!daVariare)
+            continue;
+        scrivi.riavvolgi();
+        scrivi.bindTutti({prezzo.variataDi(variazionePercentuale), articolo, IDListino}).esegui();
     }
     transazione.conferma();
 }

@@ -38,7 +38,8 @@ QString MotivoRifiuto(int righe, int righeSpuntate, const QString &percentuale, 
 
 // Changes the price of each article in the list by the percentage, all in one transaction: the
 // new price is the old one plus or minus price x percentage / 100, rounded half away from zero to
-// the ten-thousandth. A failure rolls everything back and throws.
+// the ten-thousandth (Valuta::variataDi). A failure, an overflow among them, rolls everything back
+// and throws.
 void AggiornaPrezziListino(int IDListino, const std::vector<qint64> &articoli, Variazione variazione, int percentuale);
 
 } // namespace modAggiornamentoListino

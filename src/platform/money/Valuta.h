@@ -1,6 +1,11 @@
 #pragma once
 // An amount of money in euro, exact to four decimals: a 64-bit count of ten-thousandths.
 // Never a double for money; doubles only enter through explicit, rounded conversions.
+// The money rules below compute on the integers exactly and round once where they say so; a
+// result (or a step of it) beyond the range throws error 6, "Overflow.".
+#include "platform/money/Percentuale.h"
+#include "platform/money/Quantita.h"
+
 #include <QMetaType>
 #include <QString>
 #include <compare>
@@ -12,6 +17,10 @@ class Valuta
 public:
     static constexpr std::int64_t Scala = 10000; // ten-thousandths in one euro
 
+    // Where a half goes: away from zero (the amount formatter, the price-list update), or to the
+    // even neighbour (a computed number stored into an amount, as the currency columns did).
+    enum class Arrotondamento { MetaViaDaZero, MetaAlPari };
+
     constexpr Valuta() = default;
     static constexpr Valuta daDecimillesimi(std::int64_t decimillesimi) { return Valuta(decimillesimi); }
     static constexpr Valuta daCentesimi(std::int64_t centesimi) { return Valuta(centesimi * 100); }
@@ -22,11 +31,33 @@ public:
     constexpr std::int64_t decimillesimi() const { return m_valore; }
     double comeDouble() const { return double(m_valore) / Scala; }
 
-    // Half away from zero to whole cents, as amounts are shown and totalled.
-    Valuta arrotondataAlCentesimo() const;
+    // To whole cents: by default half away from zero, as amounts are shown and totalled.
+    Valuta arrotondataAlCentesimo(Arrotondamento modo = Arrotondamento::MetaViaDaZero) const;
     // The amount times a factor (a rate, a percentage / 100, a quantity), rounded half away
     // from zero to the ten-thousandth.
     Valuta per(double fattore) const;
+
+    // p % of the amount, to the ten-thousandth.
+    Valuta percentuale(Percentuale p, Arrotondamento modo = Arrotondamento::MetaViaDaZero) const;
+    // Raised (p > 0) or lowered (p < 0) by p %: the amount plus p % of it, that part rounded half
+    // away from zero to the ten-thousandth (a 1 % raise of 999.999,99 is 1.009.999,9899).
+    Valuta variataDi(Percentuale p) const;
+
+    // Less the discounts one after the other, amount x (1 - s1/100) x (1 - s2/100) x (1 - s3/100),
+    // rounded once at the end, half away from zero, to the ten-thousandth.
+    Valuta scontata(const ScontiInCascata &sconti) const;
+    // The same cascade with each step held to the ten-thousandth, half to even, as the document
+    // windows compute the discounted price.
+    Valuta scontataPassoPasso(const ScontiInCascata &sconti) const;
+
+    // Times a quantity, half away from zero to the ten-thousandth.
+    Valuta perQuantita(Quantita quantita) const;
+    // Less the discounts in cascade and times the quantity, rounded once, half away from zero, to
+    // the cent: a line total as it is shown and stored.
+    Valuta perQuantitaAlCentesimo(Quantita quantita, const ScontiInCascata &sconti = {}) const;
+    // Divided by a quantity (an average cost, an instalment), half to even to the ten-thousandth,
+    // as a computed quotient was stored into an amount. A quantity of 0 throws error 11.
+    Valuta divisaPer(Quantita quantita) const;
 
     constexpr Valuta operator-() const { return Valuta(-m_valore); }
     constexpr Valuta operator+(Valuta o) const { return Valuta(m_valore + o.m_valore); }
