@@ -1,5 +1,5 @@
-#include "ComandiFinestra.h"
-#include "ScritturaGriglia.h"
+#include "support/ComandiFinestra.h"
+#include "support/ScritturaGriglia.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestreAperte.h"

@@ -1,5 +1,5 @@
-#include "ComandiFinestra.h"
-#include "ProssimaModale.h"
+#include "support/ComandiFinestra.h"
+#include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"

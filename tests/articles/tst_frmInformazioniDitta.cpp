@@ -1,7 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
-#include "ProssimaModale.h"
+#include "support/ProssimaModale.h"
 
 #include "articles/frmInformazioniDitta.h"
 #include "articles/frmLogo.h"

@@ -1,5 +1,5 @@
-#include "ComandiFinestra.h"
-#include "ControlliSchedaArticolo.h"
+#include "support/ComandiFinestra.h"
+#include "support/ControlliSchedaArticolo.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestreAperte.h"

@@ -1,5 +1,5 @@
-#include "AmbienteFinestre.h"
-#include "ElencoScriptato.h"
+#include "support/AmbienteFinestre.h"
+#include "support/ElencoScriptato.h"
 #include "support/TestRegistry.h"
 
 #include "customers/SchedaCliente.h"

@@ -1,4 +1,4 @@
-#include "AmbienteFinestre.h"
+#include "support/AmbienteFinestre.h"
 #include "support/TestRegistry.h"
 
 #include "customers/SchedaCliente.h"
