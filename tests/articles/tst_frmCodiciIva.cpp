@@ -75,9 +75,7 @@ class tst_frmCodiciIva : public QObject
     }
     static void seleziona(frmCodiciIva &finestra, int riga)
     {
-        auto *lista = finestra.findChild<QTreeView *>(QStringLiteral("lvwCodiciIva"));
-        const QRect area = lista->visualRect(lista->model()->index(riga, 0));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, area.center());
+        clicSullaRiga(finestra.findChild<QTreeView *>(QStringLiteral("lvwCodiciIva")), riga);
     }
 
 private slots:

@@ -1,4 +1,5 @@
 #include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
 #include "support/ElencoScriptato.h"
 #include "support/TestRegistry.h"
 
@@ -9,6 +10,9 @@
 #include "platform/ui/AperturaFinestre.h"
 
 #include <QComboBox>
+#include <QTest>
+
+using namespace testsupport;
 
 namespace {
 
@@ -76,10 +80,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             scrivi(finestra, QStringLiteral("txtComune_%1").arg(i), campi[i]);
         premi(finestra, QStringLiteral("cmdComune_0"));
-        QStringList mostrati;
-        for (const ui::Messaggio &messaggio : ambiente.dialoghi.messaggi)
-            mostrati << messaggio.testo;
-        QCOMPARE(mostrati, messaggi);
+        QCOMPARE(ambiente.dialoghi.testi(), messaggi);
         if (registrato) {
             QCOMPARE(comuni(ambiente), prima + QStringLiteral(";%1").arg(campi.join(QLatin1Char(',')))); // stored as typed
             QVERIFY(!ambiente.aperta<frmRegistraComune>());
@@ -141,7 +142,7 @@ private slots:
 
         // F3 with an empty key lists every municipality; cancelling keeps the boxes.
         ElencoScriptato elenco(ElencoScriptato::Azione::Annulla);
-        controllo<QLineEdit>(finestra, QStringLiteral("txtCercaComune"))->clear();
+        scrivi(finestra, QStringLiteral("txtCercaComune"), QString());
         QTest::keyClick(controllo<QLineEdit>(finestra, QStringLiteral("txtComune_1")), Qt::Key_F3);
         QVERIFY(elenco.mostrato);
         QCOMPARE(elenco.righe.size(), 4);

@@ -1,4 +1,5 @@
 #include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -8,6 +9,7 @@
 #include "customers/frmVariazioneComune.h"
 #include "platform/ui/AperturaFinestre.h"
 
+#include <QTest>
 #include <QTreeView>
 
 using namespace testsupport;
@@ -44,11 +46,11 @@ private slots:
         AmbienteFinestre ambiente;
         QWidget *aperta = nullptr;
         if (finestra == QLatin1String("frmRegistraCliente"))
-            aperta = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia, ambiente.principale);
+            aperta = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia, ambiente.principale.finestra);
         else if (finestra == QLatin1String("frmRegistraComune"))
-            aperta = ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia, ambiente.principale);
+            aperta = ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia, ambiente.principale.finestra);
         else
-            aperta = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia, ambiente.principale);
+            aperta = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia, ambiente.principale.finestra);
         AmbienteFinestre::attendi();
         const QStringList testi{QStringLiteral("Castiglione delle Stiviere"), QStringLiteral("MN"), QStringLiteral("46043")};
         for (int i = 0; i < 3; ++i)
@@ -59,7 +61,7 @@ private slots:
     void colonneDestinazioni()
     {
         AmbienteFinestre ambiente(Destinazioni);
-        frmSelezioneDestinazione picker(ambiente.principale);
+        frmSelezioneDestinazione picker(ambiente.principale.finestra);
         picker.setIDCliente(1);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));

@@ -1,35 +1,72 @@
 #include "ComandiFinestra.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 namespace testsupport {
 
-QLineEdit *casella(QWidget *finestra, const QString &nome)
+QWidget *trovaControllo(const QWidget *finestra, const QString &nome, const QMetaObject &classe)
 {
-    auto *trovata = finestra->findChild<QLineEdit *>(nome);
-    if (!trovata)
-        qFatal("no box %s", qPrintable(nome));
-    return trovata;
+    for (QWidget *trovato : finestra->findChildren<QWidget *>(nome)) {
+        if (classe.cast(trovato))
+            return trovato;
+    }
+    qFatal("no %s named %s", classe.className(), qPrintable(nome));
 }
 
-void scrivi(QWidget *finestra, const QString &nome, const QString &testo)
+QLineEdit *casella(const QWidget *finestra, const QString &nome)
 {
-    QLineEdit *campo = casella(finestra, nome);
+    return controllo<QLineEdit>(finestra, nome);
+}
+
+void digita(QWidget *campo, const QString &testo)
+{
+    for (QChar carattere : testo) {
+        Qt::Key tasto;
+        QString testoTasto(carattere);
+        if (carattere == u'\n') {
+            tasto = Qt::Key_Return;
+            testoTasto = QStringLiteral("\r");
+        } else if (carattere.unicode() < 0x80) {
+            tasto = QTest::asciiToKey(char(carattere.unicode()));
+        } else {
+            tasto = Qt::Key(carattere.toUpper().unicode()); // Qt's key codes for letters are their capitals
+        }
+        QTest::sendKeyEvent(QTest::Click, campo, tasto, testoTasto, Qt::NoModifier);
+    }
+}
+
+void scrivi(QWidget *campo, const QString &testo)
+{
     if (!campo->isEnabled())
         return;
-    campo->selectAll();
+    if (auto *casella = qobject_cast<QLineEdit *>(campo))
+        casella->selectAll();
+    else if (auto *note = qobject_cast<QPlainTextEdit *>(campo))
+        note->selectAll();
+    else
+        qFatal("%s is not a box to write in", qPrintable(campo->objectName()));
     QTest::keyClick(campo, Qt::Key_Delete);
-    QTest::keyClicks(campo, testo);
+    digita(campo, testo);
 }
 
-void premi(QWidget *finestra, const QString &nome)
+void scrivi(const QWidget *finestra, const QString &nome, const QString &testo)
 {
-    auto *pulsante = finestra->findChild<QPushButton *>(nome);
-    if (!pulsante)
-        qFatal("no button %s", qPrintable(nome));
-    QTest::mouseClick(pulsante, Qt::LeftButton);
+    scrivi(controllo(finestra, nome), testo);
+}
+
+void premi(const QWidget *finestra, const QString &nome)
+{
+    QTest::mouseClick(controllo<QPushButton>(finestra, nome), Qt::LeftButton);
+}
+
+void clicSullaRiga(QAbstractItemView *vista, int riga)
+{
+    const QRect cella = vista->visualRect(vista->model()->index(riga, 0));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, cella.center());
 }
 
 } // namespace testsupport
