@@ -321,8 +321,9 @@ private slots:
     {
         frmRegistraArticolo scheda;
         scheda.show();
+        vaiA(scheda, 1); // the prices take keys only with their tab in front
         QLineEdit *box = casella(&scheda, prezzo(0));
-        box->setText(QStringLiteral("3,5"));
+        scrivi(box, QStringLiteral("3,5"));
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Comma);
         QCOMPARE(box->text(), QStringLiteral("3,5"));

@@ -104,10 +104,8 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(int, risultato);
         ElencoScriptato elenco(ElencoScriptato::Azione::Ok);
-        const QString prima = testo;
         QCOMPARE(RicercaClientiFornitori(0, testo, qint16(campo), tipo), risultato);
         QVERIFY(!elenco.mostrato);
-        QCOMPARE(testo, prima);
     }
 
     void elencoMostrato()

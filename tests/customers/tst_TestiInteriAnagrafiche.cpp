@@ -53,8 +53,10 @@ private slots:
             aperta = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia, ambiente.principale.finestra);
         AmbienteFinestre::attendi();
         const QStringList testi{QStringLiteral("Castiglione delle Stiviere"), QStringLiteral("MN"), QStringLiteral("46043")};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             scrivi(aperta, caselle[i], testi[i]);
+            QCOMPARE(casella(aperta, caselle[i])->text(), testi[i]); // whole in the box, so the look below means it
+        }
         QCOMPARE(testiTagliati(aperta).join(QStringLiteral(" | ")), QString());
     }
 

@@ -224,6 +224,7 @@ private slots:
         esente->click();
         tipo->setCurrentIndex(2);
         scrivi(estremi, QStringLiteral("abc"));
+        QCOMPARE(estremi->text(), QStringLiteral("abc")); // typed, so that the next click has something to empty
         esente->click();
         QVERIFY(!tipo->isEnabled());
         QCOMPARE(tipo->currentText(), QString());

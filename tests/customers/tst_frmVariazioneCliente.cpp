@@ -297,7 +297,9 @@ private slots:
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
         QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_16")), Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(scheda->IDClienteCorrente(), 2);
+        scheda->scheda()->MostraScheda(SchedaCliente::SchedaAnagrafica); // its boxes take keys only in front
         scrivi(scheda, QStringLiteral("txtAnagrafica_6"), QStringLiteral("mai salvato"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_6")), QStringLiteral("mai salvato"));
         QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_6")), Qt::Key_Escape);
         QVERIFY(!ambiente.aperta<frmVariazioneCliente>());
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());

@@ -203,11 +203,17 @@ private slots:
     {
         FinestraPrincipale principale;
         QPointer<QWidget> durante;
+        QWidget *genitore = nullptr;
         QTimer::singleShot(0, this, [&] {
             durante = QApplication::activeModalWidget();
+            if (!durante)
+                return;
+            genitore = durante->parentWidget();
             durante->close();
         });
         QCOMPARE(ui::apri<DialogoProva>(ui::ModoApertura::Modale, principale.finestra), nullptr);
+        QCoreApplication::processEvents(); // with no dialog shown, the look above happens only now
+        QCOMPARE(genitore, static_cast<QWidget *>(principale.finestra)); // it was up, over the main window
         QVERIFY(durante.isNull()); // released once closed
         QCOMPARE(aperte(), 1);
     }

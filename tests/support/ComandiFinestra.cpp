@@ -22,8 +22,17 @@ QLineEdit *casella(const QWidget *finestra, const QString &nome)
     return controllo<QLineEdit>(finestra, nome);
 }
 
+namespace {
+void deveAccettareTasti(const QWidget *campo)
+{
+    if (!campo->isEnabled())
+        qFatal("%s is disabled: the user could not type in it", qPrintable(campo->objectName()));
+}
+} // namespace
+
 void digita(QWidget *campo, const QString &testo)
 {
+    deveAccettareTasti(campo);
     for (QChar carattere : testo) {
         Qt::Key tasto;
         QString testoTasto(carattere);
@@ -41,8 +50,7 @@ void digita(QWidget *campo, const QString &testo)
 
 void scrivi(QWidget *campo, const QString &testo)
 {
-    if (!campo->isEnabled())
-        return;
+    deveAccettareTasti(campo);
     if (auto *casella = qobject_cast<QLineEdit *>(campo))
         casella->selectAll();
     else if (auto *note = qobject_cast<QPlainTextEdit *>(campo))

@@ -21,10 +21,11 @@ QLineEdit *casella(const QWidget *finestra, const QString &nome);
 // The one way the tests type: each character of `testo` is a key press and release carrying that
 // character, sent to `campo` where its cursor is, so key filters, handlers and length limits see
 // every key as they do the user's. A letter beyond ASCII (à) comes as the key that gives it; "\n"
-// is the Return key.
+// is the Return key. Typing into a disabled control ends the run: the user could not, and its keys
+// would only reach the window behind it.
 void digita(QWidget *campo, const QString &testo);
 // Replaces the text of a box (QLineEdit or QPlainTextEdit) by typing: all of it selected, Delete,
-// then `testo`. A disabled box takes no keys, so it keeps its text, as it would for the user.
+// then `testo`.
 void scrivi(QWidget *campo, const QString &testo);
 void scrivi(const QWidget *finestra, const QString &nome, const QString &testo);
 
