@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(f.righe()->rowCount(), 0);
         QCOMPARE(f.righe()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Prezzo (IVA incl.)"));
 
-        f.testoFiltro->setText(QStringLiteral("x")); // the box is shut to typing: a text only the program could leave
+        f.testoFiltro->setText(QStringLiteral("x")); // the box is shut: only the program can have left a text there
         f.filtro->setCurrentIndex(1);
         QVERIFY(f.testoFiltro->isEnabled());
         QCOMPARE(f.testoFiltro->text(), QString());

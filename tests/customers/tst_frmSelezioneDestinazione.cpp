@@ -44,7 +44,10 @@ void scegli(BoxDestinazione *box, qint32 cliente, const std::function<void(frmSe
 {
     ProssimaModale picker([&](QWidget *finestra) {
         auto *selezione = qobject_cast<frmSelezioneDestinazione *>(finestra);
-        QVERIFY(selezione);
+        if (!selezione) {
+            finestra->close();
+            QFAIL("another modal window came before the picker");
+        }
         azione(selezione);
     });
     frmSelezioneDestinazione::Seleziona(box, cliente, nullptr);
