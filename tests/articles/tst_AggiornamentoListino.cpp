@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
@@ -49,7 +50,7 @@ class tst_AggiornamentoListino : public QObject
         QLineEdit *percentuale = finestra.findChild<QLineEdit *>(QStringLiteral("txtPercentuale"));
         QTreeView *lista = finestra.findChild<QTreeView *>(QStringLiteral("lvwListino"));
 
-        void clic(const QString &nome) { QTest::mouseClick(finestra.findChild<QPushButton *>(nome), Qt::LeftButton); }
+        void clic(const QString &nome) { premi(&finestra, nome); }
         void carica(int listino)
         {
             listini->setCurrentIndex(listino - 1);
@@ -198,12 +199,12 @@ private slots:
         QCOMPARE(f.righe()->rowCount(), 0);
         QCOMPARE(f.righe()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Prezzo (IVA incl.)"));
 
-        f.testoFiltro->setText(QStringLiteral("x"));
+        f.testoFiltro->setText(QStringLiteral("x")); // the box is shut: only the program can have left a text there
         f.filtro->setCurrentIndex(1);
         QVERIFY(f.testoFiltro->isEnabled());
         QCOMPARE(f.testoFiltro->text(), QString());
 
-        QTest::keyClicks(f.percentuale, QStringLiteral("1a 2.34"));
+        digita(f.percentuale, QStringLiteral("1a 2.34"));
         QCOMPARE(f.percentuale->text(), QStringLiteral("123"));
     }
 
@@ -221,7 +222,7 @@ private slots:
         f.spunta(0);
         f.spunta(1);
         f.spunta(3);
-        QTest::keyClicks(f.percentuale, QStringLiteral("7"));
+        digita(f.percentuale, QStringLiteral("7"));
         dialoghi.rispondi(ui::Risposta::Si);
         f.clic(QStringLiteral("cmdAggiorna"));
 
@@ -254,11 +255,11 @@ private slots:
         QCOMPARE(dialoghi.messaggi.last().icona, ui::Icona::Informazione);
 
         f.variazione->setCurrentIndex(1);
-        f.percentuale->setText(QStringLiteral("150"));
+        scrivi(f.percentuale, QStringLiteral("150"));
         f.clic(QStringLiteral("cmdAggiorna"));
         QCOMPARE(dialoghi.messaggi.last().testo, QStringLiteral("Attenzione! La riduzione di prezzo non può superare il 100%."));
 
-        f.percentuale->setText(QStringLiteral("100"));
+        scrivi(f.percentuale, QStringLiteral("100"));
         dialoghi.rispondi(ui::Risposta::No);
         f.clic(QStringLiteral("cmdAggiorna"));
         QCOMPARE(dialoghi.messaggi.size(), 4);
@@ -281,7 +282,7 @@ private slots:
         f.carica(3);
         f.listini->setCurrentIndex(0);
         f.spunta(0);
-        f.percentuale->setText(QStringLiteral("10"));
+        scrivi(f.percentuale, QStringLiteral("10"));
         dialoghi.rispondi(ui::Risposta::Si);
         f.clic(QStringLiteral("cmdAggiorna"));
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Si è sicuri di procedere all'aggiornamento del listino prezzi n.3?"));
@@ -298,7 +299,7 @@ private slots:
         DialoghiScriptati dialoghi;
         Finestra f;
         f.filtro->setCurrentIndex(1);
-        QTest::keyClicks(f.testoFiltro, QStringLiteral("A100"));
+        digita(f.testoFiltro, QStringLiteral("A100"));
         f.carica(3);
         QCOMPARE(f.codici(), QStringLiteral("A100"));
         QVERIFY(dialoghi.messaggi.isEmpty());
@@ -335,7 +336,7 @@ private slots:
         Finestra f;
         f.carica(3);
         f.finestra.findChild<QAction *>(QStringLiteral("mnuSeleziona"))->trigger();
-        f.percentuale->setText(QStringLiteral("10"));
+        scrivi(f.percentuale, QStringLiteral("10"));
         dialoghi.rispondi(ui::Risposta::Si);
         f.clic(QStringLiteral("cmdAggiorna"));
         QCOMPARE(dialoghi.messaggi.size(), 2);

@@ -1,8 +1,6 @@
-#include "ComandiFinestra.h"
-#include "ScritturaGriglia.h"
-#include "support/DatabaseDiProva.h"
-#include "support/DialoghiScriptati.h"
-#include "support/FinestreAperte.h"
+#include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
+#include "support/ScritturaGriglia.h"
 #include "support/TestRegistry.h"
 
 #include "core/data/clsTabellaCodiciIVA.h"
@@ -31,14 +29,6 @@ ui::Fabbrica fabbricaDi(const QString &finestra)
         return ui::fabbrica<frmAggiornamentoListino>();
     return ui::fabbrica<frmModalitaPagamento>();
 }
-
-void attendi()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 } // namespace
 
 // The child windows with a fixed border and no control box, as they stand in the main window:
@@ -48,39 +38,27 @@ class tst_CorniciFisse : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<DatabaseDiProva> m_database;
-    std::unique_ptr<QMainWindow> m_principale;
+    std::unique_ptr<AmbienteFinestre> m_ambiente;
     QMdiArea *m_area = nullptr;
 
     QMdiSubWindow *apri(const QString &finestra)
     {
-        QWidget *aperta = ui::apri(fabbricaDi(finestra), ui::ModoApertura::Figlia, m_principale.get());
-        attendi();
+        QWidget *aperta = ui::apri(fabbricaDi(finestra), ui::ModoApertura::Figlia, m_ambiente->principale.finestra);
+        AmbienteFinestre::attendi();
         return aperta ? qobject_cast<QMdiSubWindow *>(aperta->parentWidget()) : nullptr;
     }
 
 private slots:
     void init()
     {
-        azzeraImpostazioni();
-        m_database = std::make_unique<DatabaseDiProva>();
-        m_database->apriComeConnessioneProgramma();
+        m_ambiente = std::make_unique<AmbienteFinestre>();
+        m_area = m_ambiente->principale.area;
         contesto().tabellaIva = std::make_unique<clsTabellaCodiciIVA>();
-        m_principale = std::make_unique<QMainWindow>();
-        m_area = new QMdiArea;
-        m_principale->setCentralWidget(m_area);
-        m_principale->resize(1400, 1000);
-        m_principale->show();
-        ui::RegistroFinestre::istanza().impostaAreaFigli(m_area);
     }
     void cleanup()
     {
-        chiudiFinestreAperte(m_principale.get());
-        ui::RegistroFinestre::istanza().impostaAreaFigli(nullptr);
-        m_principale.reset();
+        m_ambiente.reset();
         contesto().tabellaIva.reset();
-        modMain::ChiudiConnessione();
-        m_database.reset();
     }
 
     void corniceEChiusura_data()
@@ -107,9 +85,10 @@ private slots:
         QCOMPARE(cornice->minimumSize(), cornice->maximumSize());
 
         premi(cornice->widget(), chiudi);
-        attendi();
+        AmbienteFinestre::attendi();
         QVERIFY(!ui::RegistroFinestre::istanza().aperta(*fabbricaDi(finestra).classe));
         QVERIFY(m_area->subWindowList().isEmpty());
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList());
     }
 
     // The frame closed from outside (the main window closing its children) keeps a row the database
@@ -118,7 +97,7 @@ private slots:
     {
         modMain::ConnessioneDB().esegui(QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE ON ModalitaPagamento WHEN NEW.\"GG-1\" > 365 "
                                                        "BEGIN SELECT RAISE(ABORT, 'troppi giorni'); END;"));
-        DialoghiScriptati dialoghi;
+        const DialoghiScriptati &dialoghi = m_ambiente->dialoghi;
         QMdiSubWindow *cornice = apri(QStringLiteral("frmModalitaPagamento"));
         QVERIFY(cornice);
         auto *griglia = cornice->widget()->findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
@@ -130,7 +109,7 @@ private slots:
         QVERIFY(scriviNellaCella(griglia, modello->index(riga, 1), QStringLiteral("400"), false));
 
         m_area->closeAllSubWindows();
-        attendi();
+        AmbienteFinestre::attendi();
         QCOMPARE(m_area->subWindowList().size(), 1);
         QVERIFY(cornice->isVisible());
         QCOMPARE(dialoghi.messaggi.size(), 1);
@@ -138,9 +117,9 @@ private slots:
 
         QVERIFY(scriviNellaCella(griglia, modello->index(riga, 1), QStringLiteral("90")));
         cornice->close();
-        attendi();
+        AmbienteFinestre::attendi();
         QVERIFY(m_area->subWindowList().isEmpty());
-        QCOMPARE(m_database->valore(QStringLiteral("SELECT \"GG-1\" FROM ModalitaPagamento WHERE IDModalitaPagamento = 1")),
+        QCOMPARE(m_ambiente->database.valore(QStringLiteral("SELECT \"GG-1\" FROM ModalitaPagamento WHERE IDModalitaPagamento = 1")),
                  QStringLiteral("90"));
     }
 };

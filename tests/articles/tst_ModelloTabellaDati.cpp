@@ -1,7 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
-#include "ScritturaGriglia.h"
+#include "support/ScritturaGriglia.h"
 
 #include "core/data/modMain.h"
 #include "platform/Errore.h"

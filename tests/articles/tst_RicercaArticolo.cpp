@@ -1,4 +1,5 @@
-#include "ProssimaModale.h"
+#include "support/ComandiFinestra.h"
+#include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
@@ -145,11 +146,8 @@ private slots:
         QFETCH(int, risultato);
         contesto().idArticoloSelezionato = 1; // an earlier search's choice must not come back
         ProssimaModale scelta([&](QWidget *finestra) {
-            QTreeView *lista = elenco(finestra);
-            if (azione.startsWith(QLatin1String("clic"))) {
-                const QRect area = lista->visualRect(lista->model()->index(1, 0));
-                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, area.center());
-            }
+            if (azione.startsWith(QLatin1String("clic")))
+                clicSullaRiga(elenco(finestra), 1);
             if (azione.endsWith(QLatin1String("ok")))
                 finestra->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
             else if (azione.endsWith(QLatin1String("annulla")))

@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
@@ -80,7 +81,7 @@ private slots:
         frmCodiciIva elenco;
         frmInserimentoCodiceIva dialogo(elenco);
         auto *descrizione = dialogo.findChild<QLineEdit *>(QStringLiteral("txtDescrizione"));
-        QTest::keyClicks(descrizione, QStringLiteral("Esente art. 10 n.18 DPR 633/72"));
+        digita(descrizione, QStringLiteral("Esente art. 10 n.18 DPR 633/72"));
         QCOMPARE(descrizione->text().size(), 30);
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialogo));

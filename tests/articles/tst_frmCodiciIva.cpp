@@ -1,5 +1,5 @@
-#include "ComandiFinestra.h"
-#include "ProssimaModale.h"
+#include "support/ComandiFinestra.h"
+#include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
@@ -75,9 +75,7 @@ class tst_frmCodiciIva : public QObject
     }
     static void seleziona(frmCodiciIva &finestra, int riga)
     {
-        auto *lista = finestra.findChild<QTreeView *>(QStringLiteral("lvwCodiciIva"));
-        const QRect area = lista->visualRect(lista->model()->index(riga, 0));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, area.center());
+        clicSullaRiga(finestra.findChild<QTreeView *>(QStringLiteral("lvwCodiciIva")), riga);
     }
 
 private slots:

@@ -1,4 +1,5 @@
 #include "support/DatabaseDiProva.h"
+#include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
@@ -24,10 +25,6 @@ class tst_frmDescrizioneListini : public QObject
     {
         return finestra.findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i));
     }
-    static void premi(QWidget &finestra, const QString &nome)
-    {
-        QTest::mouseClick(finestra.findChild<QPushButton *>(nome), Qt::LeftButton);
-    }
 
 private slots:
     void init() { azzeraImpostazioni(); }
@@ -42,10 +39,9 @@ private slots:
         QCOMPARE(casella(finestra, 2)->text(), QStringLiteral("Listino 3"));
         QCOMPARE(casella(finestra, 9)->text(), QStringLiteral("Listino 10"));
 
-        casella(finestra, 2)->clear();
-        QTest::keyClicks(casella(finestra, 2), QStringLiteral("Ingrosso d'Autunno"));
-        casella(finestra, 9)->clear();
-        premi(finestra, QStringLiteral("Command1_0"));
+        scrivi(casella(finestra, 2), QStringLiteral("Ingrosso d'Autunno"));
+        scrivi(casella(finestra, 9), QString());
+        premi(&finestra, QStringLiteral("Command1_0"));
 
         QCOMPARE(nomi(database), QStringLiteral("1=Listino 1|2=Listino 2|3=Ingrosso d'Autunno|4=Listino 4|5=Listino 5|"
                                                 "6=Listino 6|7=Listino 7|8=Listino 8|9=Listino 9|10="));
@@ -59,10 +55,9 @@ private slots:
         database.apriComeConnessioneProgramma();
         frmDescrizioneListini finestra;
         const QString cinquanta = QString(50, QLatin1Char('x'));
-        casella(finestra, 0)->clear();
-        QTest::keyClicks(casella(finestra, 0), cinquanta + QStringLiteral("yz"));
+        scrivi(casella(finestra, 0), cinquanta + QStringLiteral("yz"));
         QCOMPARE(casella(finestra, 0)->text(), cinquanta);
-        premi(finestra, QStringLiteral("Command1_0"));
+        premi(&finestra, QStringLiteral("Command1_0"));
         QCOMPARE(database.valore(QStringLiteral("SELECT Descrizione FROM DescrizioneListini WHERE IDListino = 1")), cinquanta);
     }
 
@@ -73,8 +68,8 @@ private slots:
         const QString prima = nomi(database);
         frmDescrizioneListini finestra;
         finestra.show();
-        QTest::keyClicks(casella(finestra, 4), QStringLiteral("Dettaglio"));
-        premi(finestra, QStringLiteral("Command1_1"));
+        digita(casella(finestra, 4), QStringLiteral("Dettaglio"));
+        premi(&finestra, QStringLiteral("Command1_1"));
         QCOMPARE(nomi(database), prima);
         QCOMPARE(finestra.result(), int(QDialog::Rejected));
     }
@@ -90,8 +85,8 @@ private slots:
         QVERIFY(!casella(finestra, 3)->isEnabled());
         QCOMPARE(casella(finestra, 4)->text(), QStringLiteral("Listino 5"));
 
-        casella(finestra, 4)->setText(QStringLiteral("Quinto"));
-        premi(finestra, QStringLiteral("Command1_0"));
+        scrivi(casella(finestra, 4), QStringLiteral("Quinto"));
+        premi(&finestra, QStringLiteral("Command1_0"));
         QCOMPARE(nomi(database), QStringLiteral("1=Listino 1|2=Listino 2|3=Listino 3|5=Quinto|6=Listino 6|7=Listino 7|"
                                                 "8=Listino 8|9=Listino 9|10=Listino 10"));
     }
@@ -107,8 +102,8 @@ private slots:
         const QString prima = nomi(database);
         frmDescrizioneListini finestra;
         finestra.show();
-        casella(finestra, 0)->setText(QStringLiteral("Primo"));
-        premi(finestra, QStringLiteral("Command1_0"));
+        scrivi(casella(finestra, 0), QStringLiteral("Primo"));
+        premi(&finestra, QStringLiteral("Command1_0"));
         QCOMPARE(nomi(database), prima);
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("rifiutato")));

@@ -1,7 +1,8 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
-#include "ScritturaGriglia.h"
+#include "support/ScritturaGriglia.h"
 
 #include "articles/frmDescrizioneRegistri.h"
 #include "core/data/modArray.h"
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(griglia->isColumnHidden(1));
 
         scrivi(griglia, 0, testo); // still being edited when "Esci" is pressed
-        QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        premi(&finestra, QStringLiteral("Command1"));
         QVERIFY(!finestra.isVisible());
         QCOMPARE(registri(database), QStringLiteral("1=Fatture 2=%1 3=Acquisti").arg(testo));
         QCOMPARE(modArray::ArrayRegistri().numero(), 3);

@@ -1,7 +1,8 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
-#include "ProssimaModale.h"
+#include "support/ProssimaModale.h"
 
 #include "articles/frmInformazioniDitta.h"
 #include "articles/frmLogo.h"
@@ -42,13 +43,7 @@ class tst_frmInformazioniDitta : public QObject
         QLineEdit *campo(int i) { return finestra.findChild<QLineEdit *>(QStringLiteral("txtAnagrafica_%1").arg(i)); }
         QRadioButton *opzione(int i) { return finestra.findChild<QRadioButton *>(QStringLiteral("optStampa_%1").arg(i)); }
         QLabel *percorso() { return finestra.findChild<QLabel *>(QStringLiteral("lblPercorsoImmagine")); }
-        void clic(const QString &nome) { QTest::mouseClick(finestra.findChild<QPushButton *>(nome), Qt::LeftButton); }
-        void riscrivi(int i, const QString &testo)
-        {
-            campo(i)->selectAll();
-            QTest::keyClick(campo(i), Qt::Key_Backspace);
-            QTest::keyClicks(campo(i), testo);
-        }
+        void clic(const QString &nome) { premi(&finestra, nome); }
     };
 
 private slots:
@@ -95,11 +90,11 @@ private slots:
         modMain::LeggiDatiAzienda();
         DialoghiScriptati dialoghi;
         Finestra f;
-        f.riscrivi(0, QStringLiteral("Rossi & Figli S.p.A."));
-        f.riscrivi(3, QStringLiteral("Pavia"));
-        f.riscrivi(4, QStringLiteral("pv"));
-        f.riscrivi(5, QStringLiteral("27a1 00"));
-        f.riscrivi(8, QStringLiteral("IT 98765432101"));
+        scrivi(f.campo(0), QStringLiteral("Rossi & Figli S.p.A."));
+        scrivi(f.campo(3), QStringLiteral("Pavia"));
+        scrivi(f.campo(4), QStringLiteral("pv"));
+        scrivi(f.campo(5), QStringLiteral("27a1 00"));
+        scrivi(f.campo(8), QStringLiteral("IT 98765432101"));
         QCOMPARE(f.campo(4)->text(), QStringLiteral("PV"));
         QCOMPARE(f.campo(5)->text(), QStringLiteral("27100"));
         QCOMPARE(f.campo(8)->text(), QStringLiteral("98765432101"));
@@ -164,7 +159,7 @@ private slots:
         DialoghiScriptati dialoghi;
         Finestra f;
         if (cambio == QStringLiteral("fax")) {
-            f.riscrivi(7, QStringLiteral("02 7654321"));
+            scrivi(f.campo(7), QStringLiteral("02 7654321"));
         } else if (cambio == QStringLiteral("choice")) {
             f.opzione(1)->click();
         } else {
@@ -196,7 +191,7 @@ private slots:
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         Finestra f;
-        f.riscrivi(7, QStringLiteral("02 7654321"));
+        scrivi(f.campo(7), QStringLiteral("02 7654321"));
         f.finestra.close();
         QVERIFY(!f.finestra.isVisible());
         QVERIFY(dialoghi.messaggi.isEmpty());

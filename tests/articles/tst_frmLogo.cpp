@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
@@ -61,11 +62,6 @@ class tst_frmLogo : public QObject
 
     QString file(const QString &nome) const { return m_cartella->filePath(nome); }
 
-    static void clic(frmLogo &finestra, const QString &nome)
-    {
-        QTest::mouseClick(finestra.findChild<QPushButton *>(nome), Qt::LeftButton);
-    }
-
 private slots:
     void init()
     {
@@ -88,7 +84,7 @@ private slots:
         QVERIFY(messaggio->isVisible());
         QCOMPARE(messaggio->text(), QStringLiteral("Nessun logo definito"));
         QVERIFY(!finestra.findChild<QLabel *>(QStringLiteral("picLogo"))->isVisible());
-        clic(finestra, QStringLiteral("cmdDelete"));
+        premi(&finestra, QStringLiteral("cmdDelete"));
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Nessun logo da eliminare"));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Logo Azienda"));
@@ -114,7 +110,7 @@ private slots:
         QCOMPARE(finestra.LogoVisualizzato(), modLogo::PercorsoLogo());
 
         dialoghi.scegliFile(file(QStringLiteral("nuovo.gif")));
-        clic(finestra, QStringLiteral("cmdSfoglia"));
+        premi(&finestra, QStringLiteral("cmdSfoglia"));
         QCOMPARE(dialoghi.richiesteFile.size(), 1);
         QCOMPARE(dialoghi.richiesteFile[0].titolo, QStringLiteral("Selezione logo"));
         QCOMPARE(dialoghi.richiesteFile[0].filtri, QStringList{QStringLiteral("Immagine GIF (*.gif)")});
@@ -127,7 +123,7 @@ private slots:
         QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola); // nothing replaced yet
 
         dialoghi.rispondi(salva ? ui::Risposta::Si : ui::Risposta::No);
-        clic(finestra, QStringLiteral("cmdOk"));
+        premi(&finestra, QStringLiteral("cmdOk"));
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Salvare il nuovo logo all'interno dei documenti?"));
         QCOMPARE(dialoghi.messaggi[0].pulsanti, ui::Pulsanti::SiNo);

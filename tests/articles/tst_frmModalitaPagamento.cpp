@@ -1,7 +1,8 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
-#include "ScritturaGriglia.h"
+#include "support/ScritturaGriglia.h"
 
 #include "articles/frmModalitaPagamento.h"
 #include "articles/data/modModalitaPagamento.h"
@@ -52,7 +53,7 @@ class tst_frmModalitaPagamento : public QObject
         void elimina(int riga)
         {
             griglia->setCurrentIndex(modello->index(riga, 0));
-            QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdNuova_2")), Qt::LeftButton);
+            premi(&finestra, QStringLiteral("cmdNuova_2"));
         }
     };
 
@@ -106,10 +107,10 @@ private slots:
         QTest::keyClick(f.griglia, Qt::Key_Enter);
         QCOMPARE(f.testo(riga, 7), QStringLiteral("DF"));
         QTest::keyClick(f.griglia, Qt::Key_Enter);
-        QTest::keyClicks(f.griglia, QStringLiteral("xy")); // typing does not reach the locked cell
+        digita(f.griglia, QStringLiteral("xy")); // typing does not reach the locked cell
         QCOMPARE(f.testo(riga, 7), QStringLiteral("FM"));
         f.scrivi(riga, 2, QStringLiteral("60"));
-        QTest::mouseClick(f.finestra.findChild<QPushButton *>(QStringLiteral("cmdAzioni_0")), Qt::LeftButton);
+        premi(&f.finestra, QStringLiteral("cmdAzioni_0"));
         QVERIFY(!f.finestra.isVisible());
         QCOMPARE(modalita(database), QStringLiteral("-1:-:-:-:- 1:RIMESSA DIRETTA:0:60:FM 2:RIMESSA DIRETTA 30 GG D.F.:30:-:DF"));
     }
@@ -181,7 +182,7 @@ private slots:
         Finestra f;
         const int riga = f.riga(QStringLiteral("RIMESSA DIRETTA"));
         f.scrivi(riga, 1, QStringLiteral("400"));
-        QTest::mouseClick(f.finestra.findChild<QPushButton *>(QStringLiteral("cmdAzioni_0")), Qt::LeftButton);
+        premi(&f.finestra, QStringLiteral("cmdAzioni_0"));
         QVERIFY(f.finestra.isVisible());
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("troppi giorni")));

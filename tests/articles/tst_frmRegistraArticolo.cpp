@@ -1,7 +1,8 @@
-#include "ComandiFinestra.h"
-#include "ControlliSchedaArticolo.h"
+#include "support/ComandiFinestra.h"
+#include "support/ControlliSchedaArticolo.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/FinestraPrincipale.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
@@ -131,7 +132,7 @@ private slots:
         scrivi(&scheda, campo(2), QStringLiteral("8001234567890"));
         scrivi(&scheda, campo(3), QStringLiteral("Bullone dell'anno"));
         scrivi(&scheda, campo(4), QStringLiteral("Zincato"));
-        scheda.findChild<QPlainTextEdit *>(campo(5))->setPlainText(QStringLiteral("Riga 1\nRiga 2"));
+        scrivi(&scheda, campo(5), QStringLiteral("Riga 1\nRiga 2"));
         scrivi(&scheda, campo(6), QStringLiteral("2,5"));
         scheda.findChild<QComboBox *>(QStringLiteral("cboUnitaDiMisura"))->setCurrentIndex(5); // Kg
         scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->setCurrentIndex(1);     // B - 10%
@@ -329,8 +330,9 @@ private slots:
     {
         frmRegistraArticolo scheda;
         scheda.show();
+        vaiA(scheda, 1); // the prices take keys only with their tab in front
         QLineEdit *box = casella(&scheda, prezzo(0));
-        box->setText(QStringLiteral("3,5"));
+        scrivi(box, QStringLiteral("3,5"));
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Comma);
         QCOMPARE(box->text(), QStringLiteral("3,5"));
@@ -391,18 +393,13 @@ private slots:
 
     void ricercaApreLaVariazione()
     {
-        QMainWindow principale;
-        auto *area = new QMdiArea(&principale);
-        principale.setCentralWidget(area);
-        principale.show();
-        ui::RegistroFinestre::istanza().impostaAreaFigli(area);
-        auto *scheda = ui::apri<frmRegistraArticolo>(ui::ModoApertura::Figlia, &principale);
+        FinestraPrincipale principale;
+        auto *scheda = ui::apri<frmRegistraArticolo>(ui::ModoApertura::Figlia, principale.finestra);
         QVERIFY(scheda);
         premi(scheda, QStringLiteral("cmdArticolo_2"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(ui::RegistroFinestre::istanza().aperta(frmVariazioneArticolo::staticMetaObject));
         QVERIFY(!ui::RegistroFinestre::istanza().aperta(frmRegistraArticolo::staticMetaObject));
-        ui::RegistroFinestre::istanza().impostaAreaFigli(nullptr);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
@@ -88,7 +89,7 @@ private slots:
         QVERIFY(stampa->isEnabled());
         finestra.findChild<QComboBox *>(QStringLiteral("cmbListino"))->setCurrentIndex(1);
         finestra.findChild<QComboBox *>(QStringLiteral("cmbOrder"))->setCurrentIndex(1);
-        QTest::keyClicks(finestra.findChild<QLineEdit *>(QStringLiteral("txtFilter")), QStringLiteral(" bullone "));
+        digita(casella(&finestra, QStringLiteral("txtFilter")), QStringLiteral(" bullone "));
 
         QTest::mouseClick(stampa, Qt::LeftButton); // no field chosen yet
         QCOMPARE(dialoghi.messaggi.size(), 1);

@@ -1,8 +1,9 @@
-#include "ComandiFinestra.h"
-#include "ControlliSchedaArticolo.h"
-#include "ProssimaModale.h"
+#include "support/ComandiFinestra.h"
+#include "support/ControlliSchedaArticolo.h"
+#include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/FinestraPrincipale.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
@@ -154,9 +155,7 @@ private slots:
         frmVariazioneArticolo scheda;
         scheda.show();
         ProssimaModale scelta([](QWidget *elenco) {
-            QTreeView *lista = elenco->findChild<QTreeView *>(QStringLiteral("lwSelect"));
-            const QRect riga = lista->visualRect(lista->model()->index(1, 0)); // VITE-12, after VITE-10
-            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
+            clicSullaRiga(elenco->findChild<QTreeView *>(QStringLiteral("lwSelect")), 1); // VITE-12, after VITE-10
             elenco->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
         });
         cerca(scheda, QStringLiteral("vite"), 3);
@@ -216,8 +215,7 @@ private slots:
         scrivi(&scheda, campo(3), QStringLiteral("Vite 10 mm zincata"));
         scrivi(&scheda, campo(6), QString()); // empty minimum quantity is 0
         auto *unita = scheda.findChild<QComboBox *>(QStringLiteral("cboUnitaDiMisura"));
-        unita->lineEdit()->selectAll();
-        QTest::keyClicks(unita->lineEdit(), QStringLiteral("MTX"));
+        scrivi(unita->lineEdit(), QStringLiteral("MTX"));
         scheda.findChild<QComboBox *>(QStringLiteral("cboCodiciIVA"))->setCurrentIndex(4);
         vaiA(scheda, 1);
         scrivi(&scheda, prezzo(0), QStringLiteral("1.300,00"));
@@ -388,23 +386,18 @@ private slots:
 
     void chiusuraEPassaggioAllaNuova()
     {
-        QMainWindow principale;
-        auto *area = new QMdiArea(&principale);
-        principale.setCentralWidget(area);
-        principale.show();
-        ui::RegistroFinestre::istanza().impostaAreaFigli(area);
-        auto *scheda = ui::apri<frmVariazioneArticolo>(ui::ModoApertura::Figlia, &principale);
+        FinestraPrincipale principale;
+        auto *scheda = ui::apri<frmVariazioneArticolo>(ui::ModoApertura::Figlia, principale.finestra);
         premi(scheda, QStringLiteral("cmdAzioni_2"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto &registro = ui::RegistroFinestre::istanza();
         QVERIFY(registro.aperta(frmRegistraArticolo::staticMetaObject));
         QVERIFY(!registro.aperta(frmVariazioneArticolo::staticMetaObject));
 
-        auto *nuova = ui::apri<frmVariazioneArticolo>(ui::ModoApertura::Figlia, &principale);
+        auto *nuova = ui::apri<frmVariazioneArticolo>(ui::ModoApertura::Figlia, principale.finestra);
         QTest::keyClick(nuova->findChild<QLineEdit *>(QStringLiteral("txtChiaveRicerca")), Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!registro.aperta(frmVariazioneArticolo::staticMetaObject));
-        registro.impostaAreaFigli(nullptr);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "support/DialoghiScriptati.h"
+#include "support/FinestraPrincipale.h"
 #include "support/TestRegistry.h"
 
 #include "core/data/AllineaTesto.h"
@@ -33,19 +34,6 @@ QColor sfondo(const QWidget *campo, QPalette::ColorRole ruolo)
 {
     return campo->palette().color(ruolo);
 }
-
-// A main window with its client area for child windows, as the program has.
-struct Principale {
-    QMainWindow finestra;
-    QMdiArea *area = new QMdiArea;
-    Principale()
-    {
-        finestra.setCentralWidget(area);
-        finestra.resize(900, 700);
-        finestra.show();
-    }
-    QSize client() const { return area->viewport()->size(); }
-};
 
 } // namespace
 
@@ -143,13 +131,13 @@ private slots:
 
     void centraNellAreaPrincipale()
     {
-        Principale principale;
+        FinestraPrincipale principale({900, 700});
         auto *scheda = new QWidget;
         scheda->resize(300, 201);
         modMain::CentraForm(scheda); // in its load handler: not yet in the main window
         QMdiSubWindow *sotto = principale.area->addSubWindow(scheda);
         sotto->show();
-        const QSize area = principale.client();
+        const QSize area = principale.area->viewport()->size();
         QCOMPARE(sotto->pos(), QPoint((area.width() - sotto->width()) / 2, (area.height() - sotto->height()) / 2));
 
         // Larger than the area: a negative offset, truncated toward zero.
@@ -160,12 +148,12 @@ private slots:
 
     void centraDialogoSullAreaPrincipale()
     {
-        Principale principale;
-        QDialog dialogo(&principale.finestra);
+        FinestraPrincipale principale({900, 700});
+        QDialog dialogo(principale.finestra);
         dialogo.resize(200, 100);
         modMain::CentraForm(&dialogo);
         dialogo.show();
-        const QRect area(principale.area->viewport()->mapToGlobal(QPoint(0, 0)), principale.client());
+        const QRect area(principale.area->viewport()->mapToGlobal(QPoint(0, 0)), principale.area->viewport()->size());
         const QSize dimensione = dialogo.frameGeometry().size();
         QCOMPARE(dialogo.frameGeometry().topLeft(),
                  area.topLeft() + QPoint((area.width() - dimensione.width()) / 2, (area.height() - dimensione.height()) / 2));

@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/TestRegistry.h"
 
 #include "core/FiltriTasti.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 using namespace modValidazioneCampi_Caratteri;
+using namespace testsupport;
 
 namespace {
 
@@ -120,7 +122,7 @@ private slots:
         QFETCH(QString, atteso);
         QLineEdit campo;
         FiltroTastiCampo::applica(&campo, TipoFiltro(tipo), maiuscole);
-        QTest::keyClicks(&campo, digitato);
+        digita(&campo, digitato);
         QCOMPARE(campo.text(), atteso);
         QTest::keyClick(&campo, Qt::Key_Backspace);
         QCOMPARE(campo.text(), atteso.chopped(1));
@@ -130,10 +132,7 @@ private slots:
     {
         QLineEdit campo;
         FiltroTastiCampo::applica(&campo, TipoFiltro::Codice, true);
-        QKeyEvent a(QEvent::KeyPress, Qt::Key_Agrave, Qt::NoModifier, QStringLiteral("à"));
-        QCoreApplication::sendEvent(&campo, &a);
-        QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-        QCoreApplication::sendEvent(&campo, &b);
+        digita(&campo, QStringLiteral("àb"));
         QCOMPARE(campo.text(), QStringLiteral("B"));
     }
 
@@ -141,7 +140,7 @@ private slots:
     {
         QLineEdit campo;
         FiltroTastiCampo::applica(&campo, TipoFiltro::Numerico);
-        QInputMethodEvent composto;
+        QInputMethodEvent composto; // what an input method hands over: a text, no keys
         composto.setCommitString(QStringLiteral("1à2"));
         QCoreApplication::sendEvent(&campo, &composto);
         QCOMPARE(campo.text(), QStringLiteral("12"));
@@ -161,7 +160,7 @@ private slots:
         finestra.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&finestra));
         primo->setFocus();
-        QTest::keyClicks(primo, QStringLiteral("4x2"));
+        digita(primo, QStringLiteral("4x2"));
         QCOMPARE(primo->text(), QStringLiteral("42"));
         QTest::keyClick(primo, Qt::Key_Tab);
         QVERIFY(secondo->hasFocus());

@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestreAperte.h"
@@ -92,8 +93,8 @@ private slots:
             vista = true;
             QVERIFY(finestra->ArchivioVuoto());
             if (crea) {
-                finestra->findChild<QLineEdit *>(QStringLiteral("txtNuovoArchivio"))->setText(QStringLiteral("2006"));
-                QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("cmdNuovoArchivio_0")), Qt::LeftButton);
+                scrivi(finestra, QStringLiteral("txtNuovoArchivio"), QStringLiteral("2006"));
+                premi(finestra, QStringLiteral("cmdNuovoArchivio_0"));
             } else {
                 finestra->close();
             }

@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
@@ -42,7 +43,7 @@ private slots:
         if (doppioClic)
             QTest::mouseDClick(finestra.findChild<QLabel *>(QStringLiteral("lblProgramVersion")), Qt::LeftButton);
         else
-            QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
+            testsupport::premi(&finestra, QStringLiteral("cmdClose"));
         QVERIFY(!finestra.isVisible());
     }
 

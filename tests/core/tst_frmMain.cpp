@@ -328,14 +328,18 @@ private slots:
 
         // modal dialog over the main window: released when it closes
         QPointer<QWidget> dialogo;
+        bool mostrato = false;
         appena([&] {
             dialogo = QApplication::activeModalWidget();
             QVERIFY(qobject_cast<DialogoProva *>(dialogo));
+            mostrato = true;
             QCOMPARE(dialogo->parentWidget(), &principale);
             QCOMPARE(aperte().size(), 5);
             dialogo->close();
         });
         voce(principale, QStringLiteral("mnuRistampaDocumento"))->trigger();
+        QCoreApplication::processEvents(); // with no dialog shown, the checks above run only now
+        QVERIFY(mostrato);
         QVERIFY(dialogo.isNull());
         QCOMPARE(aperte().size(), 4);
     }

@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
@@ -51,8 +52,8 @@ private slots:
         QCOMPARE(finestra.windowTitle(), QStringLiteral("Crezione nuovo archivio"));
         auto *anno = finestra.findChild<QLineEdit *>(QStringLiteral("txtNuovoArchivio"));
         QCOMPARE(anno->text(), QString::number(QDate::currentDate().year()));
-        anno->setText(testo);
-        QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdNuovoArchivio_0")), Qt::LeftButton);
+        scrivi(anno, testo);
+        premi(&finestra, QStringLiteral("cmdNuovoArchivio_0"));
         QCOMPARE(anni(database), anniDopo);
         if (messaggio.isEmpty()) {
             QVERIFY(dialoghi.messaggi.isEmpty());
@@ -92,9 +93,7 @@ private slots:
         auto *casella = finestra.findChild<QLineEdit *>(QStringLiteral("txtNuovoArchivio"));
         auto *spinner = finestra.findChild<QAbstractSpinBox *>(QStringLiteral("upCont"));
         casella->setFocus();
-        casella->selectAll();
-        QTest::keyClick(casella, Qt::Key_Delete);
-        QTest::keyClicks(casella, digitato);
+        scrivi(casella, digitato);
         // a click on the arrow itself, where the style draws it
         QStyleOptionSpinBox opzioni;
         opzioni.initFrom(spinner);
@@ -131,7 +130,7 @@ private slots:
         if (daGestoreFinestre)
             finestra.close();
         else
-            QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdNuovoArchivio_1")), Qt::LeftButton);
+            premi(&finestra, QStringLiteral("cmdNuovoArchivio_1"));
         QVERIFY(!finestra.isVisible());
         QCOMPARE(finestra.ProgrammaTerminato(), archivioVuoto);
         QCOMPARE(modMain::ConnessioneAperta(), !archivioVuoto);

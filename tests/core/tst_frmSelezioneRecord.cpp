@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 
@@ -40,7 +41,7 @@ struct Elenco {
     }
     static int id(int riga) { return QList<int>{10, 9, 11}[riga]; }
     QPoint punto(int riga) const { return lista->visualRect(lista->model()->index(riga, 0)).center(); }
-    void clic(int riga) { QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto(riga)); }
+    void clic(int riga) { clicSullaRiga(lista, riga); }
     // As the system delivers it: the first click, then the double click.
     void doppioClic(QPoint dove)
     {
@@ -49,7 +50,7 @@ struct Elenco {
     }
     void pulsante(int indice)
     {
-        QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("Command1_%1").arg(indice)), Qt::LeftButton);
+        premi(&finestra, QStringLiteral("Command1_%1").arg(indice));
     }
     QStringList colonna(int c) const
     {

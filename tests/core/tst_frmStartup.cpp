@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestreAperte.h"
@@ -109,7 +110,7 @@ private slots:
             QCOMPARE(finestra->parentWidget(), &principale);
             auto *cmbArchivi = finestra->findChild<QComboBox *>(QStringLiteral("cmbArchivi"));
             cmbArchivi->setCurrentIndex(cmbArchivi->findText(QStringLiteral("2003")));
-            QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("cmdAzioni")), Qt::LeftButton);
+            premi(finestra, QStringLiteral("cmdAzioni"));
         });
         principale.findChild<QAction *>(QStringLiteral("mnuApriArchivio"))->trigger();
 
@@ -142,7 +143,7 @@ private slots:
         if (daGestoreFinestre)
             finestra.close();
         else
-            QTest::mouseClick(finestra.findChild<QPushButton *>(QStringLiteral("cmdEnd")), Qt::LeftButton);
+            premi(&finestra, QStringLiteral("cmdEnd"));
         QVERIFY(!finestra.isVisible());
         QCOMPARE(aperti, 0);
         QCOMPARE(contesto().annoRiferimento, QStringLiteral("2005"));

@@ -1,3 +1,4 @@
+#include "support/ComandiFinestra.h"
 #include "support/TestRegistry.h"
 
 #include "core/frmZoomDescrizione.h"
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace testsupport;
 
 class tst_frmZoomDescrizione : public QObject
 {
@@ -48,9 +51,9 @@ private slots:
         zoom.show();
         QCOMPARE(testo(zoom)->toPlainText(), QStringLiteral("Vite"));
         testo(zoom)->moveCursor(QTextCursor::End);
-        QTest::keyClicks(testo(zoom), QStringLiteral(" M6"));
+        digita(testo(zoom), QStringLiteral(" M6"));
         if (uscita == QLatin1String("ok"))
-            QTest::mouseClick(zoom.findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+            premi(&zoom, QStringLiteral("cmdOk"));
         else if (uscita == QLatin1String("enter"))
             QTest::keyClick(testo(zoom), Qt::Key_Return);
         else if (uscita == QLatin1String("esc"))
@@ -72,7 +75,7 @@ private slots:
         // Ctrl+Enter starts a new line and keeps the window open.
         testo(zoom)->moveCursor(QTextCursor::End);
         QTest::keyClick(testo(zoom), Qt::Key_Return, Qt::ControlModifier);
-        QTest::keyClicks(testo(zoom), QStringLiteral("tre"));
+        digita(testo(zoom), QStringLiteral("tre"));
         QVERIFY(zoom.isVisible());
         zoom.findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
         QCOMPARE(descrizione.toPlainText(), QStringLiteral("Riga uno\nRiga due\ntre"));
@@ -92,7 +95,7 @@ private slots:
         zoom.setControlloChiamante(&descrizione);
         zoom.show();
         testo(zoom)->moveCursor(QTextCursor::End);
-        QTest::keyClicks(testo(zoom), QStringLiteral("abcd"));
+        digita(testo(zoom), QStringLiteral("abcd"));
         QCOMPARE(testo(zoom)->toPlainText(), QString(248, u'x') + QStringLiteral("ab"));
         // Pasting stops at the limit too.
         testo(zoom)->moveCursor(QTextCursor::Start);
@@ -107,7 +110,7 @@ private slots:
         zoomLungo.show();
         QCOMPARE(testo(zoomLungo)->toPlainText().size(), 300);
         testo(zoomLungo)->moveCursor(QTextCursor::End);
-        QTest::keyClicks(testo(zoomLungo), QStringLiteral("z"));
+        digita(testo(zoomLungo), QStringLiteral("z"));
         QTest::keyClick(testo(zoomLungo), Qt::Key_Backspace);
         QCOMPARE(testo(zoomLungo)->toPlainText(), QString(299, u'y'));
     }

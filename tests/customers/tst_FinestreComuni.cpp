@@ -1,5 +1,6 @@
-#include "AmbienteFinestre.h"
-#include "ElencoScriptato.h"
+#include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
+#include "support/ElencoScriptato.h"
 #include "support/TestRegistry.h"
 
 #include "customers/SchedaCliente.h"
@@ -11,6 +12,9 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
+
+using namespace testsupport;
 
 namespace {
 
@@ -78,10 +82,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             scrivi(finestra, QStringLiteral("txtComune_%1").arg(i), campi[i]);
         premi(finestra, QStringLiteral("cmdComune_0"));
-        QStringList mostrati;
-        for (const ui::Messaggio &messaggio : ambiente.dialoghi.messaggi)
-            mostrati << messaggio.testo;
-        QCOMPARE(mostrati, messaggi);
+        QCOMPARE(ambiente.dialoghi.testi(), messaggi);
         if (registrato) {
             QCOMPARE(comuni(ambiente), prima + QStringLiteral(";%1").arg(campi.join(QLatin1Char(',')))); // stored as typed
             QVERIFY(!ambiente.aperta<frmRegistraComune>());
@@ -143,7 +144,7 @@ private slots:
 
         // F3 with an empty key lists every municipality; cancelling keeps the boxes.
         ElencoScriptato elenco(ElencoScriptato::Azione::Annulla);
-        controllo<QLineEdit>(finestra, QStringLiteral("txtCercaComune"))->clear();
+        scrivi(finestra, QStringLiteral("txtCercaComune"), QString());
         QTest::keyClick(controllo<QLineEdit>(finestra, QStringLiteral("txtComune_1")), Qt::Key_F3);
         QVERIFY(elenco.mostrato);
         QCOMPARE(elenco.righe.size(), 4);
@@ -205,22 +206,22 @@ private slots:
     void sceltaRestaSopraLaScheda()
     {
         AmbienteFinestre ambiente(Comuni);
-        ambiente.principale->show();
-        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale));
+        ambiente.principale.finestra->show();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
         auto *scheda = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia);
         premi(scheda, QStringLiteral("Command1"));
         auto *scelta = ambiente.aperta<frmVariazioneComune>();
         QVERIFY(scelta);
         const auto cornice = [](QWidget *finestra) { return qobject_cast<QMdiSubWindow *>(finestra->parentWidget()); };
         QVERIFY(cornice(scheda) && cornice(scelta));
-        QCOMPARE(ambiente.area->subWindowList(QMdiArea::StackingOrder).last(), cornice(scelta));
+        QCOMPARE(ambiente.principale.area->subWindowList(QMdiArea::StackingOrder).last(), cornice(scelta));
 
         auto *nome = controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_0"));
         QTest::mouseClick(nome, Qt::LeftButton);
         AmbienteFinestre::attendi();
-        QCOMPARE(ambiente.area->activeSubWindow(), cornice(scheda)); // the card is the one in use
-        QCOMPARE(ambiente.area->subWindowList(QMdiArea::StackingOrder).last(), cornice(scelta));
-        QTest::keyClicks(nome, QStringLiteral("Rossi"));
+        QCOMPARE(ambiente.principale.area->activeSubWindow(), cornice(scheda)); // the card is the one in use
+        QCOMPARE(ambiente.principale.area->subWindowList(QMdiArea::StackingOrder).last(), cornice(scelta));
+        digita(nome, QStringLiteral("Rossi"));
         QCOMPARE(nome->text(), QStringLiteral("Rossi"));
     }
 

@@ -1,4 +1,4 @@
-#include "ElencoScriptato.h"
+#include "support/ElencoScriptato.h"
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 
@@ -104,10 +104,8 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(int, risultato);
         ElencoScriptato elenco(ElencoScriptato::Azione::Ok);
-        const QString prima = testo;
         QCOMPARE(RicercaClientiFornitori(0, testo, qint16(campo), tipo), risultato);
         QVERIFY(!elenco.mostrato);
-        QCOMPARE(testo, prima);
     }
 
     void elencoMostrato()

@@ -1,4 +1,4 @@
-#include "ElencoScriptato.h"
+#include "support/ElencoScriptato.h"
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 

@@ -1,4 +1,5 @@
-#include "AmbienteFinestre.h"
+#include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -8,6 +9,7 @@
 #include "customers/frmVariazioneComune.h"
 #include "platform/ui/AperturaFinestre.h"
 
+#include <QTest>
 #include <QTreeView>
 
 using namespace testsupport;
@@ -44,22 +46,24 @@ private slots:
         AmbienteFinestre ambiente;
         QWidget *aperta = nullptr;
         if (finestra == QLatin1String("frmRegistraCliente"))
-            aperta = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia, ambiente.principale);
+            aperta = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia, ambiente.principale.finestra);
         else if (finestra == QLatin1String("frmRegistraComune"))
-            aperta = ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia, ambiente.principale);
+            aperta = ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia, ambiente.principale.finestra);
         else
-            aperta = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia, ambiente.principale);
+            aperta = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia, ambiente.principale.finestra);
         AmbienteFinestre::attendi();
         const QStringList testi{QStringLiteral("Castiglione delle Stiviere"), QStringLiteral("MN"), QStringLiteral("46043")};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             scrivi(aperta, caselle[i], testi[i]);
+            QCOMPARE(casella(aperta, caselle[i])->text(), testi[i]); // whole in the box, so the look below means it
+        }
         QCOMPARE(testiTagliati(aperta).join(QStringLiteral(" | ")), QString());
     }
 
     void colonneDestinazioni()
     {
         AmbienteFinestre ambiente(Destinazioni);
-        frmSelezioneDestinazione picker(ambiente.principale);
+        frmSelezioneDestinazione picker(ambiente.principale.finestra);
         picker.setIDCliente(1);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));

@@ -1,4 +1,5 @@
-#include "AmbienteFinestre.h"
+#include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
 #include "support/TestRegistry.h"
 
 #include "customers/SchedaCliente.h"
@@ -14,7 +15,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeView>
+
+using namespace testsupport;
 
 namespace {
 
@@ -81,7 +85,7 @@ private slots:
         QVERIFY(esenzione->isEnabled());
         esenzione->setCurrentIndex(1);
         scrivi(scheda, QStringLiteral("txtEstremiEsenzioneIVA"), QStringLiteral("prot. 7"));
-        QTest::keyClicks(controllo<QPlainTextEdit>(scheda, QStringLiteral("txtNoteGeneriche")), QStringLiteral("Consegna al mattino"));
+        scrivi(scheda, QStringLiteral("txtNoteGeneriche"), QStringLiteral("Consegna al mattino"));
         controllo<QCheckBox>(scheda, QStringLiteral("chkVisualizzaNoteSuDocumenti"))->click();
 
         aggiungiDestinazione(scheda, {QStringLiteral("Magazzino"), QStringLiteral("  Via Uno 1 "), QStringLiteral("Asti"),
@@ -146,10 +150,7 @@ private slots:
         datiEssenziali(scheda, nome, indirizzo, citta);
         aggiungiDestinazione(scheda, {QStringLiteral("Magazzino"), QStringLiteral("Via Uno"), QStringLiteral("Asti")});
         premi(scheda, QStringLiteral("cmdCliente_0"));
-        QStringList mostrati;
-        for (const ui::Messaggio &messaggio : ambiente.dialoghi.messaggi)
-            mostrati << messaggio.testo;
-        QCOMPARE(mostrati, messaggi);
+        QCOMPARE(ambiente.dialoghi.testi(), messaggi);
         QCOMPARE(ambiente.dialoghi.messaggi.last().icona, ui::Icona::Informazione);
         QCOMPARE(clienti(ambiente), QStringLiteral("L'ANGOLO DEL CAFFÈ,C"));
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM DestinazioneMerceClienti")), QStringLiteral("0"));
@@ -222,7 +223,8 @@ private slots:
         QCOMPARE(tipo->count(), 3);
         esente->click();
         tipo->setCurrentIndex(2);
-        QTest::keyClicks(estremi, QStringLiteral("abc"));
+        scrivi(estremi, QStringLiteral("abc"));
+        QCOMPARE(estremi->text(), QStringLiteral("abc")); // typed, so that the next click has something to empty
         esente->click();
         QVERIFY(!tipo->isEnabled());
         QCOMPARE(tipo->currentText(), QString());

@@ -1,12 +1,16 @@
-#include "AmbienteFinestre.h"
+#include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
+#include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
 #include "customers/DestinatarioDestinazione.h"
 #include "customers/frmSelezioneDestinazione.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QTest>
 #include <QTreeView>
+
+using namespace testsupport;
 
 namespace {
 
@@ -38,25 +42,16 @@ QTreeView *lista(const QWidget *picker)
 // Runs the picker as the document windows do, acting on it once it shows.
 void scegli(BoxDestinazione *box, qint32 cliente, const std::function<void(frmSelezioneDestinazione *)> &azione)
 {
-    bool agito = false;
-    QTimer attesa;
-    attesa.setInterval(5);
-    QObject::connect(&attesa, &QTimer::timeout, [&] {
-        auto *picker = qobject_cast<frmSelezioneDestinazione *>(QApplication::activeModalWidget());
-        if (!picker || !picker->isVisible() || agito)
-            return;
-        agito = true;
-        azione(picker);
+    ProssimaModale picker([&](QWidget *finestra) {
+        auto *selezione = qobject_cast<frmSelezioneDestinazione *>(finestra);
+        if (!selezione) {
+            finestra->close();
+            QFAIL("another modal window came before the picker");
+        }
+        azione(selezione);
     });
-    attesa.start();
     frmSelezioneDestinazione::Seleziona(box, cliente, nullptr);
-    QVERIFY(agito);
-}
-
-void clicRiga(frmSelezioneDestinazione *picker, int riga)
-{
-    QTreeView *vista = lista(picker);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(riga, 0)).center());
+    QVERIFY(picker.eseguita());
 }
 
 } // namespace
@@ -78,7 +73,7 @@ private slots:
             for (int r = 0; r < modello->rowCount(); ++r)
                 righe << modello->index(r, 0).data().toString() + QLatin1Char('|') + modello->index(r, 1).data().toString() +
                              QLatin1Char('|') + modello->index(r, 4).data().toString();
-            clicRiga(picker, 1);
+            clicSullaRiga(lista(picker), 1);
             premi(picker, QStringLiteral("cmdAzioni_0"));
         });
         QCOMPARE(titolo, QStringLiteral("Destinazione merce"));
@@ -89,7 +84,7 @@ private slots:
 
         // Choosing again replaces the choice; Enter is "&Ok".
         scegli(&box, 1, [&](frmSelezioneDestinazione *picker) {
-            clicRiga(picker, 0);
+            clicSullaRiga(lista(picker), 0);
             QTest::keyClick(lista(picker), Qt::Key_Return);
         });
         QCOMPARE(box.testo, QStringLiteral("Zeta magazzino"));
@@ -110,7 +105,7 @@ private slots:
         AmbienteFinestre ambiente(Destinazioni);
         BoxDestinazione box;
         scegli(&box, 1, [&](frmSelezioneDestinazione *picker) {
-            clicRiga(picker, 0);
+            clicSullaRiga(lista(picker), 0);
             if (esc)
                 QTest::keyClick(lista(picker), Qt::Key_Escape);
             else
@@ -146,7 +141,7 @@ private slots:
         frmSelezioneDestinazione picker;
         picker.setIDCliente(1);
         picker.show();
-        clicRiga(&picker, 0);
+        clicSullaRiga(lista(&picker), 0);
         premi(&picker, QStringLiteral("cmdAzioni_0"));
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
         QVERIFY(ambiente.dialoghi.messaggi[0].testo.endsWith(QStringLiteral("Routine: VisualizzaDestinazione")));

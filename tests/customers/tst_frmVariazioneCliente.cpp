@@ -1,4 +1,5 @@
-#include "AmbienteFinestre.h"
+#include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
 #include "support/TestRegistry.h"
 
 #include "customers/SchedaCliente.h"
@@ -14,7 +15,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeView>
+
+using namespace testsupport;
 
 namespace {
 
@@ -62,8 +66,7 @@ QStringList righeDestinazioni(const QWidget *scheda)
 void selezionaDestinazione(frmVariazioneCliente *scheda, int riga)
 {
     scheda->scheda()->MostraScheda(SchedaCliente::SchedaDestinazioni);
-    auto *lista = controllo<QTreeView>(scheda, QStringLiteral("lvwDestinazioni"));
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(riga, 0)).center());
+    clicSullaRiga(controllo<QTreeView>(scheda, QStringLiteral("lvwDestinazioni")), riga);
 }
 
 } // namespace
@@ -154,7 +157,7 @@ private slots:
         QFocusEvent entrata(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(modalita, &entrata);
         QCOMPARE(controllo<QLabel>(scheda, QStringLiteral("lblModalitaPagamento_0"))->text(), QStringLiteral("RI.BA. 30 GG D.F."));
-        QTest::mouseClick(modalita->viewport(), Qt::LeftButton, {}, modalita->visualItemRect(modalita->item(1)).center());
+        clicSullaRiga(modalita, 1);
         QCOMPARE(controllo<QLabel>(scheda, QStringLiteral("lblModalitaPagamento_0"))->text(), QStringLiteral("RIMESSA DIRETTA 30 GG D.F."));
         ambiente.dialoghi.rispondi(ui::Risposta::No);
         premi(scheda, QStringLiteral("cmdCliente_0"));
@@ -294,7 +297,9 @@ private slots:
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
         QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_16")), Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(scheda->IDClienteCorrente(), 2);
+        scheda->scheda()->MostraScheda(SchedaCliente::SchedaAnagrafica); // its boxes take keys only in front
         scrivi(scheda, QStringLiteral("txtAnagrafica_6"), QStringLiteral("mai salvato"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_6")), QStringLiteral("mai salvato"));
         QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_6")), Qt::Key_Escape);
         QVERIFY(!ambiente.aperta<frmVariazioneCliente>());
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());

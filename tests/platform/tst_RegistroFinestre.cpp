@@ -1,3 +1,4 @@
+#include "support/FinestraPrincipale.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
@@ -75,19 +76,9 @@ int aperte()
     return int(registro().aperte().size());
 }
 
-// A main window with its MDI area, as the program has.
-struct Principale {
-    QMainWindow finestra;
-    QMdiArea *area = new QMdiArea;
-    Principale()
-    {
-        finestra.setCentralWidget(area);
-        registro().impostaAreaFigli(area);
-        finestra.show();
-    }
-};
-
 } // namespace
+
+using testsupport::FinestraPrincipale;
 
 class tst_RegistroFinestre : public QObject
 {
@@ -158,7 +149,7 @@ private slots:
 
     void figliaContaUnaVoltaELaSuaChiusuraTogliendoLaCornice()
     {
-        Principale principale;
+        FinestraPrincipale principale;
         auto *figlia = ui::apri<AltraFinestra>(ui::ModoApertura::Figlia);
         QVERIFY(figlia);
         auto *cornice = qobject_cast<QMdiSubWindow *>(figlia->parentWidget());
@@ -188,7 +179,7 @@ private slots:
     void unaSolaIstanzaPerClassePortataAvanti()
     {
         QFETCH(int, modo);
-        Principale principale;
+        FinestraPrincipale principale;
         const auto apertura = ui::ModoApertura(modo);
         QWidget *prima = ui::apri<AltraFinestra>(apertura);
         QWidget *altra = ui::apri<FinestraConControllo>(apertura);
@@ -210,13 +201,19 @@ private slots:
 
     void modaleSullaPrincipaleERilasciata()
     {
-        Principale principale;
+        FinestraPrincipale principale;
         QPointer<QWidget> durante;
+        QWidget *genitore = nullptr;
         QTimer::singleShot(0, this, [&] {
             durante = QApplication::activeModalWidget();
+            if (!durante)
+                return;
+            genitore = durante->parentWidget();
             durante->close();
         });
-        QCOMPARE(ui::apri<DialogoProva>(ui::ModoApertura::Modale, &principale.finestra), nullptr);
+        QCOMPARE(ui::apri<DialogoProva>(ui::ModoApertura::Modale, principale.finestra), nullptr);
+        QCoreApplication::processEvents(); // with no dialog shown, the look above happens only now
+        QCOMPARE(genitore, static_cast<QWidget *>(principale.finestra)); // it was up, over the main window
         QVERIFY(durante.isNull()); // released once closed
         QCOMPARE(aperte(), 1);
     }
@@ -229,7 +226,7 @@ private slots:
 
     void chiusuraInDueFasi()
     {
-        Principale principale;
+        FinestraPrincipale principale;
         auto *accetta = ui::apri<AltraFinestra>(ui::ModoApertura::Figlia);
         auto *rifiuta = ui::apri<FinestraConControllo>(ui::ModoApertura::Figlia);
         rifiuta->rifiuta = true;
@@ -242,23 +239,23 @@ private slots:
         controllato.show();
         QCOMPARE(aperte(), 6);
 
-        QVERIFY(!registro().consentonoChiusura(&principale.finestra));
+        QVERIFY(!registro().consentonoChiusura(principale.finestra));
         QCOMPARE(rifiuta->domande, 1);
         QCOMPARE(aperte(), 6); // nothing closed: the windows are asked before the dialogs
         QVERIFY(accetta->isVisible());
         QVERIFY(libero.isVisible());
 
         rifiuta->rifiuta = false;
-        QVERIFY(!registro().consentonoChiusura(&principale.finestra)); // a dialog's own check counts too
+        QVERIFY(!registro().consentonoChiusura(principale.finestra)); // a dialog's own check counts too
         QVERIFY(controllato.isVisible());
 
         controllato.rifiuta = false;
-        QVERIFY(registro().consentonoChiusura(&principale.finestra));
+        QVERIFY(registro().consentonoChiusura(principale.finestra));
         QCOMPARE(rifiuta->domande, 3);
-        registro().chiudiTutte(&principale.finestra);
+        registro().chiudiTutte(principale.finestra);
         QCOMPARE(rifiuta->domande, 3); // not asked again while closing
-        QCOMPARE(registro().aperte(), QList<QWidget *>({&principale.finestra}));
-        QVERIFY(principale.finestra.isVisible());
+        QCOMPARE(registro().aperte(), QList<QWidget *>({principale.finestra.data()}));
+        QVERIFY(principale.finestra->isVisible());
         QVERIFY(!libero.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(principale.area->subWindowList().isEmpty());

@@ -21,6 +21,14 @@ ui::Risposta DialoghiScriptati::mostra(const ui::Messaggio &messaggio, QWidget *
                                                                                                          : ui::Risposta::Ok;
 }
 
+QStringList DialoghiScriptati::testi() const
+{
+    QStringList risultato;
+    for (const ui::Messaggio &messaggio : messaggi)
+        risultato << messaggio.testo;
+    return risultato;
+}
+
 QString DialoghiScriptati::apriFile(const ui::RichiestaFile &richiesta, QWidget *)
 {
     richiesteFile.append(richiesta);

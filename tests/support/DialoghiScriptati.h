@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -23,6 +24,8 @@ public:
 
     QList<ui::Messaggio> messaggi;
     QList<ui::RichiestaFile> richiesteFile;
+    // The texts of the messages shown, in order.
+    QStringList testi() const;
 
 private:
     QQueue<ui::Risposta> m_risposte;

@@ -1,6 +1,7 @@
 #pragma once
 // Several QtTest classes share one executable per folder: each test file registers its class
-// with QV_REGISTER_TEST(ClassName) and the shared main runs them all in turn.
+// with QV_REGISTER_TEST(ClassName) and the shared main runs them all in turn, or the one named
+// with --classe. The build reads the same lines to give each class its own CTest entry.
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -10,14 +11,19 @@ namespace testsupport {
 
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 
-std::vector<TestFactory> &registeredTests();
+struct RegisteredTest {
+    const char *nome;
+    TestFactory crea;
+};
+
+std::vector<RegisteredTest> &registeredTests();
 
 struct TestRegistrar {
-    explicit TestRegistrar(TestFactory factory) { registeredTests().push_back(std::move(factory)); }
+    TestRegistrar(const char *nome, TestFactory factory) { registeredTests().push_back({nome, std::move(factory)}); }
 };
 
 } // namespace testsupport
 
 #define QV_REGISTER_TEST(ClassName)                                                               \
     static const testsupport::TestRegistrar qvRegistrar_##ClassName(                               \
-        [] { return std::unique_ptr<QObject>(new ClassName); })
+        #ClassName, [] { return std::unique_ptr<QObject>(new ClassName); })

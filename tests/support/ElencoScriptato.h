@@ -5,6 +5,8 @@
 
 class QTimer;
 
+namespace testsupport {
+
 class ElencoScriptato : public QObject
 {
     Q_OBJECT
@@ -35,3 +37,5 @@ private:
     int m_riga;
     QTimer *m_timer;
 };
+
+} // namespace testsupport

@@ -1,5 +1,6 @@
 #include "ElencoScriptato.h"
 
+#include "ComandiFinestra.h"
 #include "core/FinestraSelezione.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+
+namespace testsupport {
 
 ElencoScriptato::ElencoScriptato(Azione azione, int riga) : m_azione(azione), m_riga(riga), m_timer(new QTimer(this))
 {
@@ -38,10 +41,7 @@ void ElencoScriptato::cerca()
     const QModelIndexList selezionate = lista->selectionModel()->selectedRows();
     rigaEvidenziata = selezionate.isEmpty() ? -1 : selezionate.first().row();
 
-    auto clic = [&] {
-        const QRect area = lista->visualRect(modello->index(m_riga, 0));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, area.center());
-    };
+    auto clic = [&] { clicSullaRiga(lista, m_riga); };
     auto *ok = finestra->findChild<QPushButton *>(QStringLiteral("Command1_0"));
     auto *annulla = finestra->findChild<QPushButton *>(QStringLiteral("Command1_1"));
     switch (m_azione) {
@@ -70,10 +70,11 @@ void ElencoScriptato::cerca()
         finestra->close();
         break;
     case Azione::DoppioClic: {
-        const QRect area = lista->visualRect(modello->index(m_riga, 0));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, area.center());
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, area.center());
+        clic(); // as the system delivers it: the first click, then the double click
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(modello->index(m_riga, 0)).center());
         break;
     }
     }
 }
+
+} // namespace testsupport

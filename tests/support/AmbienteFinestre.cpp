@@ -5,23 +5,18 @@
 #include "support/FinestreAperte.h"
 
 #include <QCoreApplication>
-#include <QMdiArea>
 
-AmbienteFinestre::AmbienteFinestre(const QString &righe)
-    : database(righe), principale(new QMainWindow), area(new QMdiArea)
+namespace testsupport {
+
+AmbienteFinestre::AmbienteFinestre(const QString &righe) : database(righe)
 {
-    testsupport::azzeraImpostazioni();
+    azzeraImpostazioni();
     database.apriComeConnessioneProgramma();
-    principale->setCentralWidget(area);
-    principale->resize(1400, 1000);
-    principale->show();
-    ui::RegistroFinestre::istanza().impostaAreaFigli(area);
 }
 
 AmbienteFinestre::~AmbienteFinestre()
 {
-    testsupport::chiudiFinestreAperte(); // the main window included
-    delete principale;
+    chiudiFinestreAperte(); // the main window included
     modMain::ChiudiConnessione();
 }
 
@@ -38,3 +33,5 @@ QWidget *AmbienteFinestre::finestraAperta(const QMetaObject &classe) const
     attendi();
     return ui::RegistroFinestre::istanza().aperta(classe);
 }
+
+} // namespace testsupport

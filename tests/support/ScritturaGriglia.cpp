@@ -1,5 +1,7 @@
 #include "ScritturaGriglia.h"
 
+#include "ComandiFinestra.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -14,9 +16,7 @@ bool scriviNellaCella(QAbstractItemView *vista, const QModelIndex &cella, const 
     auto *editor = qobject_cast<QLineEdit *>(vista->indexWidget(cella));
     if (!editor)
         return false;
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, testo);
+    scrivi(editor, testo);
     if (conferma) {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the editor hands its text over once the key is done

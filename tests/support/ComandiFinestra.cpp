@@ -1,0 +1,80 @@
+#include "ComandiFinestra.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace testsupport {
+
+QWidget *trovaControllo(const QWidget *finestra, const QString &nome, const QMetaObject &classe)
+{
+    for (QWidget *trovato : finestra->findChildren<QWidget *>(nome)) {
+        if (classe.cast(trovato))
+            return trovato;
+    }
+    qFatal("no %s named %s", classe.className(), qPrintable(nome));
+}
+
+QLineEdit *casella(const QWidget *finestra, const QString &nome)
+{
+    return controllo<QLineEdit>(finestra, nome);
+}
+
+namespace {
+void deveAccettareTasti(const QWidget *campo)
+{
+    if (!campo->isEnabled())
+        qFatal("%s is disabled: the user could not type in it", qPrintable(campo->objectName()));
+}
+} // namespace
+
+void digita(QWidget *campo, const QString &testo)
+{
+    deveAccettareTasti(campo);
+    for (QChar carattere : testo) {
+        Qt::Key tasto;
+        QString testoTasto(carattere);
+        if (carattere == u'\n') {
+            tasto = Qt::Key_Return;
+            testoTasto = QStringLiteral("\r");
+        } else if (carattere.unicode() < 0x80) {
+            tasto = QTest::asciiToKey(char(carattere.unicode()));
+        } else {
+            tasto = Qt::Key(carattere.toUpper().unicode()); // Qt's key codes for letters are their capitals
+        }
+        QTest::sendKeyEvent(QTest::Click, campo, tasto, testoTasto, Qt::NoModifier);
+    }
+}
+
+void scrivi(QWidget *campo, const QString &testo)
+{
+    deveAccettareTasti(campo);
+    if (auto *casella = qobject_cast<QLineEdit *>(campo))
+        casella->selectAll();
+    else if (auto *note = qobject_cast<QPlainTextEdit *>(campo))
+        note->selectAll();
+    else
+        qFatal("%s is not a box to write in", qPrintable(campo->objectName()));
+    QTest::keyClick(campo, Qt::Key_Delete);
+    digita(campo, testo);
+}
+
+void scrivi(const QWidget *finestra, const QString &nome, const QString &testo)
+{
+    scrivi(controllo(finestra, nome), testo);
+}
+
+void premi(const QWidget *finestra, const QString &nome)
+{
+    QTest::mouseClick(controllo<QPushButton>(finestra, nome), Qt::LeftButton);
+}
+
+void clicSullaRiga(QAbstractItemView *vista, int riga)
+{
+    const QRect cella = vista->visualRect(vista->model()->index(riga, 0));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, cella.center());
+}
+
+} // namespace testsupport
