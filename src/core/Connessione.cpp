@@ -1,5 +1,6 @@
 #include "core/Impostazioni.h"
 #include "core/modMain.h"
+#include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MessaggiErrore.h"
 
@@ -42,6 +43,7 @@ void ApriConnessione(const QString &percorso)
     connessione.reset();
     auto nuova = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
     ControllaVersione(*nuova);
+    db::applicaAggiornamenti(*nuova);
     connessione = std::move(nuova);
     ControllaEuroFix();
 }
