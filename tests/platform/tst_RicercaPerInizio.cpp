@@ -5,6 +5,7 @@
 #include "customers/modRicercaClientiFornitori.h"
 #include "customers/modRicercaComuni.h"
 #include "platform/db/Confronto.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/RicercaPerInizio.h"
 
@@ -33,11 +34,9 @@ const QStringList Nomi = {
 QString righeComuni()
 {
     QStringList valori;
-    for (int i = 0; i < Nomi.size(); ++i) {
-        QString nome = Nomi[i];
-        nome.replace(QLatin1Char('\''), QStringLiteral("''"));
-        valori << QStringLiteral("(%1, '%2', '%3')").arg(i + 1).arg(nome, nome.left(2));
-    }
+    auto letterale = [](QString testo) { return QLatin1Char('\'') + testo.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    for (int i = 0; i < Nomi.size(); ++i)
+        valori << QStringLiteral("(%1, %2, %3)").arg(i + 1).arg(letterale(Nomi[i]), letterale(Nomi[i].left(2)));
     return QStringLiteral("INSERT INTO Comuni (IDCodiceComune, Comune, Provincia) VALUES ") + valori.join(QLatin1Char(',')) +
            QLatin1Char(';');
 }
