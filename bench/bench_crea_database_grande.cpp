@@ -18,6 +18,7 @@
 // An existing output file is refused. The key is the program's (setting PasswordDB, whose default
 // opens the starter database); schema and starter rows are read from db/ in the source tree.
 #include "core/data/Impostazioni.h"
+#include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/Confronto.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -1730,9 +1731,10 @@ int main(int argc, char **argv)
     try {
         Conteggi conteggi;
         {
-            const auto connessione = db::Connection::creaNuovo(uscita, impostazioni::chiaveDatabase());
-            connessione->eseguiScript(leggiFile(QStringLiteral(QV_SOURCE_DIR "/db/schema.sql")));
-            connessione->eseguiScript(leggiFile(QStringLiteral(QV_SOURCE_DIR "/db/dati-iniziali.sql")));
+            // As every new file: 4 KiB pages, the schema and the upgrade steps.
+            const auto connessione = db::creaDatabase(uscita, impostazioni::chiaveDatabase(),
+                                                      {leggiFile(QStringLiteral(QV_SOURCE_DIR "/db/schema.sql")),
+                                                       leggiFile(QStringLiteral(QV_SOURCE_DIR "/db/dati-iniziali.sql"))});
             Generatore generatore(*connessione, seme, scala);
             conteggi = generatore.esegui();
         }

@@ -1,4 +1,5 @@
-# Makes the encrypted starter database from db/schema.sql and db/dati-iniziali.sql.
+# Makes the encrypted starter database from db/schema.sql and db/dati-iniziali.sql with the
+# program's own tool (CREATORE), which knows the program's collation and upgrade steps.
 # Run at build time; does nothing when a database file already exists at OUTPUT,
 # so that a user's data are never overwritten. The key is the program's default database key.
 if(EXISTS "${OUTPUT}")
@@ -9,20 +10,15 @@ if(NOT DEFINED KEY)
 endif()
 set(work "${OUTPUT}.building")
 file(REMOVE "${work}")
-file(WRITE "${work}.sql"
-  "PRAGMA key = '${KEY}';\n"
-  "PRAGMA foreign_keys = ON;\n"
-  ".bail on\n"
-  ".read '${SCHEMA}'\n"
-  ".read '${STARTER}'\n")
+file(WRITE "${work}.key" "${KEY}\n")
 execute_process(
-  COMMAND ${SQLCIPHER_SHELL} "${work}"
-  INPUT_FILE "${work}.sql"
+  COMMAND "${CREATORE}" "${work}" "${SCHEMA}" "${STARTER}"
+  INPUT_FILE "${work}.key"
   RESULT_VARIABLE result
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
-file(REMOVE "${work}.sql")
-if(NOT result EQUAL 0 OR err MATCHES "Error")
+file(REMOVE "${work}.key")
+if(NOT result EQUAL 0)
   file(REMOVE "${work}")
   message(FATAL_ERROR "Cannot make the starter database: ${out}${err}")
 endif()

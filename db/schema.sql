@@ -3,8 +3,9 @@
 -- Conventions used throughout:
 --   * autonumber keys are INTEGER PRIMARY KEY AUTOINCREMENT; explicit keys (the -1
 --     placeholder rows of the payment schedule) are accepted as well;
---   * text columns compare with NOCASE, which the program replaces at run time with a
---     collation that also folds accented letters; date columns stay binary (ISO digits);
+--   * text columns compare with QVNOCASE, the program's own collation, which folds case and
+--     accented letters ("Città" = "CITTA"); a tool without it refuses to compare them rather
+--     than reading the indexes in another order; date columns stay binary (ISO digits);
 --   * amounts are INTEGER ten-thousandths of a euro; quantities are REAL;
 --     VAT rates and line discounts are whole percentages (INTEGER);
 --   * dates are ISO text 'yyyy-mm-dd'; '0000-00-00' is the "no date" of the article dates;
@@ -13,6 +14,8 @@
 --   * the only CHECK constraints are the ones that refuse an empty required text: the
 --     data layer reports every CHECK failure as the empty-text error.
 -- The program never creates tables; the build makes the starter database from this file.
+-- A file made before an upgrade step (db/aggiornamenti) gets it when the program opens it;
+-- this file already has every step, and says so at its end.
 
 PRAGMA foreign_keys = ON;
 
@@ -36,7 +39,7 @@ CREATE UNIQUE INDEX uxArchiviAnno ON Archivi (AnnoArchivio);
 -- Document registers, numbered 1..N without gaps; register 1 books instalments in Avere.
 CREATE TABLE TabellaRegistri (
     CodiceRegistro      INTEGER PRIMARY KEY,      -- fixed numbers, not an autonumber
-    Descrizione         TEXT COLLATE NOCASE
+    Descrizione         TEXT COLLATE QVNOCASE
 );
 
 ------------------------------------------------------------------------------------------
@@ -46,54 +49,54 @@ CREATE TABLE TabellaRegistri (
 -- VAT codes: one upper-case letter, a whole-percent rate and a description (at most 15 rows).
 CREATE TABLE TabellaCodiciIva (
     IDCodiceIva         INTEGER PRIMARY KEY AUTOINCREMENT,
-    CodiceIva           TEXT COLLATE NOCASE NOT NULL CHECK (CodiceIva <> ''),
+    CodiceIva           TEXT COLLATE QVNOCASE NOT NULL CHECK (CodiceIva <> ''),
     AliquotaIva         INTEGER NOT NULL,
-    Descrizione         TEXT COLLATE NOCASE NOT NULL CHECK (Descrizione <> '')
+    Descrizione         TEXT COLLATE QVNOCASE NOT NULL CHECK (Descrizione <> '')
 );
 CREATE UNIQUE INDEX uxTabellaCodiciIvaCodice ON TabellaCodiciIva (CodiceIva);
 
 -- Names of the ten price lists (IDListino 1..10, fixed); a name may be empty but not NULL.
 CREATE TABLE DescrizioneListini (
     IDListino           INTEGER PRIMARY KEY,      -- fixed numbers, not an autonumber
-    Descrizione         TEXT COLLATE NOCASE NOT NULL DEFAULT ''
+    Descrizione         TEXT COLLATE QVNOCASE NOT NULL DEFAULT ''
 );
 
 -- Payment modes. Column order matters: the grid of the payment-mode window reaches the
 -- columns by position (description, six day offsets, base-date flag, hidden key).
 -- Every column but the key takes NULL: the schedule adds a placeholder row -1 with the key only.
 CREATE TABLE ModalitaPagamento (
-    ModalitaPagamento   TEXT COLLATE NOCASE,      -- description copied into documents
+    ModalitaPagamento   TEXT COLLATE QVNOCASE,    -- description copied into documents
     "GG-1"              INTEGER,                  -- days to instalment 1; NULL or 0 = none
     "GG-2"              INTEGER,
     "GG-3"              INTEGER,
     "GG-4"              INTEGER,
     "GG-5"              INTEGER,
     "GG-6"              INTEGER,
-    "DF-FM"             TEXT COLLATE NOCASE,      -- 'DF' from the document date, 'FM' from month end
+    "DF-FM"             TEXT COLLATE QVNOCASE,    -- 'DF' from the document date, 'FM' from month end
     IDModalitaPagamento INTEGER PRIMARY KEY AUTOINCREMENT
 );
 
 -- The company's own data: exactly one row. The first nine columns are read and written by
 -- position. The key is ours, so that the one row can be updated by key.
 CREATE TABLE DatiAzienda (
-    RagioneSocialeRiga1  TEXT COLLATE NOCASE,
-    RagioneSocialeRiga2  TEXT COLLATE NOCASE,
-    Indirizzo            TEXT COLLATE NOCASE,
-    Citta                TEXT COLLATE NOCASE,
-    Provincia            TEXT COLLATE NOCASE,
-    Cap                  TEXT COLLATE NOCASE,
-    Telefono             TEXT COLLATE NOCASE,
-    Fax                  TEXT COLLATE NOCASE,
-    PartitaIva           TEXT COLLATE NOCASE,
-    TipoStampa           TEXT COLLATE NOCASE,     -- 'D' company texts, 'L' logo picture
-    PercorsoImmagineLogo TEXT COLLATE NOCASE,
+    RagioneSocialeRiga1  TEXT COLLATE QVNOCASE,
+    RagioneSocialeRiga2  TEXT COLLATE QVNOCASE,
+    Indirizzo            TEXT COLLATE QVNOCASE,
+    Citta                TEXT COLLATE QVNOCASE,
+    Provincia            TEXT COLLATE QVNOCASE,
+    Cap                  TEXT COLLATE QVNOCASE,
+    Telefono             TEXT COLLATE QVNOCASE,
+    Fax                  TEXT COLLATE QVNOCASE,
+    PartitaIva           TEXT COLLATE QVNOCASE,
+    TipoStampa           TEXT COLLATE QVNOCASE,   -- 'D' company texts, 'L' logo picture
+    PercorsoImmagineLogo TEXT COLLATE QVNOCASE,
     IDDatiAzienda        INTEGER PRIMARY KEY
 );
 
 -- The company's banks, edited only in the company window's grid, which shows the columns by
 -- position: bank, an amount, a hidden amount; the key comes last so the grid can hide it.
 CREATE TABLE BancheDitta (
-    Banca               TEXT COLLATE NOCASE,
+    Banca               TEXT COLLATE QVNOCASE,
     Fido                INTEGER,                  -- credit line granted (amount)
     Utilizzato          INTEGER,                  -- part of it in use (amount, hidden column)
     IDBanca             INTEGER PRIMARY KEY AUTOINCREMENT
@@ -108,32 +111,32 @@ CREATE TABLE BancheDitta (
 -- foreign key: the placeholder carries -1 and the payment-mode grid deletes rows freely.
 CREATE TABLE Clienti (
     IDCliente                 INTEGER PRIMARY KEY AUTOINCREMENT,
-    Cliente                   TEXT COLLATE NOCASE CHECK (Cliente <> ''),
-    ClienteSecondaRiga        TEXT COLLATE NOCASE,
-    Indirizzo                 TEXT COLLATE NOCASE,
-    Citta                     TEXT COLLATE NOCASE,
-    Provincia                 TEXT COLLATE NOCASE,
-    Cap                       TEXT COLLATE NOCASE,
-    Telefono                  TEXT COLLATE NOCASE,
-    TelefonoCellulare         TEXT COLLATE NOCASE,
-    Fax                       TEXT COLLATE NOCASE,
-    PostaElettronica          TEXT COLLATE NOCASE,
-    PartitaIva                TEXT COLLATE NOCASE,
-    CodiceFiscale             TEXT COLLATE NOCASE,
-    Banca                     TEXT COLLATE NOCASE,
-    Tipo                      TEXT COLLATE NOCASE,   -- 'C' customer, 'F' supplier, NULL in old rows
-    ABI                       TEXT COLLATE NOCASE,
-    CAB                       TEXT COLLATE NOCASE,
+    Cliente                   TEXT COLLATE QVNOCASE CHECK (Cliente <> ''),
+    ClienteSecondaRiga        TEXT COLLATE QVNOCASE,
+    Indirizzo                 TEXT COLLATE QVNOCASE,
+    Citta                     TEXT COLLATE QVNOCASE,
+    Provincia                 TEXT COLLATE QVNOCASE,
+    Cap                       TEXT COLLATE QVNOCASE,
+    Telefono                  TEXT COLLATE QVNOCASE,
+    TelefonoCellulare         TEXT COLLATE QVNOCASE,
+    Fax                       TEXT COLLATE QVNOCASE,
+    PostaElettronica          TEXT COLLATE QVNOCASE,
+    PartitaIva                TEXT COLLATE QVNOCASE,
+    CodiceFiscale             TEXT COLLATE QVNOCASE,
+    Banca                     TEXT COLLATE QVNOCASE,
+    Tipo                      TEXT COLLATE QVNOCASE, -- 'C' customer, 'F' supplier, NULL in old rows
+    ABI                       TEXT COLLATE QVNOCASE,
+    CAB                       TEXT COLLATE QVNOCASE,
     IDpagamento               INTEGER DEFAULT 0,     -- ModalitaPagamento.IDModalitaPagamento
     IDListino                 INTEGER DEFAULT 0,     -- price list 1..10
     ScontoMaggiorazione1      INTEGER DEFAULT 0,     -- default line discounts, whole percent
     ScontoMaggiorazione2      INTEGER DEFAULT 0,
     ScontoMaggiorazione3      INTEGER DEFAULT 0,
-    Stato                     TEXT COLLATE NOCASE,
-    DescrizioneEsenzioneIVA   TEXT COLLATE NOCASE,
-    EstremiEsenzioneIVA       TEXT COLLATE NOCASE,
+    Stato                     TEXT COLLATE QVNOCASE,
+    DescrizioneEsenzioneIVA   TEXT COLLATE QVNOCASE,
+    EstremiEsenzioneIVA       TEXT COLLATE QVNOCASE,
     EsenteIva                 INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0,
-    NoteGeneriche             TEXT COLLATE NOCASE,
+    NoteGeneriche             TEXT COLLATE QVNOCASE,
     VisualizzaNoteSuDocumenti INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0
 );
 CREATE UNIQUE INDEX uxClientiCliente ON Clienti (Cliente);
@@ -144,20 +147,20 @@ CREATE UNIQUE INDEX uxClientiCliente ON Clienti (Cliente);
 CREATE TABLE DestinazioneMerceClienti (
     IDDestinazione      INTEGER PRIMARY KEY AUTOINCREMENT,
     IDCliente           INTEGER NOT NULL REFERENCES Clienti (IDCliente),
-    Destinazione        TEXT COLLATE NOCASE,
-    Indirizzo           TEXT COLLATE NOCASE,
-    Citta               TEXT COLLATE NOCASE,
-    Provincia           TEXT COLLATE NOCASE,
-    Cap                 TEXT COLLATE NOCASE
+    Destinazione        TEXT COLLATE QVNOCASE,
+    Indirizzo           TEXT COLLATE QVNOCASE,
+    Citta               TEXT COLLATE QVNOCASE,
+    Provincia           TEXT COLLATE QVNOCASE,
+    Cap                 TEXT COLLATE QVNOCASE
 );
 CREATE INDEX ixDestinazioneMerceClientiCliente ON DestinazioneMerceClienti (IDCliente);
 
 -- Municipalities with province and postcode; customers copy the texts, nothing links here.
 CREATE TABLE Comuni (
     IDCodiceComune      INTEGER PRIMARY KEY AUTOINCREMENT,
-    Comune              TEXT COLLATE NOCASE NOT NULL CHECK (Comune <> ''),
-    Provincia           TEXT COLLATE NOCASE,
-    Cap                 TEXT COLLATE NOCASE
+    Comune              TEXT COLLATE QVNOCASE NOT NULL CHECK (Comune <> ''),
+    Provincia           TEXT COLLATE QVNOCASE,
+    Cap                 TEXT COLLATE QVNOCASE
 );
 CREATE UNIQUE INDEX uxComuniComune ON Comuni (Comune);
 
@@ -169,13 +172,13 @@ CREATE UNIQUE INDEX uxComuniComune ON Comuni (Comune);
 -- The numeric columns and the three dates are read without a NULL fallback, hence NOT NULL.
 CREATE TABLE Articoli (
     IDArticolo             INTEGER PRIMARY KEY AUTOINCREMENT,
-    CodiceMagazzino        TEXT COLLATE NOCASE NOT NULL CHECK (CodiceMagazzino <> ''),
-    CodiceFornitore        TEXT COLLATE NOCASE,
-    CodiceBarreFornitore   TEXT COLLATE NOCASE,
-    DescrizionePrincipale  TEXT COLLATE NOCASE,
-    DescrizioneSecondaria1 TEXT COLLATE NOCASE,
-    DescrizioneSecondaria2 TEXT COLLATE NOCASE,   -- notes
-    UnitaMisura            TEXT COLLATE NOCASE,
+    CodiceMagazzino        TEXT COLLATE QVNOCASE NOT NULL CHECK (CodiceMagazzino <> ''),
+    CodiceFornitore        TEXT COLLATE QVNOCASE,
+    CodiceBarreFornitore   TEXT COLLATE QVNOCASE,
+    DescrizionePrincipale  TEXT COLLATE QVNOCASE,
+    DescrizioneSecondaria1 TEXT COLLATE QVNOCASE,
+    DescrizioneSecondaria2 TEXT COLLATE QVNOCASE, -- notes
+    UnitaMisura            TEXT COLLATE QVNOCASE,
     IDCodiceIva            INTEGER NOT NULL REFERENCES TabellaCodiciIva (IDCodiceIva),
     QuantitaMinima         REAL NOT NULL DEFAULT 0,
     DataPrimoCarico        TEXT NOT NULL DEFAULT '0000-00-00',
@@ -225,49 +228,49 @@ CREATE TABLE Fatture (
     IDCliente           INTEGER DEFAULT 0,
     NumeroRegistro      INTEGER DEFAULT 0,        -- 0 on the placeholder: matches no register
     IDDestinazione      INTEGER DEFAULT 0,
-    ModalitaPagamento   TEXT COLLATE NOCASE,
+    ModalitaPagamento   TEXT COLLATE QVNOCASE,
     IDmodalitaPagamento INTEGER DEFAULT 0,
-    SpedizioneAMezzo    TEXT COLLATE NOCASE,
-    Porto               TEXT COLLATE NOCASE,
-    Vettore             TEXT COLLATE NOCASE,
-    Peso                TEXT COLLATE NOCASE,
-    ColliAspetto        TEXT COLLATE NOCASE,
+    SpedizioneAMezzo    TEXT COLLATE QVNOCASE,
+    Porto               TEXT COLLATE QVNOCASE,
+    Vettore             TEXT COLLATE QVNOCASE,
+    Peso                TEXT COLLATE QVNOCASE,
+    ColliAspetto        TEXT COLLATE QVNOCASE,
     ColliNumero         INTEGER DEFAULT 0,
     Sconto              REAL DEFAULT 0,           -- general discount, percent (kept at 0)
     TotaleDocumento     INTEGER DEFAULT 0,
-    CodiceIva1          TEXT COLLATE NOCASE,
-    Descrizioneiva1     TEXT COLLATE NOCASE,
+    CodiceIva1          TEXT COLLATE QVNOCASE,
+    Descrizioneiva1     TEXT COLLATE QVNOCASE,
     AliquotaIva1        INTEGER DEFAULT 0,
     ImponibileIva1      INTEGER DEFAULT 0,
     ImportoIva1         INTEGER DEFAULT 0,
-    CodiceIva2          TEXT COLLATE NOCASE,
-    Descrizioneiva2     TEXT COLLATE NOCASE,
+    CodiceIva2          TEXT COLLATE QVNOCASE,
+    Descrizioneiva2     TEXT COLLATE QVNOCASE,
     AliquotaIva2        INTEGER DEFAULT 0,
     ImponibileIva2      INTEGER DEFAULT 0,
     ImportoIva2         INTEGER DEFAULT 0,
-    CodiceIva3          TEXT COLLATE NOCASE,
-    Descrizioneiva3     TEXT COLLATE NOCASE,
+    CodiceIva3          TEXT COLLATE QVNOCASE,
+    Descrizioneiva3     TEXT COLLATE QVNOCASE,
     aliquotaiva3        INTEGER DEFAULT 0,
     ImponibileIva3      INTEGER DEFAULT 0,
     ImportoIva3         INTEGER DEFAULT 0,
-    Codiceiva4          TEXT COLLATE NOCASE,
-    Descrizioneiva4     TEXT COLLATE NOCASE,
+    Codiceiva4          TEXT COLLATE QVNOCASE,
+    Descrizioneiva4     TEXT COLLATE QVNOCASE,
     aliquotaiva4        INTEGER DEFAULT 0,
     ImponibileIva4      INTEGER DEFAULT 0,
     ImportoIva4         INTEGER DEFAULT 0,
-    Codiceiva5          TEXT COLLATE NOCASE,
-    Descrizioneiva5     TEXT COLLATE NOCASE,
+    Codiceiva5          TEXT COLLATE QVNOCASE,
+    Descrizioneiva5     TEXT COLLATE QVNOCASE,
     aliquotaiva5        INTEGER DEFAULT 0,
     ImponibileIva5      INTEGER DEFAULT 0,
     ImportoIva5         INTEGER DEFAULT 0,
     ImportoTotaleIva    INTEGER DEFAULT 0,
     TotaleIvaEsclusa    INTEGER DEFAULT 0,
-    NoteGeneriche       TEXT COLLATE NOCASE,
-    NoteEsenzioneIVA    TEXT COLLATE NOCASE,
+    NoteGeneriche       TEXT COLLATE QVNOCASE,
+    NoteEsenzioneIVA    TEXT COLLATE QVNOCASE,
     NumeroDettagli      INTEGER DEFAULT 0,        -- article lines only
     TipoDocumento       INTEGER DEFAULT 0,
-    RiferimentoBolla    TEXT COLLATE NOCASE,      -- 'S' from delivery notes, 'N' from a pro-forma
-    CausaleTrasporto    TEXT COLLATE NOCASE
+    RiferimentoBolla    TEXT COLLATE QVNOCASE,    -- 'S' from delivery notes, 'N' from a pro-forma
+    CausaleTrasporto    TEXT COLLATE QVNOCASE
 );
 CREATE INDEX ixFattureChiave ON Fatture (AnnoDocumento, NumeroRegistro, NumeroDocumento);
 CREATE INDEX ixFattureCliente ON Fatture (IDCliente, AnnoDocumento);
@@ -282,49 +285,49 @@ CREATE TABLE Bolle (
     IDCliente           INTEGER DEFAULT 0,
     NumeroRegistro      INTEGER DEFAULT 0,
     IDDestinazione      INTEGER DEFAULT 0,
-    ModalitaPagamento   TEXT COLLATE NOCASE,
+    ModalitaPagamento   TEXT COLLATE QVNOCASE,
     IDmodalitaPagamento INTEGER DEFAULT 0,
-    SpedizioneAMezzo    TEXT COLLATE NOCASE,
-    Porto               TEXT COLLATE NOCASE,
-    Vettore             TEXT COLLATE NOCASE,
-    Peso                TEXT COLLATE NOCASE,
-    ColliAspetto        TEXT COLLATE NOCASE,
+    SpedizioneAMezzo    TEXT COLLATE QVNOCASE,
+    Porto               TEXT COLLATE QVNOCASE,
+    Vettore             TEXT COLLATE QVNOCASE,
+    Peso                TEXT COLLATE QVNOCASE,
+    ColliAspetto        TEXT COLLATE QVNOCASE,
     ColliNumero         INTEGER DEFAULT 0,
     Sconto              REAL DEFAULT 0,
     TotaleDocumento     INTEGER DEFAULT 0,
-    CodiceIva1          TEXT COLLATE NOCASE,
-    Descrizioneiva1     TEXT COLLATE NOCASE,
+    CodiceIva1          TEXT COLLATE QVNOCASE,
+    Descrizioneiva1     TEXT COLLATE QVNOCASE,
     AliquotaIva1        INTEGER DEFAULT 0,
     ImponibileIva1      INTEGER DEFAULT 0,
     ImportoIva1         INTEGER DEFAULT 0,
-    CodiceIva2          TEXT COLLATE NOCASE,
-    Descrizioneiva2     TEXT COLLATE NOCASE,
+    CodiceIva2          TEXT COLLATE QVNOCASE,
+    Descrizioneiva2     TEXT COLLATE QVNOCASE,
     AliquotaIva2        INTEGER DEFAULT 0,
     ImponibileIva2      INTEGER DEFAULT 0,
     ImportoIva2         INTEGER DEFAULT 0,
-    CodiceIva3          TEXT COLLATE NOCASE,
-    Descrizioneiva3     TEXT COLLATE NOCASE,
+    CodiceIva3          TEXT COLLATE QVNOCASE,
+    Descrizioneiva3     TEXT COLLATE QVNOCASE,
     aliquotaiva3        INTEGER DEFAULT 0,
     ImponibileIva3      INTEGER DEFAULT 0,
     ImportoIva3         INTEGER DEFAULT 0,
-    Codiceiva4          TEXT COLLATE NOCASE,
-    Descrizioneiva4     TEXT COLLATE NOCASE,
+    Codiceiva4          TEXT COLLATE QVNOCASE,
+    Descrizioneiva4     TEXT COLLATE QVNOCASE,
     aliquotaiva4        INTEGER DEFAULT 0,
     ImponibileIva4      INTEGER DEFAULT 0,
     ImportoIva4         INTEGER DEFAULT 0,
-    Codiceiva5          TEXT COLLATE NOCASE,
-    Descrizioneiva5     TEXT COLLATE NOCASE,
+    Codiceiva5          TEXT COLLATE QVNOCASE,
+    Descrizioneiva5     TEXT COLLATE QVNOCASE,
     aliquotaiva5        INTEGER DEFAULT 0,
     ImponibileIva5      INTEGER DEFAULT 0,
     ImportoIva5         INTEGER DEFAULT 0,
     ImportoTotaleIva    INTEGER DEFAULT 0,
     TotaleIvaEsclusa    INTEGER DEFAULT 0,
-    NoteGeneriche       TEXT COLLATE NOCASE,
-    NoteEsenzioneIVA    TEXT COLLATE NOCASE,
+    NoteGeneriche       TEXT COLLATE QVNOCASE,
+    NoteEsenzioneIVA    TEXT COLLATE QVNOCASE,
     NumeroDettagli      INTEGER DEFAULT 0,
-    EmessaFattura       TEXT COLLATE NOCASE,      -- 'S' invoiced; 'N' or NULL not yet
-    Tipo                TEXT COLLATE NOCASE,      -- reason letter: V, R, C, W, A
-    CausaleTrasporto    TEXT COLLATE NOCASE,
+    EmessaFattura       TEXT COLLATE QVNOCASE,    -- 'S' invoiced; 'N' or NULL not yet
+    Tipo                TEXT COLLATE QVNOCASE,    -- reason letter: V, R, C, W, A
+    CausaleTrasporto    TEXT COLLATE QVNOCASE,
     NumeroFattura       INTEGER DEFAULT 0,        -- invoice that took the note, 0 = none
     DataFattura         TEXT                      -- its date; NULL never invoiced, '' after a cancellation
 );
@@ -341,48 +344,48 @@ CREATE TABLE Proforma (
     IDCliente           INTEGER DEFAULT 0,
     NumeroRegistro      INTEGER DEFAULT 0,
     IDDestinazione      INTEGER DEFAULT 0,
-    ModalitaPagamento   TEXT COLLATE NOCASE,
+    ModalitaPagamento   TEXT COLLATE QVNOCASE,
     IDmodalitaPagamento INTEGER DEFAULT 0,
-    SpedizioneAMezzo    TEXT COLLATE NOCASE,
-    Porto               TEXT COLLATE NOCASE,
-    Vettore             TEXT COLLATE NOCASE,
-    Peso                TEXT COLLATE NOCASE,
-    ColliAspetto        TEXT COLLATE NOCASE,
+    SpedizioneAMezzo    TEXT COLLATE QVNOCASE,
+    Porto               TEXT COLLATE QVNOCASE,
+    Vettore             TEXT COLLATE QVNOCASE,
+    Peso                TEXT COLLATE QVNOCASE,
+    ColliAspetto        TEXT COLLATE QVNOCASE,
     ColliNumero         INTEGER DEFAULT 0,
     Sconto              REAL DEFAULT 0,
     TotaleDocumento     INTEGER DEFAULT 0,
-    CodiceIva1          TEXT COLLATE NOCASE,
-    Descrizioneiva1     TEXT COLLATE NOCASE,
+    CodiceIva1          TEXT COLLATE QVNOCASE,
+    Descrizioneiva1     TEXT COLLATE QVNOCASE,
     AliquotaIva1        INTEGER DEFAULT 0,
     ImponibileIva1      INTEGER DEFAULT 0,
     ImportoIva1         INTEGER DEFAULT 0,
-    CodiceIva2          TEXT COLLATE NOCASE,
-    Descrizioneiva2     TEXT COLLATE NOCASE,
+    CodiceIva2          TEXT COLLATE QVNOCASE,
+    Descrizioneiva2     TEXT COLLATE QVNOCASE,
     AliquotaIva2        INTEGER DEFAULT 0,
     ImponibileIva2      INTEGER DEFAULT 0,
     ImportoIva2         INTEGER DEFAULT 0,
-    CodiceIva3          TEXT COLLATE NOCASE,
-    Descrizioneiva3     TEXT COLLATE NOCASE,
+    CodiceIva3          TEXT COLLATE QVNOCASE,
+    Descrizioneiva3     TEXT COLLATE QVNOCASE,
     aliquotaiva3        INTEGER DEFAULT 0,
     ImponibileIva3      INTEGER DEFAULT 0,
     ImportoIva3         INTEGER DEFAULT 0,
-    Codiceiva4          TEXT COLLATE NOCASE,
-    Descrizioneiva4     TEXT COLLATE NOCASE,
+    Codiceiva4          TEXT COLLATE QVNOCASE,
+    Descrizioneiva4     TEXT COLLATE QVNOCASE,
     aliquotaiva4        INTEGER DEFAULT 0,
     ImponibileIva4      INTEGER DEFAULT 0,
     ImportoIva4         INTEGER DEFAULT 0,
-    Codiceiva5          TEXT COLLATE NOCASE,
-    Descrizioneiva5     TEXT COLLATE NOCASE,
+    Codiceiva5          TEXT COLLATE QVNOCASE,
+    Descrizioneiva5     TEXT COLLATE QVNOCASE,
     aliquotaiva5        INTEGER DEFAULT 0,
     ImponibileIva5      INTEGER DEFAULT 0,
     ImportoIva5         INTEGER DEFAULT 0,
     ImportoTotaleIva    INTEGER DEFAULT 0,
     TotaleIvaEsclusa    INTEGER DEFAULT 0,
-    NoteGeneriche       TEXT COLLATE NOCASE,
-    NoteEsenzioneIVA    TEXT COLLATE NOCASE,
+    NoteGeneriche       TEXT COLLATE QVNOCASE,
+    NoteEsenzioneIVA    TEXT COLLATE QVNOCASE,
     NumeroDettagli      INTEGER DEFAULT 0,
-    CausaleTrasporto    TEXT COLLATE NOCASE,
-    RiferimentoBolla    TEXT COLLATE NOCASE
+    CausaleTrasporto    TEXT COLLATE QVNOCASE,
+    RiferimentoBolla    TEXT COLLATE QVNOCASE
 );
 CREATE INDEX ixProformaChiave ON Proforma (AnnoDocumento, NumeroRegistro, NumeroDocumento);
 CREATE INDEX ixProformaCliente ON Proforma (IDCliente, AnnoDocumento);
@@ -396,9 +399,9 @@ CREATE TABLE Fatture_Dettagli (
     IDRiga              INTEGER PRIMARY KEY AUTOINCREMENT,
     IDFattura           INTEGER NOT NULL REFERENCES Fatture (IDFattura) ON DELETE CASCADE,
     IDArticolo          INTEGER DEFAULT 0,
-    CodiceArticolo      TEXT COLLATE NOCASE,
-    Descrizione         TEXT COLLATE NOCASE,
-    UnitaMisura         TEXT COLLATE NOCASE,
+    CodiceArticolo      TEXT COLLATE QVNOCASE,
+    Descrizione         TEXT COLLATE QVNOCASE,
+    UnitaMisura         TEXT COLLATE QVNOCASE,
     Listino             INTEGER DEFAULT 0,        -- price list 1..10 of the line
     Quantita            REAL DEFAULT 0,
     PrezzoUnitario      INTEGER DEFAULT 0,        -- before discounts
@@ -406,7 +409,7 @@ CREATE TABLE Fatture_Dettagli (
     Sconto2             INTEGER DEFAULT 0,
     Sconto3             INTEGER DEFAULT 0,
     TotaleRiga          INTEGER DEFAULT 0,
-    CodiceIva           TEXT COLLATE NOCASE,
+    CodiceIva           TEXT COLLATE QVNOCASE,
     IDCodiceIva         INTEGER DEFAULT 0,
     AliquotaIva         INTEGER DEFAULT 0
 );
@@ -417,9 +420,9 @@ CREATE TABLE Bolle_Dettagli (
     IDRiga              INTEGER PRIMARY KEY AUTOINCREMENT,
     IDBolla             INTEGER NOT NULL REFERENCES Bolle (IDBolla) ON DELETE CASCADE,
     IDArticolo          INTEGER DEFAULT 0,
-    CodiceArticolo      TEXT COLLATE NOCASE,
-    Descrizione         TEXT COLLATE NOCASE,
-    UnitaMisura         TEXT COLLATE NOCASE,
+    CodiceArticolo      TEXT COLLATE QVNOCASE,
+    Descrizione         TEXT COLLATE QVNOCASE,
+    UnitaMisura         TEXT COLLATE QVNOCASE,
     Listino             INTEGER DEFAULT 0,
     Quantita            REAL DEFAULT 0,
     PrezzoUnitario      INTEGER DEFAULT 0,
@@ -427,7 +430,7 @@ CREATE TABLE Bolle_Dettagli (
     Sconto2             INTEGER DEFAULT 0,
     Sconto3             INTEGER DEFAULT 0,
     TotaleRiga          INTEGER DEFAULT 0,
-    CodiceIva           TEXT COLLATE NOCASE,
+    CodiceIva           TEXT COLLATE QVNOCASE,
     IDCodiceIva         INTEGER DEFAULT 0,
     AliquotaIva         INTEGER DEFAULT 0
 );
@@ -438,9 +441,9 @@ CREATE TABLE Proforma_Dettagli (
     IDRiga              INTEGER PRIMARY KEY AUTOINCREMENT,
     IDFattura           INTEGER NOT NULL REFERENCES Proforma (IDFattura) ON DELETE CASCADE,
     IDArticolo          INTEGER DEFAULT 0,
-    CodiceArticolo      TEXT COLLATE NOCASE,
-    Descrizione         TEXT COLLATE NOCASE,
-    UnitaMisura         TEXT COLLATE NOCASE,
+    CodiceArticolo      TEXT COLLATE QVNOCASE,
+    Descrizione         TEXT COLLATE QVNOCASE,
+    UnitaMisura         TEXT COLLATE QVNOCASE,
     Listino             INTEGER DEFAULT 0,
     Quantita            REAL DEFAULT 0,
     PrezzoUnitario      INTEGER DEFAULT 0,
@@ -448,7 +451,7 @@ CREATE TABLE Proforma_Dettagli (
     Sconto2             INTEGER DEFAULT 0,
     Sconto3             INTEGER DEFAULT 0,
     TotaleRiga          INTEGER DEFAULT 0,
-    CodiceIva           TEXT COLLATE NOCASE,
+    CodiceIva           TEXT COLLATE QVNOCASE,
     IDCodiceIva         INTEGER DEFAULT 0,
     AliquotaIva         INTEGER DEFAULT 0
 );
@@ -484,7 +487,7 @@ CREATE TABLE Scadenzario (
     avere               INTEGER,                  -- amount; NULL when empty
     dare                INTEGER,                  -- amount; NULL when empty
     Data_Pagamento      TEXT,                     -- NULL = unpaid
-    Descrizione         TEXT COLLATE NOCASE
+    Descrizione         TEXT COLLATE QVNOCASE
 );
 CREATE INDEX ixScadenzarioDocumento ON Scadenzario (IDDocumento);
 
@@ -523,14 +526,17 @@ CREATE TABLE MovimentiMagazzino_Dettagli (
     IDRiga              INTEGER PRIMARY KEY AUTOINCREMENT,
     IDMovimenti         INTEGER NOT NULL REFERENCES MovimentiMagazzino (IDMovimenti),
     IDArticolo          INTEGER DEFAULT 0,        -- -1 for a typed code; no foreign key
-    CodiceArticolo      TEXT COLLATE NOCASE,
-    Descrizione         TEXT COLLATE NOCASE,
+    CodiceArticolo      TEXT COLLATE QVNOCASE,
+    Descrizione         TEXT COLLATE QVNOCASE,
     Quantita            REAL DEFAULT 0,
     PrezzoUnitario      INTEGER DEFAULT 0,        -- after the three discounts
     Sconto1             INTEGER DEFAULT 0,
     Sconto2             INTEGER DEFAULT 0,
     Sconto3             INTEGER DEFAULT 0,
     TotaleRiga          INTEGER DEFAULT 0,
-    Aggiornato          TEXT COLLATE NOCASE
+    Aggiornato          TEXT COLLATE QVNOCASE
 );
 CREATE INDEX ixMovimentiMagazzinoDettagliMovimento ON MovimentiMagazzino_Dettagli (IDMovimenti);
+
+-- The last upgrade step (db/aggiornamenti) this schema already contains.
+PRAGMA user_version = 1;

@@ -4,6 +4,7 @@
 #include "core/RicercaConSelezione.h"
 #include "platform/Errore.h"
 #include "platform/db/Query.h"
+#include "platform/db/RicercaPerInizio.h"
 
 namespace modRicercaClientiFornitori {
 
@@ -17,10 +18,12 @@ db::Query PreparaRicerca(qint16 Tabella, const QString &Testo, qint16 Campo, con
         throw Errore(ArgomentoNonValido, QStringLiteral("Chiamata di routine o argomento non validi: tabella %1.").arg(Tabella));
 
     // Fixed conditions only: the text reaches SQL as a bound value.
+    // The name is a "begins with" search that the name's unique index serves.
+    const db::CondizioneInizio nome = db::iniziaCon(QStringLiteral("Cliente"), Testo);
     QString condizione;
     switch (Campo) {
     case CampoNome:
-        condizione = QStringLiteral("Cliente LIKE ? AND Tipo LIKE ?");
+        condizione = nome.sql + QStringLiteral(" AND Tipo LIKE ?");
         break;
     case CampoTelefono:
         condizione = QStringLiteral("Telefono LIKE ?");
@@ -43,7 +46,7 @@ db::Query PreparaRicerca(qint16 Tabella, const QString &Testo, qint16 Campo, con
         condizione);
     const QString percento = QStringLiteral("%");
     if (Campo == CampoNome)
-        query.bindTutti({Testo + percento, percento + TipoAnagrafica + percento});
+        query.bind(nome.lega(query), percento + TipoAnagrafica + percento);
     else
         query.bind(1, percento + Testo + percento);
     return query;

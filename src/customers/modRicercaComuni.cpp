@@ -4,28 +4,32 @@
 #include "core/RicercaConSelezione.h"
 #include "platform/Errore.h"
 #include "platform/db/Query.h"
+#include "platform/db/RicercaPerInizio.h"
 
 namespace modRicercaComuni {
 
 db::Query PreparaRicerca(const QString &Testo, qint16 Campo)
 {
-    QString condizione;
+    // Every kind is a "begins with" search; the name's unique index serves its own.
+    QString colonna, ordine;
     switch (Campo) {
     case CampoComune:
-        condizione = QStringLiteral("Comune LIKE ?");
+        colonna = QStringLiteral("Comune");
         break;
     case CampoProvincia:
-        condizione = QStringLiteral("Provincia LIKE ? ORDER BY Provincia");
+        colonna = QStringLiteral("Provincia");
+        ordine = QStringLiteral(" ORDER BY Provincia");
         break;
     case CampoCap:
-        condizione = QStringLiteral("Cap LIKE ?");
+        colonna = QStringLiteral("Cap");
         break;
     default:
         throw Errore(5, QStringLiteral("Chiamata di routine o argomento non validi: campo %1.").arg(Campo));
     }
+    const db::CondizioneInizio condizione = db::iniziaCon(colonna, Testo);
     auto query = modMain::ConnessioneDB().prepara(
-        QStringLiteral("SELECT IDCodiceComune, Comune, Provincia, Cap FROM Comuni WHERE ") + condizione);
-    query.bind(1, Testo + QStringLiteral("%"));
+        QStringLiteral("SELECT IDCodiceComune, Comune, Provincia, Cap FROM Comuni WHERE ") + condizione.sql + ordine);
+    condizione.lega(query);
     return query;
 }
 

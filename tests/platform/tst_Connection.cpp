@@ -2,10 +2,12 @@
 #include "support/TestRegistry.h"
 
 #include "core/data/Impostazioni.h"
+#include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -110,6 +112,56 @@ private slots:
         QCOMPARE(QString::number(righe.intero(0)), database.valore(QStringLiteral("SELECT count(*) FROM TabellaCodiciIva")));
         // the source connection is usable afterwards (the copy was detached)
         QCOMPARE(connessione->esegui(QStringLiteral("UPDATE DescrizioneListini SET Descrizione = ? WHERE IDListino = 1"), {QStringLiteral("X")}), 1);
+        // the copy keeps the record of the upgrade steps the file has
+        QCOMPARE(db::livelloSchema(*riaperta), db::livelloSchema(*connessione));
+    }
+
+    // New files have 4 KiB pages; the files made before have 1 KiB ones, and their size may well
+    // be a whole number of 4 KiB pages too. All of them open, and only with their key.
+    void pagineDiEntrambeLeDimensioni_data()
+    {
+        QTest::addColumn<int>("dimensione");
+        QTest::addColumn<bool>("multiploDi4KiB");
+        QTest::newRow("4 KiB") << int(db::Connection::DimensionePagina) << true;
+        QTest::newRow("1 KiB") << int(db::Connection::DimensionePaginaPrecedente) << false;
+        QTest::newRow("1 KiB, size a multiple of 4 KiB") << int(db::Connection::DimensionePaginaPrecedente) << true;
+    }
+    void pagineDiEntrambeLeDimensioni()
+    {
+        QFETCH(int, dimensione);
+        QFETCH(bool, multiploDi4KiB);
+        QTemporaryDir dir;
+        const QString percorso = dir.filePath(QStringLiteral("prova.mdb"));
+        const QString chiave = impostazioni::chiaveDatabase();
+        int righe = 0;
+        {
+            auto nuova = db::Connection::creaNuovo(percorso, chiave, dimensione);
+            nuova->eseguiScript(QStringLiteral("CREATE TABLE Prova (Testo TEXT COLLATE QVNOCASE UNIQUE);"));
+            while (righe < 20 || (QFileInfo(percorso).size() % db::Connection::DimensionePagina == 0) != multiploDi4KiB) {
+                QVERIFY(righe < 2000);
+                nuova->esegui(QStringLiteral("INSERT INTO Prova VALUES (?)"), {QStringLiteral("Riga numero %1 è qui").arg(++righe)});
+            }
+        }
+        auto connessione = db::Connection::apri(percorso, chiave);
+        QCOMPARE(connessione->dimensionePagina(), dimensione);
+        {
+            auto conta = connessione->prepara(QStringLiteral("SELECT count(*) FROM Prova WHERE Testo >= 'RIGA NUMERO'"));
+            QVERIFY(conta.next());
+            QCOMPARE(conta.intero(0), righe);
+        }
+        QCOMPARE(erroreDi([&] { db::Connection::apri(percorso, QStringLiteral("not-the-key")); }), SQLITE_NOTADB);
+
+        // A compacted copy is a new file, with new pages.
+        const QString copia = dir.filePath(QStringLiteral("copia.mdb"));
+        connessione->esportaCifrato(copia, chiave);
+        QCOMPARE(db::Connection::apri(copia, chiave)->dimensionePagina(), int(db::Connection::DimensionePagina));
+    }
+
+    void fileNuoviConPagineDa4KiB()
+    {
+        DatabaseDiProva database;
+        QCOMPARE(database.apriSeparata()->dimensionePagina(), int(db::Connection::DimensionePagina));
+        QCOMPARE(QFileInfo(database.percorso()).size() % db::Connection::DimensionePagina, 0);
     }
 };
 

@@ -3,9 +3,14 @@
 #include "TestEnvironment.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
+#include "platform/db/AggiornamentiSchema.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 
 #include <QFile>
 #include <QSettings>
+#include <QTest>
+#include <sqlite3.h>
 
 namespace testsupport {
 
@@ -19,13 +24,28 @@ QString leggiFile(const QString &percorso)
 }
 } // namespace
 
+QString leggiSorgente(const QString &percorsoRelativo)
+{
+    return leggiFile(sourceDir() + QLatin1Char('/') + percorsoRelativo);
+}
+
 void creaDatabase(const QString &percorso, const QString &righe)
 {
-    auto connessione = db::Connection::creaNuovo(percorso, impostazioni::chiaveDatabase());
-    connessione->eseguiScript(leggiFile(sourceDir() + QStringLiteral("/db/schema.sql")));
-    connessione->eseguiScript(leggiFile(sourceDir() + QStringLiteral("/db/dati-iniziali.sql")));
+    auto connessione = db::creaDatabase(percorso, impostazioni::chiaveDatabase(),
+                                        {leggiSorgente(QStringLiteral("db/schema.sql")),
+                                         leggiSorgente(QStringLiteral("db/dati-iniziali.sql"))});
     if (!righe.isEmpty())
         connessione->eseguiScript(righe);
+}
+
+QStringList problemiIntegrita(db::Connection &connessione)
+{
+    QStringList problemi;
+    auto query = connessione.prepara(QStringLiteral("PRAGMA integrity_check"));
+    while (query.next())
+        if (query.testo(0) != QLatin1String("ok"))
+            problemi << query.testo(0);
+    return problemi;
 }
 
 DatabaseDiProva::DatabaseDiProva(const QString &righe)
@@ -38,6 +58,21 @@ DatabaseDiProva::~DatabaseDiProva()
 {
     if (modMain::ConnessioneAperta() && modMain::ConnessioneDB().percorso() == m_percorso)
         modMain::ChiudiConnessione();
+    // Whatever the test did, the file must still be sound in the program's eyes. A test that
+    // re-keyed or replaced the file has no database left to check.
+    if (!QFile::exists(m_percorso))
+        return;
+    QStringList problemi;
+    try {
+        auto connessione = apriSeparata();
+        problemi = problemiIntegrita(*connessione);
+    } catch (const db::DbError &errore) {
+        if (errore.numero() != SQLITE_NOTADB)
+            problemi << errore.descrizione();
+    }
+    if (!problemi.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("integrity_check of the test database: ") + problemi.join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
 }
 
 void DatabaseDiProva::apriComeConnessioneProgramma()

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -13,7 +14,9 @@ class DatabaseDiProva
 public:
     // `righe`: SQL run after the starter rows (the test's fixture).
     explicit DatabaseDiProva(const QString &righe = {});
-    ~DatabaseDiProva(); // closes the program's connection if it is on this file
+    // Closes the program's connection if it is on this file, then fails the running test when
+    // PRAGMA integrity_check finds the file damaged.
+    ~DatabaseDiProva();
 
     const QString &percorso() const { return m_percorso; }
     const QString &cartella() const { return m_cartella; }
@@ -33,6 +36,12 @@ private:
 
 // Creates a database file at `percorso` from the schema, the starter rows and `righe`.
 void creaDatabase(const QString &percorso, const QString &righe = {});
+
+// A file of the source tree, e.g. "db/schema.sql".
+QString leggiSorgente(const QString &percorsoRelativo);
+
+// What PRAGMA integrity_check reports, when it does not say "ok".
+QStringList problemiIntegrita(db::Connection &connessione);
 
 // Empties the program's settings store.
 void azzeraImpostazioni();

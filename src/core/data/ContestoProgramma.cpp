@@ -3,6 +3,7 @@
 #include "core/data/Impostazioni.h"
 #include "core/data/clsTabellaCodiciIVA.h"
 #include "core/data/modMain.h"
+#include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/DbError.h"
 
 #include <QDate>
@@ -39,6 +40,7 @@ void ContestoProgramma::apri(const QString &percorso)
     m_connessione.reset();
     auto nuova = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
     ControllaVersione(*nuova);
+    db::applicaAggiornamenti(*nuova);
     m_connessione = std::move(nuova);
     percorsoDB = percorso;
     modMain::ControllaEuroFix();

@@ -137,7 +137,7 @@ bool corrispondeModello(const QString &testo, const QString &modello, QChar esca
 
 void registraConfronti(sqlite3 *handle)
 {
-    sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF8, nullptr, collazione, nullptr);
+    sqlite3_create_collation_v2(handle, NomeCollazione, SQLITE_UTF8, nullptr, collazione, nullptr);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function_v2(handle, "like", 2, flags, nullptr, funzioneLike, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(handle, "like", 3, flags, nullptr, funzioneLike, nullptr, nullptr, nullptr);

@@ -16,7 +16,11 @@ int confrontaTesti(const char *a, int lunghezzaA, const char *b, int lunghezzaB)
 // LIKE with "%" for any run and "_" for one character, without regard to case or accents.
 bool corrispondeModello(const QString &testo, const QString &modello, QChar escape = QChar());
 
-// Replaces NOCASE and like() on a connection with the folding versions above.
+// The name the schema's text columns give the collation. It is ours, not a redefined NOCASE:
+// a tool without it refuses to compare those columns instead of misreading their indexes.
+inline constexpr char NomeCollazione[] = "QVNOCASE";
+
+// Registers the collation and replaces like() on a connection with the folding versions above.
 void registraConfronti(sqlite3 *handle);
 
 } // namespace db

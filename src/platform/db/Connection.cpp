@@ -11,6 +11,8 @@ namespace db {
 
 namespace {
 constexpr int AttesaFileBloccatoMs = 2000;
+// Pages kept in memory, in KiB (negative for SQLite): room for the large tables read in full.
+constexpr int CachePagineKiB = 65536;
 }
 
 Connection::Connection(sqlite3 *handle, QString percorso) : m_handle(handle), m_percorso(std::move(percorso)) {}
@@ -25,17 +27,28 @@ std::unique_ptr<Connection> Connection::apri(const QString &percorso, const QStr
     const QFileInfo file(percorso);
     if (!file.exists() || !file.isFile())
         throw DbError(FileInesistente, QStringLiteral("Impossibile trovare il file '%1'.").arg(percorso));
-    return collega(percorso, chiave, SQLITE_OPEN_READWRITE);
+    // The page size is not written anywhere readable before the key has opened the first page:
+    // try the new size, then the old one. A file that is not made of whole new pages has old ones.
+    if (file.size() % DimensionePagina == 0) {
+        try {
+            return collega(percorso, chiave, SQLITE_OPEN_READWRITE, DimensionePagina);
+        } catch (const DbError &errore) {
+            if (errore.numero() != SQLITE_NOTADB)
+                throw;
+        }
+    }
+    return collega(percorso, chiave, SQLITE_OPEN_READWRITE, DimensionePaginaPrecedente);
 }
 
-std::unique_ptr<Connection> Connection::creaNuovo(const QString &percorso, const QString &chiave)
+std::unique_ptr<Connection> Connection::creaNuovo(const QString &percorso, const QString &chiave, int dimensionePagina)
 {
     if (QFileInfo::exists(percorso))
         throw DbError(SQLITE_CANTOPEN, QStringLiteral("Il file '%1' esiste già.").arg(percorso));
-    return collega(percorso, chiave, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return collega(percorso, chiave, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, dimensionePagina);
 }
 
-std::unique_ptr<Connection> Connection::collega(const QString &percorso, const QString &chiave, int flags)
+std::unique_ptr<Connection> Connection::collega(const QString &percorso, const QString &chiave, int flags,
+                                                int dimensionePagina)
 {
     sqlite3 *handle = nullptr;
     const QByteArray nome = QFileInfo(percorso).absoluteFilePath().toUtf8();
@@ -47,11 +60,12 @@ std::unique_ptr<Connection> Connection::collega(const QString &percorso, const Q
     const QByteArray k = chiave.toUtf8();
     if (sqlite3_key(handle, k.constData(), int(k.size())) != SQLITE_OK)
         throw DbError::daSqlite(handle, SQLITE_ERROR);
+    connessione->eseguiScript(QStringLiteral("PRAGMA cipher_page_size = %1;").arg(dimensionePagina));
     sqlite3_busy_timeout(handle, AttesaFileBloccatoMs);
     registraConfronti(handle);
-    // Reading the schema proves the key: with a wrong key or a foreign file this fails.
+    // Reading the schema proves the key: with a wrong key, a wrong page size or a foreign file this fails.
     connessione->prepara(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
-    connessione->eseguiScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+    connessione->eseguiScript(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA cache_size = -%1;").arg(CachePagineKiB));
     return connessione;
 }
 
@@ -86,6 +100,12 @@ bool Connection::inTransazione() const
     return sqlite3_get_autocommit(m_handle) == 0;
 }
 
+int Connection::dimensionePagina()
+{
+    auto query = prepara(QStringLiteral("PRAGMA cipher_page_size"));
+    return query.next() ? int(query.intero(0)) : 0;
+}
+
 void Connection::esportaCifrato(const QString &destinazione, const QString &chiave)
 {
     // The online backup API would write an unencrypted copy: export into a keyed attached file.
@@ -99,7 +119,16 @@ void Connection::esportaCifrato(const QString &destinazione, const QString &chia
     try {
         esegui(QStringLiteral("ATTACH DATABASE ? AS copia KEY ?"), {QFileInfo(destinazione).absoluteFilePath(), chiave});
         try {
+            eseguiScript(QStringLiteral("PRAGMA copia.cipher_page_size = %1;").arg(DimensionePagina)); // a new file
             prepara(QStringLiteral("SELECT sqlcipher_export('copia')")).next();
+            // The export leaves out the record of the upgrade steps the file has.
+            qint64 livello = 0;
+            {
+                auto query = prepara(QStringLiteral("PRAGMA main.user_version"));
+                if (query.next())
+                    livello = query.intero(0);
+            }
+            eseguiScript(QStringLiteral("PRAGMA copia.user_version = %1;").arg(livello));
         } catch (...) {
             esegui(QStringLiteral("DETACH DATABASE copia"));
             throw;

@@ -13,11 +13,16 @@ namespace db {
 class Connection
 {
 public:
+    // Size of the encrypted pages of new files; files made before have the smaller one, and both open.
+    static constexpr int DimensionePagina = 4096;
+    static constexpr int DimensionePaginaPrecedente = 1024;
+
     // Opens an existing file with its key. Never creates a file: a missing file, a file that is
     // not a database and a wrong key all throw DbError.
     static std::unique_ptr<Connection> apri(const QString &percorso, const QString &chiave);
     // Creates a new, empty encrypted file (for the build's starter database, tools and tests).
-    static std::unique_ptr<Connection> creaNuovo(const QString &percorso, const QString &chiave);
+    static std::unique_ptr<Connection> creaNuovo(const QString &percorso, const QString &chiave,
+                                                 int dimensionePagina = DimensionePagina);
 
     ~Connection();
     Connection(const Connection &) = delete;
@@ -32,6 +37,7 @@ public:
     void eseguiScript(const QString &sql);
     qint64 ultimoIdInserito() const;
     bool inTransazione() const;
+    int dimensionePagina();
 
     // Writes an encrypted copy of the whole database to a new file, keyed with `chiave`.
     void esportaCifrato(const QString &destinazione, const QString &chiave);
@@ -40,7 +46,8 @@ public:
 
 private:
     Connection(sqlite3 *handle, QString percorso);
-    static std::unique_ptr<Connection> collega(const QString &percorso, const QString &chiave, int flags);
+    static std::unique_ptr<Connection> collega(const QString &percorso, const QString &chiave, int flags,
+                                               int dimensionePagina);
 
     sqlite3 *m_handle;
     QString m_percorso;

@@ -64,6 +64,11 @@ Query &Query::bindTutti(std::initializer_list<Parametro> valori)
     return *this;
 }
 
+QString Query::sql() const
+{
+    return QString::fromUtf8(sqlite3_sql(m_stmt));
+}
+
 bool Query::next()
 {
     const int codice = sqlite3_step(m_stmt);

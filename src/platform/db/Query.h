@@ -34,6 +34,8 @@ public:
     int esegui();
     // Makes the statement ready to run again with new parameters.
     void riavvolgi();
+    // The statement's SQL as prepared (placeholders, not values).
+    QString sql() const;
 
     int numeroColonne() const;
     QString nomeColonna(int indice) const;
