@@ -32,7 +32,6 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
               const QString &tipo,
               const std::function<std::unique_ptr<FinestraSelezione>(QWidget *proprietario)> &creaElenco)
 {
-    clsCursorWait attesa;
     if (!query.next())
         return -1;
     const qint32 primo = qint32(query.intero(0));
@@ -42,6 +41,9 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
         testiPrimo.append(query.isNull(colonna) ? testoNull : query.testo(colonna));
     if (!query.next())
         return primo;
+    // Only now the hourglass: building and sorting a list of thousands of rows can take long,
+    // while setting and restoring the cursor costs more than the lookup of a single match.
+    clsCursorWait attesa;
 
     QWidget *proprietario = genitore ? genitore : QApplication::activeWindow();
     std::unique_ptr<FinestraSelezione> senzaProprietario; // nobody to keep it for: gone after this search
