@@ -1,6 +1,7 @@
 #include "core/FinestraSelezione.h"
 
 #include "platform/db/Query.h"
+#include "platform/ui/ConcludiNascondendo.h"
 #include "platform/ui/RegistroFinestre.h"
 
 #include <QApplication>
@@ -172,7 +173,7 @@ void FinestraSelezione::ricomincia()
 
 void FinestraSelezione::chiudi(int esito)
 {
-    done(esito);
+    ui::concludiNascondendo(*this, esito); // the searches show it again
 }
 
 void FinestraSelezione::keyPressEvent(QKeyEvent *evento)
