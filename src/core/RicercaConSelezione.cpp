@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <optional>
+
 namespace RicercaConSelezione {
 
 namespace {
@@ -41,9 +43,10 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
         testiPrimo.append(query.isNull(colonna) ? testoNull : query.testo(colonna));
     if (!query.next())
         return primo;
-    // Only now the hourglass: building and sorting a list of thousands of rows can take long,
-    // while setting and restoring the cursor costs more than the lookup of a single match.
-    clsCursorWait attesa;
+    // The hourglass only while a list is built and sorted, which can take long with thousands of
+    // rows: around a lookup that finds one row, setting and restoring the cursor on every window
+    // cost more than the lookup; the list itself is shown with the normal pointer.
+    std::optional<clsCursorWait> attesa(std::in_place);
 
     QWidget *proprietario = genitore ? genitore : QApplication::activeWindow();
     std::unique_ptr<FinestraSelezione> senzaProprietario; // nobody to keep it for: gone after this search
@@ -66,6 +69,7 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
     while (query.next());
     elenco->ordinaPer(0);
     elenco->evidenziaPrimaRiga();
+    attesa.reset();
     const QPointer<FinestraSelezione> aperto(elenco);
     elenco->exec();
     if (!aperto) // its owner went away while it was open: nothing was chosen
