@@ -1,8 +1,8 @@
 // Speed of the article search on the large database: each search kind, with the article pick list
-// filled, sorted, shown and painted for every matching row, confirmed after its first paint and
-// released, against the bare statement: its rows stepped through with the listed columns read as
-// text, as any reader of them must. The time of the rows stepped through without reading them is
-// printed too.
+// filled, sorted, shown and painted for every matching row, timed up to the end of its first paint
+// (then confirmed and released), against the bare statement: its rows stepped through with the
+// listed columns read as text, as any reader of them must. The time of the rows stepped through
+// without reading them is printed too.
 //
 //   bench_ricerca_articolo <database.mdb> [runs]
 //     runs     default 7; the three measures take turns, and the best wall-clock time of each is

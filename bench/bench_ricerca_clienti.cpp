@@ -1,10 +1,10 @@
 // Speed of the customer/supplier search and of the municipality search on the large database:
 // each search, with the record pick list filled, sorted, shown and painted for every matching row,
-// confirmed after its first paint and released, against the bare statement: its rows stepped
-// through with the listed columns read as text, as any reader of them must. The time of the rows
-// stepped through without reading them is printed too, with the ratio to it. Times are wall-clock
-// times, the best of the runs, the measures taking turns so that other work on the machine weighs
-// on them alike.
+// timed up to the end of its first paint (then confirmed and released), against the bare
+// statement: its rows stepped through with the listed columns read as text, as any reader of them
+// must. The time of the rows stepped through without reading them is printed too, with the ratio
+// to it. Times are wall-clock times, the best of the runs, the measures taking turns so that other
+// work on the machine weighs on them alike.
 //
 //   bench_ricerca_clienti <database.mdb> [runs] [filter]
 //     runs     default 7; the best run of each measure is printed

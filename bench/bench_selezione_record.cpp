@@ -1,6 +1,7 @@
 // Measures the record pick list on a large database: the time to open it over every article
-// (window made, filled, sorted by code, highlighted, shown and painted, then confirmed) against
-// the bare query that feeds it (step through the rows, reading the same columns as text).
+// (window made, filled, sorted by code, highlighted, shown, up to the end of the list's first
+// paint; the confirm after it is not timed) against the bare query that feeds it (step through the
+// rows, reading the same columns as text).
 //
 //   bench_selezione_record <database.mdb> [runs]
 //

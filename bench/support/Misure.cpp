@@ -30,9 +30,26 @@ namespace misure {
 
 namespace {
 
-// Presses "&Ok" on a pick list once its rows have painted, as a user in a hurry would: the wait
-// for the window to come up and paint is part of what the user waits for. The press comes on
-// the next turn of the event loop, once the paint that was under way has reached the screen.
+// The one clock of the measures and of the paints they wait for.
+QElapsedTimer &orologio()
+{
+    static QElapsedTimer comune = [] {
+        QElapsedTimer nuovo;
+        nuovo.start();
+        return nuovo;
+    }();
+    return comune;
+}
+
+// On orologio(), in nanoseconds: when the last pick list's first paint of its rows ended; -1
+// while none has since the measure began.
+qint64 fineDisegno = -1;
+
+// Notes when a pick list has painted its rows and then presses "&Ok", as a user in a hurry would:
+// the wait for the window to come up and paint the list is what the user waits for; the confirm
+// and the hiding that follow it are not. The list's paint is over at the first event delivered
+// once it no longer paints (the next widget's paint, as a rule); the press comes on the next
+// turn of the event loop, once the paint under way has reached the screen.
 class ConfermaDopoIlDisegno : public QObject
 {
 public:
@@ -41,6 +58,10 @@ public:
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
+        if (m_dipinge && !m_dipinge->paintingActive()) {
+            fineDisegno = orologio().nsecsElapsed();
+            m_dipinge = nullptr;
+        }
         if (evento->type() == QEvent::Show) {
             if (auto *elenco = qobject_cast<FinestraSelezione *>(oggetto)) {
                 if (auto *lista = elenco->findChild<QAbstractItemView *>(QStringLiteral("lwSelect"))) {
@@ -49,6 +70,7 @@ protected:
                 }
             }
         } else if (evento->type() == QEvent::Paint && m_vista && oggetto == m_vista) {
+            m_dipinge = m_vista;
             m_vista = nullptr;
             QTimer::singleShot(0, m_elenco, [elenco = m_elenco] { elenco->Command1_Click(0); });
         }
@@ -57,15 +79,18 @@ protected:
 
 private:
     QPointer<QWidget> m_vista; // the list's viewport, until its first paint
+    QPointer<QWidget> m_dipinge; // the list's viewport, while it paints
     QPointer<FinestraSelezione> m_elenco;
 };
 
+// Up to the end of the first paint of a pick list the work showed, else up to its end.
 double millisecondi(const std::function<void()> &lavoro)
 {
-    QElapsedTimer orologio;
-    orologio.start();
+    fineDisegno = -1;
+    const qint64 inizio = orologio().nsecsElapsed();
     lavoro();
-    return double(orologio.nsecsElapsed()) / 1e6;
+    const qint64 fine = fineDisegno >= 0 ? fineDisegno : orologio().nsecsElapsed();
+    return double(fine - inizio) / 1e6;
 }
 
 } // namespace
@@ -141,7 +166,7 @@ int preparaRicerche(int argc, char **argv, const char *uso, int prove)
     }
     auto *applicazione = QCoreApplication::instance();
     applicazione->installEventFilter(new ConfermaDopoIlDisegno(applicazione));
-    std::printf("platform %s, wall-clock times, pick lists confirmed after their first paint\n",
+    std::printf("platform %s, wall-clock times up to the end of the pick lists' first paint\n",
                 qPrintable(QGuiApplication::platformName()));
     return argc > 2 ? std::max(1, std::atoi(argv[2])) : prove;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks share: settings of their own, the input file left as it was, pick lists
-// confirmed only once they have painted, and wall-clock times of measures taken in turns.
+// timed up to the end of their first paint and confirmed then, and wall-clock times of measures
+// taken in turns.
 #include <QString>
 
 #include <cstdint>
@@ -49,8 +50,9 @@ int preparaRicerche(int argc, char **argv, const char *uso, int prove = 7);
 QWidget *finestraChiamante();
 
 // The measures take turns `prove` times and the best wall-clock time of each, in milliseconds, is
-// returned in their order, so that load on the machine weighs on them alike. Warming the caches
-// is the caller's.
+// returned in their order, so that load on the machine weighs on them alike. A measure that shows
+// a pick list is timed up to the end of the list's first paint, what the user waits for; the
+// confirm and what follows it are not. Warming the caches is the caller's.
 std::vector<double> miglioriATurno(int prove, const std::vector<std::function<void()>> &misure);
 
 } // namespace misure

@@ -1,6 +1,8 @@
 #include "core/FinestraSelezione.h"
 
 #include "platform/db/Query.h"
+#include "platform/ui/ConcludiNascondendo.h"
+#include "platform/ui/DelegatoElencoSelezione.h"
 #include "platform/ui/RegistroFinestre.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     lwSelect = new QTreeView(this);
     lwSelect->setObjectName(QStringLiteral("lwSelect"));
     lwSelect->setModel(m_modello);
+    lwSelect->setItemDelegate(new ui::DelegatoElencoSelezione(lwSelect)); // paints a screenful of rows quickly
     lwSelect->setRootIsDecorated(false);
     lwSelect->setItemsExpandable(false);
     lwSelect->setUniformRowHeights(true); // keeps a hundred thousand rows quick to show
@@ -172,7 +175,7 @@ void FinestraSelezione::ricomincia()
 
 void FinestraSelezione::chiudi(int esito)
 {
-    done(esito);
+    ui::concludiNascondendo(*this, esito); // the searches show it again
 }
 
 void FinestraSelezione::keyPressEvent(QKeyEvent *evento)

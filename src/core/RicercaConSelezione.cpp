@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <optional>
+
 namespace RicercaConSelezione {
 
 namespace {
@@ -32,7 +34,6 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
               const QString &tipo,
               const std::function<std::unique_ptr<FinestraSelezione>(QWidget *proprietario)> &creaElenco)
 {
-    clsCursorWait attesa;
     if (!query.next())
         return -1;
     const qint32 primo = qint32(query.intero(0));
@@ -42,6 +43,10 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
         testiPrimo.append(query.isNull(colonna) ? testoNull : query.testo(colonna));
     if (!query.next())
         return primo;
+    // The hourglass only while a list is built and sorted, which can take long with thousands of
+    // rows: around a lookup that finds one row, setting and restoring the cursor on every window
+    // cost more than the lookup; the list itself is shown with the normal pointer.
+    std::optional<clsCursorWait> attesa(std::in_place);
 
     QWidget *proprietario = genitore ? genitore : QApplication::activeWindow();
     std::unique_ptr<FinestraSelezione> senzaProprietario; // nobody to keep it for: gone after this search
@@ -64,6 +69,7 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
     while (query.next());
     elenco->ordinaPer(0);
     elenco->evidenziaPrimaRiga();
+    attesa.reset();
     const QPointer<FinestraSelezione> aperto(elenco);
     elenco->exec();
     if (!aperto) // its owner went away while it was open: nothing was chosen

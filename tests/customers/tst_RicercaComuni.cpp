@@ -115,7 +115,8 @@ private slots:
     }
 
     // The list of a search made from a window stays with it for its next search of the same kind,
-    // as new each time: only the new rows, nothing chosen, and not counted as an open window.
+    // as new each time: only the new rows, nothing chosen, and not counted as an open window; its
+    // native window stays too, so showing it again does not make a new one.
     void elencoTenutoDallaFinestraChiamante()
     {
         QWidget chiamante;
@@ -129,6 +130,8 @@ private slots:
         FinestraSelezione *tenuto = elenchi().first();
         QVERIFY(tenuto->isHidden());
         QVERIFY(!ui::RegistroFinestre::istanza().aperte().contains(tenuto));
+        const WId nativa = tenuto->internalWinId();
+        QVERIFY(nativa != 0);
         {
             ElencoScriptato scelta(ElencoScriptato::Azione::Ok);
             QCOMPARE(RicercaComuni(QStringLiteral("SANT"), CampoComune, &chiamante), 5);
@@ -141,6 +144,7 @@ private slots:
             QCOMPARE(scelta.righe.size(), 4);
         }
         QCOMPARE(elenchi(), QList<FinestraSelezione *>{tenuto});
+        QCOMPARE(tenuto->internalWinId(), nativa);
 
         // Another kind of search from the same window has a list of its own, with its own columns.
         m_database->apriSeparata()->eseguiScript(QStringLiteral(
