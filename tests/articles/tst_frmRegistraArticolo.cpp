@@ -1,5 +1,6 @@
 #include "ComandiFinestra.h"
 #include "ControlliSchedaArticolo.h"
+#include "support/ArchivioPieno.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestreAperte.h"
@@ -456,6 +457,28 @@ private slots:
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Si e' verificato il seguente errore: \n") + errore);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QCOMPARE(conta(), QStringLiteral("1"));
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
+
+    // A full disk is the file's fault, not the entries': the card does not ask to check them.
+    void discoPienoNonIncolpaICampi()
+    {
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        scheda.show();
+        // rows like the card's: no bar code, no supplier's code, the first VAT code
+        riempiArchivio(QStringLiteral("INSERT INTO Articoli (CodiceMagazzino, CodiceFornitore, CodiceBarreFornitore, "
+                                      "DescrizionePrincipale, IDCodiceIva) VALUES (?, '', '', 'Articolo PIENO', 1)"));
+        const QString articoli = conta();
+        essenziali(scheda, QStringLiteral("PIENO-999999"));
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCOMPARE(conta(), articoli);
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        QVERIFY(dialoghi.messaggi[0].testo.startsWith(QLatin1String("Si e' verificato il seguente errore: \n13-")));
+        QVERIFY(dialoghi.messaggi[0].testo.endsWith(QLatin1String("Nel modulo: clsArticolo\nNella routine: RegistraArticolo")));
+        QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("Errore nella registrazione dell'articolo."));
+        QCOMPARE(dialoghi.messaggi[1].titolo, QStringLiteral("Anagrafica Articoli"));
+        QCOMPARE(testoScheda(scheda, 0), QStringLiteral("PIENO-999999"));
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
     }
 

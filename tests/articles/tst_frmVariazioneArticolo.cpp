@@ -368,8 +368,8 @@ private slots:
         if (articoloSparito) {
             QCOMPARE(mostrati.size(), 2);
             QVERIFY(mostrati[0].endsWith(QLatin1String("Nel modulo: clsArticolo\nNella routine: ModificaArticolo")));
-            QCOMPARE(mostrati[1],
-                     QStringLiteral("Errore nella variazione dei dati. Controllare tutti i campi di inserimento e riprovare!"));
+            // the article is gone from the database: nothing the entries could mend
+            QCOMPARE(mostrati[1], QStringLiteral("Errore nella variazione dei dati."));
         } else {
             QCOMPARE(mostrati.size(), 1);
             QVERIFY(mostrati[0].startsWith(QLatin1String("Si e' verificato il seguente errore: \n94-")));
