@@ -4,6 +4,7 @@
 #include "core/CaricaCombo.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
+#include "core/LimiteImporto.h"
 #include "core/data/SelezioneFile.h"
 #include "core/data/modFunzioniComuni.h"
 #include "platform/Errore.h"
@@ -24,10 +25,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 using modValidazioneCampi_Caratteri::TipoFiltro;
@@ -56,20 +59,39 @@ bool eCifraADestra(int campo)
     return campo >= SchedaArticolo::Carico && campo != SchedaArticolo::DataUltimoScarico;
 }
 
-// A number as the regional conversion reads it: empty counts as 0, anything else not a number is 13.
-Valuta leggiValore(const QString &testo)
+// A box's number as the regional conversion reads it: empty counts as 0; anything else that is not a
+// number, or one out of range, is 13 naming the box.
+Valuta leggiValore(const SchedaArticolo &scheda, int campo)
 {
+    const QString testo = scheda.testo(campo);
     if (testo.trimmed().isEmpty())
         return {};
     const auto valore = modFunzioniComuni::LeggiImporto(testo);
     if (!valore)
-        throw Errore(Errore::TipoNonCorrispondente, QStringLiteral("Tipo non corrispondente."));
+        throw modFunzioniComuni::TipoNonCorrispondente(QString::fromUtf8(Etichette[campo]).trimmed(), testo);
     return *valore;
 }
 
-double leggiNumero(const QString &testo)
+double leggiNumero(const SchedaArticolo &scheda, int campo)
 {
-    return leggiValore(testo).comeDouble();
+    return leggiValore(scheda, campo).comeDouble();
+}
+
+// The width a price box needs to show the longest amount whole, with the cursor after it.
+int larghezzaPrezzo(const QLineEdit *prezzo)
+{
+    const QString piuLungo = modFunzioniComuni::FormattaConModello(
+        Valuta::daDecimillesimi(std::numeric_limits<qint64>::min()), modFunzioniComuni::ModelloPrezzo);
+    const QMargins margini = prezzo->textMargins() + prezzo->contentsMargins();
+    const int margineInterno = 2; // the box's own margin at each side of its text
+    const int cursore = 2;
+    const int testo =
+        prezzo->fontMetrics().horizontalAdvance(piuLungo) + 2 * margineInterno + cursore + margini.left() + margini.right();
+    QStyleOptionFrame opzioni;
+    opzioni.initFrom(prezzo);
+    opzioni.lineWidth = prezzo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, prezzo);
+    return prezzo->style()->sizeFromContents(QStyle::CT_LineEdit, &opzioni, QSize(testo, prezzo->sizeHint().height()), prezzo)
+        .width();
 }
 
 QGroupBox *cornice(const QString &nome, const QString &titolo, QWidget *genitore)
@@ -224,9 +246,10 @@ QWidget *SchedaArticolo::creaListini()
     for (int i = 0; i < modFunzioniComuni::NumeroListini; ++i) {
         auto *prezzo = new QLineEdit(fraListino);
         prezzo->setObjectName(QStringLiteral("txtEuro_%1").arg(i));
-        prezzo->setMaxLength(11);
+        // any price the column holds fits the box and is shown whole
+        LimiteImporto::applica(prezzo, modFunzioniComuni::NomePrezzo(i), modFunzioniComuni::ModelloPrezzo);
         prezzo->setAlignment(Qt::AlignRight);
-        prezzo->setFixedWidth(ui::twipInPixelX(1500));
+        prezzo->setFixedWidth(std::max(ui::twipInPixelX(1500), larghezzaPrezzo(prezzo)));
         // one decimal comma at most, even over a selection that holds it
         FiltroTastiCampo::applica(prezzo, [prezzo](int codice) {
             if (codice == ',' && prezzo->text().contains(QLatin1Char(',')))
@@ -405,7 +428,7 @@ void SchedaArticolo::AssegnaDescrittivi(clsArticolo &articolo) const
     articolo.setDescrizionePrincipale(testo(DescrizionePrincipale));
     articolo.setDescrizioneSecondariaUno(testo(DescrizioneSecondaria));
     articolo.setDescrizioneSecondariaDue(testo(Note));
-    articolo.setQuantitaMinima(leggiNumero(testo(QuantitaMinima)));
+    articolo.setQuantitaMinima(leggiNumero(*this, QuantitaMinima));
     QString unita = cboUnitaDiMisura->currentText().left(2);
     if (m_modo == Modo::Variazione)
         unita = unita.left(1).toUpper() + unita.mid(1).toLower(); // KG is stored as Kg
@@ -420,14 +443,14 @@ void SchedaArticolo::AssegnaMagazzino(clsArticolo &articolo) const
 {
     articolo.setDataPrimoCarico(testo(DataPrimoCarico));
     articolo.setDataUltimoCarico(testo(DataUltimoCarico));
-    articolo.setCarico(leggiNumero(testo(Carico)));
-    articolo.setCaricoValore(leggiValore(testo(CaricoValore)));
+    articolo.setCarico(leggiNumero(*this, Carico));
+    articolo.setCaricoValore(leggiValore(*this, CaricoValore));
     articolo.setDataUltimoScarico(testo(DataUltimoScarico));
-    articolo.setScarico(leggiNumero(testo(Scarico)));
-    articolo.setScaricoValore(leggiValore(testo(ScaricoValore)));
-    articolo.setCostoMedio(leggiValore(testo(CostoMedio)));
-    articolo.setCostoUltimo(leggiValore(testo(CostoUltimo)));
-    articolo.setGiacenza(leggiNumero(testo(Giacenza)));
+    articolo.setScarico(leggiNumero(*this, Scarico));
+    articolo.setScaricoValore(leggiValore(*this, ScaricoValore));
+    articolo.setCostoMedio(leggiValore(*this, CostoMedio));
+    articolo.setCostoUltimo(leggiValore(*this, CostoUltimo));
+    articolo.setGiacenza(leggiNumero(*this, Giacenza));
 }
 
 void SchedaArticolo::MostraArticolo(const clsArticolo &articolo)

@@ -75,7 +75,8 @@ public:
     void impostaTesto(int campo, const QString &valore);
 
     // Codes, descriptions, notes, minimum quantity (empty is 0), unit, VAT code and picture into
-    // the article. A minimum quantity that is not a number throws 13, no VAT code selected 94.
+    // the article. A minimum quantity that is not a number, or one out of range, throws 13 naming the
+    // box; no VAT code selected 94.
     void AssegnaDescrittivi(clsArticolo &articolo) const;
     // The stock boxes into the article (a new article's defaults).
     void AssegnaMagazzino(clsArticolo &articolo) const;

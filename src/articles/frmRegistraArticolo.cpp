@@ -93,8 +93,10 @@ void frmRegistraArticolo::RegistraNuovoArticolo()
         m_scheda->AssegnaDescrittivi(articolo);
         m_scheda->AssegnaMagazzino(articolo);
         if (articolo.RegistraArticolo() != 0) {
-            ui::messaggio(QStringLiteral("Errore nella registrazione dell'articolo. \n"
-                                         "Controllare tutti i campi di inserimento e riprovare!"),
+            // a full disk or a locked file is no fault of the entries
+            ui::messaggio(articolo.ErroreDeiValori() ? QStringLiteral("Errore nella registrazione dell'articolo. \n"
+                                                                      "Controllare tutti i campi di inserimento e riprovare!")
+                                                     : QStringLiteral("Errore nella registrazione dell'articolo."),
                           ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
             return;
         }

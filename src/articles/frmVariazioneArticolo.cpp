@@ -206,7 +206,10 @@ void frmVariazioneArticolo::VariazioneArticoloEsistente()
         articolo.setDataBase(&modMain::ConnessioneDB());
         m_scheda->AssegnaDescrittivi(articolo);
         if (articolo.ModificaArticolo(m_idArticolo) != 0) {
-            informa(QStringLiteral("Errore nella variazione dei dati. Controllare tutti i campi di inserimento e riprovare!"),
+            // a full disk, a locked file or an article deleted meanwhile is no fault of the entries
+            informa(articolo.ErroreDeiValori()
+                        ? QStringLiteral("Errore nella variazione dei dati. Controllare tutti i campi di inserimento e riprovare!")
+                        : QStringLiteral("Errore nella variazione dei dati."),
                     this);
             return;
         }

@@ -144,8 +144,13 @@ void frmRegistraCliente::RegistraNuovoCliente()
     m_scheda->AssegnaA(cliente);
     if (QListWidgetItem *modalita = m_scheda->List1->currentItem(); modalita && modalita->isSelected())
         cliente.IDpagamento = modalita->data(Qt::UserRole).toInt();
-    if (modDestinazioniMerce::RegistraClienteConDestinazioni(cliente, m_scheda->Destinazioni()->destinazioni()) != 0) {
-        ui::messaggio(QStringLiteral("Errore nella registrazione. Controllare tutti i campi di inserimento e riprovare!"),
+    bool erroreDeiValori = false;
+    if (modDestinazioniMerce::RegistraClienteConDestinazioni(cliente, m_scheda->Destinazioni()->destinazioni(),
+                                                             &erroreDeiValori) != 0) {
+        // a full disk or a locked file is no fault of the entries
+        ui::messaggio(erroreDeiValori
+                          ? QStringLiteral("Errore nella registrazione. Controllare tutti i campi di inserimento e riprovare!")
+                          : QStringLiteral("Errore nella registrazione."),
                       ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
         return;
     }

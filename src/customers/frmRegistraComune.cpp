@@ -99,7 +99,10 @@ void frmRegistraComune::RegistraNuovoComune()
     comune.Cap = cap;
     comune.setDataBase(&modMain::ConnessioneDB());
     if (comune.RegistraComune() != 0) {
-        ui::messaggio(QStringLiteral("Errore nella registrazione. Controllare tutti i campi di inserimento e riprovare!"),
+        // a full disk or a locked file is no fault of the entries
+        ui::messaggio(comune.ErroreDeiValori()
+                          ? QStringLiteral("Errore nella registrazione. Controllare tutti i campi di inserimento e riprovare!")
+                          : QStringLiteral("Errore nella registrazione."),
                       ui::Icona::Informazione, TitoloComuni, ui::Pulsanti::Ok, this);
         return;
     }

@@ -111,8 +111,9 @@ private slots:
         QCOMPARE(testi[1], QStringLiteral("1-2"));
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Si e' verificato il seguente errore: \n13 - Tipo non "
-                                                            "corrispondente.\nModulo: modFunzioniComuni\nRoutine: "
-                                                            "RegistraPrezziArticolo"));
+                                                            "corrispondente nel campo \"Prezzo del listino 2\": \"1-2\" "
+                                                            "non e' un numero ammesso.\nModulo: modFunzioniComuni\n"
+                                                            "Routine: RegistraPrezziArticolo"));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
     }

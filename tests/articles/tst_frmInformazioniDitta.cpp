@@ -3,6 +3,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 #include "support/ProssimaModale.h"
+#include "support/ScritturaGriglia.h"
 
 #include "articles/frmInformazioniDitta.h"
 #include "articles/frmLogo.h"
@@ -253,6 +254,28 @@ private slots:
                                                 "FROM (SELECT * FROM BancheDitta ORDER BY IDBanca)")),
                  QStringLiteral("Banca Uno:60000000:1000000 Banca Due:12345000:-"));
         QCOMPARE(ditta(database), Iniziale);
+    }
+
+    // Credit lines of any size the column holds are typed whole and stored exactly; one kept to
+    // four decimals, confirmed as shown, stays as stored.
+    void fidiGrandi()
+    {
+        DatabaseDiProva database(QStringLiteral("INSERT INTO BancheDitta (Banca, Fido) VALUES ('Banca Uno', 10099999899);"));
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        auto *griglia = f.finestra.findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
+        auto *modello = griglia->modello();
+        const QModelIndex primo = modello->index(0, 1);
+        QVERIFY(scriviNellaCella(griglia, primo, primo.data(Qt::EditRole).toString()));
+        QVERIFY(scriviNellaCella(griglia, modello->index(1, 0), QStringLiteral("Banca Due")));
+        QVERIFY(scriviNellaCella(griglia, modello->index(1, 1), QStringLiteral("99999999,99")));
+        QVERIFY(scriviNellaCella(griglia, modello->index(2, 0), QStringLiteral("Banca Tre")));
+        QVERIFY(scriviNellaCella(griglia, modello->index(2, 1), QStringLiteral("922337203685477,58")));
+        f.clic(QStringLiteral("Command1_1"));
+        QCOMPARE(dialoghi.messaggi.size(), 0);
+        QCOMPARE(database.valore(QStringLiteral("SELECT group_concat(Fido, ' ') FROM (SELECT Fido FROM BancheDitta ORDER BY IDBanca)")),
+                 QStringLiteral("10099999899 999999999900 9223372036854775800"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/ControlliSchedaArticolo.h"
+#include "support/ArchivioPieno.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestraPrincipale.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RegistroFinestre.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QMainWindow>
 
@@ -70,6 +72,25 @@ class tst_frmRegistraArticolo : public QObject
         scrivi(&scheda, campo(3), QStringLiteral("Articolo ") + codice);
     }
     static QString testoScheda(frmRegistraArticolo &scheda, int indice) { return scheda.scheda()->testo(indice); }
+    // The card in front, as the user has it, with the focus in the box: typing and Tab then reach
+    // the box as from the keyboard.
+    static QLineEdit *attiva(frmRegistraArticolo &scheda, const QString &nome)
+    {
+        scheda.show();
+        QApplication::setActiveWindow(&scheda);
+        if (nome.startsWith(QLatin1String("txtEuro")))
+            vaiA(scheda, 1);
+        QLineEdit *box = casella(&scheda, nome);
+        box->setFocus();
+        return box;
+    }
+    // Ctrl+V in the box with `testo` on the clipboard; the key carries the control character a
+    // keyboard gives it.
+    static void incolla(QLineEdit *box, const QString &testo)
+    {
+        QGuiApplication::clipboard()->setText(testo);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    }
 
 private slots:
     void init()
@@ -265,9 +286,10 @@ private slots:
         }
         QCOMPARE(conta(), QStringLiteral("1"));
         QCOMPARE(dialoghi.messaggi.size(), 1);
-        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Si e' verificato il seguente errore: \n13-Tipo non "
-                                                            "corrispondente.\nModulo: frmRegistraArticolo\nRoutine: "
-                                                            "RegistraNuovoArticolo"));
+        QCOMPARE(dialoghi.messaggi[0].testo,
+                 QString::fromUtf8("Si e' verificato il seguente errore: \n13-Tipo non corrispondente nel campo \"Quantità "
+                                   "Minima\": \"dieci\" non e' un numero ammesso.\nModulo: frmRegistraArticolo\nRoutine: "
+                                   "RegistraNuovoArticolo"));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
         QVERIFY(scheda.isVisible());
@@ -324,6 +346,150 @@ private slots:
         scrivi(&scheda, prezzo(0), digitato);
         casella(&scheda, prezzo(1))->setFocus();
         QCOMPARE(box->text(), mostrato);
+    }
+
+    // Amounts of any size the column holds are read whole as typed, shown whole when the box is
+    // left and stored exactly.
+    void importiGrandi_data()
+    {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("mostrato");
+        QTest::addColumn<QString>("memorizzato");
+        QTest::newRow("millions") << "1234567,89" << "1.234.567,89" << "12345678900";
+        QTest::newRow("tens of millions") << "99999999,99" << "99.999.999,99" << "999999999900";
+        QTest::newRow("negative millions") << "-1234567,89" << "-1.234.567,89" << "-12345678900";
+        QTest::newRow("already grouped") << "1.009.999,99" << "1.009.999,99" << "10099999900";
+        QTest::newRow("the largest the column holds") << "922337203685477,58" << "922.337.203.685.477,58"
+                                                      << "9223372036854775800";
+    }
+    void importiGrandi()
+    {
+        QFETCH(QString, digitato);
+        QFETCH(QString, mostrato);
+        QFETCH(QString, memorizzato);
+        DialoghiScriptati dialoghi;
+        dialoghi.rispondi(ui::Risposta::No);
+        frmRegistraArticolo scheda;
+        essenziali(scheda, QStringLiteral("G1"));
+        QLineEdit *box = attiva(scheda, prezzo(6));
+        QTest::keyClicks(box, digitato);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), casella(&scheda, prezzo(7)));
+        QCOMPARE(box->text(), mostrato);
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCOMPARE(dialoghi.messaggi.size(), 1); // only the question that follows a save
+        QCOMPARE(prezziDi(QStringLiteral("G1")), QStringLiteral("0 0 0 0 0 0 %1 0 0 0").arg(memorizzato));
+    }
+
+    // An entry longer than any amount is refused whole, typed or pasted, with a message naming the
+    // box and titled with the card's caption; what the box held stays as it was.
+    void importoTroppoLungo_data()
+    {
+        QTest::addColumn<QString>("gia");      // in the box before
+        QTest::addColumn<QString>("entrata");
+        QTest::addColumn<bool>("incollata");
+        QTest::addColumn<QString>("resta");
+        const QString massimo = QStringLiteral("-922.337.203.685.477,58");
+        QTest::newRow("one key past the longest amount") << "" << massimo + QLatin1Char('1') << false << massimo;
+        QTest::newRow("digits past the longest amount") << "" << QString(30, QLatin1Char('9')) << false
+                                                        << QString(massimo.size(), QLatin1Char('9'));
+        QTest::newRow("pasted") << "12" << "1.000.000.000.000.000.000,00" << true << "12";
+    }
+    void importoTroppoLungo()
+    {
+        QFETCH(QString, gia);
+        QFETCH(QString, entrata);
+        QFETCH(bool, incollata);
+        QFETCH(QString, resta);
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        QLineEdit *box = attiva(scheda, prezzo(2));
+        QTest::keyClicks(box, gia);
+        if (incollata)
+            incolla(box, entrata);
+        else
+            QTest::keyClicks(box, entrata);
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), resta);
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Impossibile inserire il testo nel campo \"Prezzo del listino 3\": "
+                                                            "un importo non puo' superare i 23 caratteri!"));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Inserimento articolo"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+    }
+
+    // A value that cannot be read for its type or range stops the save with error 13, naming the box.
+    void valoriNonLeggibili_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("entrata");
+        QTest::addColumn<bool>("incollata");
+        QTest::addColumn<QString>("errore");
+        const QString prezzi = QStringLiteral("\nModulo: modFunzioniComuni\nRoutine: RegistraPrezziArticolo");
+        const QString scheda = QStringLiteral("\nModulo: frmRegistraArticolo\nRoutine: RegistraNuovoArticolo");
+        QTest::newRow("price in English form")
+            << prezzo(0) << "1,234.56" << false
+            << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 1\": \"1,234.56\" non e' un numero ammesso." + prezzi;
+        QTest::newRow("letters pasted into a price")
+            << prezzo(4) << "abc" << true
+            << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 5\": \"abc\" non e' un numero ammesso." + prezzi;
+        QTest::newRow("price beyond what the column holds")
+            << prezzo(9) << "922337203685478" << false
+            << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 10\": \"922337203685478\" non e' un numero "
+               "ammesso." + prezzi;
+        QTest::newRow("minimum quantity beyond range")
+            << campo(6) << "999999999999999" << false
+            << QString::fromUtf8("13-Tipo non corrispondente nel campo \"Quantità Minima\": \"999999999999999\" non e' un "
+                                 "numero ammesso.") + scheda;
+        QTest::newRow("letters in the minimum quantity")
+            << campo(6) << "abc" << false
+            << QString::fromUtf8("13-Tipo non corrispondente nel campo \"Quantità Minima\": \"abc\" non e' un numero "
+                                 "ammesso.") + scheda;
+    }
+    void valoriNonLeggibili()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, entrata);
+        QFETCH(bool, incollata);
+        QFETCH(QString, errore);
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        essenziali(scheda, QStringLiteral("N1"));
+        QLineEdit *box = attiva(scheda, nome);
+        if (incollata)
+            incolla(box, entrata);
+        else
+            QTest::keyClicks(box, entrata);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->text(), entrata); // what cannot be read stays as typed
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Si e' verificato il seguente errore: \n") + errore);
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
+        QCOMPARE(conta(), QStringLiteral("1"));
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
+
+    // A full disk is the file's fault, not the entries': the card does not ask to check them.
+    void discoPienoNonIncolpaICampi()
+    {
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        scheda.show();
+        // rows like the card's: no bar code, no supplier's code, the first VAT code
+        riempiArchivio(QStringLiteral("INSERT INTO Articoli (CodiceMagazzino, CodiceFornitore, CodiceBarreFornitore, "
+                                      "DescrizionePrincipale, IDCodiceIva) VALUES (?, '', '', 'Articolo PIENO', 1)"));
+        const QString articoli = conta();
+        essenziali(scheda, QStringLiteral("PIENO-999999"));
+        premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCOMPARE(conta(), articoli);
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        QVERIFY(dialoghi.messaggi[0].testo.startsWith(QLatin1String("Si e' verificato il seguente errore: \n13-")));
+        QVERIFY(dialoghi.messaggi[0].testo.endsWith(QLatin1String("Nel modulo: clsArticolo\nNella routine: RegistraArticolo")));
+        QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("Errore nella registrazione dell'articolo."));
+        QCOMPARE(dialoghi.messaggi[1].titolo, QStringLiteral("Anagrafica Articoli"));
+        QCOMPARE(testoScheda(scheda, 0), QStringLiteral("PIENO-999999"));
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
     }
 
     void virgolaSuUnTestoSelezionato()

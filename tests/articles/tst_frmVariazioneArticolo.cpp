@@ -6,6 +6,7 @@
 #include "support/FinestraPrincipale.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "articles/SchedaArticolo.h"
 #include "articles/frmRegistraArticolo.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/RegistroFinestre.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -30,7 +32,8 @@ using namespace testsupport;
 
 namespace {
 // VITE-10 has a stock history, a picture and prices for lists 1, 2 (kept to four decimals) and 5;
-// DADO-8 has ten prices and no picture; VITE-12 has a price that is not a number.
+// DADO-8 has ten prices and no picture; VITE-12 has a price that is not a number; MILIONI has prices
+// in the millions, one kept to four decimals, and the largest and smallest the column holds.
 const QString Fixture = QStringLiteral(
     "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, CodiceFornitore, CodiceBarreFornitore, DescrizionePrincipale, "
     "DescrizioneSecondaria1, DescrizioneSecondaria2, UnitaMisura, IDCodiceIva, QuantitaMinima, DataPrimoCarico, "
@@ -40,10 +43,13 @@ const QString Fixture = QStringLiteral(
     "'2024-04-30', 12345, 13000, 120, 20.5, 99.5, 1481400, 400000, ''),"
     "(2, 'DADO-8', '', '', 'Dado', '', '', 'Nr', 1, 0, '0000-00-00', '0000-00-00', '0000-00-00', 0, 0, 0, 0, 0, 0, 0, ''),"
     "(3, 'VITE-12', '', '', 'Vite 12 mm', '', '', 'Pz', 1, 0, '0000-00-00', '0000-00-00', '0000-00-00', 0, 0, 0, 0, 0, "
+    "0, 0, ''),"
+    "(4, 'MILIONI', '', '', 'Macchina', '', '', 'Pz', 1, 0, '0000-00-00', '0000-00-00', '0000-00-00', 0, 0, 0, 0, 0, "
     "0, 0, '');"
     "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES (1, 1, 12345000), (1, 2, 106893), (1, 5, 0),"
     "(2, 1, 10000), (2, 2, 10000), (2, 3, 10000), (2, 4, 10000), (2, 5, 10000), (2, 6, 10000), (2, 7, 10000),"
-    "(2, 8, 10000), (2, 9, 10000), (2, 10, 10000), (3, 1, 'abc');");
+    "(2, 8, 10000), (2, 9, 10000), (2, 10, 10000), (3, 1, 'abc'),"
+    "(4, 1, 10099999899), (4, 2, 999999999900), (4, 3, 9223372036854775807), (4, 4, -9223372036854775808);");
 
 const QString Scorte = QStringLiteral(
     "DataPrimoCarico || '|' || DataUltimoCarico || '|' || DataUltimoScarico || '|' || CostoMedio || '|' || CostoUltimo "
@@ -243,6 +249,32 @@ private slots:
                  QStringLiteral("10"));
     }
 
+    // Stored prices of any size are shown whole; saved untouched, after the focus has passed
+    // through every price box, they stay exactly as stored.
+    void prezziGrandiRestanoEsatti()
+    {
+        DialoghiScriptati dialoghi;
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scheda));
+        QApplication::setActiveWindow(&scheda);
+        cerca(scheda, QStringLiteral("MILIONI"));
+        QCOMPARE(prezzi(scheda), QStringList({"1.009.999,99", "99.999.999,99", "922.337.203.685.477,58",
+                                              "-922.337.203.685.477,58", "", "", "", "", "", ""}));
+        vaiA(scheda, 1);
+        QCOMPARE(QApplication::focusWidget(), casella(&scheda, prezzo(0)));
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(prezzi(scheda).mid(0, 4), QStringList({"1.009.999,99", "99.999.999,99", "922.337.203.685.477,58",
+                                                        "-922.337.203.685.477,58"}));
+        const QStringList tagliati = testiTagliati(&scheda).filter(QStringLiteral("txtEuro"));
+        QCOMPARE(tagliati.join(QStringLiteral(" | ")), QString());
+
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(testi(dialoghi.messaggi), QStringList{"Variazione articolo effettuata!"});
+        QCOMPARE(prezziDi(4), QStringLiteral("10099999899 999999999900 9223372036854775807 -9223372036854775808 0 0 0 0 0 0"));
+    }
+
     void codiceArticolo_data()
     {
         QTest::addColumn<QString>("codice");
@@ -334,8 +366,8 @@ private slots:
         if (articoloSparito) {
             QCOMPARE(mostrati.size(), 2);
             QVERIFY(mostrati[0].endsWith(QLatin1String("Nel modulo: clsArticolo\nNella routine: ModificaArticolo")));
-            QCOMPARE(mostrati[1],
-                     QStringLiteral("Errore nella variazione dei dati. Controllare tutti i campi di inserimento e riprovare!"));
+            // the article is gone from the database: nothing the entries could mend
+            QCOMPARE(mostrati[1], QStringLiteral("Errore nella variazione dei dati."));
         } else {
             QCOMPARE(mostrati.size(), 1);
             QVERIFY(mostrati[0].startsWith(QLatin1String("Si e' verificato il seguente errore: \n94-")));

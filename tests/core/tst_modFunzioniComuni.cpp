@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <limits>
 
 using namespace modFunzioniComuni;
 
@@ -85,6 +86,9 @@ private slots:
         QTest::newRow("points group") << "1.000" << qint64(10000000);
         QTest::newRow("comma only decimals") << ",5" << qint64(5000);
         QTest::newRow("signed with blanks") << " - 3,00 " << qint64(-30000);
+        QTest::newRow("the largest a column holds") << "922.337.203.685.477,5807" << std::numeric_limits<qint64>::max();
+        QTest::newRow("the smallest but one") << "-922337203685477,5807" << -std::numeric_limits<qint64>::max();
+        QTest::newRow("leading zeros") << "0000000000000000000012,5" << qint64(125000);
     }
     void letturaImporti()
     {
@@ -93,6 +97,17 @@ private slots:
         const auto letto = LeggiImporto(testo);
         QVERIFY(letto.has_value());
         QCOMPARE(letto->decimillesimi(), decimillesimi);
+    }
+
+    // Beyond what a column of amounts holds is not an amount: never read as a wrapped-round number.
+    void oltreLaColonna()
+    {
+        for (const QString &testo : {QStringLiteral("922337203685477,5808"), QStringLiteral("-922337203685477,5808"),
+                                     QStringLiteral("922337203685477,58075"), QStringLiteral("99999999999999999999")})
+            QVERIFY2(!LeggiImporto(testo).has_value(), qPrintable(testo));
+        // an amount box of this length takes every amount a column holds, shown as prices are
+        QCOMPARE(LunghezzaMassimaImporto(QStringLiteral("###,###,##0.00")),
+                 int(QStringLiteral("-922.337.203.685.477,58").size()));
     }
 
     void formatoDatiDelleColonne()

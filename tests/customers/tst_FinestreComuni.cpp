@@ -1,6 +1,7 @@
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
 #include "support/ElencoScriptato.h"
+#include "support/ArchivioPieno.h"
 #include "support/TestRegistry.h"
 
 #include "customers/SchedaCliente.h"
@@ -91,6 +92,27 @@ private slots:
             QCOMPARE(testo(finestra, QStringLiteral("txtComune_0")), campi[0]);
             QCOMPARE(ambiente.dialoghi.messaggi.last().titolo, QStringLiteral("Tabella Comuni"));
         }
+    }
+
+    // A full disk is the file's fault, not the entries': the window does not ask to check them.
+    void discoPienoNonIncolpaICampi()
+    {
+        AmbienteFinestre ambiente;
+        auto *finestra = ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia);
+        testsupport::riempiArchivio(QStringLiteral("INSERT INTO Comuni (Comune, Provincia, Cap) VALUES (?, 'CN', '12051')"));
+        const QString prima = comuni(ambiente);
+        const QStringList campi{QStringLiteral("PIENO-999999"), QStringLiteral("CN"), QStringLiteral("12051")};
+        for (int i = 0; i < 3; ++i)
+            scrivi(finestra, QStringLiteral("txtComune_%1").arg(i), campi[i]);
+        premi(finestra, QStringLiteral("cmdComune_0"));
+        QCOMPARE(comuni(ambiente), prima);
+        const auto &messaggi = ambiente.dialoghi.messaggi;
+        QCOMPARE(messaggi.size(), 2);
+        QVERIFY(messaggi[0].testo.startsWith(QLatin1String("Si e' verificato il seguente errore: \n13-")));
+        QVERIFY(messaggi[0].testo.endsWith(QLatin1String("Nel modulo: clsComuni\nNella routine: RegistraComune")));
+        QCOMPARE(messaggi[1].testo, QStringLiteral("Errore nella registrazione."));
+        QCOMPARE(messaggi[1].titolo, QStringLiteral("Tabella Comuni"));
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_0")), campi[0]);
     }
 
     void registraUnAltro()

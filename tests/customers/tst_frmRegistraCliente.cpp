@@ -1,5 +1,6 @@
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
+#include "support/ArchivioPieno.h"
 #include "support/TestRegistry.h"
 
 #include "customers/SchedaCliente.h"
@@ -158,6 +159,25 @@ private slots:
         QCOMPARE(ambiente.aperta<frmRegistraCliente>(), scheda);
         QCOMPARE(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_0"))->text(), nome);
         QCOMPARE(controllo<QTreeView>(scheda, QStringLiteral("lvwDestinazioni"))->model()->rowCount(), 1);
+    }
+
+    // A full disk is the file's fault, not the entries': the card does not ask to check them.
+    void discoPienoNonIncolpaICampi()
+    {
+        AmbienteFinestre ambiente;
+        auto *scheda = apriScheda();
+        testsupport::riempiArchivio(QStringLiteral("INSERT INTO Clienti (Cliente, Indirizzo, Citta, Tipo) VALUES (?, 'Via Po 1', 'Torino', 'C')"));
+        const QString conta = QStringLiteral("SELECT COUNT(*) FROM Clienti");
+        const QString prima = ambiente.database.valore(conta);
+        datiEssenziali(scheda, QStringLiteral("PIENO-999999"), QStringLiteral("Via Po 1"), QStringLiteral("Torino"));
+        premi(scheda, QStringLiteral("cmdCliente_0"));
+        QCOMPARE(ambiente.database.valore(conta), prima);
+        const auto &messaggi = ambiente.dialoghi.messaggi;
+        QCOMPARE(messaggi.size(), 2);
+        QVERIFY(messaggi[0].testo.startsWith(QLatin1String("Si e' verificato il seguente errore: \n13-")));
+        QVERIFY(messaggi[0].testo.endsWith(QLatin1String("Nel modulo: clsCliente\nNella routine: RegistraCliente")));
+        QCOMPARE(messaggi[1].testo, QStringLiteral("Errore nella registrazione."));
+        QCOMPARE(ambiente.aperta<frmRegistraCliente>(), scheda);
     }
 
     void unAltroClienteRipulisceLaScheda()

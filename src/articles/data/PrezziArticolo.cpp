@@ -7,6 +7,11 @@
 
 namespace modFunzioniComuni {
 
+QString NomePrezzo(int indice)
+{
+    return QStringLiteral("Prezzo del listino %1").arg(indice + 1);
+}
+
 bool RegistraPrezziArticolo(qint64 IDArticolo, PrezziListini &txtEuro, const PrezziEsatti &caricati)
 {
     try {
@@ -22,7 +27,7 @@ bool RegistraPrezziArticolo(qint64 IDArticolo, PrezziListini &txtEuro, const Pre
             const auto prezzo =
                 caricato && testo == FormattaConModello(*caricato, ModelloPrezzo) ? caricato : LeggiImporto(testo);
             if (!prezzo)
-                throw Errore(Errore::TipoNonCorrispondente, QStringLiteral("Tipo non corrispondente."));
+                throw TipoNonCorrispondente(NomePrezzo(i), testo);
             inserisci.riavvolgi();
             inserisci.bindTutti({IDArticolo, i + 1, *prezzo}).esegui();
         }

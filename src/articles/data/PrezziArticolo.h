@@ -15,11 +15,14 @@ using PrezziListini = std::array<QString, NumeroListini>;
 using PrezziEsatti = std::array<std::optional<Valuta>, NumeroListini>;
 // How a price box shows its price.
 inline const QString ModelloPrezzo = QStringLiteral("###,###,##0.00");
+// The price box of list index + 1 as messages name it: "Prezzo del listino 3".
+QString NomePrezzo(int indice);
 
 // Replaces the article's prices with the ten texts, inside the caller's transaction. A blank text
 // becomes "0,00" in `txtEuro` (the card shows it). False after an error (a text that is not an
-// amount included), which it has shown; the caller then rolls back. A text still showing the
-// loaded price in `caricati` stores that price exactly, not its rounding to cents.
+// amount, or one beyond what the column holds, is error 13 naming its box), which it has shown;
+// the caller then rolls back. A text still showing the loaded price in `caricati` stores that
+// price exactly, not its rounding to cents.
 bool RegistraPrezziArticolo(qint64 IDArticolo, PrezziListini &txtEuro, const PrezziEsatti &caricati = {});
 
 // The stored prices formatted, "" for a list without a price; `esatti` receives the stored

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ErroreDeiValori.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -108,6 +109,7 @@ int clsArticolo::ModificaArticolo(qint64 Identifier)
         if (cambiate == 0)
             throw db::DbError(db::NessunRecord, QStringLiteral("Nessun record corrente."));
     } catch (const Errore &errore) {
+        m_erroreDeiValori = db::erroreDeiValori(errore);
         ui::mostraErroreClasse(errore, Classe, QStringLiteral("ModificaArticolo"));
         return errore.numero();
     }
@@ -130,6 +132,7 @@ int clsArticolo::RegistraArticolo()
                    m_caricoValore, m_scaricoValore, m_immagine});
         m_idArticolo = db.ultimoIdInserito();
     } catch (const Errore &errore) {
+        m_erroreDeiValori = db::erroreDeiValori(errore);
         if (errore.numero() == db::ChiaveDuplicata)
             ui::messaggio(QStringLiteral("Attenzione! Il Codice Articolo inserito e' gia' presente in archivio.\n"
                                          "Cambiare Codice Articolo per registrare il nuovo record"),

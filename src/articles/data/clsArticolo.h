@@ -46,6 +46,9 @@ public:
     // Inserts a new article with every member; IDArticolo then holds its key.
     // 0, or the number of the error it has shown.
     int RegistraArticolo();
+    // After a write that failed: whether the values written caused it (db::erroreDeiValori), so
+    // that checking the entries can mend it.
+    bool ErroreDeiValori() const { return m_erroreDeiValori; }
 
     db::Connection *DataBase() const { return m_dataBase; }
     void setDataBase(db::Connection *connessione) { m_dataBase = connessione; }
@@ -108,4 +111,5 @@ private:
     QString m_codiceMagazzino;
     int m_aliquotaIva = 0;
     QString m_codiceIva;
+    bool m_erroreDeiValori = false;
 };

@@ -30,17 +30,22 @@ qint64 dividiArrotondando(qint64 valore, qint64 divisore)
 
 // A decimal number written with digits, an optional point for the decimals and a sign, turned into
 // an integer count of 10^-decimali units, rounded half away from zero on the exact decimal digits.
+// Nothing when the count does not fit 64 bits (beyond what an amount column holds).
 std::optional<qint64> scalaDecimale(bool negativo, const QString &interi, const QString &frazione, int decimali)
 {
-    if (interi.size() + decimali > 18)
-        return std::nullopt;
     qint64 valore = 0;
+    const auto aggiungi = [&valore](int cifra) {
+        return !__builtin_mul_overflow(valore, 10, &valore) && !__builtin_add_overflow(valore, cifra, &valore);
+    };
     for (const QChar c : interi)
-        valore = valore * 10 + (c.unicode() - '0');
+        if (!aggiungi(c.unicode() - '0'))
+            return std::nullopt;
     for (int i = 0; i < decimali; ++i)
-        valore = valore * 10 + (i < frazione.size() ? frazione.at(i).unicode() - '0' : 0);
-    if (frazione.size() > decimali && frazione.at(decimali) >= QLatin1Char('5'))
-        ++valore;
+        if (!aggiungi(i < frazione.size() ? frazione.at(i).unicode() - '0' : 0))
+            return std::nullopt;
+    if (frazione.size() > decimali && frazione.at(decimali) >= QLatin1Char('5') &&
+        __builtin_add_overflow(valore, 1, &valore))
+        return std::nullopt;
     return negativo ? -valore : valore;
 }
 
@@ -179,6 +184,20 @@ std::optional<Valuta> LeggiImporto(const QString &testo)
     if (!scalato)
         return std::nullopt;
     return Valuta::daDecimillesimi(*scalato);
+}
+
+Errore TipoNonCorrispondente(const QString &campo, const QString &testo)
+{
+    return Errore(Errore::TipoNonCorrispondente,
+                  QStringLiteral("Tipo non corrispondente nel campo \"%1\": \"%2\" non e' un numero ammesso.").arg(campo, testo));
+}
+
+int LunghezzaMassimaImporto(const QString &modello)
+{
+    const auto lunghezza = [&modello](qint64 estremo) {
+        return int(FormattaConModello(Valuta::daDecimillesimi(estremo), modello).size());
+    };
+    return std::max(lunghezza(std::numeric_limits<qint64>::min()), lunghezza(std::numeric_limits<qint64>::max()));
 }
 
 QString FormattaConModello(double numero, const QString &modello)

@@ -1,5 +1,6 @@
 #pragma once
 // Amounts as the user sees and types them: Italian form (1.234,50), whatever the system's locale.
+#include "platform/Errore.h"
 #include "platform/money/Valuta.h"
 
 #include <QString>
@@ -17,8 +18,16 @@ QString FormattaValuta(const QVariant &valore);
 
 // The regional text-to-amount conversion: points group thousands, the comma separates decimals,
 // an optional euro sign, a leading or trailing minus. Rounded half away from zero to four decimals.
-// Nothing when the text is not an amount.
+// Nothing when the text is not an amount, or one beyond what an amount column holds.
 std::optional<Valuta> LeggiImporto(const QString &testo);
+
+// Error 13 for a text typed in a field that cannot be read as its number, naming the field as the
+// user knows it (its label) and the text.
+Errore TipoNonCorrispondente(const QString &campo, const QString &testo);
+
+// The length of the longest amount a column of amounts holds, shown with `modello`: an amount box
+// that takes this many characters never cuts an amount.
+int LunghezzaMassimaImporto(const QString &modello);
 
 // A number shown with a display pattern like "###,###,##0.00": a comma in the pattern groups
 // thousands, the zeros and hashes after the point give the decimals. Italian separators.

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ErroreDeiValori.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -113,6 +114,7 @@ int clsCliente::RegistraCliente()
         IDCliente = qint32(db.ultimoIdInserito());
         return 0;
     } catch (const Errore &errore) {
+        m_erroreDeiValori = db::erroreDeiValori(errore);
         const QString titolo = QStringLiteral("Cliente");
         switch (errore.numero()) {
         case db::ChiaveDuplicata:
@@ -143,6 +145,7 @@ int clsCliente::ModificaCliente(qint32 Identifier)
             throw db::DbError(db::NessunRecord, QStringLiteral("Nessun record corrente."));
         return 0;
     } catch (const Errore &errore) {
+        m_erroreDeiValori = db::erroreDeiValori(errore);
         ui::mostraErroreClasse(errore, Modulo, QStringLiteral("ModificaCliente"));
         return errore.numero();
     }

@@ -51,9 +51,13 @@ public:
     int RegistraCliente();
     // Rewrites every column but the key of the row, Tipo included.
     int ModificaCliente(qint32 Identifier);
+    // After a write that failed: whether the values written caused it (db::erroreDeiValori), so
+    // that checking the entries can mend it.
+    bool ErroreDeiValori() const { return m_erroreDeiValori; }
 
 private:
     db::Connection &connessione() const;
 
     db::Connection *m_dataBase = nullptr;
+    bool m_erroreDeiValori = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ErroreDeiValori.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -47,6 +48,7 @@ int clsComuni::RegistraComune()
         IDCodiceComune = qint32(db.ultimoIdInserito());
         return 0;
     } catch (const Errore &errore) {
+        m_erroreDeiValori = db::erroreDeiValori(errore);
         switch (errore.numero()) {
         case db::ChiaveDuplicata:
             ui::messaggio(QStringLiteral("Impossibile registrare il comune in quanto è gia presente un comune con la stessa denominazione"),
@@ -73,6 +75,7 @@ int clsComuni::ModificaComune(qint32 Identifier)
             throw db::DbError(db::NessunRecord, QStringLiteral("Nessun record corrente."));
         return 0;
     } catch (const Errore &errore) {
+        m_erroreDeiValori = db::erroreDeiValori(errore);
         ui::mostraErroreClasse(errore, Modulo, QStringLiteral("ModificaComune"));
         return errore.numero();
     }

@@ -26,9 +26,13 @@ public:
     int RegistraComune();
     // Rewrites the three texts of the row.
     int ModificaComune(qint32 Identifier);
+    // After a write that failed: whether the values written caused it (db::erroreDeiValori), so
+    // that checking the entries can mend it.
+    bool ErroreDeiValori() const { return m_erroreDeiValori; }
 
 private:
     db::Connection &connessione() const;
 
     db::Connection *m_dataBase = nullptr;
+    bool m_erroreDeiValori = false;
 };

@@ -3,6 +3,7 @@
 #include "core/data/modMain.h"
 #include "customers/data/clsCliente.h"
 #include "platform/Errore.h"
+#include "platform/db/ErroreDeiValori.h"
 #include "platform/db/Transazione.h"
 #include "platform/interaction/MessaggiErrore.h"
 
@@ -38,20 +39,26 @@ void EliminaDestinazione(qint32 IDDestinazione)
                                     {IDDestinazione});
 }
 
-int RegistraClienteConDestinazioni(clsCliente &cliente, const QList<DestinazioneMerce> &destinazioni)
+int RegistraClienteConDestinazioni(clsCliente &cliente, const QList<DestinazioneMerce> &destinazioni,
+                                   bool *erroreDeiValori)
 {
     const qint32 idPrecedente = cliente.IDCliente;
     try {
         db::Transazione transazione(modMain::ConnessioneDB());
         cliente.setDataBase(&modMain::ConnessioneDB());
-        if (const int esito = cliente.RegistraCliente())
+        if (const int esito = cliente.RegistraCliente()) {
+            if (erroreDeiValori)
+                *erroreDeiValori = cliente.ErroreDeiValori();
             return esito;
+        }
         for (const DestinazioneMerce &destinazione : destinazioni)
             InserisciDestinazione(cliente.IDCliente, destinazione);
         transazione.conferma();
         return 0;
     } catch (const Errore &errore) {
         cliente.IDCliente = idPrecedente;
+        if (erroreDeiValori)
+            *erroreDeiValori = db::erroreDeiValori(errore);
         ui::mostraErrore(errore, QStringLiteral("modDestinazioniMerce"), QStringLiteral("RegistraClienteConDestinazioni"));
         return errore.numero();
     }

@@ -29,7 +29,9 @@ void EliminaDestinazione(qint32 IDDestinazione);
 
 // Appends the customer and then its destinations in list order, all in one transaction: either
 // everything is stored or nothing. Returns 0, or the error number after its message was shown
-// (the record class's own for the customer row); on failure `cliente.IDCliente` is unchanged.
-int RegistraClienteConDestinazioni(clsCliente &cliente, const QList<DestinazioneMerce> &destinazioni);
+// (the record class's own for the customer row); on failure `cliente.IDCliente` is unchanged and
+// `erroreDeiValori`, when given, tells whether the values written caused it (db::erroreDeiValori).
+int RegistraClienteConDestinazioni(clsCliente &cliente, const QList<DestinazioneMerce> &destinazioni,
+                                   bool *erroreDeiValori = nullptr);
 
 } // namespace modDestinazioniMerce

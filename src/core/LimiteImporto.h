@@ -1,0 +1,30 @@
+#pragma once
+// The length limit of an amount box, in place of a maximum length, which would cut a longer text
+// without a word: the box takes the longest amount its column holds shown with its pattern, and an
+// entry that would make it longer, typed or pasted, is refused whole with a message naming the box,
+// titled with the caption of the window the box is in. What the box held stays.
+#include <QString>
+#include <QValidator>
+
+class QLineEdit;
+
+class LimiteImporto : public QValidator
+{
+    Q_OBJECT
+public:
+    // `nome`: the box as the user knows it ("Prezzo del listino 3"); `modello`: the pattern the box
+    // shows its amount with. The box owns the limit.
+    static LimiteImporto *applica(QLineEdit *casella, const QString &nome, const QString &modello);
+
+    int lunghezza() const { return m_lunghezza; }
+    State validate(QString &testo, int &posizione) const override;
+
+private:
+    LimiteImporto(QLineEdit *casella, const QString &nome, int lunghezza);
+    void rifiuta();
+
+    QLineEdit *m_casella;
+    QString m_nome;
+    int m_lunghezza;
+    bool m_messaggioInArrivo = false;
+};
