@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(dialoghi.messaggi.size(), 2);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
-        QVERIFY2(dialoghi.messaggi[0].testo.contains(QStringLiteral("\n26 - file is encrypted or is not a database")), qPrintable(dialoghi.messaggi[0].testo));
+        QVERIFY2(dialoghi.messaggi[0].testo.contains(QStringLiteral("\n26 - Il file non è un database di Quorvel, oppure la password del database non è corretta.\n")), qPrintable(dialoghi.messaggi[0].testo));
         QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("E' necessario selezionare il percorso del database per Quorvel"));
         QCOMPARE(impostazione(QStringLiteral("PercorsoDB")), buono);
     }
