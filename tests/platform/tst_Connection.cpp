@@ -219,6 +219,35 @@ private slots:
             altra->eseguiScript(QStringLiteral("ROLLBACK"));
     }
 
+    // Whether anything can be saved, known as soon as the file is open.
+    void soloLettura_data()
+    {
+        QTest::addColumn<Permessi>("permessi");
+        QTest::addColumn<bool>("soloLettura");
+        QTest::newRow("writable") << Permessi::Scrivibili << false;
+        QTest::newRow("read-only file") << Permessi::FileSoloLettura << true;
+        QTest::newRow("read-only folder") << Permessi::CartellaSoloLettura << true;
+    }
+    void soloLettura()
+    {
+        QFETCH(Permessi, permessi);
+        QFETCH(bool, soloLettura);
+        DatabaseDiProva database;
+        imposta(database, permessi);
+        UtenteComune utente;
+        if (!utente.attivo())
+            QSKIP("cannot run as an ordinary user, for whom file modes count");
+        auto connessione = database.apriSeparata();
+        QCOMPARE(connessione->soloLettura(), soloLettura);
+        bool scritto = true;
+        try {
+            connessione->esegui(NuovoCodiceIva);
+        } catch (const db::DbError &) {
+            scritto = false;
+        }
+        QCOMPARE(scritto, !soloLettura);
+    }
+
     void esportazioneCifrataCopiaTutto()
     {
         DatabaseDiProva database;

@@ -86,6 +86,14 @@ bool Connection::inTransazione() const
     return sqlite3_get_autocommit(m_handle) == 0;
 }
 
+bool Connection::soloLettura() const
+{
+    if (sqlite3_db_readonly(m_handle, "main") == 1)
+        return true;
+    const QFileInfo cartella(QFileInfo(m_percorso).absolutePath());
+    return !cartella.isWritable() || !cartella.isExecutable();
+}
+
 void Connection::esportaCifrato(const QString &destinazione, const QString &chiave)
 {
     // The online backup API would write an unencrypted copy: export into a keyed attached file.

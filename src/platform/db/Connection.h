@@ -32,6 +32,9 @@ public:
     void eseguiScript(const QString &sql);
     qint64 ultimoIdInserito() const;
     bool inTransazione() const;
+    // True when nothing can be saved: the file was opened read-only, or its folder, where SQLite
+    // writes its journal beside the file, cannot be written.
+    bool soloLettura() const;
 
     // Writes an encrypted copy of the whole database to a new file, keyed with `chiave`.
     void esportaCifrato(const QString &destinazione, const QString &chiave);
