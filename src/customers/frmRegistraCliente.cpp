@@ -12,6 +12,7 @@
 #include "customers/data/modDestinazioniMerce.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,7 +36,8 @@ frmRegistraCliente::frmRegistraCliente(QWidget *genitore) : QWidget(genitore)
     for (int i = 0; i < 3; ++i) {
         cmdCliente[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
         cmdCliente[i]->setObjectName(QStringLiteral("cmdCliente_%1").arg(i));
-        connect(cmdCliente[i], &QPushButton::clicked, this, [this, i] { cmdCliente_Click(i); });
+        ui::collega(cmdCliente[i], &QPushButton::clicked, this, [this, i] { cmdCliente_Click(i); },
+                    QStringLiteral("cmdCliente_Click"));
     }
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addWidget(cmdCliente[2]);
@@ -52,7 +54,8 @@ frmRegistraCliente::frmRegistraCliente(QWidget *genitore) : QWidget(genitore)
 
     for (int i = 0; i < 2; ++i)
         connect(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); });
-    connect(m_scheda->Command1, &QPushButton::clicked, this, &frmRegistraCliente::Command1_Click);
+    ui::collega(m_scheda->Command1, &QPushButton::clicked, this, &frmRegistraCliente::Command1_Click,
+                QStringLiteral("Command1_Click"));
 
     Form_Load();
 }
