@@ -9,6 +9,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 #include "platform/interaction/clsCursorWait.h"
 
@@ -112,8 +113,10 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
     ui::ordineTab({cmbListini, cmbFiltro, txtFiltro, cmdFiltra, lvwListino, cmbVariazione, txtPercentuale, cmdAggiorna, cmdAzioni});
 
     connect(cmbFiltro, &QComboBox::currentIndexChanged, this, &frmAggiornamentoListino::cmbFiltro_Click);
-    connect(cmdFiltra, &QPushButton::clicked, this, &frmAggiornamentoListino::cmdFiltra_Click);
-    connect(cmdAggiorna, &QPushButton::clicked, this, &frmAggiornamentoListino::cmdAggiorna_Click);
+    ui::collega(cmdFiltra, &QPushButton::clicked, this, &frmAggiornamentoListino::cmdFiltra_Click,
+                QStringLiteral("cmdFiltra_Click"));
+    ui::collega(cmdAggiorna, &QPushButton::clicked, this, &frmAggiornamentoListino::cmdAggiorna_Click,
+                QStringLiteral("cmdAggiorna_Click"));
     connect(cmdAzioni, &QPushButton::clicked, this, &frmAggiornamentoListino::cmdAzioni_Click);
     connect(esc, &QShortcut::activated, this, &frmAggiornamentoListino::cmdAzioni_Click);
     connect(mnuSeleziona, &QAction::triggered, this, &frmAggiornamentoListino::mnuSeleziona_Click);

@@ -7,6 +7,7 @@
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 
 #include <QHBoxLayout>
@@ -45,7 +46,8 @@ frmCodiciIva::frmCodiciIva(QWidget *genitore) : QWidget(genitore)
     lvwCodiciIva->header()->resizeSection(1, ui::twipInPixelX(1500));
     lvwCodiciIva->header()->resizeSection(2, ui::twipInPixelX(3100));
     lvwCodiciIva->setMinimumWidth(ui::twipInPixelX(5900));
-    connect(lvwCodiciIva, &QTreeView::doubleClicked, this, [this] { cmdNuova_Click(1); });
+    ui::collega(lvwCodiciIva, &QTreeView::doubleClicked, this, [this] { cmdNuova_Click(1); },
+                QStringLiteral("lvwCodiciIva_DblClick"));
 
     auto pulsante = [this](const QString &testo, const QString &nome) {
         auto *p = new QPushButton(testo, this);
@@ -57,9 +59,12 @@ frmCodiciIva::frmCodiciIva(QWidget *genitore) : QWidget(genitore)
     cmdNuova_2 = pulsante(QStringLiteral("&Elimina"), QStringLiteral("cmdNuova_2"));
     cmdAzioni_1 = pulsante(QStringLiteral("&Ok"), QStringLiteral("cmdAzioni_1"));
     cmdAzioni_1->setDefault(true);
-    connect(cmdNuova_0, &QPushButton::clicked, this, [this] { cmdNuova_Click(0); });
-    connect(cmdNuova_1, &QPushButton::clicked, this, [this] { cmdNuova_Click(1); });
-    connect(cmdNuova_2, &QPushButton::clicked, this, [this] { cmdNuova_Click(2); });
+    ui::collega(cmdNuova_0, &QPushButton::clicked, this, [this] { cmdNuova_Click(0); },
+                QStringLiteral("cmdNuova_Click"));
+    ui::collega(cmdNuova_1, &QPushButton::clicked, this, [this] { cmdNuova_Click(1); },
+                QStringLiteral("cmdNuova_Click"));
+    ui::collega(cmdNuova_2, &QPushButton::clicked, this, [this] { cmdNuova_Click(2); },
+                QStringLiteral("cmdNuova_Click"));
     connect(cmdAzioni_1, &QPushButton::clicked, this, [this] { cmdAzioni_Click(1); });
 
     auto *pulsanti = new QVBoxLayout;

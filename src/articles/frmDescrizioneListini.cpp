@@ -3,6 +3,7 @@
 #include "articles/data/modListini.h"
 #include "core/FunzioniFinestra.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,7 +42,8 @@ frmDescrizioneListini::frmDescrizioneListini(QWidget *genitore)
     for (int i = 0; i < 2; ++i) {
         Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         Command1[std::size_t(i)]->setAutoDefault(false);
-        connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        ui::collega(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); },
+                    QStringLiteral("Command1_Click"));
         pulsanti->addWidget(Command1[std::size_t(i)]);
     }
 

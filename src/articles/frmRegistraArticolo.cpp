@@ -11,6 +11,7 @@
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,7 +32,8 @@ frmRegistraArticolo::frmRegistraArticolo(QWidget *genitore) : QWidget(genitore)
     auto pulsante = [this](const QString &testo, int indice) {
         auto *p = new QPushButton(testo, this);
         p->setObjectName(QStringLiteral("cmdArticolo_%1").arg(indice));
-        connect(p, &QPushButton::clicked, this, [this, indice] { cmdArticolo_Click(indice); });
+        ui::collega(p, &QPushButton::clicked, this, [this, indice] { cmdArticolo_Click(indice); },
+                    QStringLiteral("cmdArticolo_Click"));
         return p;
     };
     cmdArticolo_0 = pulsante(QStringLiteral("&Registra"), 0);

@@ -5,6 +5,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/interaction/clsCursorWait.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -74,7 +75,8 @@ frmStampaListino::frmStampaListino(QWidget *genitore)
     layout->addLayout(pulsanti);
     ui::ordineTab({cmbListino, cmbOrder, txtTitoloListino, txtFilter, cmbFilterField, cmdShow, cmdClose});
 
-    connect(cmdShow, &QPushButton::clicked, this, &frmStampaListino::cmdShow_Click);
+    ui::collega(cmdShow, &QPushButton::clicked, this, &frmStampaListino::cmdShow_Click,
+                QStringLiteral("cmdShow_Click"));
     connect(cmdClose, &QPushButton::clicked, this, &frmStampaListino::cmdClose_Click);
 
     Form_Load();

@@ -11,6 +11,7 @@
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,7 +61,8 @@ frmVariazioneArticolo::frmVariazioneArticolo(QWidget *genitore) : QWidget(genito
     auto pulsante = [this](const QString &testo, int indice) {
         auto *p = new QPushButton(testo, this);
         p->setObjectName(QStringLiteral("cmdAzioni_%1").arg(indice));
-        connect(p, &QPushButton::clicked, this, [this, indice] { cmdAzioni_Click(indice); });
+        ui::collega(p, &QPushButton::clicked, this, [this, indice] { cmdAzioni_Click(indice); },
+                    QStringLiteral("cmdAzioni_Click"));
         return p;
     };
     cmdAzioni_0 = pulsante(QStringLiteral("&Aggiorna"), 0);

@@ -42,6 +42,16 @@ bool ApriDatabase()
     return false;
 }
 
+// Said once, as soon as the file is open: otherwise every save would fail without a reason given.
+void AvvisaSeSoloLettura()
+{
+    if (!contesto().connessione().soloLettura())
+        return;
+    ui::messaggio(QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno salvate.\n%1")
+                      .arg(QDir::toNativeSeparators(contesto().percorsoDB)),
+                  ui::Icona::Esclamazione, TitoloQuorvel);
+}
+
 void TerminaPerErrore(const Errore &errore)
 {
     if (ConnessioneAperta())
@@ -115,6 +125,7 @@ EsitoAvvio Main(FinestreAvvio &finestre)
         CreaCartelle();
         if (!ApriDatabase())
             return EsitoAvvio::Terminato;
+        AvvisaSeSoloLettura();
         if (!modArchivi::EsisteArchivio()) {
             ui::messaggio(QStringLiteral("Attenzione! Non esiste nessun archivio. Procedere alla creazione di un nuovo archivio."),
                           ui::Icona::Informazione, QStringLiteral("Controllo archivi"));

@@ -7,6 +7,7 @@
 #include "core/frmStartup.h"
 #include "core/data/modMain.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/IndicatoriTastiera.h"
 #include "platform/ui/RegistroFinestre.h"
 
@@ -82,10 +83,12 @@ void frmMain::CreaMenu()
             azione = dentro->addAction(voce.testo);
             azione->setEnabled(voce.disponibile());
             const QString nome = voce.nome;
+            // Opening a window reads the database: its errors are shown here, naming the entry.
+            const QString routine = nome + QStringLiteral("_Click");
             if (const auto gestore = GestoriPropri.find(nome); gestore != GestoriPropri.end())
-                connect(azione, &QAction::triggered, this, gestore->second);
+                ui::collega(azione, &QAction::triggered, this, gestore->second, routine);
             else if (voce.azione != Azione::Nessuna)
-                connect(azione, &QAction::triggered, this, [this, nome] { ApriVoce(nome); });
+                ui::collega(azione, &QAction::triggered, this, [this, nome] { ApriVoce(nome); }, routine);
         }
         azione->setObjectName(voce.nome);
         azione->setVisible(!voce.nascosta);
@@ -303,7 +306,7 @@ bool frmMain::event(QEvent *evento)
 {
     const bool risultato = QMainWindow::event(evento);
     if (evento->type() == QEvent::WindowActivate)
-        MDIForm_Activate();
+        ui::gestisci(this, QStringLiteral("MDIForm_Activate"), [this] { MDIForm_Activate(); });
     return risultato;
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/modMain.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/FrecceSpinner.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -43,7 +44,8 @@ frmNuovoArchivioDocumenti::frmNuovoArchivioDocumenti(QWidget *genitore)
     cmdNuovoArchivio_0->setDefault(true);
     cmdNuovoArchivio_1 = new QPushButton(QStringLiteral("&Annulla"), this);
     cmdNuovoArchivio_1->setObjectName(QStringLiteral("cmdNuovoArchivio_1"));
-    connect(cmdNuovoArchivio_0, &QPushButton::clicked, this, [this] { cmdNuovoArchivio_Click(0); });
+    ui::collega(cmdNuovoArchivio_0, &QPushButton::clicked, this, [this] { cmdNuovoArchivio_Click(0); },
+                QStringLiteral("cmdNuovoArchivio_Click"));
     connect(cmdNuovoArchivio_1, &QPushButton::clicked, this, [this] { cmdNuovoArchivio_Click(1); });
 
     auto *anno = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/TieniSopra.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,7 +37,8 @@ frmRegistraCliente::frmRegistraCliente(QWidget *genitore) : QWidget(genitore)
     for (int i = 0; i < 3; ++i) {
         cmdCliente[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
         cmdCliente[i]->setObjectName(QStringLiteral("cmdCliente_%1").arg(i));
-        connect(cmdCliente[i], &QPushButton::clicked, this, [this, i] { cmdCliente_Click(i); });
+        ui::collega(cmdCliente[i], &QPushButton::clicked, this, [this, i] { cmdCliente_Click(i); },
+                    QStringLiteral("cmdCliente_Click"));
     }
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addWidget(cmdCliente[2]);
@@ -53,7 +55,8 @@ frmRegistraCliente::frmRegistraCliente(QWidget *genitore) : QWidget(genitore)
 
     for (int i = 0; i < 2; ++i)
         connect(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); });
-    connect(m_scheda->Command1, &QPushButton::clicked, this, &frmRegistraCliente::Command1_Click);
+    ui::collega(m_scheda->Command1, &QPushButton::clicked, this, &frmRegistraCliente::Command1_Click,
+                QStringLiteral("Command1_Click"));
 
     Form_Load();
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -55,7 +56,8 @@ frmRegistraComune::frmRegistraComune(QWidget *genitore) : QWidget(genitore)
         cmdComune[i] = new QPushButton(QString::fromUtf8(pulsanti[i]), this);
         cmdComune[i]->setObjectName(QStringLiteral("cmdComune_%1").arg(i));
         cmdComune[i]->setAutoDefault(false);
-        connect(cmdComune[i], &QPushButton::clicked, this, [this, i] { cmdComune_Click(i); });
+        ui::collega(cmdComune[i], &QPushButton::clicked, this, [this, i] { cmdComune_Click(i); },
+                    QStringLiteral("cmdComune_Click"));
         colonna->addWidget(cmdComune[i]);
     }
     colonna->addStretch();

@@ -16,6 +16,7 @@
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -78,7 +79,8 @@ frmVariazioneCliente::frmVariazioneCliente(QWidget *genitore) : QWidget(genitore
         cmdCliente[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
         cmdCliente[i]->setObjectName(QStringLiteral("cmdCliente_%1").arg(i));
         cmdCliente[i]->setAutoDefault(false);
-        connect(cmdCliente[i], &QPushButton::clicked, this, [this, i] { cmdCliente_Click(i); });
+        ui::collega(cmdCliente[i], &QPushButton::clicked, this, [this, i] { cmdCliente_Click(i); },
+                    QStringLiteral("cmdCliente_Click"));
         pulsanti->addWidget(cmdCliente[i]);
     }
     auto *layout = new QVBoxLayout(this);
@@ -130,7 +132,7 @@ void frmVariazioneCliente::Form_KeyDown(QKeyEvent *evento)
     // F3 searches whatever control has the focus and whatever the shift state.
     if (evento->key() == Qt::Key_F3) {
         evento->accept();
-        CercaClienteEsistente();
+        ui::gestisci(this, QStringLiteral("CercaClienteEsistente"), [this] { CercaClienteEsistente(); });
         return;
     }
     // Esc is "&Chiudi".
@@ -150,7 +152,7 @@ bool frmVariazioneCliente::eventFilter(QObject *oggetto, QEvent *evento)
         } else if (evento->type() == QEvent::KeyPress) {
             const int tasto = static_cast<QKeyEvent *>(evento)->key();
             if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-                CercaClienteEsistente();
+                ui::gestisci(this, QStringLiteral("CercaClienteEsistente"), [this] { CercaClienteEsistente(); });
                 return true; // Enter is not typed into the box
             }
         }

@@ -13,6 +13,7 @@
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,7 +62,8 @@ frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
         cmdComune[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
         cmdComune[i]->setObjectName(QStringLiteral("cmdComune_%1").arg(i));
         cmdComune[i]->setAutoDefault(false);
-        connect(cmdComune[i], &QPushButton::clicked, this, [this, i] { cmdComune_Click(i); });
+        ui::collega(cmdComune[i], &QPushButton::clicked, this, [this, i] { cmdComune_Click(i); },
+                    QStringLiteral("cmdComune_Click"));
     }
     cboCampoDiRicerca = new QComboBox(this);
     cboCampoDiRicerca->setObjectName(QStringLiteral("cboCampoDiRicerca"));
@@ -70,7 +72,8 @@ frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
     Command1->setVisible(false);
-    connect(Command1, &QPushButton::clicked, this, &frmVariazioneComune::Command1_Click);
+    ui::collega(Command1, &QPushButton::clicked, this, &frmVariazioneComune::Command1_Click,
+                QStringLiteral("Command1_Click"));
 
     auto *uguale = new QLabel(QStringLiteral("="), this);
     uguale->setObjectName(QStringLiteral("Label8"));
@@ -135,7 +138,7 @@ void frmVariazioneComune::keyPressEvent(QKeyEvent *evento)
 {
     // F3 searches whatever control has the focus and whatever the shift state.
     if (evento->key() == Qt::Key_F3) {
-        CercaComuneEsistente();
+        ui::gestisci(this, QStringLiteral("CercaComuneEsistente"), [this] { CercaComuneEsistente(); });
         return;
     }
     QWidget::keyPressEvent(evento);
@@ -146,7 +149,7 @@ bool frmVariazioneComune::eventFilter(QObject *oggetto, QEvent *evento)
     if (oggetto == txtCercaComune && evento->type() == QEvent::KeyPress) {
         const int tasto = static_cast<QKeyEvent *>(evento)->key();
         if (tasto == Qt::Key_F3 || tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            CercaComuneEsistente();
+            ui::gestisci(this, QStringLiteral("CercaComuneEsistente"), [this] { CercaComuneEsistente(); });
             return true; // Enter is not typed into the box
         }
     }

@@ -120,14 +120,30 @@ private slots:
         }
     }
 
+    // The number and the description are told apart, and the description is the user's language.
+    void erroreAggiuntaNominaRoutineEModulo_data()
+    {
+        QTest::addColumn<QString>("descrizione");
+        QTest::addColumn<bool>("soloLettura");
+        QTest::addColumn<QString>("errore");
+        QTest::newRow("empty description") << QString() << false
+                                           << "3315 - Non è stato indicato un dato obbligatorio: il campo non può essere vuoto.";
+        QTest::newRow("read-only database") << "Nuova" << true
+                                            << "8 - Il database può essere solo letto: le modifiche non possono essere salvate.";
+    }
     void erroreAggiuntaNominaRoutineEModulo()
     {
+        QFETCH(QString, descrizione);
+        QFETCH(bool, soloLettura);
+        QFETCH(QString, errore);
+        if (soloLettura) // as a file opened read-only refuses, whoever the user
+            modMain::ConnessioneDB().eseguiScript(QStringLiteral("PRAGMA query_only = ON"));
         DialoghiScriptati dialoghi;
         clsTabellaCodiciIVA tabella;
-        tabella.AddCodiceIVA(QStringLiteral("K"), 7, QString());
+        QCOMPARE(tabella.AddCodiceIVA(QStringLiteral("K"), 7, descrizione), 0);
         const QStringList righe = dialoghi.messaggi.value(0).testo.split(QLatin1Char('\n'));
         QCOMPARE(righe.size(), 4);
-        QVERIFY(righe[1].startsWith(QLatin1String("3315")) && !righe[1].startsWith(QLatin1String("3315 ")));
+        QCOMPARE(righe[1], errore);
         QCOMPARE(righe[2], QStringLiteral("Routine: AddCodiceIVA"));
         QCOMPARE(righe[3], QStringLiteral("Modulo: clsTabellaCodiciIva"));
     }

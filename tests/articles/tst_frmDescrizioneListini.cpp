@@ -107,6 +107,10 @@ private slots:
         QCOMPARE(nomi(database), prima);
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("rifiutato")));
+        // shown by the handler itself, not by the application's net past Qt's frames
+        QVERIFY2(dialoghi.messaggi[0].testo.endsWith(QStringLiteral("\nModulo: frmDescrizioneListini\nRoutine: Command1_Click")),
+                 qPrintable(dialoghi.messaggi[0].testo));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QVERIFY(finestra.isVisible());
     }
 };

@@ -1,6 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
+#include "support/UtenteComune.h"
 
 #include "core/data/clsTabellaCodiciIVA.h"
 #include "core/Avvio.h"
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(dialoghi.messaggi.size(), 2);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
-        QVERIFY2(dialoghi.messaggi[0].testo.contains(QStringLiteral("\n26 - file is encrypted or is not a database")), qPrintable(dialoghi.messaggi[0].testo));
+        QVERIFY2(dialoghi.messaggi[0].testo.contains(QStringLiteral("\n26 - Il file non è un database di Quorvel, oppure la password del database non è corretta.\n")), qPrintable(dialoghi.messaggi[0].testo));
         QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("E' necessario selezionare il percorso del database per Quorvel"));
         QCOMPARE(impostazione(QStringLiteral("PercorsoDB")), buono);
     }
@@ -273,6 +274,50 @@ private slots:
         QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("3021 - ")));
         QVERIFY(dialoghi.messaggi[0].testo.endsWith(QStringLiteral("Il programma verrà terminato")));
         QVERIFY(!modMain::ConnessioneAperta());
+    }
+
+    // A file that cannot be written opens, and the user is told so once, before any save fails.
+    void databaseSoloLetturaDettoAllAvvio_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<bool>("avviso");
+        QTest::newRow("writable") << "writable" << false;
+        QTest::newRow("read-only file") << "file" << true;
+        QTest::newRow("read-only folder") << "folder" << true;
+    }
+    void databaseSoloLetturaDettoAllAvvio()
+    {
+        QFETCH(QString, caso);
+        QFETCH(bool, avviso);
+        const QString percorso = m_programma.filePath(QStringLiteral("dbqveuro.mdb"));
+        creaDatabase(percorso, CheArchivio);
+        QVERIFY(QDir(m_programma.path()).mkdir(QStringLiteral("images")) && QDir(m_programma.path()).mkdir(QStringLiteral("logo")));
+        apriATutti(m_programma.path());
+        const auto lettura = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto scrittura = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        QFile::setPermissions(percorso, caso == QLatin1String("file") ? lettura : lettura | scrittura);
+        if (caso == QLatin1String("folder"))
+            QFile::setPermissions(m_programma.path(), lettura | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+
+        DialoghiScriptati dialoghi;
+        FinestreFinte finestre;
+        {
+            UtenteComune utente;
+            if (!utente.attivo())
+                QSKIP("cannot run as an ordinary user, for whom file modes count");
+            QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
+        }
+        QCOMPARE(finestre.passi, QStringList({"splash", "principale", "mostra"}));
+        if (!avviso) {
+            QVERIFY(dialoghi.messaggi.isEmpty());
+            return;
+        }
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo,
+                 QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno salvate.\n") +
+                     QDir::toNativeSeparators(percorso));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
     }
 
     // A file that ended the start-up is not reopened on its own at the next start: the user is

@@ -318,7 +318,7 @@ private slots:
         } catch (const Errore &errore) {
             QCOMPARE(errore.numero(), int(db::ChiaveDuplicata));
             QVERIFY2(errore.descrizione().startsWith(
-                         QStringLiteral("Aggiornamento del database 001-collazione-qvnocase.sql non riuscito: UNIQUE constraint failed")),
+                         QStringLiteral("Aggiornamento del database 001-collazione-qvnocase.sql non riuscito: Il valore indicato (campo Comune) è già presente in archivio")),
                      qPrintable(errore.descrizione()));
         }
         QVERIFY(!modMain::ConnessioneAperta());

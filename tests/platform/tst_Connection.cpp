@@ -1,5 +1,6 @@
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
+#include "support/UtenteComune.h"
 
 #include "core/data/Impostazioni.h"
 #include "platform/db/AggiornamentiSchema.h"
@@ -8,11 +9,37 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace testsupport;
+
+namespace {
+
+const QString ArticoloConIvaA = QStringLiteral(
+    "INSERT INTO Articoli (CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) "
+    "SELECT 'ART1', 'Articolo', IDCodiceIva FROM TabellaCodiciIva WHERE CodiceIva = 'A';");
+const QString NuovoCodiceIva = QStringLiteral("INSERT INTO TabellaCodiciIva (CodiceIva, AliquotaIva, Descrizione) VALUES ('Z', 4, 'Nuovo')");
+
+// How the database file and its folder are left for the user that opens it.
+enum class Permessi { Scrivibili, FileSoloLettura, CartellaSoloLettura };
+
+void imposta(const DatabaseDiProva &database, Permessi permessi)
+{
+    apriATutti(database.cartella());
+    const auto lettura = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto scrittura = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    QFile::setPermissions(database.percorso(), permessi == Permessi::FileSoloLettura ? lettura : lettura | scrittura);
+    if (permessi == Permessi::CartellaSoloLettura)
+        QFile::setPermissions(database.cartella(), lettura | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Permessi)
 
 class tst_Connection : public QObject
 {
@@ -94,6 +121,133 @@ private slots:
         QCOMPARE(erroreDi([&] { connessione->esegui(sql); }), numero);
         QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM TabellaCodiciIva WHERE Descrizione = 'Doppio' OR Descrizione = ''")),
                  QStringLiteral("0"));
+    }
+
+    // The user reads what happened in Italian, with the program's number; SQLite's English stays
+    // with the error and in the log, for whoever looks into it.
+    void erroriDelDatabaseInItaliano_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("descrizione");
+        QTest::addColumn<QString>("inglese");
+        QTest::newRow("duplicate") << "duplicate" << int(db::ChiaveDuplicata)
+                                   << "Il valore indicato (campo CodiceIva) è già presente in archivio: non sono ammessi duplicati."
+                                   << "UNIQUE constraint failed: TabellaCodiciIva.CodiceIva";
+        QTest::newRow("empty required text") << "empty" << int(db::CampoVuoto)
+                                             << "Non è stato indicato un dato obbligatorio: il campo non può essere vuoto."
+                                             << "CHECK constraint failed: TabellaCodiciIva";
+        QTest::newRow("missing required value") << "null" << SQLITE_CONSTRAINT_NOTNULL
+                                                << "Non è stato indicato un dato obbligatorio: il campo AliquotaIva non può essere vuoto."
+                                                << "NOT NULL constraint failed: TabellaCodiciIva.AliquotaIva";
+        QTest::newRow("related records") << "related" << int(db::RecordCorrelati)
+                                         << "Operazione non consentita: il record è collegato ad altri dati dell'archivio."
+                                         << "FOREIGN KEY constraint failed";
+        QTest::newRow("locked by another connection")
+            << "locked" << SQLITE_BUSY
+            << "Il database è bloccato da un altro utente o programma che lo sta modificando. Riprovare tra qualche istante."
+            << "database is locked";
+        QTest::newRow("not a database") << "not a database" << SQLITE_NOTADB
+                                        << "Il file non è un database di Quorvel, oppure la password del database non è corretta."
+                                        << "file is encrypted or is not a database";
+        QTest::newRow("read-only file") << "read-only file" << SQLITE_READONLY
+                                        << "Il database può essere solo letto: le modifiche non possono essere salvate."
+                                        << "attempt to write a readonly database";
+        QTest::newRow("read-only folder") << "read-only folder" << SQLITE_CANTOPEN
+                                          << "Impossibile aprire il file del database o creare accanto ad esso il file temporaneo "
+                                             "per le modifiche: la cartella del database potrebbe essere di sola lettura."
+                                          << "unable to open database file";
+        QTest::newRow("full disk") << "full" << SQLITE_FULL
+                                   << "Il disco è pieno: le modifiche non possono essere salvate nel database."
+                                   << "database or disk is full";
+    }
+    void erroriDelDatabaseInItaliano()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, numero);
+        QFETCH(QString, descrizione);
+        QFETCH(QString, inglese);
+        DatabaseDiProva database(ArticoloConIvaA);
+        std::optional<UtenteComune> utente;
+        if (caso.startsWith(QLatin1String("read-only"))) {
+            imposta(database, caso == QLatin1String("read-only file") ? Permessi::FileSoloLettura : Permessi::CartellaSoloLettura);
+            utente.emplace();
+            if (!utente->attivo())
+                QSKIP("cannot run as an ordinary user, for whom file modes count");
+        }
+        std::unique_ptr<db::Connection> connessione;
+        std::unique_ptr<db::Connection> altra;
+        if (caso == QLatin1String("not a database")) {
+            QFile file(database.percorso());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("just some text, not a database\n").repeated(200));
+        } else {
+            connessione = database.apriSeparata();
+        }
+        QString sql = NuovoCodiceIva;
+        if (caso == QLatin1String("duplicate"))
+            sql = QStringLiteral("INSERT INTO TabellaCodiciIva (CodiceIva, AliquotaIva, Descrizione) VALUES ('e', 0, 'Doppio')");
+        else if (caso == QLatin1String("empty"))
+            sql = QStringLiteral("INSERT INTO TabellaCodiciIva (CodiceIva, AliquotaIva, Descrizione) VALUES ('Z', 0, '')");
+        else if (caso == QLatin1String("null"))
+            sql = QStringLiteral("INSERT INTO TabellaCodiciIva (CodiceIva, AliquotaIva, Descrizione) VALUES ('Z', NULL, 'Nuovo')");
+        else if (caso == QLatin1String("related"))
+            sql = QStringLiteral("DELETE FROM TabellaCodiciIva WHERE CodiceIva = 'A'");
+        else if (caso == QLatin1String("locked")) {
+            altra = database.apriSeparata();
+            altra->eseguiScript(QStringLiteral("BEGIN IMMEDIATE")); // holds the write lock until it ends
+        } else if (caso == QLatin1String("full")) {
+            auto pagine = connessione->prepara(QStringLiteral("PRAGMA page_count"));
+            QVERIFY(pagine.next());
+            connessione->eseguiScript(QStringLiteral("PRAGMA max_page_count = %1").arg(pagine.intero(0)));
+            sql = QStringLiteral("INSERT INTO Comuni (Comune, Provincia, Cap) VALUES (hex(randomblob(100000)), 'TO', '10100')");
+        }
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(inglese)));
+        std::optional<db::DbError> errore;
+        try {
+            if (connessione)
+                connessione->esegui(sql);
+            else
+                db::Connection::apri(database.percorso(), impostazioni::chiaveDatabase());
+        } catch (const db::DbError &e) {
+            errore = e;
+        }
+        QVERIFY(errore);
+        QCOMPARE(errore->numero(), numero);
+        QCOMPARE(errore->descrizione(), descrizione);
+        QVERIFY2(errore->sqlite().contains(inglese), qPrintable(errore->sqlite()));
+        if (altra)
+            altra->eseguiScript(QStringLiteral("ROLLBACK"));
+    }
+
+    // Whether anything can be saved, known as soon as the file is open.
+    void soloLettura_data()
+    {
+        QTest::addColumn<Permessi>("permessi");
+        QTest::addColumn<bool>("soloLettura");
+        QTest::newRow("writable") << Permessi::Scrivibili << false;
+        QTest::newRow("read-only file") << Permessi::FileSoloLettura << true;
+        QTest::newRow("read-only folder") << Permessi::CartellaSoloLettura << true;
+    }
+    void soloLettura()
+    {
+        QFETCH(Permessi, permessi);
+        QFETCH(bool, soloLettura);
+        DatabaseDiProva database;
+        imposta(database, permessi);
+        UtenteComune utente;
+        if (!utente.attivo())
+            QSKIP("cannot run as an ordinary user, for whom file modes count");
+        auto connessione = database.apriSeparata();
+        QCOMPARE(connessione->soloLettura(), soloLettura);
+        bool scritto = true;
+        try {
+            connessione->esegui(NuovoCodiceIva);
+        } catch (const db::DbError &) {
+            scritto = false;
+        }
+        QCOMPARE(scritto, !soloLettura);
     }
 
     void esportazioneCifrataCopiaTutto()

@@ -3,8 +3,10 @@
 #include "support/TestRegistry.h"
 
 #include "platform/db/Transazione.h"
+#include "platform/ui/QuorvelApplication.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace testsupport;
@@ -19,7 +21,11 @@ private slots:
         DatabaseDiProva database;
         auto connessione = database.apriSeparata();
         DialoghiScriptati dialoghi;
+        QStringList intercettati; // this test is about the net itself: what it catches is expected
+        const auto precedente = ui::QuorvelApplication::impostaOsservatore([&](const QString &e) { intercettati << e; });
+        const auto ripristina = qScopeGuard([&] { ui::QuorvelApplication::impostaOsservatore(precedente); });
         QPushButton pulsante;
+        pulsante.setObjectName(QStringLiteral("pulsante"));
         int clic = 0;
         connect(&pulsante, &QPushButton::clicked, [&] {
             ++clic;
@@ -33,6 +39,9 @@ private slots:
         QTest::mouseClick(&pulsante, Qt::LeftButton); // still usable
 
         QCOMPARE(clic, 2);
+        QCOMPARE(intercettati.size(), 2);
+        QVERIFY2(intercettati[0].startsWith(QStringLiteral("3022 - ")) && intercettati[0].endsWith(QStringLiteral("(QPushButton pulsante)")),
+                 qPrintable(intercettati[0]));
         QCOMPARE(dialoghi.messaggi.size(), 2);
         QVERIFY2(dialoghi.messaggi[0].testo.startsWith(QStringLiteral("Si e' verificato il seguente errore: \n3022 - ")),
                  qPrintable(dialoghi.messaggi[0].testo));

@@ -52,7 +52,7 @@ int clsTabellaCodiciIVA::AddCodiceIVA(const QString &strCodice, int curAliquota,
         if (errore.numero() == db::ChiaveDuplicata)
             avvisa(QStringLiteral("Attenzione! Il codice indicato e gia' presente in archivio."));
         else
-            mostraErroreTabella(QString::number(errore.numero()) + errore.descrizione(), QStringLiteral("AddCodiceIVA"),
+            mostraErroreTabella(QStringLiteral("%1 - %2").arg(errore.numero()).arg(errore.descrizione()), QStringLiteral("AddCodiceIVA"),
                                 QStringLiteral("Modulo: clsTabellaCodiciIva"));
         return 0;
     }

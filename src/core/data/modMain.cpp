@@ -60,7 +60,8 @@ void ChiudiConnessione()
 
 void ControllaEuroFix()
 {
-    if (impostazioni::leggi(impostazioni::Impostazioni, ChiaveEuroFix).trimmed().isEmpty())
+    // A file that can only be read gets the fix at the first start that can write it.
+    if (impostazioni::leggi(impostazioni::Impostazioni, ChiaveEuroFix).trimmed().isEmpty() && !ConnessioneDB().soloLettura())
         FirForOneEuro();
 }
 

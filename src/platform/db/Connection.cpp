@@ -106,6 +106,14 @@ int Connection::dimensionePagina()
     return query.next() ? int(query.intero(0)) : 0;
 }
 
+bool Connection::soloLettura() const
+{
+    if (sqlite3_db_readonly(m_handle, "main") == 1)
+        return true;
+    const QFileInfo cartella(QFileInfo(m_percorso).absolutePath());
+    return !cartella.isWritable() || !cartella.isExecutable();
+}
+
 void Connection::esportaCifrato(const QString &destinazione, const QString &chiave)
 {
     // The online backup API would write an unencrypted copy: export into a keyed attached file.

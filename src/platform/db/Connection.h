@@ -38,6 +38,9 @@ public:
     qint64 ultimoIdInserito() const;
     bool inTransazione() const;
     int dimensionePagina();
+    // True when nothing can be saved: the file was opened read-only, or its folder, where SQLite
+    // writes its journal beside the file, cannot be written.
+    bool soloLettura() const;
 
     // Writes an encrypted copy of the whole database to a new file, keyed with `chiave`.
     void esportaCifrato(const QString &destinazione, const QString &chiave);

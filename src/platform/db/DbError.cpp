@@ -1,26 +1,109 @@
 #include "platform/db/DbError.h"
 
+#include <QLoggingCategory>
 #include <sqlite3.h>
 
 namespace db {
+
+namespace {
+
+Q_LOGGING_CATEGORY(registroDb, "quorvel.db")
+
+// The fields a constraint message names ("UNIQUE constraint failed: Clienti.Cliente, ..."), without
+// their table; empty when the message names none.
+QString campiDi(const QString &messaggio)
+{
+    const qsizetype inizio = messaggio.indexOf(QLatin1String(": "));
+    if (inizio < 0)
+        return {};
+    QStringList campi;
+    for (const QString &parte : messaggio.mid(inizio + 2).split(QLatin1String(", "), Qt::SkipEmptyParts)) {
+        const QString campo = parte.section(QLatin1Char('.'), -1).trimmed();
+        if (campo.isEmpty() || campo.contains(QLatin1Char(' ')))
+            return {}; // an expression, not a column
+        campi << campo;
+    }
+    return campi.join(QLatin1String(", "));
+}
+
+QString conCampi(const QString &conCampo, const QString &senzaCampo, const QString &campi)
+{
+    return campi.isEmpty() ? senzaCampo : conCampo.arg(campi);
+}
+
+// The Italian description of an error a user can meet; empty for the others, which keep SQLite's text.
+QString descrizioneItaliana(int esteso, const QString &messaggio)
+{
+    switch (esteso) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return conCampi(QStringLiteral("Il valore indicato (campo %1) è già presente in archivio: non sono ammessi duplicati."),
+                        QStringLiteral("Il valore indicato è già presente in archivio: non sono ammessi duplicati."),
+                        campiDi(messaggio));
+    case SQLITE_CONSTRAINT_CHECK:
+        return QStringLiteral("Non è stato indicato un dato obbligatorio: il campo non può essere vuoto.");
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return conCampi(QStringLiteral("Non è stato indicato un dato obbligatorio: il campo %1 non può essere vuoto."),
+                        QStringLiteral("Non è stato indicato un dato obbligatorio: il campo non può essere vuoto."),
+                        campiDi(messaggio));
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return QStringLiteral("Operazione non consentita: il record è collegato ad altri dati dell'archivio.");
+    default:
+        break;
+    }
+    switch (esteso & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Il database è bloccato da un altro utente o programma che lo sta modificando. "
+                              "Riprovare tra qualche istante.");
+    case SQLITE_NOTADB:
+        return QStringLiteral("Il file non è un database di Quorvel, oppure la password del database non è corretta.");
+    case SQLITE_READONLY:
+        return QStringLiteral("Il database può essere solo letto: le modifiche non possono essere salvate.");
+    case SQLITE_FULL:
+        return QStringLiteral("Il disco è pieno: le modifiche non possono essere salvate nel database.");
+    case SQLITE_CANTOPEN:
+        // While writing: the journal SQLite keeps beside the file cannot be created there.
+        return QStringLiteral("Impossibile aprire il file del database o creare accanto ad esso il file temporaneo "
+                              "per le modifiche: la cartella del database potrebbe essere di sola lettura.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Errore di lettura o scrittura del file del database.");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("Il file del database è danneggiato.");
+    default:
+        return {};
+    }
+}
+
+} // namespace
 
 DbError DbError::daSqlite(sqlite3 *handle, int codice)
 {
     const int esteso = handle ? sqlite3_extended_errcode(handle) : codice;
     const QString messaggio = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
                                      : QString::fromUtf8(sqlite3_errstr(codice));
+    qCWarning(registroDb, "SQLite %d: %s", esteso, qUtf8Printable(messaggio));
+    const QString italiana = descrizioneItaliana(esteso, messaggio);
+    const QString descrizione = italiana.isEmpty() ? messaggio : italiana;
+    int numero = esteso;
     switch (esteso) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
-        return DbError(ChiaveDuplicata, messaggio);
+        numero = ChiaveDuplicata;
+        break;
     case SQLITE_CONSTRAINT_CHECK:
         // The schema's only checks are the ones that refuse an empty required text.
-        return DbError(CampoVuoto, messaggio);
+        numero = CampoVuoto;
+        break;
     case SQLITE_CONSTRAINT_FOREIGNKEY:
-        return DbError(RecordCorrelati, messaggio);
+        numero = RecordCorrelati;
+        break;
     default:
-        return DbError(esteso, messaggio);
+        break;
     }
+    DbError errore(numero, descrizione);
+    errore.m_sqlite = messaggio;
+    return errore;
 }
 
 } // namespace db

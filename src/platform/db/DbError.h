@@ -1,7 +1,10 @@
 #pragma once
 // A database error as the windows see it: a number and a description.
 // Constraint violations carry the numbers the program's messages are keyed on;
-// every other error keeps SQLite's extended result code and message.
+// every other error keeps SQLite's extended result code. The conditions a user can meet (a
+// duplicate, a missing text, related records, a locked, read-only or full file, a file that is
+// not a database) are described in Italian; SQLite's own English text stays in sqlite() and in
+// the log, for diagnosis.
 #include "platform/Errore.h"
 
 struct sqlite3;
@@ -23,6 +26,12 @@ public:
 
     // Builds the error for the last failure on a connection, mapping constraint violations.
     static DbError daSqlite(sqlite3 *handle, int codice);
+
+    // SQLite's own message; empty for the errors the layer raises itself.
+    const QString &sqlite() const { return m_sqlite; }
+
+private:
+    QString m_sqlite;
 };
 
 } // namespace db

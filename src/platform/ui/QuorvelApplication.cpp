@@ -3,16 +3,45 @@
 #include "platform/Errore.h"
 #include "platform/interaction/MessaggiErrore.h"
 
+#include <utility>
+
 namespace ui {
+
+namespace {
+
+QuorvelApplication::Osservatore &osservatore()
+{
+    static QuorvelApplication::Osservatore unico;
+    return unico;
+}
+
+void intercettato(QObject *destinatario, int numero, const QString &descrizione)
+{
+    const QString testo = QStringLiteral("%1 - %2 (%3 %4)")
+                              .arg(numero)
+                              .arg(descrizione, QString::fromLatin1(destinatario->metaObject()->className()),
+                                   destinatario->objectName());
+    qCritical("An error escaped its event handler: %s", qUtf8Printable(testo));
+    if (osservatore())
+        osservatore()(testo);
+    mostraErroreNonGestito(numero, descrizione);
+}
+
+} // namespace
+
+QuorvelApplication::Osservatore QuorvelApplication::impostaOsservatore(Osservatore nuovo)
+{
+    return std::exchange(osservatore(), std::move(nuovo));
+}
 
 bool QuorvelApplication::notify(QObject *destinatario, QEvent *evento)
 {
     try {
         return QApplication::notify(destinatario, evento);
     } catch (const Errore &errore) {
-        mostraErroreNonGestito(errore.numero(), errore.descrizione());
+        intercettato(destinatario, errore.numero(), errore.descrizione());
     } catch (const std::exception &errore) {
-        mostraErroreNonGestito(0, QString::fromLocal8Bit(errore.what()));
+        intercettato(destinatario, 0, QString::fromLocal8Bit(errore.what()));
     }
     return false;
 }

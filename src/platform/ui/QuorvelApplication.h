@@ -1,15 +1,23 @@
 #pragma once
 #include <QApplication>
 
+#include <functional>
+
 namespace ui {
 
-// An error that escapes an event handler is shown with its number and description and the
-// program goes on (a transaction in progress has already rolled back with its guard).
+// The last resort for an error that escapes an event handler: every handler that can fail catches
+// its own errors (GestoriProtetti.h), because one that gets here has crossed Qt's frames, which
+// release nothing on the way. It is shown with its number and description, written to the log,
+// and the program goes on (a transaction in progress has already rolled back with its guard).
 class QuorvelApplication : public QApplication
 {
 public:
     using QApplication::QApplication;
     bool notify(QObject *destinatario, QEvent *evento) override;
+
+    // Told of every error that reaches the net (the tests fail on any); returns the one it replaces.
+    using Osservatore = std::function<void(const QString &errore)>;
+    static Osservatore impostaOsservatore(Osservatore osservatore);
 };
 
 } // namespace ui

@@ -1,0 +1,70 @@
+#pragma once
+// Handlers that catch their own errors. An exception that leaves a handler crosses Qt's own frames
+// on its way to the application's safety net; Qt is built without exception tables, so what Qt
+// holds on those frames is never released and its state can be left half-updated. A handler that
+// can fail is connected with collega() (QObject::connect's shape, plus the routine's name), and an
+// overridden event function runs its work through gestisci(): an error is shown in the error box,
+// naming the window's class as the module and the routine, and the program goes on.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace ui {
+
+// Runs `azione`; an error it throws is shown, naming the class of `finestra` and `routine`.
+// False when it failed.
+bool gestisci(const QObject *finestra, const QString &routine, const std::function<void()> &azione);
+
+namespace dettaglio {
+
+// The handler's own parameters, so that Qt passes it the signal's arguments it takes, as connect would.
+template <typename... Argomenti>
+struct Parametri {
+    template <typename Chiama>
+    static auto avvolgi(const QObject *finestra, const QString &routine, Chiama chiama)
+    {
+        return [finestra, routine, chiama = std::move(chiama)](Argomenti... argomenti) {
+            gestisci(finestra, routine, [&] { chiama(std::forward<Argomenti>(argomenti)...); });
+        };
+    }
+};
+
+template <typename Funzione>
+struct ParametriDi : ParametriDi<decltype(&Funzione::operator())> {};
+template <typename R, typename C, typename... A>
+struct ParametriDi<R (C::*)(A...)> : Parametri<A...> {};
+template <typename R, typename C, typename... A>
+struct ParametriDi<R (C::*)(A...) const> : Parametri<A...> {};
+template <typename R, typename C, typename... A>
+struct ParametriDi<R (C::*)(A...) noexcept> : Parametri<A...> {};
+template <typename R, typename C, typename... A>
+struct ParametriDi<R (C::*)(A...) const noexcept> : Parametri<A...> {};
+
+} // namespace dettaglio
+
+// A member handler of `finestra`: collega(cmdOk, &QPushButton::clicked, this, &frmX::cmdOk_Click, "cmdOk_Click").
+template <typename Mittente, typename Segnale, typename Finestra, typename Gestore>
+    requires std::is_member_function_pointer_v<Gestore>
+QMetaObject::Connection collega(const Mittente *mittente, Segnale segnale, Finestra *finestra, Gestore gestore,
+                                const QString &routine, Qt::ConnectionType tipo = Qt::AutoConnection)
+{
+    auto chiama = [finestra, gestore](auto &&...argomenti) {
+        (finestra->*gestore)(std::forward<decltype(argomenti)>(argomenti)...);
+    };
+    return QObject::connect(mittente, segnale, finestra,
+                            dettaglio::ParametriDi<Gestore>::avvolgi(finestra, routine, std::move(chiama)), tipo);
+}
+
+// A lambda run for `finestra`: collega(cmdNuova_0, &QPushButton::clicked, this, [this] { cmdNuova_Click(0); }, ...).
+template <typename Mittente, typename Segnale, typename Gestore>
+    requires(!std::is_member_function_pointer_v<Gestore>)
+QMetaObject::Connection collega(const Mittente *mittente, Segnale segnale, const QObject *finestra, Gestore gestore,
+                                const QString &routine, Qt::ConnectionType tipo = Qt::AutoConnection)
+{
+    return QObject::connect(mittente, segnale, finestra,
+                            dettaglio::ParametriDi<Gestore>::avvolgi(finestra, routine, std::move(gestore)), tipo);
+}
+
+} // namespace ui
