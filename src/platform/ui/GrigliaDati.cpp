@@ -71,6 +71,9 @@ GrigliaDati::GrigliaDati(QWidget *genitore) : QTableView(genitore)
                     QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The view selects rows from their headers only under a row selection; here cells are
+    // selected one at a time, and the record selector selects its row.
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, &GrigliaDati::selezionaRiga);
 }
 
 void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
@@ -88,6 +91,19 @@ void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
         else if (!colonna.formato.isEmpty())
             setItemDelegateForColumn(c, modFunzioniComuni::CreaFormatoDati(colonna.formato, this));
     }
+}
+
+void GrigliaDati::selezionaRiga(int riga)
+{
+    if (!m_modello || riga < 0 || riga >= m_modello->rowCount())
+        return;
+    chiudiModifica();
+    int colonna = currentIndex().column();
+    for (int c = 0; colonna < 0 && c < m_modello->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            colonna = c;
+    selectionModel()->setCurrentIndex(m_modello->index(riga, std::max(colonna, 0)), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(m_modello->index(riga, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void GrigliaDati::chiudiModifica()
@@ -157,12 +173,13 @@ void GrigliaDati::keyPressEvent(QKeyEvent *evento)
             evento->accept();
             return;
         case Qt::Key_Delete:
-            if (m_modello->descrizione().eliminazione) {
+            // The whole row selected goes (if it may); in a cell, only the cell's text.
+            if (corrente.isValid() && selectionModel()->isRowSelected(corrente.row(), {}))
                 eliminaRigaCorrente();
-                evento->accept();
-                return;
-            }
-            break;
+            else if (corrente.isValid() && (m_modello->flags(corrente) & Qt::ItemIsEditable))
+                m_modello->setData(corrente, QString());
+            evento->accept();
+            return;
         case Qt::Key_Escape:
             // Esc drops the changes of the current row first; on an unchanged row it reaches the window.
             if (m_modello->modificata(corrente.row())) {

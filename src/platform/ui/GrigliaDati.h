@@ -2,6 +2,8 @@
 // The view of a ModelloTabellaDati: sets its columns up from the model's description (widths in
 // twips, hidden columns, display formats, the button of a column of alternating values), writes a
 // changed row when the current row moves away from it, and shows every refusal and database error.
+// Canc clears the current cell; it deletes a row only when the whole row is selected, by a click on
+// its record selector.
 #include <QTableView>
 
 namespace ui {
@@ -31,6 +33,7 @@ protected:
     void currentChanged(const QModelIndex &attuale, const QModelIndex &precedente) override;
 
 private:
+    void selezionaRiga(int riga);
     void chiudiModifica();
     void scriviRigaLasciata(const QPersistentModelIndex &lasciata);
     void mostraErrore(int numero, const QString &descrizione);
