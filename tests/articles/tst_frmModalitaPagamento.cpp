@@ -9,6 +9,9 @@
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -205,6 +208,32 @@ private slots:
         QVERIFY(!f.finestra.isVisible());
         QVERIFY(dialoghi.messaggi.isEmpty());
         QCOMPARE(modalita(database), QStringLiteral("-1:-:-:-:- 1:RIMESSA DIRETTA:0:-:DF 2:RIMESSA 30:-:-:DF"));
+    }
+
+    // In the main window, where the program opens it, a refusal carries the window's own caption.
+    void rifiutoColTitoloDellaFinestra()
+    {
+        DatabaseDiProva database(DueModalita);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        QMainWindow principale;
+        principale.setWindowTitle(QStringLiteral("Quorvel Ver.4.0.12 Anno: 2026"));
+        auto *area = new QMdiArea;
+        principale.setCentralWidget(area);
+        principale.resize(1200, 900);
+        principale.show();
+        auto *finestra = new frmModalitaPagamento;
+        area->addSubWindow(finestra)->show();
+        auto *griglia = finestra->findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
+        clicSulSelettoreDiRiga(griglia, 0); // the schedule's placeholder
+        QTest::keyClick(griglia, Qt::Key_Delete);
+        griglia->setCurrentIndex(griglia->model()->index(0, 0));
+        QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("cmdNuova_2")), Qt::LeftButton);
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        for (const auto &mostrato : std::as_const(dialoghi.messaggi)) {
+            QCOMPARE(mostrato.testo, QStringLiteral("Questa riga è riservata allo scadenzario e non può essere eliminata."));
+            QCOMPARE(mostrato.titolo, QStringLiteral("Modalita pagamento"));
+        }
     }
 
     void giorniSoloNumeri()

@@ -4,6 +4,7 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/ModelloTabellaDati.h"
 #include "platform/ui/Twips.h"
 
@@ -140,7 +141,7 @@ void GrigliaDati::eliminaRigaCorrente()
     try {
         const QString motivo = m_modello->motivoNonEliminabile(riga);
         if (!motivo.isEmpty()) {
-            messaggio(motivo, Icona::Informazione, window()->windowTitle(), Pulsanti::Ok, this);
+            messaggio(motivo, Icona::Informazione, titoloFinestra(this), Pulsanti::Ok, this);
             return;
         }
         if (state() == QAbstractItemView::EditingState)
