@@ -1,6 +1,7 @@
 #include "ElencoScriptato.h"
 
 #include "core/FinestraSelezione.h"
+#include "support/TestiTagliati.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -37,6 +38,7 @@ void ElencoScriptato::cerca()
     }
     const QModelIndexList selezionate = lista->selectionModel()->selectedRows();
     rigaEvidenziata = selezionate.isEmpty() ? -1 : selezionate.first().row();
+    testiTagliati = testsupport::testiTagliati(finestra);
 
     auto clic = [&] {
         const QRect area = lista->visualRect(modello->index(m_riga, 0));

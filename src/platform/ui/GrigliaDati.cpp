@@ -4,6 +4,7 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/ModelloTabellaDati.h"
 #include "platform/ui/Twips.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 
@@ -82,16 +84,17 @@ void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
     m_modello = modello;
     setModel(modello);
     connect(modello, &ModelloTabellaDati::valoreRifiutato, this, &GrigliaDati::mostraErrore);
+    std::vector<int> larghezze;
     for (int c = 0; c < modello->columnCount(); ++c) {
         const ColonnaDati &colonna = modello->colonna(c);
         setColumnHidden(c, colonna.nascosta);
-        if (colonna.larghezza > 0)
-            setColumnWidth(c, twipInPixelX(colonna.larghezza));
+        larghezze.push_back(colonna.larghezza > 0 ? twipInPixelX(colonna.larghezza) : 0);
         if (!colonna.valoriAlternati.isEmpty())
             setItemDelegateForColumn(c, new DelegatoAlternanza(this));
         else if (!colonna.formato.isEmpty())
             setItemDelegateForColumn(c, modFunzioniComuni::CreaFormatoDati(colonna.formato, this));
     }
+    colonneAlContenuto(this, std::move(larghezze));
 }
 
 void GrigliaDati::selezionaRiga(int riga)
@@ -157,6 +160,12 @@ void GrigliaDati::alternaRigaCorrente(int colonna)
 {
     if (m_modello && currentIndex().isValid())
         m_modello->alterna(currentIndex().row(), colonna);
+}
+
+int GrigliaDati::larghezzaColonne() const
+{
+    return horizontalHeader()->length() + verticalHeader()->sizeHint().width() + 2 * frameWidth() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void GrigliaDati::keyPressEvent(QKeyEvent *evento)
