@@ -113,7 +113,6 @@ frmInformazioniDitta::frmInformazioniDitta(QWidget *genitore)
     Frame2->setObjectName(QStringLiteral("Frame2"));
     DataGrid1 = new ui::GrigliaDati(Frame2);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    DataGrid1->setMinimumWidth(ui::twipInPixelX(4000)); // both columns, the row selector and the scroll bar
     auto *banche = new QVBoxLayout(Frame2);
     banche->addWidget(DataGrid1);
 
@@ -182,6 +181,8 @@ void frmInformazioniDitta::Form_Load()
     m_banche = new ui::ModelloTabellaDati(modMain::ConnessioneDB(), tabellaBanche(), this);
     m_banche->carica();
     DataGrid1->impostaModello(m_banche);
+    // Both columns, the row selector and the scroll bar, the columns as wide as the banks' texts.
+    DataGrid1->setMinimumWidth(std::max(ui::twipInPixelX(4000), DataGrid1->larghezzaColonne()));
     CaricaDatiAzienda();
     m_modificato = false;
 }

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QtMath>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -37,6 +39,7 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     lwSelect->header()->setStretchLastSection(false);
     lwSelect->header()->setSectionResizeMode(QHeaderView::Interactive);
     lwSelect->viewport()->installEventFilter(this);
+    m_modello->misuraTestiCon(lwSelect->font());
 
     Command1_0 = new QPushButton(QStringLiteral("&Ok"), this);
     Command1_0->setObjectName(QStringLiteral("Command1_0"));
@@ -214,13 +217,17 @@ void FinestraSelezione::showEvent(QShowEvent *evento)
 }
 
 // Shares of the list's width are known only once the window has its size; the user's own
-// column resizing is kept afterwards.
+// column resizing is kept afterwards. A share is the least: a column whose widest text needs more
+// gets it, with the margins the cell keeps at both sides of its text (and a pixel for rounding).
 void FinestraSelezione::applicaLarghezze()
 {
     if (m_larghezzeApplicate)
         return;
     const int larghezza = lwSelect->width();
-    for (int i = 0; i < m_percentuali.size(); ++i)
-        lwSelect->header()->resizeSection(i, larghezza * m_percentuali[i] / 100);
+    const int margini = 2 * (lwSelect->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lwSelect) + 1) + 1;
+    for (int i = 0; i < m_percentuali.size(); ++i) {
+        const int testi = qCeil(m_modello->larghezzaTesti(i)) + margini;
+        lwSelect->header()->resizeSection(i, std::max(larghezza * m_percentuali[i] / 100, testi));
+    }
     m_larghezzeApplicate = true;
 }

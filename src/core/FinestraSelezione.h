@@ -28,8 +28,8 @@ public:
     // `risultato`: the program-wide value the list reports its choice in.
     FinestraSelezione(qint32 &risultato, const QString &titolo, QWidget *genitore = nullptr);
 
-    // A column as wide as `percentuale` of the list's own width; the shares may add up to more
-    // than 100 (the list then scrolls sideways).
+    // A column as wide as `percentuale` of the list's own width, or as its widest text when that
+    // needs more; the shares may add up to more than 100 (the list then scrolls sideways).
     void aggiungiColonna(const QString &intestazione, int percentuale);
     // A row: its key (ID and "x", see ModelloElencoSelezione::chiaveDaId) and its texts by column.
     void aggiungiRiga(const QString &chiave, const QStringList &testi);

@@ -1,5 +1,6 @@
 #include "customers/ModelloDestinazioni.h"
 
+#include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -30,8 +31,10 @@ void ModelloDestinazioni::ImpostaColonneDestinazioni(QTreeView *lvwDestinazioni,
     lvwDestinazioni->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwDestinazioni->setAllColumnsShowFocus(true);
     lvwDestinazioni->header()->setStretchLastSection(false);
-    for (int c = 0; c < NumeroColonne; ++c)
-        lvwDestinazioni->header()->resizeSection(c, ui::twipInPixelX(Colonne[c].larghezza));
+    std::vector<int> larghezze;
+    for (const Colonna &colonna : Colonne)
+        larghezze.push_back(ui::twipInPixelX(colonna.larghezza));
+    ui::colonneAlContenuto(lvwDestinazioni, std::move(larghezze));
 }
 
 void ModelloDestinazioni::aggiungi(const QString &chiave, const DestinazioneMerce &destinazione)

@@ -15,7 +15,8 @@ class ModelloDestinazioni : public QAbstractTableModel
 public:
     explicit ModelloDestinazioni(QObject *genitore = nullptr);
 
-    // Puts the model into the list and sizes its five columns (widths in twips).
+    // Puts the model into the list and sizes its five columns (widths in twips, widened for a
+    // longer text).
     static void ImpostaColonneDestinazioni(QTreeView *lvwDestinazioni, ModelloDestinazioni *modello);
 
     void aggiungi(const QString &chiave, const DestinazioneMerce &destinazione);

@@ -266,21 +266,54 @@ private slots:
         DialoghiScriptati dialoghi;
         Griglia g;
         g.vista.setWindowTitle(QStringLiteral("Prove"));
-        g.vista.setCurrentIndex(g.cella(0, 0));
+        clicSulSelettoreDiRiga(&g.vista, 0);
+        QVERIFY(g.vista.selectionModel()->isRowSelected(0, {}));
         QTest::keyClick(&g.vista, Qt::Key_Delete);
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("La prima riga resta."));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Prove"));
+        QCOMPARE(g.testo(0, 0), QStringLiteral("Uno"));
 
-        g.vista.setCurrentIndex(g.cella(1, 0));
+        clicSulSelettoreDiRiga(&g.vista, 1);
+        QCOMPARE(g.vista.currentIndex().row(), 1);
         QTest::keyClick(&g.vista, Qt::Key_Delete);
         QCOMPARE(righe(database), QStringLiteral("1:Uno:10:12345000:DF"));
         QCOMPARE(g.modello.rowCount(), 2);
 
-        g.vista.setCurrentIndex(g.cella(1, 0)); // the row that adds: nothing to delete
+        clicSulSelettoreDiRiga(&g.vista, 1); // the row that adds: nothing to delete
         QTest::keyClick(&g.vista, Qt::Key_Delete);
         QCOMPARE(g.modello.rowCount(), 2);
         QCOMPARE(dialoghi.messaggi.size(), 1);
+    }
+
+    // Canc on a cell clears it (a number or an amount becomes NULL); a locked cell and the row that
+    // adds stay as they are. Nothing is deleted.
+    void cancSvuotaLaCella_data()
+    {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("attese");
+        QTest::newRow("text") << 1 << 0 << "1:Uno:10:12345000:DF 2::-:-:FM";
+        QTest::newRow("number") << 0 << 1 << "1:Uno:-:12345000:DF 2:Due:-:-:FM";
+        QTest::newRow("amount") << 0 << 2 << "1:Uno:10:-:DF 2:Due:-:-:FM";
+        QTest::newRow("locked") << 0 << 3 << "1:Uno:10:12345000:DF 2:Due:-:-:FM";
+        QTest::newRow("row that adds") << 2 << 0 << "1:Uno:10:12345000:DF 2:Due:-:-:FM";
+    }
+    void cancSvuotaLaCella()
+    {
+        QFETCH(int, riga);
+        QFETCH(int, colonna);
+        QFETCH(QString, attese);
+        DatabaseDiProva database(Tabella);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Griglia g;
+        g.vista.setCurrentIndex(g.cella(riga, colonna));
+        QTest::keyClick(&g.vista, Qt::Key_Delete);
+        QCOMPARE(g.modello.rowCount(), 3);
+        QVERIFY(g.vista.salvaModifiche());
+        QCOMPARE(righe(database), attese);
+        QVERIFY(dialoghi.messaggi.isEmpty());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
@@ -9,6 +10,7 @@
 #include "articles/frmInformazioniDitta.h"
 #include "articles/frmInserimentoCodiceIva.h"
 #include "articles/frmModalitaPagamento.h"
+#include "articles/modRicercaArticolo.h"
 #include "core/data/modMain.h"
 #include "platform/ui/GrigliaDati.h"
 
@@ -18,14 +20,17 @@
 using namespace testsupport;
 
 namespace {
-// Enough payment modes for the grid to need its vertical scroll bar, and banks with credit lines
-// in the millions.
+// Enough payment modes for the grid to need its vertical scroll bar, banks with credit lines in
+// the millions and hundreds of millions, and articles with 13-digit bar codes.
 const QString Righe = QStringLiteral(
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
     "INSERT INTO ModalitaPagamento (ModalitaPagamento, \"GG-1\", \"GG-2\", \"GG-3\", \"DF-FM\") "
     "SELECT 'RI.BA. 30/60/90 GG D.F.F.M. ' || i, 30, 60, 90, 'FM' FROM n;"
     "INSERT INTO BancheDitta (Banca, Fido, Utilizzato) VALUES "
-    "('Banca Popolare dell''Emilia Romagna', 12500000000, 0), ('Credito Cooperativo di Bologna', 1000000000, 0);");
+    "('Banca Popolare dell''Emilia Romagna', 12500000000, 0), ('Credito Cooperativo di Bologna', 1000000000, 0),"
+    "('Banca Nazionale', 2500000000000, 0);"
+    "INSERT INTO Articoli (CodiceMagazzino, CodiceBarreFornitore, CodiceFornitore, DescrizionePrincipale, IDCodiceIva) VALUES "
+    "('A1', '8001234567890', 'F-100', 'Vite', 1), ('A2', '8009876543210', 'F-200', 'Dado', 1);");
 } // namespace
 
 // The windows whose size is fixed, or whose lists have widths of their own, show every caption,
@@ -73,6 +78,19 @@ private slots:
         QCOMPARE(testiTagliati(aperta.get()).join(QStringLiteral(" | ")), QString());
         if (auto *griglia = aperta->findChild<ui::GrigliaDati *>())
             QVERIFY(!colonneOltreLaVista(griglia));
+    }
+
+    // The article pick list shows a 13-digit bar code whole.
+    void elencoArticoli()
+    {
+        QStringList tagliati{QStringLiteral("not shown")};
+        ProssimaModale elenco([&](QWidget *finestra) {
+            tagliati = testiTagliati(finestra);
+            finestra->close();
+        });
+        modRicercaArticolo::RicercaArticolo(QString(), 0);
+        QVERIFY(elenco.eseguita());
+        QCOMPARE(tagliati.join(QStringLiteral(" | ")), QString());
     }
 
     // The description box of the VAT code dialog holds a description of its full 30 characters.

@@ -73,7 +73,12 @@ private slots:
         finestra.show();
         auto *griglia = finestra.findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
         griglia->setCurrentIndex(griglia->model()->index(0, 0));
-        QTest::keyClick(griglia, Qt::Key_Delete);
+        QTest::keyClick(griglia, Qt::Key_Delete); // clears the name only
+        QCOMPARE(griglia->model()->rowCount(), 1);
+        QCOMPARE(griglia->model()->index(0, 0).data().toString(), QString());
+        QTest::keyClick(griglia, Qt::Key_Escape);
+        clicSulSelettoreDiRiga(griglia, 0);
+        QTest::keyClick(griglia, Qt::Key_Delete); // the whole row: registers are never deleted here
         QCOMPARE(griglia->model()->rowCount(), 1);
         QTest::keyClick(griglia, Qt::Key_Down);
         QCOMPARE(griglia->currentIndex().row(), 0);

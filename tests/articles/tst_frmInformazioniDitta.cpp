@@ -277,6 +277,33 @@ private slots:
         QCOMPARE(database.valore(QStringLiteral("SELECT group_concat(Fido, ' ') FROM (SELECT Fido FROM BancheDitta ORDER BY IDBanca)")),
                  QStringLiteral("10099999899 999999999900 9223372036854775800"));
     }
+
+    // Canc in a bank's cell clears the cell; only the bank's whole row, selected by its row header,
+    // goes with Canc.
+    void cancNelleBanche()
+    {
+        DatabaseDiProva database(QStringLiteral("INSERT INTO BancheDitta (Banca, Fido, Utilizzato) VALUES "
+                                                "('Banca Uno', 50000000, 1000000), ('Banca Due', 20000000, NULL);"));
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        auto *griglia = f.finestra.findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
+        griglia->setFocus();
+        griglia->setCurrentIndex(griglia->model()->index(0, 1));
+        QTest::keyClick(griglia, Qt::Key_Delete);
+        QCOMPARE(griglia->modello()->righeDati(), 2);
+        QCOMPARE(griglia->model()->index(0, 1).data().toString(), QString());
+
+        clicSulSelettoreDiRiga(griglia, 1);
+        QTest::keyClick(griglia, Qt::Key_Delete);
+        QCOMPARE(griglia->modello()->righeDati(), 1);
+        f.clic(QStringLiteral("Command1_0"));
+        QVERIFY(!f.finestra.isVisible());
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        QCOMPARE(database.valore(QStringLiteral("SELECT group_concat(Banca || ':' || ifnull(Fido, '-') || ':' || ifnull(Utilizzato, '-'), ' ') "
+                                                "FROM BancheDitta")),
+                 QStringLiteral("Banca Uno:-:1000000"));
+    }
 };
 
 QV_REGISTER_TEST(tst_frmInformazioniDitta);

@@ -10,6 +10,9 @@
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,8 +53,14 @@ class tst_frmModalitaPagamento : public QObject
         {
             QVERIFY(scriviNellaCella(griglia, modello->index(riga, colonna), testo));
         }
-        void elimina(int riga)
+        // With "&Elimina" on the current row, or with Canc on the row selected by its row header.
+        void elimina(int riga, bool conCanc = false)
         {
+            if (conCanc) {
+                clicSulSelettoreDiRiga(griglia, riga);
+                QTest::keyClick(griglia, Qt::Key_Delete);
+                return;
+            }
             griglia->setCurrentIndex(modello->index(riga, 0));
             premi(&finestra, QStringLiteral("cmdNuova_2"));
         }
@@ -120,22 +129,34 @@ private slots:
         QTest::addColumn<QString>("fissa");
         QTest::addColumn<qint64>("id");
         QTest::addColumn<QString>("motivo");
+        QTest::addColumn<bool>("conCanc");
         const QString usata = QStringLiteral("La modalità di pagamento è utilizzata da clienti o documenti e non può essere eliminata.");
-        QTest::newRow("placeholder") << "" << qint64(-1)
-                                     << "Questa riga è riservata allo scadenzario e non può essere eliminata.";
-        QTest::newRow("a customer's") << "INSERT INTO Clienti (Cliente, IDpagamento) VALUES ('Rossi', 2);" << qint64(2) << usata;
-        QTest::newRow("an invoice's") << "INSERT INTO Fatture (IDmodalitaPagamento) VALUES (2);" << qint64(2) << usata;
-        QTest::newRow("a delivery note's") << "INSERT INTO Bolle (IDmodalitaPagamento) VALUES (2);" << qint64(2) << usata;
-        QTest::newRow("a pro-forma's") << "INSERT INTO Proforma (IDmodalitaPagamento) VALUES (2);" << qint64(2) << usata;
-        QTest::newRow("the last one") << "DELETE FROM ModalitaPagamento WHERE IDModalitaPagamento = 1;" << qint64(2)
-                                      << "Deve esistere almeno una modalità di pagamento: l'ultima non può essere eliminata.";
-        QTest::newRow("unused") << "" << qint64(2) << "";
+        const struct {
+            const char *nome;
+            QString fissa;
+            qint64 id;
+            QString motivo;
+        } casi[] = {
+            {"placeholder", {}, -1, QStringLiteral("Questa riga è riservata allo scadenzario e non può essere eliminata.")},
+            {"a customer's", QStringLiteral("INSERT INTO Clienti (Cliente, IDpagamento) VALUES ('Rossi', 2);"), 2, usata},
+            {"an invoice's", QStringLiteral("INSERT INTO Fatture (IDmodalitaPagamento) VALUES (2);"), 2, usata},
+            {"a delivery note's", QStringLiteral("INSERT INTO Bolle (IDmodalitaPagamento) VALUES (2);"), 2, usata},
+            {"a pro-forma's", QStringLiteral("INSERT INTO Proforma (IDmodalitaPagamento) VALUES (2);"), 2, usata},
+            {"the last one", QStringLiteral("DELETE FROM ModalitaPagamento WHERE IDModalitaPagamento = 1;"), 2,
+             QStringLiteral("Deve esistere almeno una modalità di pagamento: l'ultima non può essere eliminata.")},
+            {"unused", {}, 2, {}},
+        };
+        for (const auto &caso : casi) {
+            QTest::addRow("%s, Elimina", caso.nome) << caso.fissa << caso.id << caso.motivo << false;
+            QTest::addRow("%s, Canc on the selected row", caso.nome) << caso.fissa << caso.id << caso.motivo << true;
+        }
     }
     void eliminazioniRifiutate()
     {
         QFETCH(QString, fissa);
         QFETCH(qint64, id);
         QFETCH(QString, motivo);
+        QFETCH(bool, conCanc);
         DatabaseDiProva database(DueModalita + fissa);
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
@@ -145,7 +166,7 @@ private slots:
         for (int r = 0; r < f.modello->righeDati(); ++r)
             if (f.modello->chiave(r) == id)
                 riga = r;
-        f.elimina(riga);
+        f.elimina(riga, conCanc);
         const bool eliminata = database.valore(QStringLiteral("SELECT COUNT(*) FROM ModalitaPagamento WHERE IDModalitaPagamento = %1").arg(id)) == QStringLiteral("0");
         if (motivo.isEmpty()) {
             QVERIFY(dialoghi.messaggi.isEmpty());
@@ -156,6 +177,64 @@ private slots:
         QCOMPARE(dialoghi.messaggi[0].testo, motivo);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Modalita pagamento"));
         QCOMPARE(modalita(database), prima);
+    }
+
+    // Canc in a cell clears that cell, as in any grid; the payment mode stays.
+    void cancSvuotaLaCella()
+    {
+        DatabaseDiProva database(DueModalita);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        const int riga = f.riga(QStringLiteral("RIMESSA DIRETTA 30 GG D.F."));
+        f.griglia->setFocus();
+        f.griglia->setCurrentIndex(f.modello->index(riga, 1));
+        QTest::keyClick(f.griglia, Qt::Key_Delete);
+        QCOMPARE(f.testo(riga, 1), QString());
+        QCOMPARE(f.modello->righeDati(), 3);
+        f.griglia->setCurrentIndex(f.modello->index(riga, 7));
+        QTest::keyClick(f.griglia, Qt::Key_Delete); // the locked column keeps its text
+        QCOMPARE(f.testo(riga, 7), QStringLiteral("DF"));
+
+        // A row selected and then left for one of its cells is no longer deleted by Canc.
+        f.griglia->setCurrentIndex(f.modello->index(riga, 1));
+        clicSulSelettoreDiRiga(f.griglia, riga);
+        QTest::keyClick(f.griglia, Qt::Key_Left);
+        QTest::keyClick(f.griglia, Qt::Key_Delete);
+        QCOMPARE(f.testo(riga, 0), QString());
+        QCOMPARE(f.modello->righeDati(), 3);
+        f.scrivi(riga, 0, QStringLiteral("RIMESSA 30"));
+
+        QTest::mouseClick(f.finestra.findChild<QPushButton *>(QStringLiteral("cmdAzioni_0")), Qt::LeftButton);
+        QVERIFY(!f.finestra.isVisible());
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        QCOMPARE(modalita(database), QStringLiteral("-1:-:-:-:- 1:RIMESSA DIRETTA:0:-:DF 2:RIMESSA 30:-:-:DF"));
+    }
+
+    // In the main window, where the program opens it, a refusal carries the window's own caption.
+    void rifiutoColTitoloDellaFinestra()
+    {
+        DatabaseDiProva database(DueModalita);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        QMainWindow principale;
+        principale.setWindowTitle(QStringLiteral("Quorvel Ver.4.0.12 Anno: 2026"));
+        auto *area = new QMdiArea;
+        principale.setCentralWidget(area);
+        principale.resize(1200, 900);
+        principale.show();
+        auto *finestra = new frmModalitaPagamento;
+        area->addSubWindow(finestra)->show();
+        auto *griglia = finestra->findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
+        clicSulSelettoreDiRiga(griglia, 0); // the schedule's placeholder
+        QTest::keyClick(griglia, Qt::Key_Delete);
+        griglia->setCurrentIndex(griglia->model()->index(0, 0));
+        QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("cmdNuova_2")), Qt::LeftButton);
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        for (const auto &mostrato : std::as_const(dialoghi.messaggi)) {
+            QCOMPARE(mostrato.testo, QStringLiteral("Questa riga è riservata allo scadenzario e non può essere eliminata."));
+            QCOMPARE(mostrato.titolo, QStringLiteral("Modalita pagamento"));
+        }
     }
 
     void giorniSoloNumeri()

@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "core/frmSelezioneRecord.h"
 #include "core/data/modMain.h"
@@ -269,6 +270,38 @@ private slots:
         finestra.Command1_Click(0);
         QCOMPARE(contesto().idRecordSelezionato, 8);
         modMain::ChiudiConnessione();
+    }
+
+    // A text wider than its column's share widens the column, the share staying the least width;
+    // a list started again for a new search has its shares back.
+    void colonneLargheQuantoITesti_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("plain letters") << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+        QTest::newRow("accented letters") << QStringLiteral("ÀÈÌÒÙ ÀÈÌÒÙ ÀÈÌÒÙ ÀÈÌÒÙ ÀÈÌÒÙ ÀÈÌÒÙ");
+        QTest::newRow("beyond Latin-1") << QStringLiteral("€ 1.000.000 – € 2.000.000 – € 3.000.000");
+    }
+    void colonneLargheQuantoITesti()
+    {
+        QFETCH(QString, testo);
+        frmSelezioneRecord finestra;
+        finestra.aggiungiColonna(QStringLiteral("Nome/Ragione sociale"), 50);
+        finestra.aggiungiColonna(QStringLiteral("Codice"), 30);
+        finestra.aggiungiRiga(QStringLiteral("1x"), {QStringLiteral("Bianchi"), testo});
+        finestra.aggiungiRiga(QStringLiteral("2x"), {QStringLiteral("Rossi"), QStringLiteral("9")});
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        auto *lista = finestra.findChild<QTreeView *>(QStringLiteral("lwSelect"));
+        QCOMPARE(lista->header()->sectionSize(0), lista->width() / 2);
+        QVERIFY(lista->header()->sectionSize(1) > lista->width() * 30 / 100);
+        QCOMPARE(testiTagliati(&finestra).join(QStringLiteral(" | ")), QString());
+
+        finestra.hide();
+        finestra.ricomincia();
+        finestra.aggiungiRiga(QStringLiteral("3x"), {QStringLiteral("Verdi"), QStringLiteral("10")});
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QCOMPARE(lista->header()->sectionSize(1), lista->width() * 30 / 100);
     }
 };
 

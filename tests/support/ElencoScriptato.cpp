@@ -2,6 +2,7 @@
 
 #include "ComandiFinestra.h"
 #include "core/FinestraSelezione.h"
+#include "support/TestiTagliati.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -40,6 +41,7 @@ void ElencoScriptato::cerca()
     }
     const QModelIndexList selezionate = lista->selectionModel()->selectedRows();
     rigaEvidenziata = selezionate.isEmpty() ? -1 : selezionate.first().row();
+    testiTagliati = testsupport::testiTagliati(finestra);
 
     auto clic = [&] { clicSullaRiga(lista, m_riga); };
     auto *ok = finestra->findChild<QPushButton *>(QStringLiteral("Command1_0"));

@@ -29,6 +29,7 @@ public:
     QStringList intestazioni;
     QStringList righe;     // each shown row's texts joined by "|", in the order shown
     int rigaEvidenziata = -1;
+    QStringList testiTagliati; // what the window cuts off (support/TestiTagliati)
 
 private:
     void cerca();

@@ -4,7 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 namespace testsupport {
@@ -22,6 +24,14 @@ bool scriviNellaCella(QAbstractItemView *vista, const QModelIndex &cella, const 
         QCoreApplication::processEvents(); // the editor hands its text over once the key is done
     }
     return true;
+}
+
+void clicSulSelettoreDiRiga(QTableView *griglia, int riga)
+{
+    QHeaderView *selettori = griglia->verticalHeader();
+    const QPoint centro(selettori->width() / 2, selettori->sectionViewportPosition(riga) + selettori->sectionSize(riga) / 2);
+    QTest::mouseClick(selettori->viewport(), Qt::LeftButton, {}, centro);
+    QCoreApplication::processEvents();
 }
 
 } // namespace testsupport

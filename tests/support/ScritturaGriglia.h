@@ -1,13 +1,16 @@
 #pragma once
 // Typing into a grid cell as the user does: the cell's editor opens, its text is replaced and,
-// unless told otherwise, Enter confirms it.
+// unless told otherwise, Enter confirms it. And a whole row selected by a click on its row header.
 class QAbstractItemView;
 class QModelIndex;
 class QString;
+class QTableView;
 
 namespace testsupport {
 
 // False when no text editor opened on the cell.
 bool scriviNellaCella(QAbstractItemView *vista, const QModelIndex &cella, const QString &testo, bool conferma = true);
+
+void clicSulSelettoreDiRiga(QTableView *griglia, int riga);
 
 } // namespace testsupport

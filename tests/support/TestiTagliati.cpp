@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 namespace testsupport {
 
@@ -32,6 +34,38 @@ bool testoInteroNellaCasella(const QLineEdit *casella)
     const bool intero = modificabile.cursorPositionAt(inizio) == 0;
     modificabile.setCursorPosition(cursore);
     return intero;
+}
+
+// The cells of the rows in view whose text needs more room than the cell gives: the width the
+// cell's delegate asks for (the text as shown, with its margins) against the cell's own.
+void celleTagliate(const QAbstractItemView *vista, QStringList &tagliati)
+{
+    const QAbstractItemModel *modello = vista->model();
+    if (!modello)
+        return;
+    QStyleOptionViewItem opzioni;
+    opzioni.initFrom(vista);
+    opzioni.font = vista->font();
+    opzioni.fontMetrics = vista->fontMetrics();
+    opzioni.widget = vista;
+    const int altezzaVista = vista->viewport()->height();
+    for (int r = 0; r < modello->rowCount(vista->rootIndex()); ++r) {
+        for (int c = 0; c < modello->columnCount(vista->rootIndex()); ++c) {
+            const QModelIndex indice = modello->index(r, c, vista->rootIndex());
+            const QRect cella = vista->visualRect(indice);
+            if (cella.isEmpty() || cella.bottom() < 0)
+                continue; // a hidden column, or a row above the view
+            if (cella.top() >= altezzaVista)
+                return;
+            QAbstractItemDelegate *delegato = vista->itemDelegateForIndex(indice);
+            opzioni.rect = cella;
+            if (delegato->sizeHint(opzioni, indice).width() <= cella.width())
+                continue;
+            const auto *stile = qobject_cast<const QStyledItemDelegate *>(delegato);
+            const QVariant valore = indice.data();
+            tagliati << voce(vista, stile ? stile->displayText(valore, vista->locale()) : valore.toString());
+        }
+    }
 }
 
 } // namespace
@@ -66,6 +100,8 @@ QStringList testiTagliati(const QWidget *finestra)
                 if (misure.horizontalAdvance(testo) + 2 * margine > intestazione->sectionSize(c))
                     tagliati << voce(intestazione->parentWidget(), testo);
             }
+        } else if (const auto *vista = qobject_cast<const QAbstractItemView *>(controllo)) {
+            celleTagliate(vista, tagliati);
         }
     }
     return tagliati;

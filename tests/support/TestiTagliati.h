@@ -1,7 +1,8 @@
 #pragma once
 // What a shown window cuts off, as the user would miss it: a label or button caption wider than its
-// control, a box whose text does not fit it, a column heading wider than its column, a list whose
-// columns do not all fit its width.
+// control, a box whose text does not fit it, a column heading wider than its column, a list cell
+// whose text is wider than the cell (the list shortens it with "..."), a list whose columns do not
+// all fit its width.
 #include <QStringList>
 
 class QAbstractItemView;
@@ -10,7 +11,7 @@ class QWidget;
 namespace testsupport {
 
 // One entry per visible control of the window (the window included) that cuts its text:
-// "objectName: text".
+// "objectName: text". Of a list, the rows in view are looked at.
 QStringList testiTagliati(const QWidget *finestra);
 
 // The view's visible columns, side by side, are wider than the part of the view that shows them.

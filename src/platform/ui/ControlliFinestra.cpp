@@ -3,6 +3,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 
 namespace ui {
 
@@ -25,6 +26,14 @@ void larghezzeLocalita(QWidget *citta, QWidget *provincia, QWidget *cap)
     citta->setMinimumWidth(twipInPixelX(3000));
     provincia->setMaximumWidth(twipInPixelX(600));
     cap->setMaximumWidth(twipInPixelX(900));
+}
+
+QString titoloFinestra(const QWidget *controllo)
+{
+    const QWidget *finestra = controllo;
+    while (finestra && !finestra->isWindow() && !qobject_cast<const QMdiSubWindow *>(finestra->parentWidget()))
+        finestra = finestra->parentWidget();
+    return finestra ? finestra->windowTitle() : QString();
 }
 
 } // namespace ui

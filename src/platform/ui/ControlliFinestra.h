@@ -19,4 +19,8 @@ QLabel *etichetta(const QString &testo, const QString &nome, QWidget *campo, QWi
 // whole name, the other two no more than their few characters need.
 void larghezzeLocalita(QWidget *citta, QWidget *provincia, QWidget *cap);
 
+// The caption of the window that holds the control: its dialog or top-level window, or the child
+// window in the main window's area (whose window() is the main window itself).
+QString titoloFinestra(const QWidget *controllo);
+
 } // namespace ui

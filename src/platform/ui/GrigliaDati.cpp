@@ -4,6 +4,8 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/ColonneAlContenuto.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/ModelloTabellaDati.h"
 #include "platform/ui/Twips.h"
 
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 
@@ -71,6 +74,9 @@ GrigliaDati::GrigliaDati(QWidget *genitore) : QTableView(genitore)
                     QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The view selects rows from their headers only under a row selection; here cells are
+    // selected one at a time, and the record selector selects its row.
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, &GrigliaDati::selezionaRiga);
 }
 
 void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
@@ -78,16 +84,30 @@ void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
     m_modello = modello;
     setModel(modello);
     connect(modello, &ModelloTabellaDati::valoreRifiutato, this, &GrigliaDati::mostraErrore);
+    std::vector<int> larghezze;
     for (int c = 0; c < modello->columnCount(); ++c) {
         const ColonnaDati &colonna = modello->colonna(c);
         setColumnHidden(c, colonna.nascosta);
-        if (colonna.larghezza > 0)
-            setColumnWidth(c, twipInPixelX(colonna.larghezza));
+        larghezze.push_back(colonna.larghezza > 0 ? twipInPixelX(colonna.larghezza) : 0);
         if (!colonna.valoriAlternati.isEmpty())
             setItemDelegateForColumn(c, new DelegatoAlternanza(this));
         else if (!colonna.formato.isEmpty())
             setItemDelegateForColumn(c, modFunzioniComuni::CreaFormatoDati(colonna.formato, this));
     }
+    colonneAlContenuto(this, std::move(larghezze));
+}
+
+void GrigliaDati::selezionaRiga(int riga)
+{
+    if (!m_modello || riga < 0 || riga >= m_modello->rowCount())
+        return;
+    chiudiModifica();
+    int colonna = currentIndex().column();
+    for (int c = 0; colonna < 0 && c < m_modello->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            colonna = c;
+    selectionModel()->setCurrentIndex(m_modello->index(riga, std::max(colonna, 0)), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(m_modello->index(riga, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void GrigliaDati::chiudiModifica()
@@ -124,7 +144,7 @@ void GrigliaDati::eliminaRigaCorrente()
     try {
         const QString motivo = m_modello->motivoNonEliminabile(riga);
         if (!motivo.isEmpty()) {
-            messaggio(motivo, Icona::Informazione, window()->windowTitle(), Pulsanti::Ok, this);
+            messaggio(motivo, Icona::Informazione, titoloFinestra(this), Pulsanti::Ok, this);
             return;
         }
         if (state() == QAbstractItemView::EditingState)
@@ -142,6 +162,12 @@ void GrigliaDati::alternaRigaCorrente(int colonna)
         m_modello->alterna(currentIndex().row(), colonna);
 }
 
+int GrigliaDati::larghezzaColonne() const
+{
+    return horizontalHeader()->length() + verticalHeader()->sizeHint().width() + 2 * frameWidth() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
 void GrigliaDati::keyPressEvent(QKeyEvent *evento)
 {
     if (m_modello && state() != QAbstractItemView::EditingState) {
@@ -157,12 +183,13 @@ void GrigliaDati::keyPressEvent(QKeyEvent *evento)
             evento->accept();
             return;
         case Qt::Key_Delete:
-            if (m_modello->descrizione().eliminazione) {
+            // The whole row selected goes (if it may); in a cell, only the cell's text.
+            if (corrente.isValid() && selectionModel()->isRowSelected(corrente.row(), {}))
                 eliminaRigaCorrente();
-                evento->accept();
-                return;
-            }
-            break;
+            else if (corrente.isValid() && (m_modello->flags(corrente) & Qt::ItemIsEditable))
+                m_modello->setData(corrente, QString());
+            evento->accept();
+            return;
         case Qt::Key_Escape:
             // Esc drops the changes of the current row first; on an unchanged row it reaches the window.
             if (m_modello->modificata(corrente.row())) {

@@ -1,7 +1,9 @@
 #pragma once
 // The view of a ModelloTabellaDati: sets its columns up from the model's description (widths in
-// twips, hidden columns, display formats, the button of a column of alternating values), writes a
-// changed row when the current row moves away from it, and shows every refusal and database error.
+// twips, widened for a longer text; hidden columns, display formats, the button of a column of
+// alternating values), writes a changed row when the current row moves away from it, and shows
+// every refusal and database error. Canc clears the current cell; it deletes a row only when the
+// whole row is selected, by a click on its record selector.
 #include <QTableView>
 
 namespace ui {
@@ -24,6 +26,9 @@ public:
     void eliminaRigaCorrente();
     // Steps the current row's cell of alternating values (the grid's only such column).
     void alternaRigaCorrente(int colonna);
+    // The width that shows every column as wide as it is now, with the record selectors and the
+    // vertical scroll bar.
+    int larghezzaColonne() const;
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
@@ -31,6 +36,7 @@ protected:
     void currentChanged(const QModelIndex &attuale, const QModelIndex &precedente) override;
 
 private:
+    void selezionaRiga(int riga);
     void chiudiModifica();
     void scriviRigaLasciata(const QPersistentModelIndex &lasciata);
     void mostraErrore(int numero, const QString &descrizione);

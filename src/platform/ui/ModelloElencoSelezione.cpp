@@ -74,6 +74,8 @@ int ModelloElencoSelezione::aggiungiColonna(const QString &intestazione, Qt::Ali
     const int indice = int(m_colonne.size());
     beginInsertColumns({}, indice, indice);
     m_colonne.push_back({intestazione, allineamento});
+    m_larghezze.push_back(0);
+    m_cellePiuLarghe.push_back(0);
     endInsertColumns();
     return indice;
 }
@@ -83,9 +85,11 @@ void ModelloElencoSelezione::aggiungiRiga(QStringView chiave, const QStringList 
     iniziaRiga();
     iniziaCella();
     m_testi.append(chiave);
+    int colonna = 0;
     for (const QString &testo : testi) {
         iniziaCella();
         m_testi.append(testo);
+        misuraUltimaCella(colonna++);
     }
 }
 
@@ -97,13 +101,52 @@ void ModelloElencoSelezione::aggiungiRiga(qint64 id, const db::Query &riga, cons
     char cifre[24];
     const auto fine = std::to_chars(cifre, cifre + sizeof cifre, id).ptr;
     m_testi.append(QLatin1StringView(cifre, fine - cifre)).append(QLatin1Char('x'));
+    int misurata = 0;
     for (int colonna : colonne) {
         iniziaCella();
         if (riga.isNull(colonna))
             m_testi.append(testoNull);
         else
             riga.accodaTesto(colonna, m_testi);
+        misuraUltimaCella(misurata++);
     }
+}
+
+void ModelloElencoSelezione::misuraTestiCon(const QFont &carattere)
+{
+    m_metriche.emplace(carattere);
+    for (char16_t c = 0; c < 256; ++c)
+        m_avanzamenti[c] = m_metriche->horizontalAdvance(QChar(c));
+    std::fill(m_larghezze.begin(), m_larghezze.end(), 0);
+}
+
+void ModelloElencoSelezione::misuraUltimaCella(int colonna)
+{
+    if (!m_metriche || colonna >= int(m_larghezze.size()))
+        return;
+    const QStringView testo = QStringView(m_testi).sliced(m_inizioCella.back());
+    qreal larghezza = 0;
+    for (const QChar c : testo) {
+        if (c.unicode() >= 256) {
+            larghezza = m_metriche->horizontalAdvance(testo.toString());
+            break;
+        }
+        larghezza += m_avanzamenti[c.unicode()];
+    }
+    if (larghezza > m_larghezze[std::size_t(colonna)]) {
+        m_larghezze[std::size_t(colonna)] = larghezza;
+        m_cellePiuLarghe[std::size_t(colonna)] = m_inizioCella.size() - 1;
+    }
+}
+
+qreal ModelloElencoSelezione::larghezzaTesti(int colonna) const
+{
+    if (!m_metriche || colonna < 0 || colonna >= int(m_larghezze.size()) || m_larghezze[std::size_t(colonna)] <= 0)
+        return 0;
+    // The text laid out as the list will draw it (pairs of letters set closer or wider) may differ
+    // from the sum of its letters by a little either way.
+    const QString testo = testoCella(m_cellePiuLarghe[std::size_t(colonna)]).toString();
+    return std::max(m_larghezze[std::size_t(colonna)], m_metriche->horizontalAdvance(testo));
 }
 
 void ModelloElencoSelezione::pubblicaRighe()
@@ -125,6 +168,7 @@ void ModelloElencoSelezione::svuota()
     m_inizioCella = {};
     m_primaCella = {};
     m_ordine = {};
+    std::fill(m_larghezze.begin(), m_larghezze.end(), 0);
     endResetModel();
 }
 
@@ -137,8 +181,13 @@ QStringView ModelloElencoSelezione::cella(int rigaAggiunta, int colonna) const
     const std::size_t fineRiga = riga + 1 < m_primaCella.size() ? m_primaCella[riga + 1] : m_inizioCella.size();
     if (indice >= fineRiga)
         return {};
-    const qsizetype inizio = m_inizioCella[indice];
-    const qsizetype fine = indice + 1 < m_inizioCella.size() ? m_inizioCella[indice + 1] : m_testi.size();
+    return testoCella(indice);
+}
+
+QStringView ModelloElencoSelezione::testoCella(std::size_t indiceCella) const
+{
+    const qsizetype inizio = m_inizioCella[indiceCella];
+    const qsizetype fine = indiceCella + 1 < m_inizioCella.size() ? m_inizioCella[indiceCella + 1] : m_testi.size();
     return QStringView(m_testi).sliced(inizio, fine - inizio);
 }
 

@@ -2,9 +2,13 @@
 // The rows of a pick list: one key and a few texts per row, columns with their headings, sorted
 // by a column's text. Made for lists of a hundred thousand rows: every key and text is kept in
 // one buffer (no allocation per text), sorting only reorders an index, and the rows added since
-// the last look are announced to the view in one batch.
+// the last look are announced to the view in one batch. Each column knows its widest text,
+// measured as the rows are added, so that the list can size its columns without a second look.
 #include <QAbstractTableModel>
+#include <QFontMetricsF>
 #include <QStringList>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -31,6 +35,11 @@ public:
     void pubblicaRighe();
     // Drops every row (the columns stay) and gives their memory back.
     void svuota();
+
+    // Measures the texts added from now on in the font of the list that shows them.
+    void misuraTestiCon(const QFont &carattere);
+    // The width of the column's widest text added since the measuring began (0 when none).
+    qreal larghezzaTesti(int colonna) const;
 
     // Key and texts of a shown row (row of the view, after sorting).
     QString chiave(int riga) const;
@@ -59,6 +68,9 @@ private:
     // no such cell. A view into m_testi: valid until the next row is added.
     QStringView cella(int rigaAggiunta, int colonna) const;
     int rigaAggiunta(int riga) const { return m_ordine[std::size_t(riga)]; }
+    QStringView testoCella(std::size_t indiceCella) const;
+    // Measures the cell just added as the row's text `colonna`.
+    void misuraUltimaCella(int colonna);
 
     struct Colonna {
         QString intestazione;
@@ -69,6 +81,14 @@ private:
     std::vector<qsizetype> m_inizioCella;   // where each cell starts in m_testi; it ends where the next starts
     std::vector<std::size_t> m_primaCella;  // per row, in the order added: its key's index in m_inizioCella
     std::vector<int> m_ordine;              // row of the view -> row in the order added; only the announced rows
+
+    // The measure: the advance of each Latin-1 character (nearly every text is made only of
+    // them, and adding up a table is far cheaper than laying the text out), and per column the
+    // widest text found so far, as that sum and as its cell's index in m_inizioCella.
+    std::optional<QFontMetricsF> m_metriche;
+    std::array<qreal, 256> m_avanzamenti{};
+    std::vector<qreal> m_larghezze;
+    std::vector<std::size_t> m_cellePiuLarghe;
 };
 
 } // namespace ui
