@@ -19,6 +19,7 @@ struct RigaDettaglio {
     QString descrizione;
     QString unitaMisura;
     Quantita quantita;
+    QString quantitaDigitata; // the quantity as typed, shown as it is; empty: shown from `quantita`
     int listino = 0; // 1 to 10; 0 when no list was chosen
     Valuta prezzo; // unit price before the discounts
     ScontiInCascata sconti{};
