@@ -15,6 +15,7 @@
 #include "customers/frmRegistraCliente.h"
 #include "customers/frmRegistraComune.h"
 #include "customers/frmVariazioneCliente.h"
+#include "documents/frmSelezioneDocumento.h"
 
 namespace MenuPrincipale {
 
@@ -149,7 +150,7 @@ QList<Voce> Voci()
 
         menu(documenti, QStringLiteral("&Documenti")),
         finestra(QStringLiteral("mnuEmettiDocumento"), QStringLiteral("&Nuovo documento"), documenti, ModoApertura::Figlia,
-                 {} /* frmSelezioneDocumento */),
+                 ui::fabbrica<frmSelezioneDocumento>()),
         finestra(QStringLiteral("mnuModificaDocumento"), QStringLiteral("&Modifica esistente"), documenti, ModoApertura::Figlia,
                  {} /* frmVisualizzaArchivioDocumenti */),
         separatore(QStringLiteral("mnuSep45435"), documenti),

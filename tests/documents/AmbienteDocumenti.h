@@ -1,0 +1,38 @@
+#pragma once
+// The entry window's tests: a fixture of customers, articles and prices opened as the program's
+// database, with its registers and working year read as start-up reads them.
+#include "support/AmbienteFinestre.h"
+
+#include "core/data/ContestoProgramma.h"
+
+namespace testdocumenti {
+
+// Customer 1 pays with mode 2, has the discounts 10, 5, 0 and price list 2; customer 2 is exempt
+// with its exemption text; customer 3 shows its notes on documents and has no price list.
+// Articles: VITE10 (22 %, list 2 at 12,00), VITE12 (10 %, no price), DADO (5 %, list 1 at 0,45,
+// list 2 at 0,40), BULLONE (4 %), RONDELLA (22 %), CHIODO (0 %, "E").
+inline const QString DatiDocumenti = QStringLiteral(
+    "INSERT INTO Clienti (IDCliente, Cliente, Tipo, Indirizzo, Cap, Citta, Provincia, PartitaIva, CodiceFiscale, "
+    "IDpagamento, IDListino, ScontoMaggiorazione1, ScontoMaggiorazione2, ScontoMaggiorazione3, EsenteIva, "
+    "DescrizioneEsenzioneIVA, EstremiEsenzioneIVA, NoteGeneriche, VisualizzaNoteSuDocumenti) VALUES "
+    "(1, 'ROSSI MARIO', 'C', 'VIA ROMA 1', '46100', 'MANTOVA', 'MN', '01234567890', '', 2, 2, 10, 5, 0, 0, '', '', '', 0),"
+    "(2, 'ESPORTAZIONI SRL', 'C', 'VIA PO 2', '20100', 'MILANO', 'MI', '09876543210', '', 1, 1, 0, 0, 0, 1, "
+    "'Esente I.V.A. ART. 8/1A', 'Dichiarazione 12/2005', '', 0),"
+    "(3, 'VERDI LUCA', 'C', 'VIA ADDA 3', '26100', 'CREMONA', '', '', 'VRDLCU70A01D150X', 1, 0, 0, 0, 0, 0, '', '', "
+    "'Consegna al mattino', 1);"
+    "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, UnitaMisura, IDCodiceIva) VALUES "
+    "(1, 'VITE10', 'Vite zincata 10', 'Pz', 1), (2, 'VITE12', 'Vite zincata 12', 'Nr', 2), (3, 'DADO', 'Dado M8', 'Kg', 3),"
+    "(4, 'BULLONE', 'Bullone M8', 'Pz', 4), (5, 'RONDELLA', 'Rondella 8', 'Pz', 1), (6, 'CHIODO', 'Chiodo 40', 'Pz', 5);"
+    "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES (1, 2, 120000), (3, 1, 4500), (3, 2, 4000);");
+
+class AmbienteDocumenti : public testsupport::AmbienteFinestre
+{
+public:
+    explicit AmbienteDocumenti(const QString &righe = {}) : AmbienteFinestre(DatiDocumenti + righe)
+    {
+        contesto().caricaDati();
+        contesto().annoRiferimento = QStringLiteral("2005");
+    }
+};
+
+} // namespace testdocumenti

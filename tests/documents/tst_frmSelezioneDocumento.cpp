@@ -1,0 +1,137 @@
+#include "support/ComandiFinestra.h"
+#include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
+
+#include "AmbienteDocumenti.h"
+#include "app/MenuPrincipale.h"
+#include "documents/frmEmissioneDocumento.h"
+#include "documents/frmSelezioneDocumento.h"
+#include "platform/ui/AperturaFinestre.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+using namespace testsupport;
+using testdocumenti::AmbienteDocumenti;
+
+namespace {
+
+frmSelezioneDocumento *apriScelta(AmbienteDocumenti &ambiente)
+{
+    const auto voci = MenuPrincipale::Voci();
+    for (const auto &voce : voci)
+        if (voce.nome == QLatin1String("mnuEmettiDocumento"))
+            ui::apri(voce.finestra, voce.modo, ambiente.principale.finestra);
+    AmbienteFinestre::attendi();
+    return ambiente.aperta<frmSelezioneDocumento>();
+}
+
+QRadioButton *opzione(const QWidget *scelta, int i)
+{
+    return controllo<QRadioButton>(scelta, QStringLiteral("optTipoDocumento_%1").arg(i));
+}
+
+// A click on the option's round mark (the caption's end may lie short of the middle of the button).
+void scegli(const QWidget *scelta, int i)
+{
+    QRadioButton *bottone = opzione(scelta, i);
+    QTest::mouseClick(bottone, Qt::LeftButton, {}, QPoint(6, bottone->height() / 2));
+}
+
+} // namespace
+
+class tst_frmSelezioneDocumento : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The menu entry "&Nuovo documento" shows the chooser with the immediate invoice chosen: Enter
+    // opens the entry window for it and the chooser goes.
+    void invioApreLaFattura()
+    {
+        AmbienteDocumenti ambiente;
+        frmSelezioneDocumento *scelta = apriScelta(ambiente);
+        QVERIFY(scelta);
+        QCOMPARE(scelta->windowTitle(), QStringLiteral("Emissione documento"));
+        QVERIFY(opzione(scelta, 0)->isChecked());
+        QCOMPARE(opzione(scelta, 0)->text(), QStringLiteral("Fattura Immediata / Accompagnatoria"));
+        QCOMPARE(testiTagliati(scelta).join(QStringLiteral(" | ")), QString());
+
+        QTest::keyClick(opzione(scelta, 0), Qt::Key_Return);
+        AmbienteFinestre::attendi();
+        QVERIFY(!ambiente.aperta<frmSelezioneDocumento>());
+        auto *documento = ambiente.aperta<frmEmissioneDocumento>();
+        QVERIFY(documento);
+        QCOMPARE(documento->windowTitle(), QStringLiteral("Fattura"));
+        QCOMPARE(documento->TipoDocumento(), 2);
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    void ogniTipo_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("titolo");
+        QTest::newRow("delivery note") << 2 << 1 << "Documento di Trasporto";
+        QTest::newRow("pro-forma") << 3 << 3 << "Preventivo di Spesa";
+        QTest::newRow("credit note") << 4 << 4 << "Nota di credito";
+        QTest::newRow("debit note") << 5 << 5 << "Nota di debito";
+    }
+    void ogniTipo()
+    {
+        QFETCH(int, indice);
+        AmbienteDocumenti ambiente;
+        frmSelezioneDocumento *scelta = apriScelta(ambiente);
+        scegli(scelta, indice);
+        premi(scelta, QStringLiteral("cmdAzioni_1"));
+        AmbienteFinestre::attendi();
+        QVERIFY(!ambiente.aperta<frmSelezioneDocumento>());
+        auto *documento = ambiente.aperta<frmEmissioneDocumento>();
+        QVERIFY(documento);
+        QTEST(documento->TipoDocumento(), "tipo");
+        QTEST(documento->windowTitle(), "titolo");
+    }
+
+    // The conversions wait for their windows: they cannot be chosen.
+    void conversioniNonDisponibili()
+    {
+        AmbienteDocumenti ambiente;
+        frmSelezioneDocumento *scelta = apriScelta(ambiente);
+        for (int i = 0; i < frmSelezioneDocumento::NumeroOpzioni; ++i)
+            QCOMPARE(opzione(scelta, i)->isEnabled(), i != 1 && i != 6 && i != 7);
+    }
+
+    void escChiudeSenzaAprire()
+    {
+        AmbienteDocumenti ambiente;
+        frmSelezioneDocumento *scelta = apriScelta(ambiente);
+        scegli(scelta, 4);
+        QTest::keyClick(opzione(scelta, 4), Qt::Key_Escape);
+        AmbienteFinestre::attendi();
+        QVERIFY(!ambiente.aperta<frmSelezioneDocumento>());
+        QVERIFY(!ambiente.aperta<frmEmissioneDocumento>());
+    }
+
+    // An entry window already open keeps its kind: the chooser brings it forward as it is.
+    void documentoApertoRestaComE()
+    {
+        AmbienteDocumenti ambiente;
+        frmSelezioneDocumento *scelta = apriScelta(ambiente);
+        scegli(scelta, 4);
+        premi(scelta, QStringLiteral("cmdAzioni_1"));
+        auto *documento = ambiente.aperta<frmEmissioneDocumento>();
+        QVERIFY(documento);
+
+        scelta = apriScelta(ambiente);
+        QVERIFY(scelta);
+        scegli(scelta, 2);
+        premi(scelta, QStringLiteral("cmdAzioni_1"));
+        QCOMPARE(ambiente.aperta<frmEmissioneDocumento>(), documento);
+        QCOMPARE(documento->TipoDocumento(), 4);
+        QCOMPARE(documento->windowTitle(), QStringLiteral("Nota di credito"));
+        QVERIFY(!ambiente.aperta<frmSelezioneDocumento>());
+    }
+};
+
+QV_REGISTER_TEST(tst_frmSelezioneDocumento);
+#include "tst_frmSelezioneDocumento.moc"
