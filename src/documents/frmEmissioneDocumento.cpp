@@ -382,9 +382,13 @@ QWidget *frmEmissioneDocumento::creaCorpo()
     lvwDettagli->setModel(m_elenco);
     lvwDettagli->header()->setStretchLastSection(false);
     modFunzioniComuni::ImpostaColonneDettagli(lvwDettagli);
+    // A column narrower than its heading ("C.Iva" in 400 twips) is widened to show it whole.
     int larghezza = 0;
-    for (int c = 0; c < m_elenco->columnCount(); ++c)
-        larghezza += lvwDettagli->header()->sectionSize(c);
+    for (int c = 0; c < m_elenco->columnCount(); ++c) {
+        QHeaderView *intestazione = lvwDettagli->header();
+        intestazione->resizeSection(c, std::max(intestazione->sectionSize(c), intestazione->sectionSizeHint(c)));
+        larghezza += intestazione->sectionSize(c);
+    }
     lvwDettagli->setMinimumWidth(larghezza + lvwDettagli->frameWidth() * 2 +
                                  lvwDettagli->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
@@ -444,7 +448,7 @@ QWidget *frmEmissioneDocumento::creaSpedizione()
     fraVettore = new QGroupBox(QStringLiteral("Vettore"), pagina);
     fraVettore->setObjectName(QStringLiteral("fraVettore"));
     txtVettore = casella(fraVettore, QStringLiteral("txtVettore"), 55);
-    larghezzaPer(txtVettore, QString(55, QLatin1Char('n')));
+    larghezzaPer(txtVettore, QString(55, QLatin1Char('X')));
     auto *v = new QVBoxLayout(fraVettore);
     v->addWidget(ui::etichetta(QStringLiteral("Descrizione e indirizzo vettore"), QStringLiteral("lblVettore"), txtVettore,
                                fraVettore));
@@ -604,6 +608,7 @@ void frmEmissioneDocumento::txtNumeroDocumento_Change(const QString &testo)
 {
     if (testo.isEmpty()) {
         txtNumeroDocumento->setText(QStringLiteral("1"));
+        txtNumeroDocumento->selectAll(); // what is typed next replaces it
         return;
     }
     if (numeroOltreIlLimite(testo)) {

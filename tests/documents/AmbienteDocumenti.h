@@ -4,6 +4,10 @@
 #include "support/AmbienteFinestre.h"
 
 #include "core/data/ContestoProgramma.h"
+#include "documents/frmEmissioneDocumento.h"
+#include "platform/ui/AperturaFinestre.h"
+
+#include <QApplication>
 
 namespace testdocumenti {
 
@@ -32,6 +36,16 @@ public:
     {
         contesto().caricaDati();
         contesto().annoRiferimento = QStringLiteral("2005");
+    }
+
+    // The entry window for a kind, opened as the chooser opens it, in the active main window.
+    frmEmissioneDocumento *apriDocumento(int tipo)
+    {
+        QApplication::setActiveWindow(principale.finestra);
+        auto *documento = ui::apri<frmEmissioneDocumento>(ui::ModoApertura::Figlia, principale.finestra,
+                                                          [tipo](frmEmissioneDocumento *f) { f->setTipoDocumento(tipo); });
+        attendi();
+        return documento;
     }
 };
 
