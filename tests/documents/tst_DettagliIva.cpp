@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 Q_DECLARE_METATYPE(documenti::RigaDettaglio)
@@ -117,7 +118,8 @@ private slots:
         QCOMPARE(testo->fontMetrics().horizontalAdvance(QStringLiteral("iiii")),
                  testo->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
         // Room for a whole line without scrolling sideways.
-        QVERIFY(testo->viewport()->width() >= testo->fontMetrics().horizontalAdvance(t.section(QStringLiteral("\r\n"), 0, 0)));
+        QCoreApplication::processEvents();
+        QCOMPARE(testo->horizontalScrollBar()->maximum(), 0);
 
         premi(&dettagli, QStringLiteral("cmdDocumento"));
         QVERIFY(!dettagli.isVisible());
