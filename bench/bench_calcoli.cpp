@@ -1,6 +1,8 @@
 // Times the document calculator on a document of 1,000 article lines spread over five VAT codes,
 // the rates and descriptions read from the VAT table of the large database, as a document window
-// recomputes after each change of its lines. Limit: 5 ms for one Calcola (mean of the runs).
+// recomputes after each change of its lines; and adding one more line as the window does: into the
+// line list, a new Calcola, and the shown list repainted with the new line scrolled into view.
+// Limit: 5 ms for each (mean of the runs). Run it on an X server (xvfb-run -a without a desktop).
 //
 //   bench_calcoli <large.mdb> [runs]      (default 200)
 //
@@ -9,12 +11,16 @@
 #include "core/data/ContestoProgramma.h"
 #include "core/data/clsTabellaCodiciIVA.h"
 #include "core/data/modMain.h"
+#include "documents/ImpostaColonneDettagli.h"
+#include "documents/data/ElencoDettagli.h"
 #include "documents/data/clsCalcoli.h"
 #include "platform/Errore.h"
 #include "support/Misure.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,8 +60,10 @@ std::vector<documenti::RigaDettaglio> documento(const std::vector<VoceCodiceIva>
 
 int main(int argc, char **argv)
 {
+    if (!misure::displayDisponibile("bench_calcoli"))
+        return 2;
     misure::impostazioniProprie();
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <large.mdb> [runs]\n", argv[0]);
         return 2;
@@ -91,15 +99,54 @@ int main(int argc, char **argv)
         const double migliore = misure::miglioriATurno(prove, {[&] { calcoli.Calcola(righe); }})[0];
         const double media = totale / prove;
 
+        // One more line on the shown list of the same document; taken away again after each run.
+        documenti::ElencoDettagli elenco;
+        for (const auto &r : righe)
+            elenco.aggiungi(r);
+        QTreeView lvwDettagli;
+        lvwDettagli.setRootIsDecorated(false);
+        lvwDettagli.setUniformRowHeights(true);
+        lvwDettagli.setModel(&elenco);
+        modFunzioniComuni::ImpostaColonneDettagli(&lvwDettagli);
+        lvwDettagli.resize(900, 300);
+        lvwDettagli.show();
+        QElapsedTimer comparsa;
+        comparsa.start();
+        while (!(lvwDettagli.windowHandle() && lvwDettagli.windowHandle()->isExposed()) && comparsa.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!lvwDettagli.windowHandle()->isExposed()) {
+            std::fprintf(stderr, "the line list was never shown\n");
+            return 2;
+        }
+        documenti::RigaDettaglio nuova = righe.back();
+        double totaleAggiunta = 0, peggioreAggiunta = 0;
+        for (int i = 0; i < prove; ++i) {
+            nuova.chiave = elenco.nuovaChiave(false);
+            orologio.start();
+            elenco.aggiungi(nuova);
+            calcoli.Calcola(elenco.righe());
+            lvwDettagli.scrollToBottom();
+            lvwDettagli.viewport()->repaint();
+            const double ms = double(orologio.nsecsElapsed()) / 1e6;
+            totaleAggiunta += ms;
+            peggioreAggiunta = std::max(peggioreAggiunta, ms);
+            elenco.rimuovi(nuova.chiave);
+            QCoreApplication::processEvents();
+        }
+        const double mediaAggiunta = totaleAggiunta / prove;
+        calcoli.Calcola(righe);
+
         const bool corretto = calcoli.NumeroRigheValide() == NumeroRighe && calcoli.TotaleImportoImponibile() == attesa
                               && !calcoli.GetCodiceAliquotaIVA(documenti::NumeroGruppiIva).isEmpty();
         std::printf("Calcola over %d article lines, %d VAT codes, %d runs\n", NumeroRighe, documenti::NumeroGruppiIva, prove);
         std::printf("  best %.4f ms, mean %.4f ms, worst %.4f ms (limit %.1f ms on the mean)\n", migliore, media, peggiore,
                     LimiteMs);
+        std::printf("adding line 1,001: list, Calcola, list repainted\n  mean %.4f ms, worst %.4f ms (limit %.1f ms on the mean)\n",
+                    mediaAggiunta, peggioreAggiunta, LimiteMs);
         std::printf("  total %.2f, VAT %.2f%s\n", calcoli.TotaleImportoDocumento().comeDouble(),
                     calcoli.TotaleImportoImposta().comeDouble(), corretto ? "" : "  WRONG RESULT");
         modMain::ChiudiConnessione();
-        return misure::esito(media < LimiteMs && corretto, ingresso);
+        return misure::esito(media < LimiteMs && mediaAggiunta < LimiteMs && corretto, ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 1;
