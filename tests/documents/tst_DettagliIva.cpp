@@ -67,9 +67,9 @@ private slots:
             << QStringList{"E   0%   Esente IVA       12.345.678,90           0,00",
                            "B   10%  IVA ridotta 10%          -0,25          -0,03",
                            "Z   0%                             1,00           0,00"};
-        // 1.000.000.000,00 has 16 characters: its first 14 are shown.
-        QTest::newRow("amount cut to 14") << std::vector<RigaDettaglio>{riga("C", "1.000.000.000,00")}
-                                          << QStringList{"C   5%   IVA ridotta 5%  1.000.000.000,  50.000.000,00"};
+        // 1.000.000.000,00 has 16 characters: shown whole, the line two longer.
+        QTest::newRow("amount never cut") << std::vector<RigaDettaglio>{riga("C", "1.000.000.000,00")}
+                                          << QStringList{"C   5%   IVA ridotta 5%  1.000.000.000,00  50.000.000,00"};
     }
     void testo()
     {
@@ -80,7 +80,7 @@ private slots:
         const QString t = documenti::TestoDettagliIva(calcoli);
         QCOMPARE(t, attese.isEmpty() ? QString() : attese.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         for (const QString &linea : attese)
-            QCOMPARE(linea.size(), 54);
+            QCOMPARE(linea.size(), linea.contains(QStringLiteral("1.000.000.000")) ? 56 : 54);
     }
 
     // The heading's words stand over their columns (the rate's under "Val.").

@@ -8,11 +8,12 @@ namespace documenti {
 
 QString TestoDettagliIva(const clsCalcoli &calcoli)
 {
-    using modMain::AllineaDestra;
     using modMain::AllineaSinistra;
     const QString blank = QStringLiteral(" ");
-    auto importo = [&blank](Valuta v) {
-        return AllineaDestra(modFunzioniComuni::FormattaImporto(QVariant::fromValue(v)).toString(), 14, blank);
+    // An amount wider than its column (a billion or more) pushes the line on instead of losing
+    // digits: a cut amount would read as another amount.
+    auto importo = [](Valuta v) {
+        return modFunzioniComuni::FormattaImporto(QVariant::fromValue(v)).toString().rightJustified(14, u' ');
     };
     // The groups of the last Calcola, not recomputed.
     QString testo;
