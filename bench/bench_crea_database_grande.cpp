@@ -18,6 +18,7 @@
 // An existing output file is refused. The key is the program's (setting PasswordDB, whose default
 // opens the starter database); schema and starter rows are read from db/ in the source tree.
 #include "core/data/Impostazioni.h"
+#include "documents/data/clsCalcoli.h"
 #include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/Confronto.h"
 #include "platform/db/Connection.h"
@@ -350,41 +351,33 @@ struct Documento {
     int righeCarico = 0; // warehouse loads: lines to choose at replay time
 };
 
-// The calculator of a document window: groups by VAT code in order of appearance, tax on each group's
-// whole taxable amount to four decimals, totals to the cent as the window shows them.
-void calcolaTotali(Documento &d, const std::vector<CodiceIva> &codici)
+// Totals and VAT slots as the document windows get them: from their calculator, over the lines
+// it reads (validity, total, VAT code).
+void calcolaTotali(Documento &d, documenti::clsCalcoli &calcoli)
 {
-    for (auto &s : d.slot)
-        s = Slot();
-    d.numeroDettagli = 0;
-    Valuta voci, imposta;
-    for (const Riga &r : d.righe) {
-        if (r.descrittiva())
-            continue;
-        ++d.numeroDettagli;
-        voci += r.totale;
-        int k = 0;
-        while (k < 5 && !d.slot[k].codice.isEmpty() && d.slot[k].codice != r.codiceIva)
-            ++k;
-        if (k == 5)
-            throw std::logic_error("more than five VAT codes in one document");
-        Slot &s = d.slot[k];
-        if (s.codice.isEmpty()) {
-            s.codice = r.codiceIva;
-            for (const auto &c : codici)
-                if (c.codice == r.codiceIva) {
-                    s.descrizione = c.descrizione;
-                    s.aliquota = c.aliquota;
-                }
-        }
-        s.imponibile += r.totale;
-        s.imposta = s.imponibile.percentuale(Percentuale::intera(s.aliquota), Valuta::Arrotondamento::MetaAlPari);
+    std::vector<documenti::RigaDettaglio> righe(d.righe.size());
+    for (std::size_t i = 0; i < d.righe.size(); ++i) {
+        const Riga &r = d.righe[i];
+        documenti::RigaDettaglio &riga = righe[i];
+        riga.idArticolo = r.idArticolo;
+        riga.codice = r.codice;
+        riga.totale = r.totale;
+        riga.codiceIva = r.codiceIva;
+        riga.idCodiceIva = r.idCodiceIva;
     }
-    for (const auto &s : d.slot)
-        imposta += s.imposta;
-    d.imponibile = voci;
-    d.iva = imposta.arrotondataAlCentesimo();
-    d.totale = (voci + imposta).arrotondataAlCentesimo();
+    calcoli.Calcola(righe);
+    for (int k = 1; k <= documenti::NumeroGruppiIva; ++k) {
+        Slot &s = d.slot[k - 1];
+        s.codice = calcoli.GetCodiceAliquotaIVA(k);
+        s.descrizione = calcoli.GetDescrizioneAliquotaIva(k);
+        s.aliquota = calcoli.GetAliquotaIVA(k);
+        s.imponibile = calcoli.GetImponibile(k);
+        s.imposta = calcoli.GetImportoIVA(k);
+    }
+    d.numeroDettagli = calcoli.NumeroRigheValide();
+    d.imponibile = calcoli.TotaleImportoVoci();
+    d.iva = calcoli.TotaleImportoImposta();
+    d.totale = calcoli.TotaleImportoDocumento();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -481,6 +474,7 @@ private:
     Conteggi m_conteggi;
 
     std::vector<CodiceIva> m_codiciIva;
+    std::optional<documenti::clsCalcoli> m_calcoli; // over the file's VAT codes
     std::vector<Modalita> m_modalita;
     std::vector<Comune> m_comuni;
     std::vector<Cliente> m_clienti;
@@ -522,6 +516,10 @@ void Generatore::leggiTabelle()
     reg.next();
     if (m_codiciIva.empty() || m_modalita.empty() || reg.intero(0) != 2)
         throw std::runtime_error("the starter rows lack VAT codes, payment modes or registers 1 and 2");
+    std::vector<VoceCodiceIva> tabellaIva;
+    for (const CodiceIva &c : m_codiciIva)
+        tabellaIva.push_back({c.codice, c.aliquota, c.descrizione, c.id});
+    m_calcoli.emplace(std::move(tabellaIva));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -1167,7 +1165,7 @@ void Generatore::riempiDocumento(Documento &d, int righe, int anno, double proba
         const std::size_t articolo = m_popolarita[m_caso.inclinato(m_popolarita.size(), 2.0)];
         d.righe.push_back(rigaArticolo(articolo, c, anno));
     }
-    calcolaTotali(d, m_codiciIva);
+    calcolaTotali(d, *m_calcoli);
 }
 
 // A deferred invoice made from its delivery notes, as the emission builds it.
@@ -1618,20 +1616,22 @@ int verifica(db::Connection &c)
                 conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE "
                                      "ImponibileIva1 + ImponibileIva2 + ImponibileIva3 + ImponibileIva4 + ImponibileIva5 "
                                      "<> TotaleIvaEsclusa OR TotaleDocumento <> TotaleIvaEsclusa + ImportoTotaleIva "
-                                     "OR ImportoIva1 * 100 <> ImponibileIva1 * AliquotaIva1 "
-                                     "OR ImportoIva2 * 100 <> ImponibileIva2 * AliquotaIva2 "
-                                     "OR ImportoIva3 * 100 <> ImponibileIva3 * aliquotaiva3 "
-                                     "OR ImportoIva4 * 100 <> ImponibileIva4 * aliquotaiva4 "
-                                     "OR ImportoIva5 * 100 <> ImponibileIva5 * aliquotaiva5")
+                                     "OR ImportoTotaleIva <> ImportoIva1 + ImportoIva2 + ImportoIva3 + ImportoIva4 + ImportoIva5")
                           .arg(tab)));
-        // Each document rounds its own tax; a deferred invoice sums the rounded taxes of its notes.
-        segnala(tab + u8(": total VAT differs from the slots beyond rounding"),
-                conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT ImportoTotaleIva t, "
-                                     "ImportoIva1 + ImportoIva2 + ImportoIva3 + ImportoIva4 + ImportoIva5 s, "
-                                     "%2 n FROM %1) WHERE abs(t - s) > 50 * n")
-                          .arg(tab, tab == u8("Fatture") ? u8("MAX(1, (SELECT COUNT(*) FROM Fatture_RiferimentoBolle r "
-                                                                   "WHERE r.IDFattura = Fatture.IDFattura))")
-                                                         : u8("1"))));
+        // Each document rounds the tax of each slot to the cent; a deferred invoice sums the rounded
+        // taxes of its notes. In millionths: the tax x 100 against the taxable amount x the rate.
+        QString fuori;
+        for (int k = 1; k <= 5; ++k)
+            fuori += QStringLiteral("%1abs(ImportoIva%2 * 100 - ImponibileIva%2 * AliquotaIva%2) > 5000 * n")
+                         .arg(k == 1 ? u8("") : u8(" OR "))
+                         .arg(k);
+        segnala(tab + u8(": slot tax differs from its rate beyond rounding"),
+                conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT *, %2 n FROM %1) WHERE %3")
+                          .arg(tab,
+                               tab == u8("Fatture") ? u8("MAX(1, (SELECT COUNT(*) FROM Fatture_RiferimentoBolle r "
+                                                         "WHERE r.IDFattura = Fatture.IDFattura))")
+                                                    : u8("1"),
+                               fuori)));
     }
     segnala(u8("MovimentiMagazzino: numbering with gaps or duplicates"),
             conta(u8("SELECT COUNT(*) FROM (SELECT COUNT(*) n, COUNT(DISTINCT NumeroDocumento) d, MAX(NumeroDocumento) hi "

@@ -149,6 +149,19 @@ int esito(bool entroIlLimite, const StatoFile &ingresso)
     return entroIlLimite && invariato ? 0 : 1;
 }
 
+bool apriInLettura(const QString &percorso)
+{
+    try {
+        modMain::ApriConnessione(percorso);
+        // The benchmark only reads: a write would be a fault, and must not reach the file.
+        modMain::ConnessioneDB().eseguiScript(QStringLiteral("PRAGMA query_only = ON;"));
+    } catch (const Errore &errore) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(percorso), qPrintable(errore.descrizione()));
+        return false;
+    }
+    return true;
+}
+
 int preparaRicerche(int argc, char **argv, const char *uso, int prove)
 {
     if (argc < 2 || !QFileInfo(QString::fromLocal8Bit(argv[1])).isFile()) {
@@ -156,14 +169,8 @@ int preparaRicerche(int argc, char **argv, const char *uso, int prove)
         return 0;
     }
     memoria::TrattieniMemoriaLiberata(); // as the program does at start-up
-    try {
-        modMain::ApriConnessione(QString::fromLocal8Bit(argv[1]));
-        // The benchmark only reads: a write would be a fault, and must not reach the file.
-        modMain::ConnessioneDB().eseguiScript(QStringLiteral("PRAGMA query_only = ON;"));
-    } catch (const Errore &errore) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(errore.descrizione()));
+    if (!apriInLettura(QString::fromLocal8Bit(argv[1])))
         return 0;
-    }
     auto *applicazione = QCoreApplication::instance();
     applicazione->installEventFilter(new ConfermaDopoIlDisegno(applicazione));
     std::printf("platform %s, wall-clock times up to the end of the pick lists' first paint\n",

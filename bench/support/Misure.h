@@ -39,6 +39,10 @@ private:
 // whether the file was left unchanged.
 int esito(bool entroIlLimite, const StatoFile &ingresso);
 
+// Opens the database file through the program's own opening and keeps the connection from
+// writing (PRAGMA query_only); when it does not open, says why and returns false.
+bool apriInLettura(const QString &percorso);
+
 // Once the QApplication is made: opens the database named first on the command line through the
 // program's own opening, keeps the connection from writing (PRAGMA query_only) and confirms every
 // pick list after its first paint. The number of runs named second (default `prove`). Without
