@@ -14,11 +14,13 @@
 #include "documents/CercaCliente.h"
 #include "documents/ImpostaColonneDettagli.h"
 #include "documents/data/CausaleBolla.h"
+#include "documents/data/DettagliIva.h"
 #include "documents/data/ElencoDettagli.h"
 #include "documents/data/FunzioniDettaglio.h"
 #include "documents/data/RigaDaCampi.h"
 #include "documents/data/TestiDettaglio.h"
 #include "documents/data/TipoDocumento.h"
+#include "documents/frmDettagliIVA.h"
 #include "documents/frmSelezioneDocumento.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -507,6 +509,8 @@ void frmEmissioneDocumento::collegaGestori()
     ui::collega(cmdDestinazioneMerce, &QPushButton::clicked, this, &frmEmissioneDocumento::cmdDestinazioneMerce_Click,
                 QStringLiteral("cmdDestinazioneMerce_Click"));
     connect(cmdClear, &QPushButton::clicked, this, &frmEmissioneDocumento::cmdClear_Click);
+    ui::collega(cmdDettagliIVA, &QPushButton::clicked, this, &frmEmissioneDocumento::cmdDettagliIVA_Click,
+                QStringLiteral("cmdDettagliIVA_Click"));
     ui::collega(txtNumeroDocumento, &QLineEdit::textChanged, this, &frmEmissioneDocumento::txtNumeroDocumento_Change,
                 QStringLiteral("txtNumeroDocumento_Change"));
     ui::collega(m_campi.txtCodiceArticolo, &QLineEdit::textChanged, this, [this] { txtCodiceArticolo_Change(); },
@@ -1050,9 +1054,18 @@ void frmEmissioneDocumento::AzzeraTotali()
 
 void frmEmissioneDocumento::AggiornaTotali()
 {
-    NumeroRigheDocumento = 0;
-    for (const RigaDettaglio &riga : m_elenco->righe())
-        if (riga.valida())
-            ++NumeroRigheDocumento;
+    m_calcoli.Calcola(m_elenco->righe());
+    const auto testo = [](Valuta importo) { return modFunzioniComuni::FormattaImporto(QVariant::fromValue(importo)).toString(); };
+    txtTotaleImportoRigheDocumento->setText(testo(m_calcoli.TotaleImportoVoci()));
+    txtTotaleImportoImponibile->setText(testo(m_calcoli.TotaleImportoImponibile()));
+    txtTotaleImportoIVA->setText(testo(m_calcoli.TotaleImportoImposta()));
+    txtTotaleImportoDocumento->setText(testo(m_calcoli.TotaleImportoDocumento()));
+    NumeroRigheDocumento = m_calcoli.NumeroRigheValide();
     txtNumeroRighe->setText(QString::number(NumeroRigheDocumento));
+}
+
+// The groups of the last computation; the lines are not read again.
+void frmEmissioneDocumento::cmdDettagliIVA_Click()
+{
+    frmDettagliIVA::Mostra(documenti::TestoDettagliIva(m_calcoli), this);
 }

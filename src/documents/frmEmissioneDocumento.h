@@ -5,6 +5,7 @@
 #include "customers/DestinatarioDestinazione.h"
 #include "documents/ControlliDettaglio.h"
 #include "documents/FormDocumento.h"
+#include "documents/data/clsCalcoli.h"
 
 #include <QWidget>
 #include <array>
@@ -55,6 +56,7 @@ public:
     void optTipoBolla_Click(int Index);
     void cmdDestinazioneMerce_Click();
     void cmdClear_Click();
+    void cmdDettagliIVA_Click();
     // False when the window is to close: the chooser is shown again.
     bool ChiudiDocumento();
 
@@ -164,6 +166,7 @@ private:
     QLineEdit *txtColliNumero;
     std::array<QPushButton *, 3> cmdDocumento{};
     documenti::ElencoDettagli *m_elenco;
+    documenti::clsCalcoli m_calcoli;
 
     int m_tipoDocumento = 0;
     QString TabellaDocumento;

@@ -1,0 +1,408 @@
+#include "support/ComandiFinestra.h"
+#include "support/ElencoScriptato.h"
+#include "support/ProssimaModale.h"
+#include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
+
+#include "AmbienteDocumenti.h"
+#include "documents/data/ElencoDettagli.h"
+#include "documents/frmDettagliIVA.h"
+#include "documents/frmEmissioneDocumento.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+
+using namespace testsupport;
+using documenti::ElencoDettagli;
+using testdocumenti::AmbienteDocumenti;
+
+namespace {
+
+// A sixth VAT code, and an article with it.
+const QString SestoCodice = QStringLiteral(
+    "INSERT INTO TabellaCodiciIva (IDCodiceIva, CodiceIva, AliquotaIva, Descrizione) VALUES (6, 'F', 20, 'IVA 20%');"
+    "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, UnitaMisura, IDCodiceIva) VALUES "
+    "(7, 'TASSELLO', 'Tassello 6', 'Pz', 6);");
+
+QLineEdit *campo(const QWidget *f, const char *nome)
+{
+    return casella(f, QString::fromLatin1(nome));
+}
+
+QComboBox *comboDi(const QWidget *f, const char *nome)
+{
+    return controllo<QComboBox>(f, QString::fromLatin1(nome));
+}
+
+QPushButton *pulsante(const QWidget *f, int i)
+{
+    return controllo<QPushButton>(f, QStringLiteral("cmdDettagli_%1").arg(i));
+}
+
+QTreeView *elenco(const QWidget *f)
+{
+    return controllo<QTreeView>(f, QStringLiteral("lvwDettagli"));
+}
+
+// The window with a customer found by name, on the lines' tab.
+frmEmissioneDocumento *documentoCon(AmbienteDocumenti &ambiente, int tipo, const QString &cliente)
+{
+    frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
+    scrivi(f, QStringLiteral("txtCliente_0"), cliente);
+    QTest::keyClick(campo(f, "txtCliente_0"), Qt::Key_F3);
+    controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);
+    return f;
+}
+
+// A line typed without a search: code, description, unit, quantity, price and the VAT item.
+void scriviRiga(QWidget *f, const QString &codice, const QString &descrizione, const QString &unita,
+                const QString &quantita, const QString &prezzo, const QString &iva)
+{
+    scrivi(f, QStringLiteral("txtCodiceArticolo"), codice);
+    scrivi(f, QStringLiteral("txtDescrizione"), descrizione);
+    comboDi(f, "cmbUnitaMisura")->setEditText(unita);
+    scrivi(f, QStringLiteral("txtQuantita"), quantita);
+    scrivi(f, QStringLiteral("txtPrezzo"), prezzo);
+    QComboBox *voci = comboDi(f, "cmbIva");
+    voci->setCurrentIndex(voci->findText(iva));
+}
+
+// An article found by code with F3 (`riga`: the row chosen when several match), then its quantity.
+void cercaArticolo(QWidget *f, const QString &codice, const QString &quantita, int riga = -1)
+{
+    scrivi(f, QStringLiteral("txtCodiceArticolo"), codice);
+    std::unique_ptr<ElencoScriptato> scelta;
+    if (riga >= 0)
+        scelta = std::make_unique<ElencoScriptato>(ElencoScriptato::Azione::ClicEOk, riga);
+    QTest::keyClick(campo(f, "txtCodiceArticolo"), Qt::Key_F3);
+    scrivi(f, QStringLiteral("txtQuantita"), quantita);
+}
+
+// A discount field changed and left, as the user does.
+void cambiaSconto(QWidget *f, int i, const QString &valore)
+{
+    QLineEdit *sconto = casella(f, QStringLiteral("txtSconto_%1").arg(i));
+    sconto->setFocus();
+    scrivi(sconto, valore);
+    campo(f, "txtDescrizione")->setFocus();
+}
+
+// Each line: key|code|quantity|list|price|S1|S2|S3|total|VAT.
+QStringList righe(const frmEmissioneDocumento *f)
+{
+    QStringList testi;
+    const ElencoDettagli &modello = f->ElencoDettagli();
+    for (const auto &riga : modello.righe()) {
+        QStringList celle{riga.chiave, riga.codice};
+        for (int c = ElencoDettagli::Quantita; c < ElencoDettagli::NumeroColonne; ++c)
+            celle << ElencoDettagli::testoCella(riga, c);
+        testi << celle.join(QLatin1Char('|'));
+    }
+    return testi;
+}
+
+// N.righe|lines|taxable|VAT|total as shown.
+QString totali(const QWidget *f)
+{
+    return QStringList{campo(f, "txtNumeroRighe")->text(), campo(f, "txtTotaleImportoRigheDocumento")->text(),
+                       campo(f, "txtTotaleImportoImponibile")->text(), campo(f, "txtTotaleImportoIVA")->text(),
+                       campo(f, "txtTotaleImportoDocumento")->text()}
+        .join(QLatin1Char('|'));
+}
+
+QString correnteDi(const frmEmissioneDocumento *f)
+{
+    const QModelIndex corrente = elenco(f)->currentIndex();
+    return corrente.isValid() ? f->ElencoDettagli().riga(corrente.row()).chiave : QString();
+}
+
+} // namespace
+
+class tst_RigheEmissioneDocumento : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A document written as a user does: an article found with F3, a typed line, a descriptive
+    // line, a line modified and one deleted; the lines and the totals after each step.
+    void documentoCompleto_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("invoice") << 2;
+        QTest::newRow("credit note") << 4;
+        QTest::newRow("delivery note, causale Altro") << 1;
+    }
+    void documentoCompleto()
+    {
+        QFETCH(int, tipo);
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
+        if (tipo == 1) {
+            QRadioButton *altro = controllo<QRadioButton>(f, QStringLiteral("optTipoBolla_4"));
+            QTest::mouseClick(altro, Qt::LeftButton, {}, QPoint(6, altro->height() / 2));
+            digita(campo(f, "txtAltro"), QStringLiteral("riparazione"));
+        }
+        scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
+        QTest::keyClick(campo(f, "txtCliente_0"), Qt::Key_F3);
+        controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(1);
+
+        // VITE10 at 12,00 in the customer's list 2, discounts 10 and 5.
+        cercaArticolo(f, QStringLiteral("vite1"), QStringLiteral("2"), 0);
+        QApplication::setActiveWindow(ambiente.principale.finestra); // back from the pick list
+        QCOMPARE(campo(f, "txtTotaleRiga")->text(), QStringLiteral("20,52"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(totali(f), QStringLiteral("1|20,52|20,52|4,51|25,03"));
+        // The fields are ready for the next line: emptied, the customer's discounts and list again.
+        QCOMPARE(campo(f, "txtCodiceArticolo")->text(), QString());
+        QCOMPARE(campo(f, "txtDescrizione")->text(), QString());
+        QCOMPARE(comboDi(f, "cmbIva")->currentIndex(), -1);
+        QCOMPARE(campo(f, "txtSconto_0")->text(), QStringLiteral("10"));
+        QCOMPARE(comboDi(f, "cmbListino")->currentText(), QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), campo(f, "txtCodiceArticolo"));
+
+        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), QStringLiteral("1,5"),
+                   QStringLiteral("40"), QStringLiteral("B - 10%"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        scriviRiga(f, QStringLiteral("***"), QStringLiteral("Consegna urgente"), QString(), QString(), QString(), QString());
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f), (QStringList{"r1|VITE10|2|2|12,00|10|5|0|20,52|A", "r2|SERV|1,5|2|40,00|10|5|0|51,30|B",
+                                        "c3|***|-|-|-|-|-|-|-|-"}));
+        QCOMPARE(totali(f), QStringLiteral("2|71,82|71,82|9,64|81,46"));
+        QCOMPARE(correnteDi(f), QStringLiteral("c3"));
+        QCOMPARE(elenco(f)->model()->index(2, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+
+        // The first line loaded back, its quantity changed and written in its place.
+        clicSullaRiga(elenco(f), 0);
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(pulsante(f, 1)->text(), QStringLiteral("Aggiorna"));
+        QCOMPARE(pulsante(f, 2)->text(), QStringLiteral("Annulla"));
+        QVERIFY(!pulsante(f, 0)->isEnabled());
+        QVERIFY(!elenco(f)->isEnabled());
+        QCOMPARE(campo(f, "txtCodiceArticolo")->text(), QStringLiteral("VITE10"));
+        QCOMPARE(campo(f, "txtPrezzo")->text(), QStringLiteral("12,00"));
+        QCOMPARE(comboDi(f, "cmbIva")->currentText(), QStringLiteral("A - 22%"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("3"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(pulsante(f, 1)->text(), QStringLiteral("Modifica"));
+        QCOMPARE(pulsante(f, 2)->text(), QStringLiteral("Elimina"));
+        QVERIFY(elenco(f)->isEnabled());
+        QCOMPARE(righe(f).first(), QStringLiteral("r1|VITE10|3|2|12,00|10|5|0|30,78|A"));
+        QCOMPARE(totali(f), QStringLiteral("2|82,08|82,08|11,90|93,98"));
+        QCOMPARE(correnteDi(f), QStringLiteral("r1"));
+
+        // The middle line deleted (after a No): the last line becomes the current one.
+        clicSullaRiga(elenco(f), 1);
+        ambiente.dialoghi.rispondi(ui::Risposta::No);
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(righe(f).size(), 3);
+        ambiente.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(righe(f), (QStringList{"r1|VITE10|3|2|12,00|10|5|0|30,78|A", "c3|***|-|-|-|-|-|-|-|-"}));
+        QCOMPARE(totali(f), QStringLiteral("1|30,78|30,78|6,77|37,55"));
+        QCOMPARE(correnteDi(f), QStringLiteral("c3"));
+        QCOMPARE(ambiente.dialoghi.testi(),
+                 (QStringList{"Vuoi eliminare la riga selezionata?", "Vuoi eliminare la riga selezionata?"}));
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
+        if (tipo == 1)
+            QCOMPARE(f->CausaleSelezionata(), QStringLiteral("ARIPARAZIONE"));
+        QCOMPARE(testiTagliati(f).join(QStringLiteral(" | ")), QString());
+
+        // The VAT details of the last computation.
+        QString dettagli;
+        ProssimaModale finestra([&dettagli](QWidget *w) {
+            dettagli = controllo<QPlainTextEdit>(w, QStringLiteral("txtDettagli"))->toPlainText();
+            premi(w, QStringLiteral("cmdDocumento"));
+        });
+        premi(f, QStringLiteral("cmdDettagliIVA"));
+        QVERIFY(finestra.eseguita());
+        QVERIFY2(dettagli.startsWith(QStringLiteral("A   22%  IVA ordinaria 2")), qPrintable(dettagli));
+        QVERIFY(dettagli.contains(QStringLiteral("30,78")));
+        QVERIFY(dettagli.contains(QStringLiteral("6,77")));
+    }
+
+    // A line loaded for a change shows its own discounts and keeps them when it is written back,
+    // whatever discounts are in effect for new lines.
+    void scontiDellaRigaInModifica()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        QApplication::setActiveWindow(ambiente.principale.finestra);
+        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), QStringLiteral("1"),
+                   QStringLiteral("100"), QStringLiteral("A - 22%"));
+        cambiaSconto(f, 0, QStringLiteral("20"));
+        cambiaSconto(f, 1, QStringLiteral("0"));
+        QCOMPARE(campo(f, "txtTotaleRiga")->text(), QStringLiteral("80,00"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        cercaArticolo(f, QStringLiteral("VITE10"), QStringLiteral("1"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f), (QStringList{"r1|SERV|1|2|100,00|20|0|0|80,00|A", "r2|VITE10|1|2|12,00|10|5|0|10,26|A"}));
+
+        clicSullaRiga(elenco(f), 0);
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(campo(f, "txtSconto_0")->text(), QStringLiteral("20"));
+        QCOMPARE(campo(f, "txtSconto_1")->text(), QStringLiteral("0"));
+        QCOMPARE(campo(f, "txtTotaleRiga")->text(), QStringLiteral("80,00"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(righe(f).first(), QStringLiteral("r1|SERV|1|2|100,00|20|0|0|80,00|A"));
+        QCOMPARE(totali(f), QStringLiteral("2|90,26|90,26|19,86|110,12"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // A customer without a price list: the line has no list, and loading it back for a change works.
+    void rigaSenzaListino()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 3, QStringLiteral("VERDI"));
+        cercaArticolo(f, QStringLiteral("DADO"), QStringLiteral("4"));
+        QCOMPARE(campo(f, "txtPrezzo")->text(), QStringLiteral("0,00"));
+        scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("2,50"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f), QStringList{"r1|DADO|4||2,50|0|0|0|10,00|C"});
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+        QCOMPARE(comboDi(f, "cmbListino")->currentIndex(), -1);
+        QCOMPARE(campo(f, "txtPrezzo")->text(), QStringLiteral("2,50"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("5"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(righe(f), QStringList{"r1|DADO|5||2,50|0|0|0|12,50|C"});
+        QCOMPARE(totali(f), QStringLiteral("1|12,50|12,50|0,63|13,13"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // Five VAT codes in use: a sixth is refused when added and when a line is rewritten with it,
+    // and the rewrite stays in modify mode.
+    void sestoCodiceIva()
+    {
+        AmbienteDocumenti ambiente(SestoCodice);
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        for (const char *codice : {"VITE10", "VITE12", "DADO", "BULLONE", "CHIODO"}) {
+            cercaArticolo(f, QString::fromLatin1(codice), QStringLiteral("1"));
+            premi(f, QStringLiteral("cmdDettagli_0"));
+        }
+        cercaArticolo(f, QStringLiteral("RONDELLA"), QStringLiteral("1")); // a fifth line with A: accepted
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f).size(), 6);
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+
+        cercaArticolo(f, QStringLiteral("TASSELLO"), QStringLiteral("1"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f).size(), 6);
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("CODICE IVA"));
+        QCOMPARE(campo(f, "txtCodiceArticolo")->text(), QStringLiteral("TASSELLO")); // the fields stay
+
+        const QString totaliPrima = totali(f);
+        clicSullaRiga(elenco(f), 0);
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QComboBox *iva = comboDi(f, "cmbIva");
+        iva->setCurrentIndex(iva->findText(QStringLiteral("F - 20%")));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 2);
+        QCOMPARE(ambiente.dialoghi.messaggi[1].titolo, QStringLiteral("CODICE IVA"));
+        QCOMPARE(pulsante(f, 1)->text(), QStringLiteral("Aggiorna"));
+        QVERIFY(righe(f).first().endsWith(QStringLiteral("|A")));
+        // Abandoning the change leaves the line as it was.
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(pulsante(f, 1)->text(), QStringLiteral("Modifica"));
+        QCOMPARE(totali(f), totaliPrima);
+        QCOMPARE(campo(f, "txtCodiceArticolo")->text(), QString());
+    }
+
+    // An exempt customer's lines take "E - 0%": no VAT in the totals.
+    void clienteEsente()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ESPORT"));
+        cercaArticolo(f, QStringLiteral("DADO"), QStringLiteral("100"));
+        QCOMPARE(comboDi(f, "cmbIva")->currentText(), QStringLiteral("E - 0%"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f), QStringList{"r1|DADO|100|1|0,45|0|0|0|45,00|E"});
+        QCOMPARE(totali(f), QStringLiteral("1|45,00|45,00|0,00|45,00"));
+    }
+
+    void senzaCliente()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = ambiente.apriDocumento(2);
+        auto *schede = controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"));
+        schede->setCurrentIndex(1);
+        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), QStringLiteral("1"),
+                   QStringLiteral("10"), QStringLiteral("A - 22%"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"E' necessario indicare prima un cliente!"});
+        QCOMPARE(schede->currentIndex(), 0);
+        QVERIFY(righe(f).isEmpty());
+    }
+
+    // A descriptive line under change: its code cannot be typed, a blank description is refused,
+    // and afterwards the code field takes typing again.
+    void rigaDescrittivaInModifica()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        scriviRiga(f, QStringLiteral("***f"), QStringLiteral("Merce in conto visione"), QString(), QString(), QString(),
+                   QString());
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f), QStringList{"c1|***F|-|-|-|-|-|-|-|-"});
+        QCOMPARE(totali(f), QStringLiteral("0|0,00|0,00|0,00|0,00"));
+
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QVERIFY(!campo(f, "txtCodiceArticolo")->isEnabled());
+        QCOMPARE(campo(f, "txtDescrizione")->text(), QStringLiteral("Merce in conto visione"));
+        scrivi(f, QStringLiteral("txtDescrizione"), QStringLiteral("   "));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Mancano alcuni dati."});
+        scrivi(f, QStringLiteral("txtDescrizione"), QStringLiteral("Merce in prova"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(righe(f), QStringList{"c1|***F|-|-|-|-|-|-|-|-"});
+        QCOMPARE(f->ElencoDettagli().riga(0).descrizione, QStringLiteral("Merce in prova"));
+        QVERIFY(campo(f, "txtCodiceArticolo")->isEnabled());
+        digita(campo(f, "txtCodiceArticolo"), QStringLiteral("X"));
+        QCOMPARE(campo(f, "txtCodiceArticolo")->text(), QStringLiteral("X"));
+    }
+
+    // An article line rewritten as a descriptive one leaves the totals at once.
+    void rigaArticoloDiventaDescrittiva()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        cercaArticolo(f, QStringLiteral("DADO"), QStringLiteral("10"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(totali(f), QStringLiteral("1|3,42|3,42|0,17|3,59"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        // A new code empties the other fields, as it does for a new line; the line check still
+        // wants an article line's fields before the line becomes a descriptive one.
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("***d"));
+        QCOMPARE(campo(f, "txtDescrizione")->text(), QString());
+        scriviRiga(f, QStringLiteral("***d"), QStringLiteral("Reso di fine stagione"), QStringLiteral("Nr"), QStringLiteral("1"),
+                   QString(), QStringLiteral("A - 22%"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+        QCOMPARE(righe(f), QStringList{"r1|***D|-|-|-|-|-|-|-|-"});
+        QCOMPARE(totali(f), QStringLiteral("0|0,00|0,00|0,00|0,00"));
+    }
+
+    void nessunaRiga()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        cercaArticolo(f, QStringLiteral("DADO"), QStringLiteral("1"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        ambiente.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QVERIFY(righe(f).isEmpty());
+        QCOMPARE(totali(f), QStringLiteral("0|0,00|0,00|0,00|0,00"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(ambiente.dialoghi.testi(), (QStringList{"Vuoi eliminare la riga selezionata?", "Nessuna riga da modificare!",
+                                                         "Nulla da eliminare"}));
+        QCOMPARE(pulsante(f, 1)->text(), QStringLiteral("Modifica"));
+    }
+};
+
+QV_REGISTER_TEST(tst_RigheEmissioneDocumento);
+#include "tst_RigheEmissioneDocumento.moc"
