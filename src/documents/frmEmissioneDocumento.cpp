@@ -1,11 +1,13 @@
 #include "documents/frmEmissioneDocumento.h"
 
+#include "articles/data/PrezziArticolo.h"
 #include "core/CaricaCombo.h"
 #include "core/CaricaRegistri.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
-#include "core/data/modFunzioniComuni.h"
+#include "core/LimiteImporto.h"
 #include "core/data/Impostazioni.h"
+#include "core/data/modFunzioniComuni.h"
 #include "core/data/modMain.h"
 #include "core/frmZoomDescrizione.h"
 #include "customers/frmSelezioneDestinazione.h"
@@ -314,7 +316,9 @@ QWidget *frmEmissioneDocumento::creaCorpo()
     m_campi.cmbListino = combo(fraDettagli, QStringLiteral("cmbListino"), false);
     modFunzioniComuni::CaricaNumeriListini(m_campi.cmbListino);
     m_campi.cmbListino->setCurrentIndex(-1);
-    m_campi.txtPrezzo = casella(fraDettagli, QStringLiteral("txtPrezzo"), 11);
+    // An amount limit rather than a length, so that a list price written into it is never cut.
+    m_campi.txtPrezzo = casella(fraDettagli, QStringLiteral("txtPrezzo"));
+    LimiteImporto::applica(m_campi.txtPrezzo, QStringLiteral("Prezzo"), modFunzioniComuni::ModelloPrezzo);
     larghezzaPer(m_campi.txtPrezzo, QStringLiteral("99.999.999,99"));
     for (int i = 0; i < 3; ++i) {
         m_campi.txtSconto[i] = casella(fraDettagli, QStringLiteral("txtSconto_%1").arg(i), 2);

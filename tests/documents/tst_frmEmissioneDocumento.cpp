@@ -368,6 +368,52 @@ private slots:
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 2);
     }
 
+    // F3 in the description searches by description; a double click opens the larger box.
+    void ricercaArticoloDaDescrizione()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = ambiente.apriDocumento(1);
+        cercaCliente(f, QStringLiteral("ROSSI"));
+        schede(f)->setCurrentIndex(1);
+        QLineEdit *descrizione = casella(f, QStringLiteral("txtDescrizione"));
+        digita(descrizione, QStringLiteral("m8"));
+        {
+            ElencoScriptato elenco(ElencoScriptato::Azione::ClicEOk, 1); // Bullone M8, Dado M8
+            QTest::keyClick(descrizione, Qt::Key_F3);
+            QVERIFY(elenco.mostrato);
+        }
+        QCOMPARE(casella(f, QStringLiteral("txtCodiceArticolo"))->text(), QStringLiteral("DADO"));
+        QCOMPARE(descrizione->text(), QStringLiteral("Dado M8"));
+        QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("0,40"));
+        QCOMPARE(comboDi(f, QStringLiteral("cmbIva"))->currentText(), QStringLiteral("C - 5%"));
+
+        QString mostrato;
+        ProssimaModale zoom([&mostrato](QWidget *finestra) {
+            auto *testo = controllo<QPlainTextEdit>(finestra, QStringLiteral("Text1"));
+            mostrato = testo->toPlainText();
+            scrivi(testo, QStringLiteral("Dado M8 zincato a caldo"));
+            premi(finestra, QStringLiteral("cmdOk"));
+        });
+        QTest::mouseDClick(descrizione, Qt::LeftButton);
+        QVERIFY(zoom.eseguita());
+        QCOMPARE(mostrato, QStringLiteral("Dado M8"));
+        QCOMPARE(descrizione->text(), QStringLiteral("Dado M8 zincato a caldo"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // A list price of millions is written whole into the price box.
+    void prezzoLungo()
+    {
+        AmbienteDocumenti ambiente(QStringLiteral("UPDATE ListiniPrezzi SET Prezzo = 123456789000 WHERE IDArticolo = 1;"));
+        frmEmissioneDocumento *f = ambiente.apriDocumento(2);
+        cercaCliente(f, QStringLiteral("ROSSI"));
+        schede(f)->setCurrentIndex(1);
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE10"));
+        QTest::keyClick(casella(f, QStringLiteral("txtCodiceArticolo")), Qt::Key_F3);
+        QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("12.345.678,90"));
+        QCOMPARE(testiTagliati(f).join(QStringLiteral(" | ")), QString());
+    }
+
     void chiusura_data()
     {
         QTest::addColumn<bool>("conferma");
