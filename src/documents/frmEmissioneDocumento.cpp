@@ -31,6 +31,7 @@
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,11 +43,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -845,10 +848,18 @@ bool frmEmissioneDocumento::ChiudiDocumento()
     return false;
 }
 
+// The chooser comes once this window has really closed, and not when the whole program is ending
+// (its main window gone) or another window has kept it open (this one then stays too).
 void frmEmissioneDocumento::MostraScelta()
 {
-    ui::gestisci(this, QStringLiteral("ChiudiDocumento"),
-                 [] { ui::apri<frmSelezioneDocumento>(ui::ModoApertura::Figlia); });
+    const QPointer<QWidget> principale = window() != this ? window() : nullptr;
+    const QPointer<frmEmissioneDocumento> documento = this;
+    QTimer::singleShot(0, qApp, [principale, documento] {
+        if (!principale || !principale->isVisible() || (documento && documento->isVisible()))
+            return;
+        ui::gestisci(principale, QStringLiteral("ChiudiDocumento"),
+                     [] { ui::apri<frmSelezioneDocumento>(ui::ModoApertura::Figlia); });
+    });
 }
 
 // The close box, the control menu and the closing of the main window ask as "Annulla" does.

@@ -5,10 +5,16 @@
 #include "support/TestiTagliati.h"
 
 #include "AmbienteDocumenti.h"
+#include "app/MenuPrincipale.h"
+#include "core/data/modMain.h"
+#include "core/frmMain.h"
+#include "platform/ui/RegistroFinestre.h"
+#include "support/FinestreAperte.h"
 #include "customers/frmSelezioneDestinazione.h"
 #include "documents/frmEmissioneDocumento.h"
 #include "documents/frmSelezioneDocumento.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -448,6 +454,45 @@ private slots:
         QVERIFY(!ambiente.aperta<frmEmissioneDocumento>());
         QVERIFY(ambiente.aperta<frmSelezioneDocumento>());
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 2);
+    }
+
+    // Ending the program asks the entry window's question once; the chooser does not come back.
+    void chiusuraDelProgramma_data()
+    {
+        QTest::addColumn<bool>("conferma");
+        QTest::newRow("No keeps the program") << false;
+        QTest::newRow("Yes ends it") << true;
+    }
+    void chiusuraDelProgramma()
+    {
+        QFETCH(bool, conferma);
+        azzeraImpostazioni();
+        DatabaseDiProva database(testdocumenti::DatiDocumenti);
+        database.apriComeConnessioneProgramma();
+        contesto().caricaDati();
+        DialoghiScriptati dialoghi;
+        QPointer<frmMain> principale = new frmMain(MenuPrincipale::Voci());
+        principale->show();
+        principale->findChild<QAction *>(QStringLiteral("mnuEmettiDocumento"))->trigger();
+        AmbienteFinestre::attendi();
+        auto *scelta = qobject_cast<frmSelezioneDocumento *>(
+            ui::RegistroFinestre::contenuto(ui::RegistroFinestre::istanza().aperta(frmSelezioneDocumento::staticMetaObject)));
+        QVERIFY(scelta);
+        premi(scelta, QStringLiteral("cmdAzioni_1"));
+        AmbienteFinestre::attendi();
+        QVERIFY(ui::RegistroFinestre::istanza().aperta(frmEmissioneDocumento::staticMetaObject));
+
+        dialoghi.rispondi(ui::Risposta::Si);
+        dialoghi.rispondi(conferma ? ui::Risposta::Si : ui::Risposta::No);
+        principale->close();
+        AmbienteFinestre::attendi();
+        QCOMPARE(dialoghi.testi(), (QStringList{"Chiudere il programma?", "Vuoi annullare la compilazione del documento ?"}));
+        QVERIFY(!ui::RegistroFinestre::istanza().aperta(frmSelezioneDocumento::staticMetaObject));
+        QCOMPARE(ui::RegistroFinestre::istanza().aperta(frmEmissioneDocumento::staticMetaObject) == nullptr, conferma);
+        QCOMPARE(principale && principale->isVisible(), !conferma);
+        chiudiFinestreAperte();
+        delete principale;
+        modMain::ChiudiConnessione();
     }
 
     void testiInteri()
