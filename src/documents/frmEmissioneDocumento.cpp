@@ -588,9 +588,10 @@ void frmEmissioneDocumento::AbilitaCampi()
         return;
     const bool corpo = scheda == SchedaCorpo;
     const bool spedizione = scheda == SchedaSpedizione;
-    for (QWidget *cornice : {static_cast<QWidget *>(fraDettagli), static_cast<QWidget *>(lvwDettagli),
-                             static_cast<QWidget *>(fraTotali)})
-        cornice->setEnabled(corpo);
+    fraDettagli->setEnabled(corpo);
+    fraTotali->setEnabled(corpo);
+    // While a line is being modified the list stays closed to clicks, whatever tab was shown meanwhile.
+    lvwDettagli->setEnabled(corpo && cmdDettagli[1]->text() != QLatin1String("Aggiorna"));
     for (QGroupBox *cornice : {fraSpedizioneAMezzo, fraPorto, fraVettore, fraColli})
         cornice->setEnabled(spedizione);
     fraCliente->setEnabled(scheda == SchedaIntestazione);

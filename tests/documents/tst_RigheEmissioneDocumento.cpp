@@ -185,6 +185,10 @@ private slots:
         QCOMPARE(campo(f, "txtCodiceArticolo")->text(), QStringLiteral("VITE10"));
         QCOMPARE(campo(f, "txtPrezzo")->text(), QStringLiteral("12,00"));
         QCOMPARE(comboDi(f, "cmbIva")->currentText(), QStringLiteral("A - 22%"));
+        auto *schede = controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"));
+        schede->setCurrentIndex(0);
+        schede->setCurrentIndex(1);
+        QVERIFY(!elenco(f)->isEnabled()); // still modifying
         scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("3"));
         premi(f, QStringLiteral("cmdDettagli_1"));
         QCOMPARE(pulsante(f, 1)->text(), QStringLiteral("Modifica"));
