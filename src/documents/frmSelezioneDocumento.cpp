@@ -77,10 +77,11 @@ void frmSelezioneDocumento::Form_Load()
 
 void frmSelezioneDocumento::keyPressEvent(QKeyEvent *evento)
 {
-    // Enter is "&Ok" and Esc "&Annulla", from whatever control has the focus.
+    // Enter presses the button that has the focus, "&Ok" from any other control; Esc is "&Annulla".
     if (evento->modifiers() == Qt::NoModifier || evento->modifiers() == Qt::KeypadModifier) {
         if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-            cmdAzioni[1]->click();
+            auto *pulsante = qobject_cast<QPushButton *>(focusWidget());
+            (pulsante ? pulsante : cmdAzioni[1])->click();
             return;
         }
         if (evento->key() == Qt::Key_Escape) {

@@ -101,6 +101,19 @@ private slots:
             QCOMPARE(opzione(scelta, i)->isEnabled(), i != 1 && i != 6 && i != 7);
     }
 
+    // Enter on "&Annulla" is "&Annulla".
+    void invioSuAnnulla()
+    {
+        AmbienteDocumenti ambiente;
+        frmSelezioneDocumento *scelta = apriScelta(ambiente);
+        auto *annulla = controllo<QPushButton>(scelta, QStringLiteral("cmdAzioni_0"));
+        annulla->setFocus();
+        QTest::keyClick(annulla, Qt::Key_Return);
+        AmbienteFinestre::attendi();
+        QVERIFY(!ambiente.aperta<frmSelezioneDocumento>());
+        QVERIFY(!ambiente.aperta<frmEmissioneDocumento>());
+    }
+
     void escChiudeSenzaAprire()
     {
         AmbienteDocumenti ambiente;
