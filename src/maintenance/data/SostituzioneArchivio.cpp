@@ -60,10 +60,12 @@ QString copiaDatata(const QString &percorso)
 {
     const QFileInfo file(percorso);
     const QString data = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString suffisso = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    // Two restores within the same second keep both copies.
     QString nome = file.completeBaseName() + QLatin1Char('_') + data;
-    if (!file.suffix().isEmpty())
-        nome += QLatin1Char('.') + file.suffix();
-    return file.absoluteDir().filePath(nome);
+    for (int n = 2; QFileInfo::exists(file.absoluteDir().filePath(nome + suffisso)); ++n)
+        nome = file.completeBaseName() + QLatin1Char('_') + data + QLatin1Char('_') + QString::number(n);
+    return file.absoluteDir().filePath(nome + suffisso);
 }
 
 void sostituisciArchivio(const QString &nuovo, const QString &copiaPrecedente)
