@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -114,23 +115,48 @@ int main(int argc, char **argv)
         QByteArray flusso = piano;
         codec.EncodeByte(flusso, flusso.size());
 
+        // The codec's own time: the copy of the array it works on is made before the clock starts.
+        double codifica = 1e300, decodifica = 1e300;
+        for (int prova = 0; prova < prove; ++prova) {
+            for (QByteArray *dati : {&piano, &flusso}) {
+                QByteArray lavoro = *dati;
+                lavoro.detach();
+                QElapsedTimer orologio;
+                orologio.start();
+                if (dati == &piano)
+                    codec.EncodeByte(lavoro, lavoro.size());
+                else
+                    codec.DecodeByte(lavoro, lavoro.size());
+                (dati == &piano ? codifica : decodifica) =
+                    std::min(dati == &piano ? codifica : decodifica, orologio.nsecsElapsed() / 1e6);
+            }
+        }
+
         const std::vector<double> tempi = misure::miglioriATurno(prove, {
             [&] { copia(database, copiaFile); },
-            [&] { QByteArray lavoro = piano; lavoro.detach(); codec.EncodeByte(lavoro, lavoro.size()); },
-            [&] { QByteArray lavoro = flusso; lavoro.detach(); codec.DecodeByte(lavoro, lavoro.size()); },
+            [] {},
+            [] {},
             [&] { manutenzione::backupArchivio(codec, backup); },
             [&] { manutenzione::ripristinaArchivio(codec, backup); },
             [&] { rimuoviCopieDatate(cartella.path()); copia(database, perVacuum); },
             [&] { db::Connection::apri(perVacuum, impostazioni::chiaveDatabase())->eseguiScript(QStringLiteral("VACUUM;")); },
             [&] { manutenzione::compattaArchivio(); },
+            [&] {
+                QFile::remove(copiaFile);
+                contesto().connessione().esportaCifrato(copiaFile, impostazioni::chiaveDatabase());
+            },
+            [&] { codec.EncodeFile(database, backup); },
+            [&] { codec.decodificaFile(backup, copiaFile); },
         });
-        const double fileCopia = tempi[0], codifica = tempi[1], decodifica = tempi[2], tBackup = tempi[3],
+        const double fileCopia = tempi[0], tBackup = tempi[3],
                      tRipristino = tempi[4], vacuum = tempi[6], compattazione = tempi[7];
 
         std::printf("best of %d, wall-clock ms: file copy %.0f, codec encode %.0f, decode %.0f, VACUUM %.0f\n", prove,
                     fileCopia, codifica, decodifica, vacuum);
         const double limiteBackup = 2 * (fileCopia + codifica), limiteRipristino = 2 * (fileCopia + decodifica),
                      limiteCompattazione = 2 * vacuum;
+        std::printf("parts: encrypted snapshot %.0f ms, codec file to file: encode %.0f ms, decode %.0f ms\n", tempi[8],
+                    tempi[9], tempi[10]);
         std::printf("backup      %7.0f ms  limit 2 x (copy + encode) = %7.0f ms  ratio %.2f\n", tBackup, limiteBackup,
                     tBackup / (fileCopia + codifica));
         std::printf("restore     %7.0f ms  limit 2 x (copy + decode) = %7.0f ms  ratio %.2f\n", tRipristino,

@@ -5,6 +5,7 @@
 #include "maintenance/data/AttesaSql.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,30 @@ HuffmanError comeErroreCodec(const db::DbError &errore)
     return HuffmanError(errore.numero(), origine, errore.descrizione());
 }
 
+class CacheRidotta
+{
+public:
+    explicit CacheRidotta(db::Connection &connessione) : m_connessione(connessione)
+    {
+        auto attuale = connessione.prepara(QStringLiteral("PRAGMA main.cache_size"));
+        if (attuale.next())
+            m_prima = attuale.intero(0);
+        connessione.eseguiScript(QStringLiteral("PRAGMA main.cache_size = -8192;"));
+    }
+    ~CacheRidotta()
+    {
+        try {
+            m_connessione.eseguiScript(QStringLiteral("PRAGMA main.cache_size = %1;").arg(m_prima));
+        } catch (const db::DbError &) {
+            // the smaller cache only costs speed
+        }
+    }
+
+private:
+    db::Connection &m_connessione;
+    qint64 m_prima = -2000;
+};
+
 struct RimuoviFile
 {
     QString percorso;
@@ -59,6 +84,9 @@ bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std:
     QFile::remove(istantanea);
     RimuoviFile rimuovi{istantanea};
     try {
+        // The snapshot reads every page once: the program's cache is held small meanwhile, so
+        // that memory stays bounded whatever the size of the file.
+        CacheRidotta cache(connessione);
         AttesaSql attesa(connessione, inAttesa);
         connessione.esportaCifrato(istantanea, impostazioni::chiaveDatabase());
     } catch (const db::DbError &errore) {

@@ -20,6 +20,8 @@ void verificaArchivio(const QString &percorso)
                      QStringLiteral("Il file non si apre con la chiave dell'archivio: %1").arg(errore.descrizione()));
     }
     try {
+        // The check reads every page once: a small cache keeps memory bounded whatever the size.
+        file->eseguiScript(QStringLiteral("PRAGMA cache_size = -16384;"));
         auto controllo = file->prepara(QStringLiteral("PRAGMA integrity_check"));
         if (!controllo.next() || controllo.testo(0) != QLatin1String("ok"))
             throw Errore(ArchivioNonValido, QStringLiteral("Il controllo di integrità del file non è riuscito: %1")
