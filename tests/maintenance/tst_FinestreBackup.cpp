@@ -10,6 +10,7 @@
 #include "platform/ui/SceltaCartella.h"
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
+#include "support/DiscoPieno.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <optional>
 
 using namespace testsupport;
 
@@ -210,6 +213,50 @@ private slots:
         QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Nessuna);
         QVERIFY(!m_ambiente->aperta<FRM_Backup>());
         QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
+    }
+
+    void backupSuDiscoPieno()
+    {
+        QTemporaryDir cartella;
+        scriviFile(cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk")), "il backup precedente");
+        auto *finestra = apri<FRM_Backup>();
+        scegliCartella(finestra->Dir1, cartella.path());
+        // The snapshot beside the database is written; the medium fills up while the backup is.
+        std::optional<DiscoPieno> pieno;
+        connect(finestra->Huffman, &clsHuffman::Progress, this, [&](int) {
+            if (!pieno)
+                pieno.emplace(16 * 1024);
+        });
+        premi(finestra, QStringLiteral("Command2"));
+        pieno.reset();
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("61\nDisco pieno")});
+        QVERIFY(!m_ambiente->aperta<FRM_Backup>());
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
+        QFile precedente(cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk")));
+        QVERIFY(precedente.open(QIODevice::ReadOnly));
+        QCOMPARE(precedente.readAll(), QByteArray("il backup precedente"));
+        QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
+    }
+
+    void ripristinoSuDiscoPieno()
+    {
+        QTemporaryDir cartella;
+        clsHuffman codec;
+        QVERIFY(manutenzione::backupArchivio(codec, cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"))));
+        const QByteArray prima = impronta(m_ambiente->database.percorso());
+        auto *finestra = apri<FRMRipristino>();
+        scegliCartella(finestra->Dir1, cartella.path());
+        QTRY_COMPARE(nomiInElenco(finestra->File1), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
+        clicSulFile(finestra->File1, QStringLiteral("DBQVEURO_Backup.bk"));
+        {
+            DiscoPieno pieno(64 * 1024);
+            premi(finestra, QStringLiteral("Command1"));
+        }
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("61\nDisco pieno")});
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
+        QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QVERIFY(contesto().aperto());
     }
 
     void unitaNonPronta_data()

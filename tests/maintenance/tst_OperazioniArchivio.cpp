@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/DiscoPieno.h"
 #include "support/TestRegistry.h"
 
 #include <QCryptographicHash>
@@ -17,9 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 using namespace testsupport;
 
@@ -80,29 +79,6 @@ void scriviFile(const QString &percorso, const QByteArray &dati)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(dati), dati.size());
 }
-
-// Files can grow only up to `byte` while it lives, as on a medium that fills up.
-class DiscoPieno
-{
-public:
-    explicit DiscoPieno(rlim_t byte)
-    {
-        m_gestore = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_prima);
-        rlimit limite = m_prima;
-        limite.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~DiscoPieno()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_prima);
-        std::signal(SIGXFSZ, m_gestore);
-    }
-
-private:
-    rlimit m_prima{};
-    void (*m_gestore)(int) = nullptr;
-};
 
 struct Messaggi
 {
