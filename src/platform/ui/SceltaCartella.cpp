@@ -66,7 +66,9 @@ void SceltaCartella::riempiUnita()
     QStringList radici{unitaPredefinita(), QDir::rootPath()};
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         const QString radice = volume.rootPath();
-        if (volume.isValid() && volume.isReady() && !volumeDiSistema(radice) && !radici.contains(radice))
+        // a file mounted on its own (containers do so) is no drive
+        if (volume.isValid() && volume.isReady() && QFileInfo(radice).isDir() && !volumeDiSistema(radice)
+            && !radici.contains(radice))
             radici << radice;
     }
     for (const QString &radice : radici)
