@@ -16,6 +16,8 @@
 #include "customers/frmRegistraComune.h"
 #include "customers/frmVariazioneCliente.h"
 #include "documents/frmSelezioneDocumento.h"
+#include "maintenance/data/CompattaArchivio.h"
+#include "maintenance/frmBackup.h"
 
 namespace MenuPrincipale {
 
@@ -112,9 +114,11 @@ QList<Voce> Voci()
         separatore(QStringLiteral("mnuSpe5436"), file, true),
         menu(utility, QStringLiteral("Utility"), file),
         // the three Utility entries run after the main window's only-window check
-        routine(QStringLiteral("mnuCompattaArchivio"), QStringLiteral("Compatta archivio"), utility, {} /* CompattaArchivio */),
+        routine(QStringLiteral("mnuCompattaArchivio"), QStringLiteral("Compatta archivio"), utility,
+                [](QWidget *) { CompattaArchivio(); }),
         voce(QStringLiteral("mnuPercorsoArchivio"), QStringLiteral("Percorso archivio"), utility, Azione::Principale),
-        finestra(QStringLiteral("mnuBackup"), QStringLiteral("Backup/Ripristino"), utility, ModoApertura::Figlia, {} /* frmBackup */),
+        finestra(QStringLiteral("mnuBackup"), QStringLiteral("Backup/Ripristino"), utility, ModoApertura::Figlia,
+                 ui::fabbrica<frmBackup>()),
         voce(QStringLiteral("mnuConversioneArchivi"), QStringLiteral("Conversione Archivi"), utility, Azione::Nessuna),
         separatore(QStringLiteral("mnuSpe543253"), file),
         voce(QStringLiteral("mnuEsci"), QStringLiteral("&Esci"), file, Azione::Principale),

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <random>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -151,6 +152,10 @@ private slots:
     void decodeFileKeepsLinkToDatabase();
     void decodeFileFailureKeepsDatabase_data();
     void decodeFileFailureKeepsDatabase();
+    void filesMatchMemory_data();
+    void filesMatchMemory();
+    void fileDecodeRefusesCutStream();
+    void filesStayInBoundedMemory();
 };
 
 void tst_clsHuffman::golden_data()
@@ -377,6 +382,17 @@ void tst_clsHuffman::corruptStreams()
     QCOMPARE(e.source, source);
     QCOMPARE(e.description, description);
     QCOMPARE(data, stream); // nothing replaced on failure
+
+    // The same refusal when the stream is read from a file, and no file is written.
+    if (stream.isEmpty())
+        return; // an empty file is refused before its bytes are looked at
+    QTemporaryDir dir;
+    writeFile(dir.filePath("b.bk"), stream);
+    const Caught f = catchError([&] { h.decodificaFile(dir.filePath("b.bk"), dir.filePath("d.mdb")); });
+    QVERIFY(f.thrown);
+    QCOMPARE(f.source, source);
+    QCOMPARE(f.description, description);
+    QCOMPARE(filesIn(dir.path()), QStringList{"b.bk"});
 }
 
 void tst_clsHuffman::plainLengthLimit()
@@ -601,6 +617,106 @@ void tst_clsHuffman::decodeFileFailureKeepsDatabase()
     QCOMPARE(messages, 0);
     QCOMPARE(readFile(db), QByteArray("the database as it is now"));
     QVERIFY(!QFile::exists(work));
+}
+
+// Inputs past the codec's blocks (4 000 000 bytes) and its read window (4 MiB).
+void tst_clsHuffman::filesMatchMemory_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    const qint64 block = 4000000;
+    QTest::newRow("one byte short of a block") << randomBytes(block - 1, 21);
+    QTest::newRow("a block and a bit, random") << randomBytes(block + 12345, 22);
+    QByteArray skewed(2 * block + 777, 'a');
+    QRandomGenerator rng(23);
+    for (int k = 0; k < 5000; ++k)
+        skewed[rng.bounded(skewed.size())] = char(rng.bounded(256));
+    QTest::newRow("two blocks, skewed") << skewed;
+
+    // Fibonacci weights repeated: codes up to 27 bits all through a stream longer than the window.
+    QByteArray fibonacci;
+    qint64 f1 = 1, f2 = 1;
+    for (int v = 0; v < 26; ++v) {
+        fibonacci += QByteArray(f1, char('A' + v));
+        const qint64 next = f1 + f2;
+        f1 = f2;
+        f2 = next;
+    }
+    std::shuffle(fibonacci.begin(), fibonacci.end(), std::mt19937(5));
+    QTest::newRow("long codes across the window") << fibonacci.repeated(30);
+    QTest::newRow("stored form past a block") << QByteArray(block + 5, '\x07');
+}
+
+void tst_clsHuffman::filesMatchMemory()
+{
+    QFETCH(QByteArray, plain);
+    QTemporaryDir dir;
+    const QString source = dir.filePath("dbqveuro.mdb"), backup = dir.filePath("b.bk"), decoded = dir.filePath("d.mdb");
+    writeFile(source, plain);
+    clsHuffman h;
+    QList<int> fileProgress;
+    auto connection = connect(&h, &clsHuffman::Progress, this, [&](int p) { fileProgress << p; });
+    QVERIFY(h.EncodeFile(source, backup));
+    h.decodificaFile(backup, decoded);
+    disconnect(connection);
+    QVERIFY(readFile(decoded) == plain);
+
+    // The same bytes and the same progress as coding in memory.
+    QList<int> memoryProgress;
+    connect(&h, &clsHuffman::Progress, this, [&](int p) { memoryProgress << p; });
+    QByteArray stream = plain;
+    h.EncodeByte(stream, stream.size());
+    QVERIFY(readFile(backup) == stream);
+    h.DecodeByte(stream, stream.size());
+    QCOMPARE(fileProgress, memoryProgress);
+    QCOMPARE(filesIn(dir.path()), (QStringList{"b.bk", "d.mdb", "dbqveuro.mdb"}));
+}
+
+void tst_clsHuffman::fileDecodeRefusesCutStream()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("dbqveuro.mdb"), backup = dir.filePath("b.bk"), decoded = dir.filePath("d.mdb");
+    const QByteArray plain = randomBytes(6 << 20, 31);
+    writeFile(source, plain);
+    clsHuffman h;
+    QVERIFY(h.EncodeFile(source, backup));
+    const QByteArray stream = readFile(backup);
+    writeFile(decoded, "the previous content");
+
+    for (const QByteArray &damaged : {stream.left(stream.size() / 2), stream.left(stream.size() - 1),
+                                      setByte(stream, int(stream.size() - 100), stream[stream.size() - 100] ^ 0x10)}) {
+        writeFile(backup, damaged);
+        const Caught e = catchError([&] { h.decodificaFile(backup, decoded); });
+        QVERIFY(e.thrown);
+        QCOMPARE(e.number, HuffmanError::ObjectError);
+        QCOMPARE(e.description, Corrupt);
+        QCOMPARE(readFile(decoded), QByteArray("the previous content"));
+        QCOMPARE(filesIn(dir.path()), (QStringList{"b.bk", "d.mdb", "dbqveuro.mdb"}));
+    }
+}
+
+void tst_clsHuffman::filesStayInBoundedMemory()
+{
+    // 96 MB coded and decoded through files: the peak of the process grows by far less than the
+    // file (holding it whole would add at least twice its size).
+    QTemporaryDir dir;
+    const QString source = dir.filePath("dbqveuro.mdb"), backup = dir.filePath("b.bk"), decoded = dir.filePath("d.mdb");
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray page = randomBytes(1 << 20, 41);
+        for (int k = 0; k < 96; ++k)
+            QCOMPARE(f.write(page.mid(k * 4096) + page.left(k * 4096)), page.size());
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    clsHuffman h;
+    QVERIFY(h.EncodeFile(source, backup));
+    h.decodificaFile(backup, decoded);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const long grownMb = (after.ru_maxrss - before.ru_maxrss) / 1024;
+    QVERIFY2(grownMb < 40, qPrintable(QStringLiteral("peak grew by %1 MB").arg(grownMb)));
+    QCOMPARE(QFileInfo(decoded).size(), QFileInfo(source).size());
 }
 
 QV_REGISTER_TEST(tst_clsHuffman);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -125,6 +126,15 @@ public:
 
     // Bytes written so far, counting a partly filled last byte.
     Byte *end() const { return m_dst + (m_used ? 1 : 0); }
+    // Whole bytes written so far.
+    Byte *position() const { return m_dst; }
+    // Goes on writing at dst, where the bits of a partly filled byte are put again (eight bytes of
+    // slack needed there too).
+    void rebase(Byte *dst)
+    {
+        m_dst = dst;
+        store64(m_dst, m_acc);
+    }
 
 private:
     Byte *m_dst;
@@ -155,6 +165,140 @@ void assignCodes(const std::vector<EncoderNode> &nodes, int node, CodeBits path,
     assignCodes(nodes, n.child1, path, depth + 1, codes, lengths);
 }
 
+// ---- streams -------------------------------------------------------------------------------
+
+// Where the codec's output goes: a buffer handed on to a file or an array each time it fills,
+// so that memory stays bounded whatever the size of the data.
+class Uscita
+{
+public:
+    explicit Uscita(qint64 capacita) : m_capacita(capacita), m_buffer(new Byte[static_cast<std::size_t>(capacita)]) {}
+    virtual ~Uscita() = default;
+    Uscita(const Uscita &) = delete;
+    Uscita &operator=(const Uscita &) = delete;
+
+    // Room for `need` bytes, and eight of slack after them, at the returned position.
+    Byte *spazio(qint64 need)
+    {
+        Q_ASSERT(need + 8 <= m_capacita);
+        if (m_usati + need + 8 > m_capacita)
+            scarica();
+        return m_buffer.get() + m_usati;
+    }
+    // Bytes that can be written at the position spazio() returned, leaving the slack.
+    qint64 libero() const { return m_capacita - 8 - m_usati; }
+    void avanza(qint64 scritti) { m_usati += scritti; }
+    void scrivi(const Byte *dati, qint64 lunghezza)
+    {
+        while (lunghezza > 0) {
+            const qint64 parte = std::min(lunghezza, m_capacita - 16);
+            std::memcpy(spazio(parte), dati, static_cast<std::size_t>(parte));
+            avanza(parte);
+            dati += parte;
+            lunghezza -= parte;
+        }
+    }
+    void fine() { scarica(); }
+    // Of everything handed on so far.
+    Byte xorConsegnato() const { return m_xor; }
+    qint64 consegnati() const { return m_consegnati; }
+    virtual void riserva(qint64) {}
+
+protected:
+    virtual void consegna(const Byte *dati, qint64 lunghezza) = 0;
+
+private:
+    void scarica()
+    {
+        if (m_usati == 0)
+            return;
+        m_xor ^= xorOf(m_buffer.get(), static_cast<std::size_t>(m_usati));
+        consegna(m_buffer.get(), m_usati);
+        m_consegnati += m_usati;
+        m_usati = 0;
+    }
+
+    qint64 m_capacita;
+    std::unique_ptr<Byte[]> m_buffer;
+    qint64 m_usati = 0;
+    qint64 m_consegnati = 0;
+    Byte m_xor = 0;
+};
+
+class UscitaMemoria : public Uscita
+{
+public:
+    explicit UscitaMemoria(qint64 capacita) : Uscita(std::clamp<qint64>(capacita, 64, BufferFile)) {}
+    QByteArray dati;
+    void riserva(qint64 lunghezza) override { dati.reserve(static_cast<qsizetype>(lunghezza)); }
+    static constexpr qint64 BufferFile = 8 << 20;
+
+protected:
+    void consegna(const Byte *p, qint64 lunghezza) override
+    {
+        dati.append(reinterpret_cast<const char *>(p), static_cast<qsizetype>(lunghezza));
+    }
+};
+
+// The sequence of input blocks the encoder reads twice (counting, then coding).
+class Sorgente
+{
+public:
+    virtual ~Sorgente() = default;
+    virtual qint64 dimensione() const = 0;
+    virtual void riavvolgi() = 0;
+    // The next `lunghezza` bytes (at most Blocco), valid until the next call.
+    virtual const Byte *blocco(qint64 lunghezza) = 0;
+    // A multiple of 10000, so that the progress steps never straddle two blocks.
+    static constexpr qint64 Blocco = 4000000;
+};
+
+class SorgenteMemoria : public Sorgente
+{
+public:
+    SorgenteMemoria(const Byte *dati, qint64 n) : m_dati(dati), m_n(n) {}
+    qint64 dimensione() const override { return m_n; }
+    void riavvolgi() override { m_posizione = 0; }
+    const Byte *blocco(qint64 lunghezza) override
+    {
+        const Byte *p = m_dati + m_posizione;
+        m_posizione += lunghezza;
+        return p;
+    }
+
+private:
+    const Byte *m_dati;
+    qint64 m_n;
+    qint64 m_posizione = 0;
+};
+
+// The backup stream the decoder reads: a window of it around the position it asks for.
+class Ingresso
+{
+public:
+    virtual ~Ingresso() = default;
+    virtual qint64 dimensione() const = 0;
+    // The bytes from `da` on: at least min(minimo, dimensione - da) of them, as many as are at hand.
+    virtual const Byte *finestra(qint64 da, qint64 minimo, qint64 &disponibili) = 0;
+    static constexpr qint64 Finestra = 4 << 20;
+};
+
+class IngressoMemoria : public Ingresso
+{
+public:
+    IngressoMemoria(const Byte *dati, qint64 n) : m_dati(dati), m_n(n) {}
+    qint64 dimensione() const override { return m_n; }
+    const Byte *finestra(qint64 da, qint64, qint64 &disponibili) override
+    {
+        disponibili = m_n - da;
+        return m_dati + da;
+    }
+
+private:
+    const Byte *m_dati;
+    qint64 m_n;
+};
+
 // ---- files ---------------------------------------------------------------------------------
 
 bool filePresent(const QString &fileName)
@@ -163,115 +307,226 @@ bool filePresent(const QString &fileName)
     return ::stat(QFile::encodeName(fileName).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-QByteArray readWholeFile(const QString &fileName, const QString &source, bool forBackup)
+// An input file opened for reading whole, with its length fixed at opening.
+class FileInLettura
 {
-    const QByteArray name = QFile::encodeName(fileName);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw HuffmanError::fromErrno(errno, source, true);
-    struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
-
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        throw HuffmanError::fromErrno(errno, source, true);
-    if (!S_ISREG(st.st_mode))
-        throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, source);
-    // An empty file has no bytes to read into the work array.
-    if (st.st_size == 0)
-        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, source);
-    if (forBackup)
-        clsHuffman::CheckPlainLength(st.st_size);
-
-    QByteArray data(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < data.size()) {
-        const ssize_t r = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
+public:
+    FileInLettura(const QString &fileName, const QString &source) : m_source(source)
+    {
+        m_fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
             throw HuffmanError::fromErrno(errno, source, true);
-        }
-        if (r == 0)
-            break; // the file shrank meanwhile: take what is there
-        got += r;
+        struct stat st;
+        if (::fstat(m_fd, &st) != 0)
+            throw errore(errno);
+        if (!S_ISREG(st.st_mode))
+            throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, source);
+        // An empty file has no bytes to read into the work array.
+        if (st.st_size == 0)
+            throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, source);
+        m_n = st.st_size;
     }
-    data.truncate(got);
-    if (data.isEmpty())
-        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, source);
-    return data;
-}
+    ~FileInLettura()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileInLettura(const FileInLettura &) = delete;
+    FileInLettura &operator=(const FileInLettura &) = delete;
 
-// Writes the whole of data as fileName through a temporary file in the same folder renamed over it,
-// so that an existing fileName stays intact until the new content is complete on disk.
-void writeFileReplacing(const QString &fileName, const QByteArray &data, const QString &source)
+    qint64 dimensione() const { return m_n; }
+
+    // Reads up to `lunghezza` bytes at `da`; fewer only at the end of the file.
+    qint64 leggi(Byte *dst, qint64 lunghezza, qint64 da)
+    {
+        qint64 letti = 0;
+        while (letti < lunghezza) {
+            const ssize_t r = ::pread(m_fd, dst + letti, static_cast<size_t>(lunghezza - letti), da + letti);
+            if (r < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw errore(errno);
+            }
+            if (r == 0)
+                break;
+            letti += r;
+        }
+        return letti;
+    }
+
+    // The file shrank while it was read.
+    HuffmanError troncato() const { return HuffmanError::ordinary(HuffmanError::PathFileAccessError, m_source); }
+
+private:
+    HuffmanError errore(int err)
+    {
+        return HuffmanError::fromErrno(err, m_source, true);
+    }
+
+    QString m_source;
+    int m_fd = -1;
+    qint64 m_n = 0;
+};
+
+class SorgenteFile : public Sorgente
 {
-    QByteArray name = QFile::encodeName(fileName);
-    // Through a symbolic link to the file itself, so that the link stays a link.
-    struct stat link;
-    if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        if (char *real = ::realpath(name.constData(), nullptr)) {
-            name = real;
-            std::free(real);
+public:
+    SorgenteFile(const QString &fileName, const QString &source)
+        : m_file(fileName, source), m_buffer(new Byte[Blocco])
+    {
+    }
+    qint64 dimensione() const override { return m_file.dimensione(); }
+    void riavvolgi() override { m_posizione = 0; }
+    const Byte *blocco(qint64 lunghezza) override
+    {
+        if (m_file.leggi(m_buffer.get(), lunghezza, m_posizione) != lunghezza)
+            throw m_file.troncato();
+        m_posizione += lunghezza;
+        return m_buffer.get();
+    }
+
+private:
+    FileInLettura m_file;
+    std::unique_ptr<Byte[]> m_buffer;
+    qint64 m_posizione = 0;
+};
+
+class IngressoFile : public Ingresso
+{
+public:
+    IngressoFile(const QString &fileName, const QString &source)
+        : m_file(fileName, source), m_buffer(new Byte[Finestra])
+    {
+    }
+    qint64 dimensione() const override { return m_file.dimensione(); }
+    const Byte *finestra(qint64 da, qint64 minimo, qint64 &disponibili) override
+    {
+        const qint64 serve = std::min(minimo, dimensione() - da);
+        if (da < m_inizio || da + serve > m_inizio + m_letti) {
+            m_inizio = da;
+            m_letti = m_file.leggi(m_buffer.get(), std::min(Finestra, dimensione() - da), da);
+            if (m_letti < serve)
+                throw m_file.troncato();
+        }
+        disponibili = std::min(m_inizio + m_letti, dimensione()) - da;
+        return m_buffer.get() + (da - m_inizio);
+    }
+
+private:
+    FileInLettura m_file;
+    std::unique_ptr<Byte[]> m_buffer;
+    qint64 m_inizio = 0;
+    qint64 m_letti = 0;
+};
+
+// Writes fileName through a temporary file in the same folder, renamed over it by conferma(), so
+// that an existing fileName stays intact until the new content is complete on disk. Without
+// conferma() the temporary file goes and fileName is left as it was.
+class UscitaFile : public Uscita
+{
+public:
+    UscitaFile(const QString &fileName, const QString &source) : Uscita(UscitaMemoria::BufferFile), m_source(source)
+    {
+        m_nome = QFile::encodeName(fileName);
+        // Through a symbolic link to the file itself, so that the link stays a link.
+        struct stat link;
+        if (::lstat(m_nome.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            if (char *real = ::realpath(m_nome.constData(), nullptr)) {
+                m_nome = real;
+                std::free(real);
+            }
+        }
+        mode_t mode = 0666; // narrowed by the umask for a new file
+        bool keepMode = false;
+        struct stat st;
+        if (::stat(m_nome.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            mode = st.st_mode & 07777;
+            keepMode = true;
+        }
+        static unsigned counter = 0;
+        for (int attempt = 0; m_fd < 0; ++attempt) {
+            m_temporaneo = m_nome + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter);
+            m_fd = ::open(m_temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (m_fd < 0 && (errno != EEXIST || attempt >= 100))
+                throw HuffmanError::fromErrno(errno, source, false);
+        }
+        if (keepMode && ::fchmod(m_fd, mode) != 0) {
+            const int err = errno;
+            ::close(m_fd);
+            ::unlink(m_temporaneo.constData());
+            throw fallito(err);
         }
     }
-    mode_t mode = 0666; // narrowed by the umask for a new file
-    bool keepMode = false;
-    struct stat st;
-    if (::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        mode = st.st_mode & 07777;
-        keepMode = true;
+    ~UscitaFile() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_confermato)
+            ::unlink(m_temporaneo.constData());
     }
 
-    QByteArray tempName;
-    int fd = -1;
-    static unsigned counter = 0;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        tempName = name + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter);
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && (errno != EEXIST || attempt >= 100))
-            throw HuffmanError::fromErrno(errno, source, false);
-    }
-
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(tempName.constData());
-        return HuffmanError::fromErrno(err, source, false);
-    };
-
-    if (keepMode && ::fchmod(fd, mode) != 0)
-        throw fail(errno);
-    const char *p = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t w = ::write(fd, p, static_cast<size_t>(left));
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            throw fail(errno);
+    void conferma()
+    {
+        fine();
+        if (::fsync(m_fd) != 0)
+            throw fallito(errno);
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            throw fallito(errno);
+        if (::rename(m_temporaneo.constData(), m_nome.constData()) != 0)
+            throw fallito(errno);
+        m_confermato = true;
+        // Make the rename itself durable; a failure here leaves a complete file either way.
+        const qsizetype slash = m_nome.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : m_nome.left(slash);
+        const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
         }
-        p += w;
-        left -= w;
     }
-    if (::fsync(fd) != 0)
-        throw fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tempName.constData());
-        throw HuffmanError::fromErrno(err, source, false);
+
+protected:
+    void consegna(const Byte *p, qint64 lunghezza) override
+    {
+        while (lunghezza > 0) {
+            const ssize_t w = ::write(m_fd, p, static_cast<size_t>(lunghezza));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw fallito(errno);
+            }
+            p += w;
+            lunghezza -= w;
+        }
     }
-    if (::rename(tempName.constData(), name.constData()) != 0) {
-        const int err = errno;
-        ::unlink(tempName.constData());
-        throw HuffmanError::fromErrno(err, source, false);
+
+private:
+    HuffmanError fallito(int err) const { return HuffmanError::fromErrno(err, m_source, false); }
+
+    QString m_source;
+    QByteArray m_nome;
+    QByteArray m_temporaneo;
+    int m_fd = -1;
+    bool m_confermato = false;
+};
+
+// Copies a file over another in bounded memory, replacing it only once the copy is complete.
+void copiaFile(const QString &da, const QString &a, const QString &source)
+{
+    FileInLettura ingresso(da, source);
+    UscitaFile uscita(a, source);
+    const qint64 n = ingresso.dimensione();
+    for (qint64 fatto = 0; fatto < n;) {
+        const qint64 parte = std::min<qint64>(n - fatto, UscitaMemoria::BufferFile / 2);
+        Byte *p = uscita.spazio(parte);
+        if (ingresso.leggi(p, parte, fatto) != parte)
+            throw ingresso.troncato();
+        uscita.avanza(parte);
+        fatto += parte;
     }
-    // Make the rename itself durable; a failure here leaves a complete file either way.
-    const qsizetype slash = name.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    uscita.conferma();
 }
 
 // ---- Windows-1252 --------------------------------------------------------------------------
@@ -315,51 +570,16 @@ QString fromCp1252(const QByteArray &bytes)
 
 } // namespace
 
-clsHuffman::clsHuffman(QObject *parent) : QObject(parent) {}
-
-void clsHuffman::CheckPlainLength(qint64 ByteLen)
-{
-    if (ByteLen > MaxPlainLength)
-        throw HuffmanError::tooLarge();
-}
+namespace {
 
 // ---- encoding ------------------------------------------------------------------------------
 
-void clsHuffman::EncodeByte(QByteArray &ByteArray, qint64 ByteLen)
+// The codes of the byte values that occur, from their counts: leaves in ascending order of value,
+// then the pairing scan: the two lightest parentless nodes, the first found winning ties, become
+// the children for bit 0 and bit 1.
+void buildCodes(const std::array<std::uint64_t, 256> &counts, std::array<CodeBits, 256> &codes,
+                std::array<unsigned, 256> &lengths)
 {
-    if (ByteLen < 0 || ByteLen > ByteArray.size())
-        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, QStringLiteral("clsHuffman.EncodeByte()"));
-    CheckPlainLength(ByteLen);
-    const qint64 n = ByteLen;
-    if (n == 0) {
-        ByteArray = QByteArray(reinterpret_cast<const char *>(SignatureStored), 4);
-        return;
-    }
-    const Byte *plain = reinterpret_cast<const Byte *>(ByteArray.constData());
-    ProgressTracker progress(this);
-    const double total = static_cast<double>(n);
-
-    // Occurrences; four tables so that runs of one value do not wait on each other.
-    std::array<std::array<std::uint64_t, 256>, 4> partial{};
-    for (qint64 i = 0; i < n; i += 1000) {
-        progress.raise(nearest(static_cast<double>(i) / total * 7));
-        const qint64 end = std::min(n, i + 1000);
-        qint64 j = i;
-        for (; j + 4 <= end; j += 4) {
-            ++partial[0][plain[j]];
-            ++partial[1][plain[j + 1]];
-            ++partial[2][plain[j + 2]];
-            ++partial[3][plain[j + 3]];
-        }
-        for (; j < end; ++j)
-            ++partial[0][plain[j]];
-    }
-    std::array<std::uint64_t, 256> counts{};
-    for (int v = 0; v < 256; ++v)
-        counts[v] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
-
-    // Leaves in ascending order of value, then the pairing scan: the two lightest parentless
-    // nodes, the first found winning ties, become the children for bit 0 and bit 1.
     std::vector<EncoderNode> nodes;
     nodes.reserve(511);
     for (int v = 0; v < 256; ++v)
@@ -408,10 +628,50 @@ void clsHuffman::EncodeByte(QByteArray &ByteArray, qint64 ByteLen)
         nodes[b].parent = index;
         nodes.push_back(inner);
     }
+    if (!nodes.empty())
+        assignCodes(nodes, static_cast<int>(nodes.size()) - 1, CodeBits{}, 0, codes, lengths);
+}
+
+// The backup stream of the whole source, in two passes over it: counting (with the check byte),
+// then coding. Only the stream's header and one block at a time are held.
+void encode(Sorgente &in, Uscita &out, ProgressTracker &progress)
+{
+    const qint64 n = in.dimensione();
+    if (n == 0) {
+        out.scrivi(SignatureStored, 4);
+        return;
+    }
+    const double total = static_cast<double>(n);
+
+    // Occurrences; four tables so that runs of one value do not wait on each other.
+    std::array<std::array<std::uint64_t, 256>, 4> partial{};
+    Byte check = 0;
+    in.riavvolgi();
+    for (qint64 start = 0; start < n; start += Sorgente::Blocco) {
+        const qint64 length = std::min(Sorgente::Blocco, n - start);
+        const Byte *plain = in.blocco(length);
+        for (qint64 i = 0; i < length; i += 1000) {
+            progress.raise(nearest(static_cast<double>(start + i) / total * 7));
+            const qint64 end = std::min(length, i + 1000);
+            qint64 j = i;
+            for (; j + 4 <= end; j += 4) {
+                ++partial[0][plain[j]];
+                ++partial[1][plain[j + 1]];
+                ++partial[2][plain[j + 2]];
+                ++partial[3][plain[j + 3]];
+            }
+            for (; j < end; ++j)
+                ++partial[0][plain[j]];
+        }
+        check ^= xorOf(plain, static_cast<std::size_t>(length));
+    }
+    std::array<std::uint64_t, 256> counts{};
+    for (int v = 0; v < 256; ++v)
+        counts[v] = partial[0][v] + partial[1][v] + partial[2][v] + partial[3][v];
 
     std::array<CodeBits, 256> codes{};
     std::array<unsigned, 256> lengths{};
-    assignCodes(nodes, static_cast<int>(nodes.size()) - 1, CodeBits{}, 0, codes, lengths);
+    buildCodes(counts, codes, lengths);
 
     // Held in 64 bits: up to 255 bits for each of 2^31 bytes.
     std::uint64_t dataBits = 0, tableBits = 0;
@@ -427,23 +687,22 @@ void clsHuffman::EncodeByte(QByteArray &ByteArray, qint64 ByteLen)
 
     // Stored form when the data section would be empty (one value) or longer than the input;
     // the header and the table do not count.
+    in.riavvolgi();
     if (dataBytes == 0 || dataBytes > static_cast<std::uint64_t>(n)) {
-        ByteArray.truncate(n);
-        ByteArray.prepend(reinterpret_cast<const char *>(SignatureStored), 4);
+        out.scrivi(SignatureStored, 4);
+        for (qint64 start = 0; start < n; start += Sorgente::Blocco) {
+            const qint64 length = std::min(Sorgente::Blocco, n - start);
+            out.scrivi(in.blocco(length), length);
+        }
         return;
     }
 
-    const qint64 tableBytes = static_cast<qint64>((tableBits + 7) / 8);
-    const qint64 size = HeaderSize + 2 * listed + tableBytes + static_cast<qint64>(dataBytes);
-    QByteArray out(size + 8, Qt::Uninitialized);
-    Byte *o = reinterpret_cast<Byte *>(out.data());
-    std::memcpy(o, SignatureCoded, 4);
-
-    Byte check = 0;
-    for (qint64 i = 0; i < n; i += 10000) {
+    // The check byte was taken while counting: its progress steps follow.
+    for (qint64 i = 0; i < n; i += 10000)
         progress.raise(nearest(static_cast<double>(i) / total * 5 + 7));
-        check ^= xorOf(plain + i, static_cast<std::size_t>(std::min(n, i + 10000) - i));
-    }
+
+    Byte *o = out.spazio(HeaderSize + 2 * listed);
+    std::memcpy(o, SignatureCoded, 4);
     o[4] = check;
     const auto len32 = static_cast<std::uint32_t>(n);
     for (int k = 0; k < 4; ++k)
@@ -456,51 +715,64 @@ void clsHuffman::EncodeByte(QByteArray &ByteArray, qint64 ByteLen)
             *pairs++ = static_cast<Byte>(v);
             *pairs++ = static_cast<Byte>(lengths[v]);
         }
+    out.avanza(pairs - o);
 
-    BitWriter table(pairs);
+    const qint64 tableBytes = static_cast<qint64>((tableBits + 7) / 8);
+    Byte *t = out.spazio(tableBytes);
+    BitWriter table(t);
     for (int v = 0; v < 256; ++v)
         if (lengths[v] != 0)
             table.putLong(codes[v], lengths[v]);
-    BitWriter data(table.end());
-    if (longest <= 56) {
-        std::array<std::uint64_t, 256> code1{};
-        for (int v = 0; v < 256; ++v)
-            code1[v] = codes[v][0];
-        for (qint64 i = 0; i < n; i += 10000) {
-            progress.raise(nearest(static_cast<double>(i) / total * 88 + 5 + 7));
-            const qint64 end = std::min(n, i + 10000);
-            for (qint64 j = i; j < end; ++j)
-                data.put(code1[plain[j]], lengths[plain[j]]);
-        }
-    } else {
-        for (qint64 i = 0; i < n; i += 10000) {
-            progress.raise(nearest(static_cast<double>(i) / total * 88 + 5 + 7));
-            const qint64 end = std::min(n, i + 10000);
-            for (qint64 j = i; j < end; ++j)
-                data.putLong(codes[plain[j]], lengths[plain[j]]);
+    out.avanza(table.end() - t);
+
+    // Each step of 10000 bytes gets room for its codes at their longest.
+    const qint64 room = (std::min<qint64>(n, 10000) * longest + 7) / 8 + 8;
+    BitWriter data(out.spazio(room));
+    std::array<std::uint64_t, 256> code1{};
+    for (int v = 0; v < 256; ++v)
+        code1[v] = codes[v][0];
+    for (qint64 start = 0; start < n; start += Sorgente::Blocco) {
+        const qint64 length = std::min(Sorgente::Blocco, n - start);
+        const Byte *plain = in.blocco(length);
+        for (qint64 i = 0; i < length; i += 10000) {
+            progress.raise(nearest(static_cast<double>(start + i) / total * 88 + 5 + 7));
+            Byte *d = out.spazio(room);
+            data.rebase(d);
+            const qint64 end = std::min(length, i + 10000);
+            if (longest <= 56) {
+                for (qint64 j = i; j < end; ++j)
+                    data.put(code1[plain[j]], lengths[plain[j]]);
+            } else {
+                for (qint64 j = i; j < end; ++j)
+                    data.putLong(codes[plain[j]], lengths[plain[j]]);
+            }
+            out.avanza(data.position() - d);
         }
     }
-    Q_ASSERT(data.end() - o == size);
-
-    out.truncate(size);
-    ByteArray = std::move(out);
+    Byte *d = out.spazio(1);
+    data.rebase(d);
+    out.avanza(data.end() - d);
     progress.raise(100);
 }
 
 // ---- decoding ------------------------------------------------------------------------------
 
-void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
+void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
 {
-    if (ByteLen < 0 || ByteLen > ByteArray.size())
-        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, QStringLiteral("clsHuffman.DecodeByte()"));
-    const qint64 n = ByteLen;
-    const Byte *in = reinterpret_cast<const Byte *>(ByteArray.constData());
+    const qint64 n = input.dimensione();
+    // The header, the pairs and the code bits are within the first 11 + 512 + 8160 bytes.
+    qint64 headerAvailable = 0;
+    const Byte *in = n == 0 ? nullptr : input.finestra(0, 11 + 512 + 8160, headerAvailable);
     if (n < 4 || in[0] != 0x48 || in[1] != 0x45 || in[3] != 0x0D || (in[2] != 0x30 && in[2] != 0x33))
         throw HuffmanError::signatureNotFound();
 
     if (in[2] == 0x30) {
-        ByteArray.truncate(n);
-        ByteArray.remove(0, 4);
+        for (qint64 from = 4; from < n;) {
+            qint64 available = 0;
+            const Byte *p = input.finestra(from, 1, available);
+            out.scrivi(p, available);
+            from += available;
+        }
         return;
     }
 
@@ -573,7 +845,6 @@ void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
     if (nodeCount != 2 * listed - 1)
         throw corrupt();
 
-    const Byte *data = in + dataStart;
     const auto dataLen = static_cast<std::uint64_t>(n - dataStart);
     const std::uint64_t dataBitCount = dataLen * 8;
     // Every byte costs at least the shortest code: refuse a length the data cannot hold
@@ -625,10 +896,33 @@ void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
         multi[i] = values | bits << 24 | count << 28;
     }
 
-    QByteArray out(plainLength, Qt::Uninitialized);
-    Byte *o = reinterpret_cast<Byte *>(out.data());
-    ProgressTracker progress(this);
+    out.riserva(plainLength);
     const double total = static_cast<double>(n);
+
+    // The data section is read through a window: window[k - windowStart] is data byte k. It moves
+    // on when fewer than WindowMargin bytes are left in it, more than the longest code needs.
+    constexpr qint64 WindowMargin = 64;
+    const Byte *window = nullptr;
+    std::uint64_t windowStart = 0, windowEnd = 0;
+    const auto moveWindow = [&](std::uint64_t from) {
+        qint64 available = 0;
+        window = input.finestra(dataStart + static_cast<qint64>(from), WindowMargin, available);
+        windowStart = from;
+        windowEnd = from + static_cast<std::uint64_t>(available);
+    };
+    moveWindow(0);
+    const auto byteAt = [&](std::uint64_t k) { return window[k - windowStart]; };
+
+    // Output goes to o[produced - oBase], with room for oRoom bytes from oBase.
+    Byte *o = nullptr;
+    qint64 produced = 0, oBase = 0, oRoom = 0;
+    const auto moveOutput = [&] {
+        out.avanza(produced - oBase);
+        o = out.spazio(16);
+        oBase = produced;
+        oRoom = out.libero();
+    };
+    moveOutput();
 
     // Progress after every data byte whose position in the input, counted from 1, is a multiple
     // of 10000, once decoding has moved past it.
@@ -642,32 +936,36 @@ void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
     const auto peek = [&](std::uint64_t bitPos) {
         const std::uint64_t byte = bitPos >> 3;
         std::uint64_t w;
-        if (byte + 8 <= dataLen) {
-            w = load64(data + byte);
+        if (byte + 8 <= windowEnd) {
+            w = load64(window + (byte - windowStart));
         } else {
             w = 0;
-            for (std::uint64_t k = byte; k < dataLen; ++k)
-                w |= std::uint64_t(data[k]) << (8 * (k - byte));
+            for (std::uint64_t k = byte; k < windowEnd; ++k)
+                w |= std::uint64_t(byteAt(k)) << (8 * (k - byte));
         }
         return w >> (bitPos & 7);
     };
 
     constexpr unsigned Mask = (1u << TableBits) - 1;
-    const std::uint64_t loadEnd = dataBitCount >= 64 ? dataBitCount - 64 : 0;
-    for (qint64 produced = 0; produced < plainLength;) {
-        // Fast path: up to twelve codes from one load, while eight bytes remain to load,
-        // 48 bits cannot reach the next progress boundary or the end of the data, and the
-        // four-byte stores stay inside the output.
-        const std::uint64_t fastEnd = std::min(limit, loadEnd);
-        while (at + 4 * TableBits <= fastEnd && produced + 16 <= plainLength) {
-            std::uint64_t w = load64(data + (at >> 3)) >> (at & 7);
+    while (produced < plainLength) {
+        if ((at >> 3) + WindowMargin > windowEnd && windowEnd < dataLen)
+            moveWindow(at >> 3);
+        if (produced - oBase + 16 > oRoom)
+            moveOutput();
+        // Fast path: up to twelve codes from one load, while eight bytes remain to load in the
+        // window, 48 bits cannot reach the next progress boundary or the end of the data, and
+        // the four-byte stores stay inside the output.
+        const std::uint64_t windowBits = windowEnd * 8;
+        const std::uint64_t fastEnd = std::min(limit, windowBits >= 64 ? windowBits - 64 : 0);
+        while (at + 4 * TableBits <= fastEnd && produced + 16 <= plainLength && produced - oBase + 16 <= oRoom) {
+            std::uint64_t w = load64(window + ((at >> 3) - windowStart)) >> (at & 7);
             unsigned k = 0;
             for (; k < 4; ++k) {
                 const std::uint32_t entry = multi[w & Mask];
                 const unsigned count = entry >> 28;
                 if (count == 0)
                     break;
-                store32(o + produced, entry); // the values, and one byte that the next store overwrites
+                store32(o + (produced - oBase), entry); // the values, and one byte that the next store overwrites
                 produced += count;
                 const unsigned length = (entry >> 24) & 0x0F;
                 at += length;
@@ -678,11 +976,13 @@ void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
         }
         if (produced == plainLength)
             break;
+        if (produced - oBase + 16 > oRoom)
+            continue;
 
         // One code with every check: long codes, the end of the data, progress.
         const std::uint16_t entry = lookup[peek(at) & Mask];
         if (entry & 0x8000) {
-            o[produced++] = static_cast<Byte>(entry);
+            o[produced++ - oBase] = static_cast<Byte>(entry);
             at += (entry >> 8) & 0x0F;
         } else {
             int node = entry;
@@ -690,10 +990,10 @@ void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
             while (symbol[node] == -1) {
                 if (at >= dataBitCount)
                     throw corrupt();
-                node = child[(data[at >> 3] >> (at & 7)) & 1][node];
+                node = child[(byteAt(at >> 3) >> (at & 7)) & 1][node];
                 ++at;
             }
-            o[produced++] = static_cast<Byte>(symbol[node]);
+            o[produced++ - oBase] = static_cast<Byte>(symbol[node]);
         }
         if (at > limit) {
             if (at > dataBitCount)
@@ -707,20 +1007,90 @@ void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
     // Nothing follows the data, and the last byte is padded with zeros.
     if ((at + 7) / 8 != dataLen)
         throw corrupt();
-    if ((at & 7) != 0 && (data[at >> 3] >> (at & 7)) != 0)
-        throw corrupt();
-
-    const double m = static_cast<double>(plainLength);
-    Byte sum = 0;
-    for (qint64 i = 0; i < plainLength; i += 10000) {
-        progress.raise(nearest(static_cast<double>(i) / m * 11 + 89));
-        sum ^= xorOf(o + i, static_cast<std::size_t>(std::min<qint64>(plainLength, i + 10000) - i));
+    if ((at & 7) != 0) {
+        if ((at >> 3) < windowStart || (at >> 3) >= windowEnd)
+            moveWindow(at >> 3);
+        if ((byteAt(at >> 3) >> (at & 7)) != 0)
+            throw corrupt();
     }
-    if (sum != check)
-        throw corrupt();
+    out.avanza(produced - oBase);
+    out.fine();
 
-    ByteArray = std::move(out);
+    // The check byte was taken as the output went out: its progress steps follow.
+    const double m = static_cast<double>(plainLength);
+    for (qint64 i = 0; i < plainLength; i += 10000)
+        progress.raise(nearest(static_cast<double>(i) / m * 11 + 89));
+    if (out.xorConsegnato() != check)
+        throw corrupt();
     progress.raise(100);
+}
+
+} // namespace
+
+clsHuffman::clsHuffman(QObject *parent) : QObject(parent) {}
+
+void clsHuffman::CheckPlainLength(qint64 ByteLen)
+{
+    if (ByteLen > MaxPlainLength)
+        throw HuffmanError::tooLarge();
+}
+
+void clsHuffman::EncodeByte(QByteArray &ByteArray, qint64 ByteLen)
+{
+    if (ByteLen < 0 || ByteLen > ByteArray.size())
+        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, QStringLiteral("clsHuffman.EncodeByte()"));
+    CheckPlainLength(ByteLen);
+    SorgenteMemoria in(reinterpret_cast<const Byte *>(ByteArray.constData()), ByteLen);
+    // Room for the header, the table and one progress step of codes at their longest.
+    UscitaMemoria out(32 * std::min<qint64>(ByteLen, 10000) + 8192 + 1024);
+    out.riserva(ByteLen + 8192 + 1024);
+    ProgressTracker progress(this);
+    encode(in, out, progress);
+    out.fine();
+    ByteArray = std::move(out.dati);
+}
+
+void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
+{
+    if (ByteLen < 0 || ByteLen > ByteArray.size())
+        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, QStringLiteral("clsHuffman.DecodeByte()"));
+    IngressoMemoria in(reinterpret_cast<const Byte *>(ByteArray.constData()), ByteLen);
+    // A byte of the stream holds at most eight plain bytes.
+    UscitaMemoria out(8 * ByteLen + 64);
+    ProgressTracker progress(this);
+    decode(in, out, progress);
+    out.fine();
+    ByteArray = std::move(out.dati);
+}
+
+void clsHuffman::codificaFile(const QString &SourceFile, const QString &DestFile, const QString &source)
+{
+    SorgenteFile in(SourceFile, source);
+    CheckPlainLength(in.dimensione());
+    UscitaFile out(DestFile, source);
+    ProgressTracker progress(this);
+    encode(in, out, progress);
+    out.conferma();
+}
+
+void clsHuffman::decodificaFile(const QString &SourceFile, const QString &DestFile)
+{
+    const QString source = QStringLiteral("clsHuffman.DecodeFile()");
+    try {
+        if (!filePresent(SourceFile))
+            throw HuffmanError::sourceMissing(source, QStringLiteral("Sorgente Data base non esiste "));
+        IngressoFile in(SourceFile, source);
+        UscitaFile out(DestFile, source);
+        ProgressTracker progress(this);
+        decode(in, out, progress);
+        out.fine();
+        // An empty database is never what a backup holds: keep the current one.
+        if (out.consegnati() == 0)
+            throw HuffmanError::corruptData();
+        out.conferma();
+    } catch (const std::bad_alloc &) {
+        throw HuffmanError::ordinary(HuffmanError::OutOfMemory, source);
+    }
 }
 
 // ---- text ----------------------------------------------------------------------------------
@@ -761,9 +1131,7 @@ bool clsHuffman::EncodeFile(const QString &SourceFile, const QString &DestFile)
         try {
             if (!filePresent(SourceFile))
                 throw HuffmanError::sourceMissing(source, QStringLiteral("Sorgente Data base non esiste"));
-            QByteArray bytes = readWholeFile(SourceFile, source, true);
-            EncodeByte(bytes, bytes.size());
-            writeFileReplacing(DestFile, bytes, source);
+            codificaFile(SourceFile, DestFile, source);
         } catch (const std::bad_alloc &) {
             throw HuffmanError::ordinary(HuffmanError::OutOfMemory, source);
         }
@@ -779,21 +1147,13 @@ bool clsHuffman::EncodeFile(const QString &SourceFile, const QString &DestFile)
 
 void clsHuffman::DecodeFile(const QString &SourceFile, const QString &DestFile, const QString &DatabaseFile)
 {
-    const QString source = QStringLiteral("clsHuffman.DecodeFile()");
+    decodificaFile(SourceFile, DestFile);
     try {
-        if (!filePresent(SourceFile))
-            throw HuffmanError::sourceMissing(source, QStringLiteral("Sorgente Data base non esiste "));
-        QByteArray bytes = readWholeFile(SourceFile, source, false);
-        DecodeByte(bytes, bytes.size());
-        // An empty database is never what a backup holds: keep the current one.
-        if (bytes.isEmpty())
-            throw HuffmanError::corruptData();
-        writeFileReplacing(DestFile, bytes, source);
-        writeFileReplacing(DatabaseFile, bytes, source);
-        // The database is in place; a work file left behind does no harm.
-        ::unlink(QFile::encodeName(DestFile).constData());
+        copiaFile(DestFile, DatabaseFile, QStringLiteral("clsHuffman.DecodeFile()"));
     } catch (const std::bad_alloc &) {
-        throw HuffmanError::ordinary(HuffmanError::OutOfMemory, source);
+        throw HuffmanError::ordinary(HuffmanError::OutOfMemory, QStringLiteral("clsHuffman.DecodeFile()"));
     }
+    // The database is in place; a work file left behind does no harm.
+    ::unlink(QFile::encodeName(DestFile).constData());
     emit Message(QStringLiteral("Il Database e stato ripristinato. ."), MessageIcon::Information);
 }

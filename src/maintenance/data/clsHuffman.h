@@ -37,6 +37,11 @@ public:
     // deletes DestFile. Throws HuffmanError; DatabaseFile is untouched unless the decoding succeeded.
     void DecodeFile(const QString &SourceFile, const QString &DestFile, const QString &DatabaseFile);
 
+    // Decodes the backup SourceFile into DestFile, replaced only once the whole stream has been
+    // decoded and its check byte accepted. Throws HuffmanError. Memory stays bounded whatever
+    // the size of the files.
+    void decodificaFile(const QString &SourceFile, const QString &DestFile);
+
     // In place: the first ByteLen bytes of ByteArray become the backup stream / the plain data.
     void EncodeByte(QByteArray &ByteArray, qint64 ByteLen);
     void DecodeByte(QByteArray &ByteArray, qint64 ByteLen);
@@ -51,6 +56,10 @@ public:
     // The text and icon EncodeFile shows for an error.
     static QString errorMessage(const HuffmanError &error);
     static MessageIcon errorIcon(const HuffmanError &error);
+
+private:
+    // EncodeFile's work: throws HuffmanError naming `source`.
+    void codificaFile(const QString &SourceFile, const QString &DestFile, const QString &source);
 
 signals:
     void Progress(int Procent);

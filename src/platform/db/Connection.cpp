@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -127,7 +128,10 @@ void Connection::esportaCifrato(const QString &destinazione, const QString &chia
     try {
         esegui(QStringLiteral("ATTACH DATABASE ? AS copia KEY ?"), {QFileInfo(destinazione).absoluteFilePath(), chiave});
         try {
-            eseguiScript(QStringLiteral("PRAGMA copia.cipher_page_size = %1;").arg(DimensionePagina)); // a new file
+            // A new file, written in one go: no journal and no flush at each step; it is made
+            // durable once, whole, below.
+            eseguiScript(QStringLiteral("PRAGMA copia.cipher_page_size = %1; PRAGMA copia.journal_mode = OFF;"
+                                        " PRAGMA copia.synchronous = OFF;").arg(DimensionePagina));
             prepara(QStringLiteral("SELECT sqlcipher_export('copia')")).next();
             // The export leaves out the record of the upgrade steps the file has.
             qint64 livello = 0;
@@ -142,6 +146,9 @@ void Connection::esportaCifrato(const QString &destinazione, const QString &chia
             throw;
         }
         esegui(QStringLiteral("DETACH DATABASE copia"));
+        QFile copia(destinazione);
+        if (!copia.open(QIODevice::ReadWrite) || ::fsync(copia.handle()) != 0)
+            throw DbError(SQLITE_IOERR_FSYNC, QStringLiteral("Impossibile scrivere il file '%1'.").arg(destinazione));
     } catch (...) {
         QFile::remove(destinazione); // never leave a half-written copy behind
         throw;

@@ -1,0 +1,55 @@
+#include "maintenance/data/CompattaArchivio.h"
+
+#include "core/data/ContestoProgramma.h"
+#include "core/data/Impostazioni.h"
+#include "maintenance/data/SostituzioneArchivio.h"
+#include "maintenance/data/VerificaArchivio.h"
+#include "platform/Errore.h"
+#include "platform/interaction/DialogService.h"
+#include "platform/interaction/clsCursorWait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+namespace manutenzione {
+
+QString fileLavoroCompattazione(const QString &percorsoDatabase)
+{
+    return QFileInfo(percorsoDatabase).absoluteDir().filePath(QStringLiteral("temp_db.mdb"));
+}
+
+void compattaArchivio()
+{
+    db::Connection &connessione = contesto().connessione();
+    const QString lavoro = fileLavoroCompattazione(connessione.percorso());
+    QFile::remove(lavoro);
+    struct Rimuovi
+    {
+        QString percorso;
+        ~Rimuovi() { QFile::remove(percorso); }
+    } rimuovi{lavoro};
+
+    // Every table written afresh, page after page, with the same key: the compacted copy.
+    connessione.esportaCifrato(lavoro, impostazioni::chiaveDatabase());
+    verificaArchivio(lavoro);
+    sostituisciArchivio(lavoro);
+}
+
+} // namespace manutenzione
+
+void CompattaArchivio()
+{
+    std::optional<clsCursorWait> clessidra(std::in_place);
+    try {
+        manutenzione::compattaArchivio();
+    } catch (const Errore &) {
+        clessidra.reset();
+        ui::messaggio(QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione"),
+                      ui::Icona::Critica, QStringLiteral("Errore critico"));
+        return;
+    }
+    clessidra.reset();
+    ui::messaggio(QStringLiteral("Compattazione dati completata!"), ui::Icona::Informazione, QStringLiteral("Quorvel"));
+}

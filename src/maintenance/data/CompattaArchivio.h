@@ -1,0 +1,19 @@
+#pragma once
+// The compaction of the database in use.
+#include <QString>
+
+// Compacts the database with the busy cursor and tells the user how it went: "Compattazione dati
+// completata!" once the compacted file is in place and open, otherwise the critical message, with
+// the database as it was and open. Runs with no window but the main one open.
+void CompattaArchivio();
+
+namespace manutenzione {
+
+// The work: an encrypted copy written afresh beside the database ("temp_db.mdb", one left by an
+// earlier run is replaced), checked, then put in the database's place and opened. Throws Errore;
+// the database is then as it was and open again.
+void compattaArchivio();
+
+QString fileLavoroCompattazione(const QString &percorsoDatabase);
+
+} // namespace manutenzione

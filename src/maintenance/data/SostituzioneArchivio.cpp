@@ -1,0 +1,100 @@
+#include "maintenance/data/SostituzioneArchivio.h"
+
+#include "core/data/ContestoProgramma.h"
+#include "platform/Errore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace manutenzione {
+
+namespace {
+
+constexpr int ErroreFile = 75; // path/file access error
+
+Errore erroreDiSistema(const QString &cosa, int err)
+{
+    return Errore(ErroreFile, QStringLiteral("%1: %2").arg(cosa, QString::fromLocal8Bit(std::strerror(err))));
+}
+
+// Makes a rename in the folder durable.
+void sincronizzaCartella(const QString &file)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// A second name for the same file when the file system allows it, otherwise a copy.
+void conserva(const QString &percorso, const QString &copia)
+{
+    const QByteArray da = QFile::encodeName(percorso), a = QFile::encodeName(copia);
+    if (::link(da.constData(), a.constData()) == 0)
+        return;
+    const int err = errno;
+    if (err == EEXIST)
+        throw erroreDiSistema(QStringLiteral("Impossibile conservare l'archivio precedente come '%1'").arg(copia), err);
+    if (!QFile::copy(percorso, copia))
+        throw Errore(ErroreFile, QStringLiteral("Impossibile conservare l'archivio precedente come '%1'.").arg(copia));
+}
+
+void rinomina(const QString &da, const QString &a)
+{
+    if (::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) != 0)
+        throw erroreDiSistema(QStringLiteral("Impossibile sostituire l'archivio '%1'").arg(a), errno);
+    sincronizzaCartella(a);
+}
+
+} // namespace
+
+QString copiaDatata(const QString &percorso)
+{
+    const QFileInfo file(percorso);
+    const QString data = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString suffisso = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    // Two restores within the same second keep both copies.
+    QString nome = file.completeBaseName() + QLatin1Char('_') + data;
+    for (int n = 2; QFileInfo::exists(file.absoluteDir().filePath(nome + suffisso)); ++n)
+        nome = file.completeBaseName() + QLatin1Char('_') + data + QLatin1Char('_') + QString::number(n);
+    return file.absoluteDir().filePath(nome + suffisso);
+}
+
+void sostituisciArchivio(const QString &nuovo, const QString &copiaPrecedente)
+{
+    ContestoProgramma &programma = contesto();
+    const QString percorso = programma.connessione().percorso();
+    programma.chiudi();
+    try {
+        if (!copiaPrecedente.isEmpty())
+            conserva(percorso, copiaPrecedente);
+        rinomina(nuovo, percorso);
+    } catch (...) {
+        programma.ricarica(percorso);
+        throw;
+    }
+    try {
+        programma.ricarica(percorso);
+    } catch (...) {
+        // The new file passed its check but does not open as the program's database: the
+        // previous one goes back, under its own name, and the program goes on with it.
+        if (!copiaPrecedente.isEmpty()) {
+            const QString ritorno = percorso + QStringLiteral(".ritorno");
+            QFile::remove(ritorno);
+            conserva(copiaPrecedente, ritorno);
+            rinomina(ritorno, percorso);
+            programma.ricarica(percorso);
+        }
+        throw;
+    }
+}
+
+} // namespace manutenzione

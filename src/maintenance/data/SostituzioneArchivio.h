@@ -1,0 +1,17 @@
+#pragma once
+// Putting a new database file in place of the one the program has open, and opening it.
+#include <QString>
+
+namespace manutenzione {
+
+// `nuovo`, already checked and in the same folder as the database in use, replaces it by a
+// rename, so that the database path always holds one whole file, the old or the new; then the
+// program's context is opened again on it. With `copiaPrecedente`, the previous file stays there.
+// Throws Errore: before the rename the database in use is untouched and open again; after it,
+// when the new file does not open, the previous one is put back.
+void sostituisciArchivio(const QString &nuovo, const QString &copiaPrecedente = {});
+
+// The name of the dated copy of `percorso` beside it: dbqveuro_20050131_120000.mdb.
+QString copiaDatata(const QString &percorso);
+
+} // namespace manutenzione

@@ -1,0 +1,416 @@
+#include "app/MenuPrincipale.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/frmMain.h"
+#include "maintenance/FRMRipristino.h"
+#include "maintenance/FRM_Backup.h"
+#include "maintenance/data/BackupArchivio.h"
+#include "maintenance/data/clsHuffman.h"
+#include "maintenance/frmBackup.h"
+#include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/SceltaCartella.h"
+#include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
+#include "support/DiscoPieno.h"
+#include "support/FinestreAperte.h"
+#include "support/TestRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <optional>
+
+using namespace testsupport;
+
+namespace {
+
+QByteArray impronta(const QString &percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
+}
+
+void scriviFile(const QString &percorso, const QByteArray &dati)
+{
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(dati);
+}
+
+// The user picks a folder in the folder list.
+void scegliCartella(QTreeView *dir, const QString &percorso)
+{
+    auto *modello = static_cast<QFileSystemModel *>(dir->model());
+    const QModelIndex indice = modello->index(percorso);
+    QVERIFY2(indice.isValid(), qPrintable(percorso));
+    dir->setCurrentIndex(indice);
+}
+
+// The names the file list shows, once the folder has been read.
+QStringList nomiInElenco(QListView *file)
+{
+    QStringList nomi;
+    auto *modello = file->model();
+    for (int r = 0; r < modello->rowCount(file->rootIndex()); ++r)
+        nomi << modello->index(r, 0, file->rootIndex()).data().toString();
+    nomi.sort();
+    return nomi;
+}
+
+void clicSulFile(QListView *file, const QString &nome)
+{
+    auto *modello = file->model();
+    for (int r = 0; r < modello->rowCount(file->rootIndex()); ++r) {
+        const QModelIndex indice = modello->index(r, 0, file->rootIndex());
+        if (indice.data().toString() == nome) {
+            file->scrollTo(indice);
+            QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, file->visualRect(indice).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no %1 in the file list").arg(nome)));
+}
+
+const QString BackupFatto = QStringLiteral("Il Backup e stato fatto e salvato. .\n"
+                                           "si consiglia di effettuare periodicamente l'operazione di backup.");
+
+} // namespace
+
+class tst_FinestreBackup : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<AmbienteFinestre> m_ambiente;
+
+    template <class T>
+    T *apri()
+    {
+        return ui::apri<T>(ui::ModoApertura::Figlia);
+    }
+
+private slots:
+    void init()
+    {
+        m_ambiente = std::make_unique<AmbienteFinestre>(
+            QStringLiteral("INSERT INTO Comuni (Comune, Provincia) VALUES ('Bergamo', 'BG');"));
+    }
+    void cleanup() { m_ambiente.reset(); }
+
+    void sceltaOperazione_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QString>("aperta");
+        QTest::addColumn<QSize>("twip");
+        QTest::newRow("backup") << "cmdBackup" << "FRM_Backup" << QSize(6795, 5445);
+        QTest::newRow("restore") << "Command2" << "FRMRipristino" << QSize(6105, 5445);
+        QTest::newRow("close") << "cmdChiudi" << "" << QSize();
+    }
+    void sceltaOperazione()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(QString, aperta);
+        auto *finestra = apri<frmBackup>();
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Backup / Ripristino Archivio"));
+        QCOMPARE(finestra->cmdBackup->text(), QStringLiteral("Esegui backup dei dati"));
+        QCOMPARE(finestra->Command2->text(), QStringLiteral("Esegui ripristino dei dati"));
+        QCOMPARE(finestra->cmdChiudi->text(), QStringLiteral("&Chiudi"));
+        QVERIFY(finestra->Label1_0->text().startsWith(QStringLiteral("L'operazione di backup consente di salvare")));
+        premi(finestra, pulsante);
+        QVERIFY(!m_ambiente->aperta<frmBackup>());
+        QWidget *nuova = aperta == QLatin1String("FRM_Backup")      ? static_cast<QWidget *>(m_ambiente->aperta<FRM_Backup>())
+                         : aperta == QLatin1String("FRMRipristino") ? m_ambiente->aperta<FRMRipristino>()
+                                                                    : nullptr;
+        QCOMPARE(nuova != nullptr, !aperta.isEmpty());
+        if (nuova) {
+            QCOMPARE(nuova->parentWidget()->pos(), QPoint(0, 0)); // top left of the area
+            QVERIFY(!nuova->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->isVisible());
+            QVERIFY(!nuova->findChild<QLabel *>(QStringLiteral("Label3"))->isVisible());
+        }
+    }
+
+    void backupSenzaCartella()
+    {
+        auto *finestra = apri<FRM_Backup>();
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Backup Database ..."));
+        QCOMPARE(finestra->Label1_1->text(), QStringLiteral("Seleziona dove salvare il Backup."));
+        QVERIFY(finestra->Text2->text().isEmpty());
+        premi(finestra, QStringLiteral("Command2"));
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Seleziona cartella e Clicka su Crea Backup...")});
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].titolo, QStringLiteral("Backup Database ..."));
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QCOMPARE(m_ambiente->aperta<FRM_Backup>(), finestra);
+    }
+
+    void backup()
+    {
+        QTemporaryDir cartella;
+        auto *finestra = apri<FRM_Backup>();
+        scegliCartella(finestra->Dir1, cartella.path());
+        QCOMPARE(finestra->Text2->text(), cartella.path());
+
+        // While it runs: the phase texts, no second start, and neither Esc nor the close end it.
+        QStringList fasi;
+        QList<int> valori;
+        bool chiusaDurante = true, pulsanteAttivo = true;
+        bool visibileDurante = false;
+        connect(finestra->Huffman, &clsHuffman::Progress, this, [&](int) {
+            if (fasi.isEmpty()) {
+                QTest::keyClick(finestra->Dir1, Qt::Key_Escape);
+                chiusaDurante = !finestra->close() ? false : true;
+                pulsanteAttivo = finestra->Command2->isEnabled();
+                visibileDurante = finestra->ProgressBar1->isVisible() && finestra->Label3->isVisible();
+            }
+            if (fasi.isEmpty() || fasi.last() != finestra->Label3->text())
+                fasi << finestra->Label3->text();
+            valori << finestra->ProgressBar1->value();
+        });
+        premi(finestra, QStringLiteral("Command2"));
+
+        QVERIFY(!chiusaDurante);
+        QVERIFY(!pulsanteAttivo);
+        QVERIFY(visibileDurante);
+        QCOMPARE(fasi, (QStringList{QStringLiteral("Compressing Database"), QStringLiteral("Salvataggio Database ...")}));
+        QCOMPARE(valori.last(), 100);
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{BackupFatto});
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QVERIFY(QFile::exists(cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"))));
+        QVERIFY(!m_ambiente->aperta<FRM_Backup>()); // closes itself afterwards
+    }
+
+    void escChiudeAFinestraFerma()
+    {
+        auto *finestra = apri<FRM_Backup>();
+        finestra->Dir1->setFocus();
+        QTest::keyClick(finestra->Dir1, Qt::Key_Escape);
+        QVERIFY(!m_ambiente->aperta<FRM_Backup>());
+    }
+
+    void backupInCartellaSparita()
+    {
+        auto *finestra = apri<FRM_Backup>();
+        QTemporaryDir cartella;
+        const QString sparita = cartella.filePath(QStringLiteral("sparita"));
+        QDir().mkpath(sparita);
+        scegliCartella(finestra->Dir1, sparita);
+        QDir(sparita).removeRecursively();
+        premi(finestra, QStringLiteral("Command2"));
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("76\nImpossibile trovare il percorso")});
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Nessuna);
+        QVERIFY(!m_ambiente->aperta<FRM_Backup>());
+        QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
+    }
+
+    void backupSuDiscoPieno()
+    {
+        QTemporaryDir cartella;
+        scriviFile(cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk")), "il backup precedente");
+        auto *finestra = apri<FRM_Backup>();
+        scegliCartella(finestra->Dir1, cartella.path());
+        // The snapshot beside the database is written; the medium fills up while the backup is.
+        std::optional<DiscoPieno> pieno;
+        connect(finestra->Huffman, &clsHuffman::Progress, this, [&](int) {
+            if (!pieno)
+                pieno.emplace(16 * 1024);
+        });
+        premi(finestra, QStringLiteral("Command2"));
+        pieno.reset();
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("61\nDisco pieno")});
+        QVERIFY(!m_ambiente->aperta<FRM_Backup>());
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
+        QFile precedente(cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk")));
+        QVERIFY(precedente.open(QIODevice::ReadOnly));
+        QCOMPARE(precedente.readAll(), QByteArray("il backup precedente"));
+        QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
+    }
+
+    void ripristinoSuDiscoPieno()
+    {
+        QTemporaryDir cartella;
+        clsHuffman codec;
+        QVERIFY(manutenzione::backupArchivio(codec, cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"))));
+        const QByteArray prima = impronta(m_ambiente->database.percorso());
+        auto *finestra = apri<FRMRipristino>();
+        scegliCartella(finestra->Dir1, cartella.path());
+        QTRY_COMPARE(nomiInElenco(finestra->File1), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
+        clicSulFile(finestra->File1, QStringLiteral("DBQVEURO_Backup.bk"));
+        {
+            DiscoPieno pieno(64 * 1024);
+            premi(finestra, QStringLiteral("Command1"));
+        }
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("61\nDisco pieno")});
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
+        QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QVERIFY(contesto().aperto());
+    }
+
+    void unitaNonPronta_data()
+    {
+        QTest::addColumn<bool>("ripristino");
+        QTest::newRow("backup") << false;
+        QTest::newRow("restore") << true;
+    }
+    void unitaNonPronta()
+    {
+        QFETCH(bool, ripristino);
+        QWidget *finestra = ripristino ? static_cast<QWidget *>(apri<FRMRipristino>()) : apri<FRM_Backup>();
+        auto *drive = controllo<QComboBox>(finestra, QStringLiteral("Drive1"));
+        QCOMPARE(drive->currentData().toString(), ui::SceltaCartella::unitaPredefinita());
+        drive->addItem(QStringLiteral("x:"), QStringLiteral("/unita-che-non-esiste"));
+        drive->setCurrentIndex(drive->count() - 1);
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Accesso negato ...")});
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].titolo, QStringLiteral("Drive noo accessibile ..."));
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QCOMPARE(drive->currentData().toString(), ui::SceltaCartella::unitaPredefinita());
+    }
+
+    void ripristinoSenzaFile()
+    {
+        auto *finestra = apri<FRMRipristino>();
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Ripristino Database"));
+        QCOMPARE(finestra->Label1_2->text(), QStringLiteral("seleziona Backup e clicka su Ripristina."));
+        QCOMPARE(finestra->Label1_0->text(), QStringLiteral("File selezionato"));
+        QVERIFY(finestra->Label1_1->text().isEmpty());
+        premi(finestra, QStringLiteral("Command1"));
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Seleziona File Backup e Clicka su Ripristina...")});
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].titolo, QStringLiteral("Seleziona Cartella ..."));
+        QCOMPARE(m_ambiente->aperta<FRMRipristino>(), finestra);
+    }
+
+    void elencoSoloBackup()
+    {
+        QTemporaryDir cartella;
+        for (const char *nome : {"a.bk", "b.txt", "c.mdb", "d.bk"})
+            scriviFile(cartella.filePath(QString::fromLatin1(nome)), "x");
+        QDir().mkpath(cartella.filePath(QStringLiteral("sotto")));
+        auto *finestra = apri<FRMRipristino>();
+        scegliCartella(finestra->Dir1, cartella.path());
+        QTRY_COMPARE(nomiInElenco(finestra->File1), (QStringList{QStringLiteral("a.bk"), QStringLiteral("d.bk")}));
+        clicSulFile(finestra->File1, QStringLiteral("d.bk"));
+        QCOMPARE(finestra->Label1_1->text(), cartella.path() + QStringLiteral("/d.bk"));
+
+        // Another folder empties the choice, and "Ripristina" asks for a file again.
+        scegliCartella(finestra->Dir1, cartella.filePath(QStringLiteral("sotto")));
+        QVERIFY(finestra->Label1_1->text().isEmpty());
+        premi(finestra, QStringLiteral("Command1"));
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Seleziona File Backup e Clicka su Ripristina...")});
+    }
+
+    void cartellaIllegibile()
+    {
+        QTemporaryDir cartella;
+        const QString sparita = cartella.filePath(QStringLiteral("sparita"));
+        QDir().mkpath(sparita);
+        auto *finestra = apri<FRMRipristino>();
+        auto *modello = static_cast<QFileSystemModel *>(finestra->Dir1->model());
+        const QModelIndex indice = modello->index(sparita);
+        QDir(sparita).removeRecursively();
+        finestra->Dir1->setCurrentIndex(indice);
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Accesso negato ...")});
+        QCOMPARE(m_ambiente->dialoghi.messaggi[0].titolo, QStringLiteral("Drive non trovato ..."));
+        QCOMPARE(finestra->Drive1->currentData().toString(), ui::SceltaCartella::unitaPredefinita());
+    }
+
+    void ripristino_data()
+    {
+        QTest::addColumn<bool>("danneggiato");
+        QTest::newRow("sound backup") << false;
+        QTest::newRow("damaged backup") << true;
+    }
+    void ripristino()
+    {
+        QFETCH(bool, danneggiato);
+        QTemporaryDir cartella;
+        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        clsHuffman codec;
+        QVERIFY(manutenzione::backupArchivio(codec, backup));
+        if (danneggiato) {
+            QFile file(backup);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray dati = file.readAll();
+            dati[dati.size() / 2] = char(dati[dati.size() / 2] ^ 0x01);
+            file.seek(0);
+            file.write(dati);
+        }
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Lodi')"));
+        const QByteArray prima = impronta(m_ambiente->database.percorso());
+
+        auto *finestra = apri<FRMRipristino>();
+        scegliCartella(finestra->Dir1, cartella.path());
+        QTRY_COMPARE(nomiInElenco(finestra->File1), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
+        clicSulFile(finestra->File1, QStringLiteral("DBQVEURO_Backup.bk"));
+        QStringList fasi;
+        bool chiusaDurante = true;
+        connect(finestra->Huffman, &clsHuffman::Progress, this, [&](int) {
+            if (fasi.isEmpty())
+                chiusaDurante = finestra->close();
+            if (fasi.isEmpty() || fasi.last() != finestra->Label3->text())
+                fasi << finestra->Label3->text();
+        });
+        premi(finestra, QStringLiteral("Command1"));
+
+        QVERIFY(!chiusaDurante);
+        QVERIFY(!m_ambiente->aperta<FRMRipristino>());
+        QVERIFY(contesto().aperto());
+        const QString lodi = m_ambiente->database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Lodi'"));
+        if (danneggiato) {
+            QCOMPARE(m_ambiente->dialoghi.testi(),
+                     QStringList{QStringLiteral("-2147221504\nIl Data base e corrotto (checksum non accettato i valori)")});
+            QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Critica);
+            QCOMPARE(m_ambiente->dialoghi.messaggi[0].titolo, QStringLiteral("Ripristino Database"));
+            QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
+            QCOMPARE(lodi, QStringLiteral("1"));
+        } else {
+            QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Il Database e stato ripristinato. .")});
+            QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+            QCOMPARE(fasi, (QStringList{QStringLiteral("Uncompressing Database"),
+                                        QStringLiteral("Repristino Uncompressed File ...")}));
+            QCOMPARE(lodi, QStringLiteral("0"));
+            // the program reads and writes the restored file
+            contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Como')"));
+        }
+    }
+
+    void vociDelMenu()
+    {
+        frmMain principale(MenuPrincipale::Voci());
+        principale.show();
+        chiudiFinestreAperte(&principale); // the main window alone
+        auto *backup = principale.findChild<QAction *>(QStringLiteral("mnuBackup"));
+        auto *compatta = principale.findChild<QAction *>(QStringLiteral("mnuCompattaArchivio"));
+        QVERIFY(backup->isEnabled());
+        QVERIFY(compatta->isEnabled());
+        backup->trigger();
+        QVERIFY(m_ambiente->aperta<frmBackup>());
+        // with a window open, the compaction is refused and the file untouched
+        const QByteArray prima = impronta(m_ambiente->database.percorso());
+        compatta->trigger();
+        QCOMPARE(m_ambiente->dialoghi.testi(),
+                 QStringList{QStringLiteral("Per compattare l'archivio è necessario chiudere tutte le finestre attive.")});
+        QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
+
+        chiudiFinestreAperte(&principale);
+        m_ambiente->dialoghi.messaggi.clear();
+        compatta->trigger();
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
+        QVERIFY(contesto().aperto());
+    }
+};
+
+QV_REGISTER_TEST(tst_FinestreBackup);
+#include "tst_FinestreBackup.moc"

@@ -1,0 +1,391 @@
+#include "core/data/ContestoProgramma.h"
+#include "core/data/Impostazioni.h"
+#include "maintenance/data/BackupArchivio.h"
+#include "maintenance/data/CompattaArchivio.h"
+#include "maintenance/data/RipristinoArchivio.h"
+#include "maintenance/data/clsHuffman.h"
+#include "platform/db/DbError.h"
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/DiscoPieno.h"
+#include "support/TestRegistry.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace testsupport;
+
+namespace {
+
+const QString Fixture = QStringLiteral(
+    "INSERT INTO Comuni (Comune, Provincia, Cap) VALUES ('Bergamo', 'BG', '24100');"
+    "INSERT INTO Comuni (Comune, Provincia, Cap) VALUES ('Lodi', 'LO', '26900');");
+
+// Every row of every table, sequences included, as text: what "holds the same rows" compares.
+QStringList righe(db::Connection &connessione)
+{
+    QStringList tabelle;
+    {
+        auto elenco = connessione.prepara(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        while (elenco.next())
+            tabelle << elenco.testo(0);
+    }
+    QStringList tutte;
+    for (const QString &tabella : tabelle) {
+        // names read from the file's own catalogue
+        auto query = connessione.prepara(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(tabella));
+        while (query.next()) {
+            QString riga = tabella;
+            for (int c = 0; c < query.numeroColonne(); ++c)
+                riga += QLatin1Char('|') + (query.isNull(c) ? QStringLiteral("<null>") : query.testo(c));
+            tutte << riga;
+        }
+    }
+    return tutte;
+}
+
+QStringList righeDi(const QString &percorso)
+{
+    return righe(*db::Connection::apri(percorso, impostazioni::chiaveDatabase()));
+}
+
+QByteArray impronta(const QString &percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
+}
+
+QStringList fileIn(const QString &cartella)
+{
+    QStringList nomi = QDir(cartella).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    nomi.sort();
+    return nomi;
+}
+
+void scriviFile(const QString &percorso, const QByteArray &dati)
+{
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(dati), dati.size());
+}
+
+struct Messaggi
+{
+    explicit Messaggi(clsHuffman &h)
+    {
+        QObject::connect(&h, &clsHuffman::Message, &h, [this](const QString &t, clsHuffman::MessageIcon i) {
+            testi << t;
+            icone << i;
+        });
+    }
+    QStringList testi;
+    QList<clsHuffman::MessageIcon> icone;
+};
+
+const QString BackupFatto = QStringLiteral("Il Backup e stato fatto e salvato. .\n"
+                                           "si consiglia di effettuare periodicamente l'operazione di backup.");
+const QString Ripristinato = QStringLiteral("Il Database e stato ripristinato. .");
+const QString Corrotto = QStringLiteral("Il Data base e corrotto (checksum non accettato i valori)");
+const QString NonIdentificato =
+    QStringLiteral("Impossibile fare il Backup o HE3 e corrotto.(identificazione stringa non trovata)");
+
+} // namespace
+
+class tst_OperazioniArchivio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        if (contesto().aperto())
+            contesto().chiudi();
+    }
+
+    void backupERipristino()
+    {
+        // Rows enough for the snapshot to take a while, letting the window paint meanwhile.
+        DatabaseDiProva database(Fixture + QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune ' || i, 'XX' FROM n;"));
+        database.apriComeConnessioneProgramma();
+        contesto().caricaDati();
+        const QStringList allaCopia = righe(contesto().connessione());
+        QTemporaryDir destinazione;
+        const QString backup = destinazione.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+
+        clsHuffman h;
+        Messaggi messaggi(h);
+        int attese = 0;
+        QVERIFY(manutenzione::backupArchivio(h, backup, [&] { ++attese; }));
+        QCOMPARE(messaggi.testi, QStringList{BackupFatto});
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")}); // no snapshot left
+        QVERIFY(attese > 0);
+
+        // The backup holds the database still encrypted, with its rows.
+        QByteArray inizio;
+        {
+            h.decodificaFile(backup, destinazione.filePath(QStringLiteral("decodificato.mdb")));
+            QFile decodificato(destinazione.filePath(QStringLiteral("decodificato.mdb")));
+            QVERIFY(decodificato.open(QIODevice::ReadOnly));
+            inizio = decodificato.read(16);
+        }
+        QVERIFY(!inizio.startsWith("SQLite format 3"));
+        QCOMPARE(righeDi(destinazione.filePath(QStringLiteral("decodificato.mdb"))), allaCopia);
+
+        // Changed after the backup: the restore brings the backup's rows back and keeps the changed file.
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Como')"));
+        contesto().connessione().esegui(QStringLiteral("UPDATE DatiAzienda SET RagioneSocialeRiga1 = 'Cambiata'"));
+        contesto().caricaDati();
+        const QStringList cambiate = righe(contesto().connessione());
+        messaggi.testi.clear();
+        manutenzione::ripristinaArchivio(h, backup);
+
+        QCOMPARE(messaggi.testi, QStringList{Ripristinato});
+        QVERIFY(contesto().aperto());
+        QCOMPARE(contesto().connessione().percorso(), database.percorso());
+        QCOMPARE(righe(contesto().connessione()), allaCopia);
+        QVERIFY(contesto().datiAzienda.RagioneSocialeRiga1 != QStringLiteral("Cambiata")); // reloaded from the file
+        const QStringList presenti = fileIn(database.cartella());
+        QCOMPARE(presenti.size(), 2);
+        QCOMPARE(presenti[0], QStringLiteral("dbqveuro.mdb"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}\\.mdb$")).match(presenti[1]).hasMatch(),
+                 qPrintable(presenti[1]));
+        QCOMPARE(righeDi(QDir(database.cartella()).filePath(presenti[1])), cambiate);
+    }
+
+    void ripristinoRifiutato_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("descrizione"); // the start of it
+        QTest::newRow("file missing") << "mancante" << "Sorgente Data base non esiste ";
+        QTest::newRow("not a backup") << "estraneo" << NonIdentificato;
+        QTest::newRow("damaged") << "danneggiato" << Corrotto;
+        QTest::newRow("truncated") << "troncato" << Corrotto;
+        QTest::newRow("backup of a file that is not a database") << "non database"
+                                                                 << "Il file non si apre con la chiave dell'archivio";
+        QTest::newRow("backup of a database with another key") << "altra chiave"
+                                                               << "Il file non si apre con la chiave dell'archivio";
+        QTest::newRow("backup without the version row") << "senza versione"
+                                                        << "Il file non contiene la riga della versione";
+        QTest::newRow("medium full while decoding") << "disco pieno" << "Disco pieno";
+    }
+    void ripristinoRifiutato()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, descrizione);
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        QTemporaryDir cartella;
+        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        clsHuffman h;
+        Messaggi messaggi(h);
+        QVERIFY(manutenzione::backupArchivio(h, backup));
+        QByteArray flusso;
+        {
+            QFile f(backup);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            flusso = f.readAll();
+        }
+        const auto codifica = [&](const QString &sorgente) { QVERIFY(h.EncodeFile(sorgente, backup)); };
+
+        if (caso == QLatin1String("mancante")) {
+            QFile::remove(backup);
+        } else if (caso == QLatin1String("estraneo")) {
+            QFile::copy(database.percorso(), backup + QStringLiteral(".x"));
+            QFile::remove(backup);
+            QFile::rename(backup + QStringLiteral(".x"), backup);
+        } else if (caso == QLatin1String("danneggiato")) {
+            flusso[flusso.size() / 2] = char(flusso[flusso.size() / 2] ^ 0x04);
+            scriviFile(backup, flusso);
+        } else if (caso == QLatin1String("troncato")) {
+            scriviFile(backup, flusso.left(flusso.size() * 2 / 3));
+        } else if (caso == QLatin1String("non database")) {
+            scriviFile(cartella.filePath(QStringLiteral("testo.txt")), QByteArray("non un archivio ").repeated(5000));
+            codifica(cartella.filePath(QStringLiteral("testo.txt")));
+        } else if (caso == QLatin1String("altra chiave")) {
+            const QString altro = cartella.filePath(QStringLiteral("altro.mdb"));
+            db::Connection::creaNuovo(altro, QStringLiteral("un'altra chiave"))
+                ->eseguiScript(QStringLiteral("CREATE TABLE VersioneDB (Versione INTEGER); INSERT INTO VersioneDB VALUES (3);"));
+            codifica(altro);
+        } else if (caso == QLatin1String("senza versione")) {
+            const QString altro = cartella.filePath(QStringLiteral("senza.mdb"));
+            creaDatabase(altro);
+            db::Connection::apri(altro, impostazioni::chiaveDatabase())->esegui(QStringLiteral("DELETE FROM VersioneDB"));
+            codifica(altro);
+        }
+        const QByteArray prima = impronta(database.percorso());
+        const QStringList righePrima = righe(contesto().connessione());
+        messaggi.testi.clear();
+
+        QString errore;
+        try {
+            std::optional<DiscoPieno> pieno;
+            if (caso == QLatin1String("disco pieno"))
+                pieno.emplace(64 * 1024);
+            manutenzione::ripristinaArchivio(h, backup);
+        } catch (const HuffmanError &e) {
+            errore = e.description();
+        } catch (const Errore &e) {
+            errore = e.descrizione();
+        }
+        QVERIFY2(errore.startsWith(descrizione), qPrintable(errore));
+        QVERIFY(messaggi.testi.isEmpty());
+        QCOMPARE(impronta(database.percorso()), prima);
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QVERIFY(contesto().aperto());
+        QCOMPARE(righe(contesto().connessione()), righePrima);
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Pavia')"));
+    }
+
+    void ripristinoCreaLaCartellaDiLavoro()
+    {
+        // The database in a folder of its own: the work file goes beside it.
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        QTemporaryDir cartella;
+        const QString backup = cartella.filePath(QStringLiteral("b.bk"));
+        clsHuffman h;
+        QVERIFY(manutenzione::backupArchivio(h, backup));
+        QCOMPARE(manutenzione::fileLavoroRipristino(database.percorso()),
+                 QDir(database.cartella()).filePath(QStringLiteral("DBQVEURO_bk.mdb")));
+        // A work file left by a run that was cut short is replaced.
+        scriviFile(manutenzione::fileLavoroRipristino(database.percorso()), "avanzo");
+        manutenzione::ripristinaArchivio(h, backup);
+        QVERIFY(!QFile::exists(manutenzione::fileLavoroRipristino(database.percorso())));
+    }
+
+    void backupFallito_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("destination folder missing") << "cartella" << "76\nImpossibile trovare il percorso";
+        QTest::newRow("medium full while coding") << "pieno codifica" << "61\nDisco pieno";
+    }
+    void backupFallito()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, messaggio);
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        QTemporaryDir cartella;
+        QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        scriviFile(backup, "il backup precedente");
+        if (caso == QLatin1String("cartella"))
+            backup = cartella.filePath(QStringLiteral("manca/DBQVEURO_Backup.bk"));
+        const QByteArray prima = impronta(database.percorso());
+        clsHuffman h;
+        Messaggi messaggi(h);
+        bool fatto = true;
+        {
+            std::optional<DiscoPieno> pieno;
+            if (caso == QLatin1String("pieno codifica")) {
+                // the snapshot (in the database's folder) is made first, then the limit bites the backup
+                QObject::connect(&h, &clsHuffman::Progress, &h, [&](int) {
+                    if (!pieno)
+                        pieno.emplace(16 * 1024);
+                });
+            }
+            fatto = manutenzione::backupArchivio(h, backup);
+        }
+        QVERIFY(!fatto);
+        QCOMPARE(messaggi.testi, QStringList{messaggio});
+        QCOMPARE(impronta(database.percorso()), prima);
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QCOMPARE(fileIn(cartella.path()), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
+    }
+
+    void backupIstantaneaFallita()
+    {
+        // The snapshot cannot be written: reported in the codec's way, nothing left behind.
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        QTemporaryDir cartella;
+        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        clsHuffman h;
+        Messaggi messaggi(h);
+        bool fatto = true;
+        {
+            DiscoPieno pieno(8 * 1024);
+            fatto = manutenzione::backupArchivio(h, backup);
+        }
+        QVERIFY(!fatto);
+        QCOMPARE(messaggi.testi.size(), 1);
+        QVERIFY2(messaggi.testi[0] == QStringLiteral("61\nDisco pieno")
+                     || messaggi.testi[0] == QStringLiteral("57\nErrore di I/O della periferica"),
+                 qPrintable(messaggi.testi[0]));
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QVERIFY(fileIn(cartella.path()).isEmpty());
+        QVERIFY(contesto().aperto());
+    }
+
+    void compattazione()
+    {
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        contesto().caricaDati();
+        auto &c = contesto().connessione();
+        for (int i = 0; i < 3000; ++i)
+            c.esegui(QStringLiteral("INSERT INTO Comuni (Comune, Provincia) VALUES (?, 'XX')"),
+                     {QStringLiteral("Comune numero %1 con un nome lungo abbastanza").arg(i)});
+        c.esegui(QStringLiteral("DELETE FROM Comuni WHERE Provincia = 'XX'"));
+        const QStringList prima = righe(c);
+        const qint64 dimensionePrima = QFileInfo(database.percorso()).size();
+        // A work file left by an earlier run does not stop it.
+        scriviFile(manutenzione::fileLavoroCompattazione(database.percorso()), "avanzo");
+
+        DialoghiScriptati dialoghi;
+        CompattaArchivio();
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QVERIFY(contesto().aperto());
+        QCOMPARE(righe(contesto().connessione()), prima);
+        QVERIFY2(QFileInfo(database.percorso()).size() < dimensionePrima,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(dimensionePrima).arg(QFileInfo(database.percorso()).size())));
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        // the new file is the program's database: it writes, and the start-up check ran on it
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Cremona')"));
+        QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Cremona'")), QStringLiteral("1"));
+    }
+
+    void compattazioneFallita()
+    {
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        const QByteArray prima = impronta(database.percorso());
+        DialoghiScriptati dialoghi;
+        {
+            DiscoPieno pieno(8 * 1024);
+            CompattaArchivio();
+        }
+        QCOMPARE(dialoghi.testi(),
+                 QStringList{QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione")});
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore critico"));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QCOMPARE(impronta(database.percorso()), prima);
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QVERIFY(contesto().aperto());
+
+        // The program goes on, and the compaction can be repeated.
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Varese')"));
+        dialoghi.messaggi.clear();
+        CompattaArchivio();
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
+        QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Varese'")), QStringLiteral("1"));
+    }
+};
+
+QV_REGISTER_TEST(tst_OperazioniArchivio);
+#include "tst_OperazioniArchivio.moc"
