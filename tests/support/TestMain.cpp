@@ -56,7 +56,10 @@ int main(int argc, char **argv)
 {
     QStringList scelte;
     std::optional<QStringList> attese;
-    std::vector<char *> perQt{argv[0]};
+    // Without QtTest's crash handler an escaped exception ends the run at once; with it, Qt 6.4
+    // can print "Received signal 6" without end and fill the disk before CTest's timeout.
+    static char senzaGestoreCrash[] = "-nocrashhandler";
+    std::vector<char *> perQt{argv[0], senzaGestoreCrash};
     for (int i = 1; i < argc; ++i) {
         const QByteArray argomento(argv[i]);
         if (argomento == "--classe") {
