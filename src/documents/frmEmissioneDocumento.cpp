@@ -237,6 +237,7 @@ QWidget *frmEmissioneDocumento::creaIntestazione()
                                fraCliente),
                  8, 0);
     g->addLayout(sconti, 8, 1, 1, 4);
+    g->setRowStretch(9, 1); // the height to spare goes below the block, not between its lines
     g->setColumnStretch(1, 1);
     txtCliente[0]->setMinimumWidth(txtCliente[0]->fontMetrics().horizontalAdvance(QString(50, QLatin1Char('M'))) * 3 / 4);
 
