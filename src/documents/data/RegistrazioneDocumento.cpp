@@ -1,0 +1,234 @@
+#include "documents/data/RegistrazioneDocumento.h"
+
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
+#include "documents/data/ChiaveDocumento.h"
+#include "platform/Errore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transazione.h"
+#include "platform/interaction/DialogService.h"
+#include "platform/interaction/MessaggiErrore.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace documenti {
+
+namespace {
+
+const QString TitoloEmissione = QStringLiteral("Emissione documento");
+const QString Modulo = QStringLiteral("frmEmissioneDocumento");
+const QString Routine = QStringLiteral("RegistraDocumento");
+
+Valuta alCentesimo(Valuta importo)
+{
+    return importo.arrotondataAlCentesimo();
+}
+
+// Columns 1 to 46 of the three header tables, in the order they are written.
+QStringList colonneTestata()
+{
+    QStringList colonne{QStringLiteral("NumeroDocumento"), QStringLiteral("AnnoDocumento"),
+                        QStringLiteral("DataDocumento"), QStringLiteral("IDCliente"), QStringLiteral("NumeroRegistro"),
+                        QStringLiteral("IDDestinazione"), QStringLiteral("ModalitaPagamento"),
+                        QStringLiteral("IDmodalitaPagamento"), QStringLiteral("SpedizioneAMezzo"),
+                        QStringLiteral("Porto"), QStringLiteral("Vettore"), QStringLiteral("Peso"),
+                        QStringLiteral("ColliAspetto"), QStringLiteral("ColliNumero"), QStringLiteral("Sconto"),
+                        QStringLiteral("TotaleDocumento")};
+    // The slots' names as the tables spell them.
+    static const char *const slot[NumeroGruppiIva][5] = {
+        {"CodiceIva1", "Descrizioneiva1", "AliquotaIva1", "ImponibileIva1", "ImportoIva1"},
+        {"CodiceIva2", "Descrizioneiva2", "AliquotaIva2", "ImponibileIva2", "ImportoIva2"},
+        {"CodiceIva3", "Descrizioneiva3", "aliquotaiva3", "ImponibileIva3", "ImportoIva3"},
+        {"Codiceiva4", "Descrizioneiva4", "aliquotaiva4", "ImponibileIva4", "ImportoIva4"},
+        {"Codiceiva5", "Descrizioneiva5", "aliquotaiva5", "ImponibileIva5", "ImportoIva5"},
+    };
+    for (const auto &nomi : slot)
+        for (const char *nome : nomi)
+            colonne << QString::fromLatin1(nome);
+    colonne << QStringLiteral("ImportoTotaleIva") << QStringLiteral("TotaleIvaEsclusa")
+            << QStringLiteral("NoteGeneriche") << QStringLiteral("NoteEsenzioneIVA") << QStringLiteral("NumeroDettagli");
+    return colonne;
+}
+
+QString inserimento(const QString &tabella, const QStringList &colonne)
+{
+    QStringList segnaposto;
+    for (int i = 0; i < colonne.size(); ++i)
+        segnaposto << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, colonne.join(QLatin1Char(',')),
+                                                                   segnaposto.join(QLatin1Char(',')));
+}
+
+qint64 scriviTestata(db::Connection &connessione, const DocumentoDaRegistrare &d, qint32 numero)
+{
+    const DatiTipoDocumento &dati = datiTipo(d.tipo);
+    QStringList colonne = colonneTestata();
+    std::vector<db::Parametro> valori{qint64(numero), Val(contesto().annoRiferimento), d.data, qint64(d.idCliente),
+                                      d.registro, d.idDestinazione, d.modalitaPagamento, d.idModalitaPagamento,
+                                      d.spedizioneAMezzo, d.porto, d.vettore, d.peso, d.colliAspetto, d.colliNumero,
+                                      d.sconto, alCentesimo(d.totaleDocumento)};
+    for (const VoceRiepilogoIva &voce : d.riepilogo) {
+        valori.emplace_back(voce.CodiceIva);
+        valori.emplace_back(voce.Descrizione);
+        valori.emplace_back(voce.AliquotaIva);
+        valori.emplace_back(voce.Imponibile);
+        valori.emplace_back(voce.Imposta);
+    }
+    valori.insert(valori.end(), {alCentesimo(d.importoTotaleIva), alCentesimo(d.totaleIvaEsclusa), d.noteGeneriche,
+                                 d.noteEsenzioneIva, d.numeroDettagli});
+    switch (d.tipo) {
+    case TipoDocumento::Bolla:
+        colonne << QStringLiteral("EmessaFattura") << QStringLiteral("Tipo") << QStringLiteral("CausaleTrasporto");
+        valori.insert(valori.end(), {QStringLiteral("N"), d.causale.tipo(), d.causale.causaleTrasporto()});
+        break;
+    case TipoDocumento::Proforma:
+        colonne << QStringLiteral("CausaleTrasporto");
+        valori.emplace_back(d.causale.causaleTrasporto());
+        break;
+    default:
+        colonne << QStringLiteral("TipoDocumento");
+        valori.emplace_back(static_cast<int>(d.tipo));
+        break;
+    }
+    auto query = connessione.prepara(inserimento(dati.tabellaTestata, colonne));
+    for (std::size_t i = 0; i < valori.size(); ++i)
+        query.bind(int(i) + 1, valori[i]);
+    query.esegui();
+    return connessione.ultimoIdInserito();
+}
+
+void scriviRighe(db::Connection &connessione, const DocumentoDaRegistrare &d, qint64 id)
+{
+    const DatiTipoDocumento &dati = datiTipo(d.tipo);
+    const QString collegamento = dati.colonnaCollegamento;
+    auto articolo = connessione.prepara(inserimento(
+        dati.tabellaDettagli,
+        {collegamento, QStringLiteral("IDArticolo"), QStringLiteral("CodiceArticolo"), QStringLiteral("Descrizione"),
+         QStringLiteral("UnitaMisura"), QStringLiteral("Listino"), QStringLiteral("Quantita"),
+         QStringLiteral("PrezzoUnitario"), QStringLiteral("Sconto1"), QStringLiteral("Sconto2"),
+         QStringLiteral("Sconto3"), QStringLiteral("TotaleRiga"), QStringLiteral("CodiceIva"),
+         QStringLiteral("IDCodiceIva")}));
+    auto descrittiva = connessione.prepara(inserimento(
+        dati.tabellaDettagli,
+        {collegamento, QStringLiteral("CodiceArticolo"), QStringLiteral("Descrizione"), QStringLiteral("AliquotaIva"),
+         QStringLiteral("IDArticolo"), QStringLiteral("Quantita"), QStringLiteral("PrezzoUnitario"),
+         QStringLiteral("UnitaMisura"), QStringLiteral("CodiceIva"), QStringLiteral("Sconto1"),
+         QStringLiteral("Sconto2"), QStringLiteral("Sconto3"), QStringLiteral("TotaleRiga")}));
+    for (const RigaDettaglio &riga : d.righe) {
+        if (riga.idArticolo == RigaDettaglio::Descrittiva) {
+            descrittiva.bindTutti({id, riga.codice.trimmed(), riga.descrizione, 0, RigaDettaglio::Descrittiva, 0.0,
+                                   Valuta(), QStringLiteral(" "), QStringLiteral(" "), 0, 0, 0, Valuta()});
+            descrittiva.esegui();
+            descrittiva.riavvolgi();
+            continue;
+        }
+        // Discounts are whole percentages in the line tables.
+        articolo.bindTutti({id, riga.idArticolo, riga.codice, riga.descrizione, riga.unitaMisura.left(2),
+                            riga.listino, riga.quantita.comeDouble(), alCentesimo(riga.prezzo),
+                            qint64(riga.sconti[0].centesimi() / Percentuale::Scala),
+                            qint64(riga.sconti[1].centesimi() / Percentuale::Scala),
+                            qint64(riga.sconti[2].centesimi() / Percentuale::Scala), alCentesimo(riga.totale),
+                            riga.codiceIva, riga.idCodiceIva});
+        articolo.esegui();
+        articolo.riavvolgi();
+    }
+}
+
+void scriviScadenze(db::Connection &connessione, const DocumentoDaRegistrare &d, qint64 id)
+{
+    if (!datiTipo(d.tipo).conScadenze)
+        return;
+    auto query = connessione.prepara(QStringLiteral(
+        "INSERT INTO Scadenzario (IDDocumento, IDRegistro, Saldato, Scadenza, avere, dare, Data_Pagamento) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const Scadenza &scadenza : d.scadenze) {
+        // A row without a due date is not an instalment.
+        if (!scadenza.data.isValid())
+            continue;
+        query.bindTutti({id, d.registro, scadenza.saldato, scadenza.data, scadenza.avere, scadenza.dare,
+                         scadenza.dataPagamento});
+        query.esegui();
+        query.riavvolgi();
+    }
+}
+
+void mostraAnnullata(const QString &inizio, const Errore &errore, QWidget *genitore)
+{
+    ui::messaggio(QStringLiteral("%1%2\n%3\nRoutine: %4\nModulo: %5")
+                      .arg(inizio, QString::number(errore.numero()), errore.descrizione(), Routine, Modulo),
+                  ui::Icona::Critica, QStringLiteral("Errore - Quorvel"), ui::Pulsanti::Ok, genitore);
+}
+
+// The number to register with: the typed one when free, else the next one if the user agrees.
+std::optional<qint32> numeroDaUsare(const DocumentoDaRegistrare &d, QWidget *genitore)
+{
+    const QString &tabella = datiTipo(d.tipo).tabellaTestata;
+    const ChiaveDocumento chiave{d.numero, int(Val(contesto().annoRiferimento)), d.registro};
+    if (NumeroLibero(tabella, chiave))
+        return d.numero;
+    const auto risposta = ui::messaggio(
+        QStringLiteral("Attenzione! Il numero di documento indicato e' gia' stato utilizzato!\n"
+                       "Per registrare il documento corrente verra' utilizzato il numero progressivo di registro.\n"
+                       "Continuare con la registrazione?"),
+        ui::Icona::Domanda, QStringLiteral("Registrazione documento"), ui::Pulsanti::SiNo, genitore);
+    if (risposta != ui::Risposta::Si)
+        return std::nullopt;
+    return modMain::ProssimoNumeroDocumento(tabella, d.registro);
+}
+
+} // namespace
+
+bool ValidaDocumento(const DocumentoDaRegistrare &documento, QWidget *genitore)
+{
+    QString errore;
+    if (documento.idCliente <= 0)
+        errore = QStringLiteral("Attenzione, non sono stati indicati i dati del cliente!");
+    else if (documento.numeroDettagli == 0)
+        errore = QStringLiteral("Attenzione, non sono e' stato indicato nessun articolo!");
+    else if (documento.causale.opzione() == CausaleBolla::Altro && documento.causale.causaleTrasporto().isEmpty())
+        errore = QStringLiteral("Attenzione, indicare la causale del documento!");
+    if (errore.isEmpty())
+        return true;
+    ui::messaggio(errore, ui::Icona::Informazione, TitoloEmissione, ui::Pulsanti::Ok, genitore);
+    return false;
+}
+
+std::optional<DocumentoRegistrato> RegistraDocumento(const DocumentoDaRegistrare &documento, QWidget *genitore)
+{
+    if (!ValidaDocumento(documento, genitore))
+        return std::nullopt;
+
+    std::optional<qint32> numero;
+    try {
+        numero = numeroDaUsare(documento, genitore);
+    } catch (const Errore &errore) {
+        // Nothing is written yet: the error is only reported.
+        ui::mostraErrore(errore, Modulo, Routine, genitore);
+        return std::nullopt;
+    }
+    if (!numero)
+        return std::nullopt;
+
+    db::Connection &connessione = modMain::ConnessioneDB();
+    std::optional<db::Transazione> transazione;
+    try {
+        transazione.emplace(connessione);
+    } catch (const Errore &errore) {
+        mostraAnnullata(QStringLiteral("Errore n."), errore, genitore);
+        return std::nullopt;
+    }
+    try {
+        const qint64 id = scriviTestata(connessione, documento, *numero);
+        scriviRighe(connessione, documento, id);
+        scriviScadenze(connessione, documento, id);
+        transazione->conferma();
+        return DocumentoRegistrato{*numero, documento.registro, id};
+    } catch (const Errore &errore) {
+        transazione.reset(); // rolled back before the user reads the message
+        mostraAnnullata(QStringLiteral("Attenzione! Operazione annullata a causa dell'errore n."), errore, genitore);
+        return std::nullopt;
+    }
+}
+
+} // namespace documenti
