@@ -330,6 +330,28 @@ private slots:
         QTEST(righe(database, QStringLiteral("SELECT Scadenza, avere / 100 FROM Scadenzario ORDER BY ID")), "attese");
     }
 
+    // Another program holds the file for writing: the transaction cannot begin, the message says
+    // "Errore n." and nothing is written.
+    void transazioneNonAvviata()
+    {
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        contesto().annoRiferimento = QStringLiteral("2005");
+        DialoghiScriptati dialoghi;
+        auto altra = database.apriSeparata();
+        altra->eseguiScript(QStringLiteral("BEGIN IMMEDIATE"));
+        QVERIFY(!RegistraDocumento(documento()).has_value());
+        altra->eseguiScript(QStringLiteral("ROLLBACK"));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        const QStringList linee = dialoghi.messaggi[0].testo.split(QLatin1Char('\n'));
+        QCOMPARE(linee.size(), 4);
+        QVERIFY2(linee[0].startsWith(QStringLiteral("Errore n.")), qPrintable(linee[0]));
+        QCOMPARE(linee[2], QStringLiteral("Routine: RegistraDocumento"));
+        QCOMPARE(linee[3], QStringLiteral("Modulo: frmEmissioneDocumento"));
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
+        QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("1"));
+    }
+
     // A database error on the third line leaves nothing of the document and shows the rollback.
     void erroreSullaTerzaRiga()
     {
