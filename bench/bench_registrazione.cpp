@@ -1,0 +1,175 @@
+// Times the registration of an invoice of 50 article lines with three instalments, stock unload
+// included, against the bare inserts and updates of the same rows in one transaction. Limit: 50 ms
+// (best of the runs).
+//
+//   bench_registrazione <large.mdb> [runs]      (default 20)
+//
+// The large database comes from bench_crea_database_grande. It is left as it was: the benchmark
+// registers into a copy of it in a temporary folder, in the last working year (2025).
+#include "core/data/ContestoProgramma.h"
+#include "core/data/modMain.h"
+#include "documents/data/RegistrazioneDocumento.h"
+#include "documents/data/ScaricoMagazzino.h"
+#include "platform/Errore.h"
+#include "platform/db/Transazione.h"
+#include "platform/interaction/DialogService.h"
+#include "support/Misure.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int NumeroRighe = 50;
+constexpr double LimiteMs = 50.0;
+
+// Any message means the registration did not go as measured: say it and stop.
+class NessunDialogo : public ui::DialogService
+{
+public:
+    ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *) override
+    {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(messaggio.testo));
+        std::exit(2);
+    }
+    QString apriFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
+};
+
+documenti::DocumentoDaRegistrare fattura()
+{
+    documenti::DocumentoDaRegistrare d;
+    d.tipo = documenti::TipoDocumento::Fattura;
+    d.registro = 1;
+    d.data = QDate(2025, 6, 15);
+    d.idCliente = 1;
+    d.modalitaPagamento = QStringLiteral("RI.BA. 30/60/90 GG D.F.F.M.");
+    d.idModalitaPagamento = 7;
+    auto articoli = modMain::ConnessioneDB().prepara(QStringLiteral(
+        "SELECT IDArticolo, CodiceMagazzino, DescrizionePrincipale FROM Articoli ORDER BY IDArticolo LIMIT ?"));
+    articoli.bind(1, NumeroRighe);
+    while (articoli.next()) {
+        documenti::RigaDettaglio r;
+        r.chiave = QStringLiteral("r%1").arg(d.righe.size() + 1);
+        r.idArticolo = articoli.intero(0);
+        r.codice = articoli.testo(1);
+        r.descrizione = articoli.testo(2);
+        r.unitaMisura = QStringLiteral("Pz");
+        r.quantita = Quantita::intera(2);
+        r.listino = 1;
+        r.prezzo = Valuta::daEuro(10);
+        r.totale = Valuta::daEuro(20);
+        r.codiceIva = QStringLiteral("A");
+        r.idCodiceIva = 1;
+        d.righe.push_back(r);
+    }
+    d.numeroDettagli = int(d.righe.size());
+    d.totaleIvaEsclusa = Valuta::daEuro(20) * NumeroRighe;
+    d.importoTotaleIva = d.totaleIvaEsclusa.percentuale(Percentuale::intera(22));
+    d.totaleDocumento = d.totaleIvaEsclusa + d.importoTotaleIva;
+    d.riepilogo[0] = {QStringLiteral("A"), 22, QStringLiteral("IVA 22%"), d.totaleIvaEsclusa, d.importoTotaleIva,
+                      d.totaleDocumento};
+    d.scadenze = documenti::GeneraScadenze(documenti::LeggiModalitaPagamentoScadenze(7), d.data, d.registro,
+                                           d.totaleDocumento);
+    return d;
+}
+
+void registra(documenti::DocumentoDaRegistrare &d)
+{
+    d.numero = modMain::ProssimoNumeroDocumento(QStringLiteral("Fatture"), d.registro);
+    if (!documenti::RegistraDocumento(d) || !documenti::ScaricaMagazzino(d.righe, d.data))
+        std::exit(2);
+}
+
+// The same rows written without the program's checks and statements prepared once per run.
+void inserimentiNudi(const documenti::DocumentoDaRegistrare &d)
+{
+    db::Connection &c = modMain::ConnessioneDB();
+    {
+        db::Transazione t(c);
+        auto testata = c.prepara(QStringLiteral(
+            "INSERT INTO Fatture (NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, "
+            "TotaleDocumento, CodiceIva1, ImponibileIva1, ImportoIva1, NumeroDettagli, TipoDocumento) "
+            "VALUES (?, 2025, ?, ?, 1, ?, 'A', ?, ?, ?, 2)"));
+        testata.bindTutti({0, d.data, d.idCliente, d.totaleDocumento, d.totaleIvaEsclusa, d.importoTotaleIva,
+                           d.numeroDettagli});
+        testata.esegui();
+        const qint64 id = c.ultimoIdInserito();
+        auto riga = c.prepara(QStringLiteral(
+            "INSERT INTO Fatture_Dettagli (IDFattura, IDArticolo, CodiceArticolo, Descrizione, UnitaMisura, Listino, "
+            "Quantita, PrezzoUnitario, TotaleRiga, CodiceIva, IDCodiceIva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const auto &r : d.righe) {
+            riga.bindTutti({id, r.idArticolo, r.codice, r.descrizione, r.unitaMisura, r.listino,
+                            r.quantita.comeDouble(), r.prezzo, r.totale, r.codiceIva, r.idCodiceIva});
+            riga.esegui();
+            riga.riavvolgi();
+        }
+        auto scadenza = c.prepara(QStringLiteral(
+            "INSERT INTO Scadenzario (IDDocumento, IDRegistro, Saldato, Scadenza, avere) VALUES (?, 1, 0, ?, ?)"));
+        for (const auto &s : d.scadenze) {
+            scadenza.bindTutti({id, s.data, s.avere});
+            scadenza.esegui();
+            scadenza.riavvolgi();
+        }
+        t.conferma();
+    }
+    db::Transazione t(c);
+    auto articolo = c.prepara(QStringLiteral(
+        "UPDATE Articoli SET Giacenza = Giacenza - ?, Scarico = Scarico + ? WHERE IDArticolo = ?"));
+    for (const auto &r : d.righe) {
+        articolo.bindTutti({r.quantita.comeDouble(), r.quantita.comeDouble(), r.idArticolo});
+        articolo.esegui();
+        articolo.riavvolgi();
+    }
+    t.conferma();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    misure::impostazioniProprie();
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <large.mdb> [runs]\n", argv[0]);
+        return 2;
+    }
+    const QString origine = QString::fromLocal8Bit(argv[1]);
+    const misure::StatoFile ingresso(origine);
+    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    QTemporaryDir cartella;
+    const QString copia = cartella.filePath(QStringLiteral("copia.mdb"));
+    if (!QFile::copy(origine, copia)) {
+        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
+        return 2;
+    }
+    NessunDialogo dialoghi;
+    ui::impostaDialoghi(&dialoghi);
+    try {
+        contesto().apri(copia);
+        contesto().caricaDati();
+        contesto().annoRiferimento = QStringLiteral("2025");
+        auto d = fattura();
+        if (int(d.righe.size()) < NumeroRighe) {
+            std::fprintf(stderr, "the database holds %zu articles: %d are needed\n", d.righe.size(), NumeroRighe);
+            return 2;
+        }
+        registra(d); // warms the caches
+        inserimentiNudi(d);
+        const auto tempi = misure::miglioriATurno(prove, {[&] { registra(d); }, [&] { inserimentiNudi(d); }});
+        std::printf("registration of %d lines, 3 instalments, stock unload: %.2f ms (limit %.0f ms)\n", NumeroRighe,
+                    tempi[0], LimiteMs);
+        std::printf("bare inserts and updates of the same rows:            %.2f ms (%.1fx)\n", tempi[1],
+                    tempi[0] / tempi[1]);
+        contesto().chiudi();
+        ui::impostaDialoghi(nullptr);
+        return misure::esito(tempi[0] <= LimiteMs, ingresso);
+    } catch (const Errore &errore) {
+        std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
+        return 2;
+    }
+}
