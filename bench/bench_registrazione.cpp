@@ -13,6 +13,7 @@
 #include "platform/Errore.h"
 #include "platform/db/Transazione.h"
 #include "platform/interaction/DialogService.h"
+#include "support/FatturaDiProva.h"
 #include "support/Misure.h"
 
 #include <QCoreApplication>
@@ -39,44 +40,6 @@ public:
     }
     QString apriFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
 };
-
-documenti::DocumentoDaRegistrare fattura()
-{
-    documenti::DocumentoDaRegistrare d;
-    d.tipo = documenti::TipoDocumento::Fattura;
-    d.registro = 1;
-    d.data = QDate(2025, 6, 15);
-    d.idCliente = 1;
-    d.modalitaPagamento = QStringLiteral("RI.BA. 30/60/90 GG D.F.F.M.");
-    d.idModalitaPagamento = 7;
-    auto articoli = modMain::ConnessioneDB().prepara(QStringLiteral(
-        "SELECT IDArticolo, CodiceMagazzino, DescrizionePrincipale FROM Articoli ORDER BY IDArticolo LIMIT ?"));
-    articoli.bind(1, NumeroRighe);
-    while (articoli.next()) {
-        documenti::RigaDettaglio r;
-        r.chiave = QStringLiteral("r%1").arg(d.righe.size() + 1);
-        r.idArticolo = articoli.intero(0);
-        r.codice = articoli.testo(1);
-        r.descrizione = articoli.testo(2);
-        r.unitaMisura = QStringLiteral("Pz");
-        r.quantita = Quantita::intera(2);
-        r.listino = 1;
-        r.prezzo = Valuta::daEuro(10);
-        r.totale = Valuta::daEuro(20);
-        r.codiceIva = QStringLiteral("A");
-        r.idCodiceIva = 1;
-        d.righe.push_back(r);
-    }
-    d.numeroDettagli = int(d.righe.size());
-    d.totaleIvaEsclusa = Valuta::daEuro(20) * NumeroRighe;
-    d.importoTotaleIva = d.totaleIvaEsclusa.percentuale(Percentuale::intera(22));
-    d.totaleDocumento = d.totaleIvaEsclusa + d.importoTotaleIva;
-    d.riepilogo[0] = {QStringLiteral("A"), 22, QStringLiteral("IVA 22%"), d.totaleIvaEsclusa, d.importoTotaleIva,
-                      d.totaleDocumento};
-    d.scadenze = documenti::GeneraScadenze(documenti::LeggiModalitaPagamentoScadenze(7), d.data, d.registro,
-                                           d.totaleDocumento);
-    return d;
-}
 
 void registra(documenti::DocumentoDaRegistrare &d)
 {
@@ -153,7 +116,7 @@ int main(int argc, char **argv)
         contesto().apri(copia);
         contesto().caricaDati();
         contesto().annoRiferimento = QStringLiteral("2025");
-        auto d = fattura();
+        auto d = fatturaDiProva(NumeroRighe);
         if (int(d.righe.size()) < NumeroRighe) {
             std::fprintf(stderr, "the database holds %zu articles: %d are needed\n", d.righe.size(), NumeroRighe);
             return 2;
