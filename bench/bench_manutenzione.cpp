@@ -155,7 +155,7 @@ int main(int argc, char **argv)
                     fileCopia, codifica, decodifica, vacuum);
         const double limiteBackup = 2 * (fileCopia + codifica), limiteRipristino = 2 * (fileCopia + decodifica),
                      limiteCompattazione = 2 * vacuum;
-        std::printf("parts: encrypted snapshot %.0f ms, codec file to file: encode %.0f ms, decode %.0f ms\n", tempi[8],
+        std::printf("parts: encrypted export (the compaction's work file) %.0f ms, codec file to file: encode %.0f ms, decode %.0f ms\n", tempi[8],
                     tempi[9], tempi[10]);
         std::printf("backup      %7.0f ms  limit 2 x (copy + encode) = %7.0f ms  ratio %.2f\n", tBackup, limiteBackup,
                     tBackup / (fileCopia + codifica));

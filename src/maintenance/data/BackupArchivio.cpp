@@ -2,7 +2,6 @@
 
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
-#include "maintenance/data/AttesaSql.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -12,6 +11,8 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <cerrno>
 
 namespace manutenzione {
 
@@ -39,29 +40,64 @@ HuffmanError comeErroreCodec(const db::DbError &errore)
     return HuffmanError(errore.numero(), origine, errore.descrizione());
 }
 
-class CacheRidotta
+// A read transaction: while it holds its lock no writer can change the file, so its bytes are
+// one consistent state of the database.
+class LetturaBloccata
 {
 public:
-    explicit CacheRidotta(db::Connection &connessione) : m_connessione(connessione)
+    explicit LetturaBloccata(db::Connection &connessione) : m_connessione(connessione)
     {
-        auto attuale = connessione.prepara(QStringLiteral("PRAGMA main.cache_size"));
-        if (attuale.next())
-            m_prima = attuale.intero(0);
-        connessione.eseguiScript(QStringLiteral("PRAGMA main.cache_size = -8192;"));
-    }
-    ~CacheRidotta()
-    {
+        m_connessione.eseguiScript(QStringLiteral("BEGIN"));
         try {
-            m_connessione.eseguiScript(QStringLiteral("PRAGMA main.cache_size = %1;").arg(m_prima));
-        } catch (const db::DbError &) {
-            // the smaller cache only costs speed
+            // A deferred transaction takes its lock at the first read (a left journal is rolled back first).
+            m_connessione.prepara(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
+        } catch (...) {
+            chiudi();
+            throw;
         }
     }
+    ~LetturaBloccata() { chiudi(); }
+    LetturaBloccata(const LetturaBloccata &) = delete;
+    LetturaBloccata &operator=(const LetturaBloccata &) = delete;
 
 private:
+    void chiudi()
+    {
+        try {
+            m_connessione.eseguiScript(QStringLiteral("ROLLBACK"));
+        } catch (const db::DbError &) {
+            // nothing was written: ending the read cannot lose anything
+        }
+    }
     db::Connection &m_connessione;
-    qint64 m_prima = -2000;
 };
+
+// The file's own encrypted pages copied as they are: still encrypted with the program's key and
+// at the speed of a file copy (an export would decrypt and encrypt every page again).
+void copiaFile(const QString &origine, const QString &destinazione, const std::function<void()> &inAttesa)
+{
+    QFile ingresso(origine);
+    if (!ingresso.open(QIODevice::ReadOnly))
+        throw db::DbError(SQLITE_CANTOPEN, QStringLiteral("Impossibile leggere il file '%1'.").arg(origine));
+    QFile uscita(destinazione);
+    if (!uscita.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw db::DbError(SQLITE_CANTOPEN, QStringLiteral("Impossibile creare il file '%1'.").arg(destinazione));
+    QByteArray blocco(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 letti = ingresso.read(blocco.data(), blocco.size());
+        if (letti < 0)
+            throw db::DbError(SQLITE_IOERR, ingresso.errorString());
+        if (letti == 0)
+            break;
+        errno = 0;
+        if (uscita.write(blocco.constData(), letti) != letti || !uscita.flush()) {
+            const bool pieno = errno == ENOSPC || errno == EFBIG;
+            throw db::DbError(pieno ? SQLITE_FULL : SQLITE_IOERR, uscita.errorString());
+        }
+        if (inAttesa)
+            inAttesa();
+    }
+}
 
 struct RimuoviFile
 {
@@ -84,11 +120,8 @@ bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std:
     QFile::remove(istantanea);
     RimuoviFile rimuovi{istantanea};
     try {
-        // The snapshot reads every page once: the program's cache is held small meanwhile, so
-        // that memory stays bounded whatever the size of the file.
-        CacheRidotta cache(connessione);
-        AttesaSql attesa(connessione, inAttesa);
-        connessione.esportaCifrato(istantanea, impostazioni::chiaveDatabase());
+        LetturaBloccata lettura(connessione);
+        copiaFile(connessione.percorso(), istantanea, inAttesa);
     } catch (const db::DbError &errore) {
         const HuffmanError comeCodec = comeErroreCodec(errore);
         emit huffman.Message(clsHuffman::errorMessage(comeCodec), clsHuffman::errorIcon(comeCodec));
