@@ -1,5 +1,7 @@
 #include "core/frmMain.h"
 
+#include "core/data/ContestoProgramma.h"
+
 #include "core/ImmaginiProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/SelezioneFile.h"
@@ -56,6 +58,8 @@ frmMain::frmMain(const QList<Voce> &voci, QWidget *genitore) : QMainWindow(genit
 
     CreaMenu();
     CreaBarraStato();
+    // A restored or compacted file may hold another company or working year.
+    connect(contesto().avvisi(), &AvvisiContesto::ricaricato, this, &frmMain::AggiornaAnno);
     MDIForm_Load();
 }
 

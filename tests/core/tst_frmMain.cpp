@@ -3,6 +3,7 @@
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
+#include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "app/MenuPrincipale.h"
 #include "core/frmMain.h"
@@ -635,6 +636,17 @@ private slots:
                 QCOMPARE(blocco->toolTip(), QStringLiteral("Stato non rilevabile"));
             }
         }
+    }
+
+    void titoloEAnnoDopoUnArchivioRiletto()
+    {
+        frmMain principale(MenuPrincipale::Voci());
+        principale.setWindowTitle(QStringLiteral("vecchio"));
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), QStringLiteral("2005"));
+        contesto().ricarica(m_database->percorso());
+        QCOMPARE(principale.windowTitle(), modMain::TitoloFinestraPrincipale());
+        QVERIFY(principale.windowTitle().endsWith(QStringLiteral("Anno: 2005")));
+        QCOMPARE(principale.pannelloAnno(), QStringLiteral("Gestione anno 2005"));
     }
 
     void doppioClicSfondoMostraLoSplash()

@@ -74,4 +74,5 @@ void ContestoProgramma::ricarica(const QString &percorso)
 {
     apri(percorso);
     caricaDati();
+    emit m_avvisi.ricaricato();
 }

@@ -6,10 +6,20 @@
 #include "core/data/modArray.h"
 #include "platform/db/Connection.h"
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
 class clsTabellaCodiciIVA;
+
+// Tells the windows that show something of the context (the main window's title and year) that a
+// replaced file has been read again.
+class AvvisiContesto : public QObject
+{
+    Q_OBJECT
+signals:
+    void ricaricato();
+};
 
 class ContestoProgramma
 {
@@ -45,7 +55,10 @@ public:
     qint32 idRecordSelezionato = 0;
     qint32 idArticoloSelezionato = 0;
 
+    AvvisiContesto *avvisi() { return &m_avvisi; }
+
 private:
+    AvvisiContesto m_avvisi;
     std::unique_ptr<db::Connection> m_connessione;
 };
 
