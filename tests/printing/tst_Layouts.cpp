@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -641,6 +644,38 @@ private slots:
                 QVERIFY2(intero(c, "altezza") <= intero(d, "altezza"), qPrintable(nome));
         }
         QVERIFY(testi >= 4);
+    }
+
+    // A fixed caption is read whole: it fits its box in its own font (page codes at two digits).
+    void didascalieIntere_data() { tuttiILayout_data(); }
+    void didascalieIntere()
+    {
+        QFETCH(QString, layout);
+        const QJsonObject l = carica(layout);
+        const QString famiglia = l.value("carattere").toObject().value("famiglia").toString();
+        if (QFontInfo(QFont(famiglia)).family() != famiglia)
+            QSKIP("the layouts' font is not installed: measures would be another font's");
+        for (const auto &sv : sezioni(l)) {
+            for (const auto &cv : sv.toObject().value("controlli").toArray()) {
+                const QJsonObject c = cv.toObject();
+                if (c.value("tipo").toString() != QLatin1String("etichetta") || c.value("aCapo").toBool())
+                    continue;
+                QString testo = c.value("testo").toString();
+                testo.replace("%p", "99").replace("%P", "99").replace("%D", "31/12/2026");
+                const QJsonObject f = c.value("carattere").toObject();
+                QFont font(f.value("famiglia").toString(famiglia));
+                font.setPixelSize(punti(l, c) * 20); // in twips
+                font.setBold(f.value("grassetto").toBool());
+                font.setItalic(f.value("corsivo").toBool());
+                const QFontMetrics misure(font);
+                QVERIFY2(misure.horizontalAdvance(testo) <= intero(c, "larghezza"),
+                         qPrintable(sv.toObject().value("nome").toString() + "/" + c.value("nome").toString() +
+                                    QStringLiteral(" needs %1 twips").arg(misure.horizontalAdvance(testo))));
+                QVERIFY2(misure.height() <= intero(c, "altezza"),
+                         qPrintable(sv.toObject().value("nome").toString() + "/" + c.value("nome").toString() +
+                                    " is too low for its font"));
+            }
+        }
     }
 
     void paginaDelDocumento_data()
