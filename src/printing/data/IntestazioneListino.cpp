@@ -1,0 +1,79 @@
+#include "printing/data/IntestazioneListino.h"
+
+#include "articles/data/modLogo.h"
+#include "core/data/modMain.h"
+#include "platform/Errore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace modStampe {
+
+namespace {
+
+// The picture's frame, in twips.
+const QRect CorniceLogo(50, 50, 4530, 2267);
+// Room between the picture and what follows it.
+constexpr int StaccoBanda = 500;
+constexpr int StaccoSezione = 950;
+
+ImpostazioneControllo controllo(const QString &nome)
+{
+    return ImpostazioneControllo{QStringLiteral("H"), nome, {}, {}, {}, {}};
+}
+
+bool esiste(const QString &percorso)
+{
+    if (!QFileInfo(percorso).isFile())
+        return false;
+    if (!QImageReader(percorso).canRead())
+        throw Errore(481, QStringLiteral("Immagine non valida: %1").arg(percorso));
+    return true;
+}
+
+} // namespace
+
+QString PercorsoLogoListino()
+{
+    return QDir(modMain::CartellaProgramma()).filePath(QStringLiteral("logo/lstlogo.gif"));
+}
+
+std::vector<ImpostazioneControllo> ImpostaIntestazioneListino(const QString &descrizioneListino, const QString &titolo,
+                                                              const GeometriaIntestazioneListino &layout)
+{
+    std::vector<ImpostazioneControllo> controlli;
+    ImpostazioneControllo immagine = controllo(QStringLiteral("Image1"));
+    immagine.visibile = false;
+    immagine.geometria = CorniceLogo;
+
+    ImpostazioneControllo descrizione = controllo(QStringLiteral("txtDescrizione"));
+    descrizione.testo = descrizioneListino + QStringLiteral("...") + titolo;
+
+    const QString proprio = PercorsoLogoListino();
+    const QString logo = esiste(proprio) ? proprio : esiste(modLogo::PercorsoLogo()) ? modLogo::PercorsoLogo() : QString();
+    if (!logo.isEmpty()) {
+        immagine.immagine = logo;
+        immagine.visibile = true;
+    }
+    controlli.push_back(immagine);
+    controlli.push_back(descrizione);
+    if (logo.isEmpty())
+        return controlli;
+
+    if (logo == proprio) {
+        const int spostamento = CorniceLogo.width() + StaccoBanda;
+        ImpostazioneControllo banda = controllo(QStringLiteral("Shape1"));
+        banda.geometria = QRect(spostamento, layout.banda.y(), layout.banda.width() - spostamento, layout.banda.height());
+        ImpostazioneControllo etichetta = controllo(QStringLiteral("Label1"));
+        etichetta.geometria = layout.titolo.translated(spostamento - layout.titolo.x(), 0);
+        controlli.push_back(banda);
+        controlli.push_back(etichetta);
+    }
+    ImpostazioneControllo sezione = controllo(QString());
+    sezione.geometria = QRect(0, 0, 0, CorniceLogo.height() + StaccoSezione);
+    controlli.push_back(sezione);
+    return controlli;
+}
+
+} // namespace modStampe

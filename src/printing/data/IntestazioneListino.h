@@ -1,0 +1,29 @@
+#pragma once
+// The heading of the price list: the list's name line and the logo. "lstlogo.gif" is the price
+// list's own picture and moves the title band to its right; without it "logo.gif" serves, and the
+// band stays where the layout puts it.
+#include "printing/data/PreparazioneStampa.h"
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+namespace modStampe {
+
+// Where the layout puts the title band `Shape1` and its label `Label1` (twips): the picture moves
+// them relative to that.
+struct GeometriaIntestazioneListino {
+    QRect banda;
+    QRect titolo;
+};
+
+// The program folder + "/logo/lstlogo.gif".
+QString PercorsoLogoListino();
+
+// The changes to the section "H" of the price-list layout for the list `descrizioneListino` under
+// the title `titolo` (the caption `lblTitolo` has at that point). A picture file that is not a
+// picture throws Errore 481.
+std::vector<ImpostazioneControllo> ImpostaIntestazioneListino(const QString &descrizioneListino, const QString &titolo,
+                                                              const GeometriaIntestazioneListino &layout);
+
+} // namespace modStampe

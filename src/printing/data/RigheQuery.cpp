@@ -1,0 +1,72 @@
+#include "printing/data/RigheQuery.h"
+
+#include "printing/data/RecordsetStampa.h"
+#include "platform/db/Query.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace modStampe {
+
+namespace {
+
+// The amount columns (ten-thousandths in the file) of the tables the prints read.
+bool importo(const QString &colonna)
+{
+    static const QStringList colonne = [] {
+        QStringList nomi{QStringLiteral("TotaleDocumento"), QStringLiteral("ImportoTotaleIva"),
+                         QStringLiteral("TotaleIvaEsclusa"), QStringLiteral("PrezzoUnitario"),
+                         QStringLiteral("TotaleRiga"), QStringLiteral("Prezzo")};
+        for (int k = 1; k <= 5; ++k)
+            nomi << QStringLiteral("ImponibileIva%1").arg(k) << QStringLiteral("ImportoIva%1").arg(k);
+        return nomi;
+    }();
+    return colonne.contains(colonna, Qt::CaseInsensitive);
+}
+
+bool data(const QString &colonna)
+{
+    static const QStringList colonne{QStringLiteral("DataDocumento"), QStringLiteral("DataFattura")};
+    return colonne.contains(colonna, Qt::CaseInsensitive);
+}
+
+QString numero(double valore)
+{
+    return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString testo(db::Query &query, int c, const QString &colonna)
+{
+    const QVariant valore = query.valore(c);
+    if (!valore.isValid())
+        return {};
+    if (importo(colonna))
+        return TestoImporto(query.valuta(c));
+    if (valore.metaType().id() == QMetaType::Double)
+        return numero(valore.toDouble());
+    if (data(colonna)) {
+        const QDate giorno = QDate::fromString(valore.toString(), Qt::ISODate);
+        if (giorno.isValid())
+            return giorno.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return valore.toString();
+}
+
+} // namespace
+
+report::TabellaReport LeggiRighe(db::Query &query)
+{
+    QStringList nomi;
+    for (int c = 0; c < query.numeroColonne(); ++c)
+        nomi << query.nomeColonna(c);
+    report::TabellaReport tabella(nomi);
+    while (query.next()) {
+        QStringList riga;
+        for (int c = 0; c < nomi.size(); ++c)
+            riga << testo(query, c, nomi.at(c));
+        tabella.aggiungiRiga(riga);
+    }
+    return tabella;
+}
+
+} // namespace modStampe

@@ -1,0 +1,245 @@
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/TestRegistry.h"
+
+#include "core/data/modMain.h"
+#include "platform/Errore.h"
+#include "printing/data/StampaListino.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace testsupport;
+using namespace modStampe;
+
+namespace {
+
+// List 1 holds four articles, with a quote, a percent sign and an underscore in their texts;
+// CHIODO is only in list 2; list 3 holds nothing.
+const QString Fixture = QStringLiteral(
+    "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, UnitaMisura, IDCodiceIva) VALUES "
+    "(1, 'VITE10', 'Vite zincata 10', 'Pz', 1), (2, 'DADO', 'Dado d''acciaio', 'Kg', 3),"
+    "(3, 'PROMO', 'Vite 50% sconto', 'Pz', 1), (4, 'VITE_X', 'Vite speciale', 'Pz', 5),"
+    "(5, 'CHIODO', 'Chiodo 40', 'Pz', 1);"
+    "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES "
+    "(1, 1, 120000), (2, 1, 4500), (3, 1, 12345678), (4, 1, 0), (5, 2, 1000);");
+
+const QByteArray Gif = QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b");
+
+// Where the test's layout puts the title band and its label.
+const GeometriaIntestazioneListino Layout{QRect(3000, 100, 8000, 600), QRect(3200, 200, 2000, 400)};
+
+QStringList codici(const PreparazioneStampa &stampa)
+{
+    QStringList risultato;
+    for (int r = 0; r < stampa.dati.principale.righe(); ++r)
+        risultato << stampa.dati.principale.valore(r, QStringLiteral("CodiceMagazzino"));
+    return risultato;
+}
+
+std::optional<ImpostazioneControllo> controllo(const PreparazioneStampa &stampa, const QString &nome)
+{
+    for (const ImpostazioneControllo &c : stampa.controlli)
+        if (c.sezione == QLatin1String("H") && c.controllo == nome)
+            return c;
+    return std::nullopt;
+}
+
+} // namespace
+
+class tst_StampaListino : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseDiProva> m_database;
+    std::unique_ptr<QTemporaryDir> m_programma;
+    QString m_cartellaPrima;
+
+    QString logo(const char *nome) const { return QDir(m_programma->path()).filePath(QStringLiteral("logo/") + QLatin1String(nome)); }
+
+    void scriviLogo(const char *nome, const QByteArray &dati)
+    {
+        QVERIFY(QDir(m_programma->path()).mkpath(QStringLiteral("logo")));
+        QFile file(logo(nome));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(dati);
+    }
+
+private slots:
+    // The prints only read: one database serves every case.
+    void initTestCase()
+    {
+        m_database = std::make_unique<DatabaseDiProva>(Fixture);
+        m_database->apriComeConnessioneProgramma();
+    }
+    void cleanupTestCase() { m_database.reset(); }
+
+    void init()
+    {
+        m_programma = std::make_unique<QTemporaryDir>();
+        m_cartellaPrima = modMain::CartellaProgramma();
+        modMain::ImpostaCartellaProgramma(m_programma->path());
+    }
+    void cleanup()
+    {
+        modMain::ImpostaCartellaProgramma(m_cartellaPrima);
+        m_programma.reset();
+    }
+
+    void filtroEOrdine_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("ordine");
+        QTest::addColumn<QStringList>("attesi");
+        const QStringList tutti{"DADO", "PROMO", "VITE10", "VITE_X"};
+        QTest::newRow("nessun filtro, per codice") << "" << "" << 0 << tutti;
+        QTest::newRow("campo senza testo") << "DescrizionePrincipale" << "" << 0 << tutti;
+        QTest::newRow("testo senza campo") << "" << "VITE" << 0 << tutti;
+        QTest::newRow("descrizione contiene VITE") << "DescrizionePrincipale" << "VITE" << 0
+                                                   << QStringList{"PROMO", "VITE10", "VITE_X"};
+        QTest::newRow("per descrizione") << "DescrizionePrincipale" << "vite" << 1
+                                         << QStringList{"PROMO", "VITE_X", "VITE10"};
+        QTest::newRow("tutti per descrizione") << "" << "" << 1 << QStringList{"DADO", "PROMO", "VITE_X", "VITE10"};
+        QTest::newRow("codice nel mezzo") << "CodiceMagazzino" << "TE1" << 0 << QStringList{"VITE10"};
+        QTest::newRow("apostrofo") << "DescrizionePrincipale" << "d'acc" << 0 << QStringList{"DADO"};
+        QTest::newRow("percento letterale") << "DescrizionePrincipale" << "%" << 0 << QStringList{"PROMO"};
+        QTest::newRow("trattino basso letterale") << "CodiceMagazzino" << "_" << 0 << QStringList{"VITE_X"};
+        QTest::newRow("campo scritto in minuscolo") << "codicemagazzino" << "dado" << 0 << QStringList{"DADO"};
+    }
+    void filtroEOrdine()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, testo);
+        QFETCH(int, ordine);
+        QFETCH(QStringList, attesi);
+        const auto stampa = PreparaStampaListino(1, ordine, campo, testo, QString(), Layout);
+        QVERIFY(stampa);
+        QCOMPARE(codici(*stampa), attesi);
+    }
+
+    void valoriStampati()
+    {
+        const auto stampa = PreparaStampaListino(1, 0, QString(), QString(), QString(), Layout);
+        QVERIFY(stampa);
+        QCOMPARE(stampa->layout, QStringLiteral("arptListinovb"));
+        QVERIFY(!stampa->modale);
+        QVERIFY(stampa->dati.figli.empty());
+        const report::TabellaReport &righe = stampa->dati.principale;
+        QCOMPARE(righe.riga(0), QStringList({"DADO", "Dado d'acciaio", "Kg", "5", "0,45", "1", "Listino 1"}));
+        QCOMPARE(righe.valore(1, QStringLiteral("Prezzo")), QStringLiteral("1.234,57"));
+        QCOMPARE(righe.valore(3, QStringLiteral("Prezzo")), QStringLiteral("0,00"));
+        QCOMPARE(righe.valore(3, QStringLiteral("AliquotaIva")), QStringLiteral("0"));
+    }
+
+    void nessunArticolo_data()
+    {
+        QTest::addColumn<int>("listino");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("filtro senza risultati") << 1 << "ZZZ";
+        QTest::newRow("listino vuoto") << 3 << "";
+    }
+    void nessunArticolo()
+    {
+        QFETCH(int, listino);
+        QFETCH(QString, testo);
+        DialoghiScriptati dialoghi;
+        QVERIFY(!PreparaStampaListino(listino, 0, QStringLiteral("CodiceMagazzino"), testo, QStringLiteral("Titolo"), Layout));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi.at(0).testo, QStringLiteral("Non esistono articoli a listino corrispondenti al criterio di ricerca."));
+        QCOMPARE(dialoghi.messaggi.at(0).titolo, QStringLiteral("Stampa listino"));
+        QCOMPARE(dialoghi.messaggi.at(0).icona, ui::Icona::Informazione);
+        QCOMPARE(dialoghi.messaggi.at(0).pulsanti, ui::Pulsanti::Ok);
+    }
+
+    void campoFuoriElenco()
+    {
+        try {
+            PreparaStampaListino(1, 0, QStringLiteral("CodiceMagazzino LIKE '%' OR 1=1 --"), QStringLiteral("x"), QString(), Layout);
+            QFAIL("a field outside the list must fail");
+        } catch (const Errore &errore) {
+            QCOMPARE(errore.numero(), 3265);
+        }
+        try {
+            PreparaStampaListino(1, 0, QStringLiteral("Immagine"), QStringLiteral("x"), QString(), Layout);
+            QFAIL("an article column outside the list must fail");
+        } catch (const Errore &errore) {
+            QCOMPARE(errore.numero(), 3265);
+        }
+    }
+
+    // The heading by the logo files present: which picture, whether the band moves, the
+    // section's height, and the name line.
+    void intestazione_data()
+    {
+        QTest::addColumn<bool>("logoDitta");
+        QTest::addColumn<bool>("logoListino");
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QString>("immagine"); // empty: none shown
+        QTest::addColumn<bool>("bandaSpostata");
+        QTest::addColumn<int>("altezzaSezione"); // 0: the layout's
+        QTest::newRow("nessun logo") << false << false << "" << "" << false << 0;
+        QTest::newRow("logo della ditta") << true << false << "Prezzi 2005" << "logo.gif" << false << 3217;
+        QTest::newRow("logo del listino") << false << true << "" << "lstlogo.gif" << true << 3217;
+        QTest::newRow("entrambi: quello del listino") << true << true << "Prezzi 2005" << "lstlogo.gif" << true << 3217;
+    }
+    void intestazione()
+    {
+        QFETCH(bool, logoDitta);
+        QFETCH(bool, logoListino);
+        QFETCH(QString, titolo);
+        QFETCH(QString, immagine);
+        QFETCH(bool, bandaSpostata);
+        QFETCH(int, altezzaSezione);
+        if (logoDitta)
+            scriviLogo("logo.gif", Gif);
+        if (logoListino)
+            scriviLogo("lstlogo.gif", Gif);
+        const auto stampa = PreparaStampaListino(1, 0, QString(), QString(), titolo, Layout);
+        QVERIFY(stampa);
+
+        const auto etichetta = controllo(*stampa, QStringLiteral("lblTitolo"));
+        QCOMPARE(etichetta.has_value(), !titolo.isEmpty());
+        if (etichetta)
+            QCOMPARE(etichetta->testo, std::optional<QString>(titolo));
+        QCOMPARE(controllo(*stampa, QStringLiteral("txtDescrizione"))->testo,
+                 std::optional<QString>(QStringLiteral("Listino 1...") + titolo));
+
+        const auto foto = controllo(*stampa, QStringLiteral("Image1"));
+        QVERIFY(foto);
+        QCOMPARE(foto->geometria, std::optional<QRect>(QRect(50, 50, 4530, 2267)));
+        QCOMPARE(foto->visibile, std::optional<bool>(!immagine.isEmpty()));
+        QCOMPARE(foto->immagine, immagine.isEmpty() ? std::nullopt : std::optional<QString>(logo(qPrintable(immagine))));
+
+        const auto banda = controllo(*stampa, QStringLiteral("Shape1"));
+        const auto titoloBanda = controllo(*stampa, QStringLiteral("Label1"));
+        QCOMPARE(banda.has_value(), bandaSpostata);
+        QCOMPARE(titoloBanda.has_value(), bandaSpostata);
+        if (bandaSpostata) {
+            QCOMPARE(banda->geometria, std::optional<QRect>(QRect(5030, 100, 2970, 600)));
+            QCOMPARE(titoloBanda->geometria, std::optional<QRect>(QRect(5030, 200, 2000, 400)));
+        }
+        const auto sezione = controllo(*stampa, QString());
+        QCOMPARE(sezione.has_value(), altezzaSezione != 0);
+        if (sezione)
+            QCOMPARE(sezione->geometria->height(), altezzaSezione);
+    }
+
+    void logoCheNonEUnImmagine()
+    {
+        scriviLogo("lstlogo.gif", "non un gif");
+        scriviLogo("logo.gif", Gif);
+        try {
+            PreparaStampaListino(1, 0, QString(), QString(), QString(), Layout);
+            QFAIL("a price-list logo that is not a picture must fail");
+        } catch (const Errore &errore) {
+            QCOMPARE(errore.numero(), 481);
+        }
+    }
+};
+
+QV_REGISTER_TEST(tst_StampaListino);
+#include "tst_StampaListino.moc"
