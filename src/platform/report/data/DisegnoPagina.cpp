@@ -59,11 +59,7 @@ private:
         }
         if (testo.isEmpty())
             return;
-        QFont font(c.carattere.famiglia);
-        font.setPointSizeF(c.carattere.punti);
-        font.setBold(c.carattere.grassetto);
-        font.setItalic(c.carattere.corsivo);
-        m_p.setFont(font);
+        carattere(c.carattere);
         m_p.setPen(Qt::black);
         int flags = Qt::AlignTop | (c.aCapo ? Qt::TextWordWrap : Qt::TextSingleLine);
         switch (c.allineamento) {
@@ -71,10 +67,22 @@ private:
         case Allineamento::Centro: flags |= Qt::AlignHCenter; break;
         case Allineamento::Destra: flags |= Qt::AlignRight; break;
         }
-        m_p.save();
-        m_p.setClipRect(box, Qt::IntersectClip);
+        // drawText clips to the box by itself, and only when the text runs over it.
         m_p.drawText(box, flags, testo);
-        m_p.restore();
+    }
+
+    // A list page draws the same few fonts hundreds of times: change the painter's only when needed.
+    void carattere(const Carattere &c)
+    {
+        if (m_carattere && m_carattere->famiglia == c.famiglia && m_carattere->punti == c.punti
+            && m_carattere->grassetto == c.grassetto && m_carattere->corsivo == c.corsivo)
+            return;
+        QFont font(c.famiglia);
+        font.setPointSizeF(c.punti);
+        font.setBold(c.grassetto);
+        font.setItalic(c.corsivo);
+        m_p.setFont(font);
+        m_carattere = &c;
     }
 
     void immagine(const Controllo &c, const QRectF &box)
@@ -88,6 +96,7 @@ private:
     }
 
     QPainter &m_p;
+    const Carattere *m_carattere = nullptr;
     double m_scalaX;
     double m_scalaY;
 };
