@@ -4,6 +4,8 @@
 #include "platform/report/data/ErroreReport.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,6 +245,22 @@ private slots:
         documento.esportaPdf(file);
         QCOMPARE(pagineNelPdf(file), pagine);
         QCOMPARE(documento.contaPagine(), pagine);
+    }
+
+    // The pages chosen in a print dialog: only those, each on its own sheet.
+    void soloAlcunePagine()
+    {
+        DocumentoReport documento(provareport::layoutDiProva(QStringLiteral("provaGruppi")));
+        documento.impostaDati(provareport::documenti({1, 1, 1, 1}));
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("parte.pdf"));
+        {
+            QPdfWriter scrittore(file);
+            scrittore.setPageLayout(documento.layout().paginaDispositivo());
+            QPainter painter(&scrittore);
+            documento.disegna(painter, scrittore, 2, 3);
+        }
+        QCOMPARE(pagineNelPdf(file), 2);
     }
 
     void pdfSenzaCartella()
