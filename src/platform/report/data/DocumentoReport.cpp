@@ -1,0 +1,76 @@
+#include "platform/report/data/DocumentoReport.h"
+#include "platform/report/data/DisegnoPagina.h"
+#include "platform/report/data/ErroreReport.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace report {
+
+DocumentoReport::DocumentoReport(LayoutReport layout) : m_layout(std::move(layout)) {}
+
+const Pagina &DocumentoReport::paginaNumero(const std::vector<Pagina> &pagine, int numero) const
+{
+    if (numero < 1 || numero > static_cast<int>(pagine.size()))
+        throw ErroreReport(ErroreReport::NomeSconosciuto,
+                           QStringLiteral("layout %1 has no page %2 (pages: %3)").arg(nome()).arg(numero).arg(pagine.size()));
+    return pagine[static_cast<size_t>(numero - 1)];
+}
+
+QImage DocumentoReport::immaginePagina(int numero, int dpi) const
+{
+    const std::vector<Pagina> tutte = pagine();
+    const Pagina &pagina = paginaNumero(tutte, numero);
+    const QSizeF twips = m_layout.cartaTwips();
+    QImage immagine(qRound(twips.width() * dpi / 1440.0), qRound(twips.height() * dpi / 1440.0), QImage::Format_RGB32);
+    const int puntiPerMetro = qRound(dpi / 0.0254);
+    immagine.setDotsPerMeterX(puntiPerMetro);
+    immagine.setDotsPerMeterY(puntiPerMetro);
+    immagine.fill(Qt::white);
+    QPainter painter(&immagine);
+    disegnaPagina(painter, {m_layout, m_dati, numero, static_cast<int>(tutte.size()), oggi()}, pagina);
+    return immagine;
+}
+
+std::vector<TestoDisegnato> DocumentoReport::testiPagina(int numero) const
+{
+    const std::vector<Pagina> tutte = pagine();
+    std::vector<TestoDisegnato> testi;
+    percorriPagina({m_layout, m_dati, numero, static_cast<int>(tutte.size()), oggi()}, paginaNumero(tutte, numero),
+                   [&](const Sezione &s, const Controllo &c, const QString &testo, const QRectF &box) {
+                       if (c.tipo == TipoControllo::Etichetta || c.tipo == TipoControllo::Testo)
+                           testi.push_back({s.nome, c.nome, testo, box});
+                   });
+    return testi;
+}
+
+void DocumentoReport::disegna(QPainter &painter, QPagedPaintDevice &dispositivo, int da, int a) const
+{
+    const std::vector<Pagina> tutte = pagine();
+    const int totale = static_cast<int>(tutte.size());
+    da = std::max(da, 1);
+    if (a < 1 || a > totale)
+        a = totale;
+    const QDate data = oggi();
+    for (int numero = da; numero <= a; ++numero) {
+        if (numero > da)
+            dispositivo.newPage();
+        disegnaPagina(painter, {m_layout, m_dati, numero, totale, data}, tutte[static_cast<size_t>(numero - 1)]);
+    }
+}
+
+void DocumentoReport::esportaPdf(const QString &file) const
+{
+    QPdfWriter scrittore(file);
+    scrittore.setPageLayout(m_layout.paginaDispositivo());
+    scrittore.setTitle(titolo());
+    scrittore.setCreator(QStringLiteral("Quorvel"));
+    QPainter painter;
+    if (!painter.begin(&scrittore))
+        throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
+    disegna(painter, scrittore);
+    if (!painter.end())
+        throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
+}
+
+} // namespace report

@@ -1,0 +1,69 @@
+#pragma once
+// One layout with the data it prints: everything the program does with a report except showing
+// its preview window. The program changes its own copy of the layout (captions, pictures,
+// visibility, geometry, section heights); pages are worked out again from it at every use.
+#include "platform/report/data/Impaginazione.h"
+
+#include <QDate>
+#include <QImage>
+#include <QRectF>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace report {
+
+// A text as it lands on a page: for tests and checks that read a page back without OCR.
+struct TestoDisegnato {
+    QString sezione;
+    QString controllo;
+    QString testo;
+    QRectF rettangolo; // twips from the paper's corner
+};
+
+class DocumentoReport {
+public:
+    explicit DocumentoReport(LayoutReport layout);
+
+    const QString &nome() const { return m_layout.nome; }
+    const LayoutReport &layout() const { return m_layout; }
+    // The preview window's caption: the layout's own until the program sets another.
+    const QString &titolo() const { return m_layout.titolo; }
+    void impostaTitolo(const QString &titolo) { m_layout.titolo = titolo; }
+    QPageLayout::Orientation orientamento() const { return m_layout.orientamento; }
+
+    void impostaDati(DatiReport dati) { m_dati = std::move(dati); }
+    const DatiReport &dati() const { return m_dati; }
+
+    // Both throw ErroreReport naming the layout and the missing name.
+    Sezione &sezione(const QString &nomeSezione) { return m_layout.sezione(nomeSezione); }
+    Controllo &controllo(const QString &nomeSezione, const QString &nomeControllo)
+    {
+        return m_layout.sezione(nomeSezione).controllo(nomeControllo);
+    }
+
+    // %D prints this date; today's when none is set.
+    void impostaDataStampa(const QDate &data) { m_dataStampa = data; }
+
+    std::vector<Pagina> pagine() const { return impagina(m_layout, m_dati); }
+    int contaPagine() const { return static_cast<int>(pagine().size()); }
+
+    // Pages are numbered from 1; a number out of range is an ErroreReport.
+    QImage immaginePagina(int numero, int dpi = 96) const;
+    std::vector<TestoDisegnato> testiPagina(int numero) const;
+    void esportaPdf(const QString &file) const;
+    // Paints pages da..a (a < 1: to the last) onto the paged device the painter is active on,
+    // starting a new device page between them. The device's page layout must already be
+    // paginaDispositivo() of the layout.
+    void disegna(QPainter &painter, QPagedPaintDevice &dispositivo, int da = 1, int a = 0) const;
+
+private:
+    QDate oggi() const { return m_dataStampa.isValid() ? m_dataStampa : QDate::currentDate(); }
+    const Pagina &paginaNumero(const std::vector<Pagina> &pagine, int numero) const;
+
+    LayoutReport m_layout;
+    DatiReport m_dati;
+    QDate m_dataStampa;
+};
+
+} // namespace report

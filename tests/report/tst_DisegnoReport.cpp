@@ -1,0 +1,293 @@
+#include "DatiDiProva.h"
+#include "support/TestRegistry.h"
+
+#include "platform/report/data/ErroreReport.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace report;
+
+Q_DECLARE_METATYPE(report::Allineamento)
+
+namespace {
+
+constexpr int Dpi = 96;
+
+QPoint punto(double xTwips, double yTwips)
+{
+    return {qRound(xTwips * Dpi / 1440.0), qRound(yTwips * Dpi / 1440.0)};
+}
+
+// Pixels that are not paper white inside a box given in twips from the paper's corner.
+int inchiostro(const QImage &pagina, const QRectF &twips)
+{
+    const QRect area(punto(twips.left(), twips.top()), punto(twips.right(), twips.bottom()));
+    int scuri = 0;
+    for (int y = area.top(); y < area.bottom(); ++y)
+        for (int x = area.left(); x < area.right(); ++x)
+            if (qGray(pagina.pixel(x, y)) < 200)
+                ++scuri;
+    return scuri;
+}
+
+QColor colore(const QImage &pagina, double xTwips, double yTwips)
+{
+    return pagina.pixelColor(punto(xTwips, yTwips));
+}
+
+DocumentoReport documentoDiProva()
+{
+    DocumentoReport documento(provareport::layoutDiProva(QStringLiteral("provaGruppi")));
+    documento.impostaDati(provareport::documenti({3, 2}));
+    return documento;
+}
+
+// The control's box on the paper, in twips: the group header "H" starts at the top margin.
+QRectF boxInH(const DocumentoReport &documento, const QString &controllo)
+{
+    const Controllo *c = documento.layout().trovaSezione(QStringLiteral("H"))->trovaControllo(controllo);
+    return QRectF(567 + c->x, 567 + c->y, c->larghezza, c->altezza);
+}
+
+int pagineNelPdf(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = f.readAll();
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(pagina));
+}
+
+} // namespace
+
+class tst_DisegnoReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void didascaliaEVisibilita()
+    {
+        DocumentoReport documento = documentoDiProva();
+        documento.controllo(QStringLiteral("H"), QStringLiteral("Registro")).testo = QStringLiteral("Sezionale B (%p)");
+        documento.controllo(QStringLiteral("h"), QStringLiteral("label5")).visibile = false;
+        documento.controllo(QStringLiteral("H"), QStringLiteral("Text1")).visibile = true;
+        const auto testi = documento.testiPagina(2);
+        QCOMPARE(provareport::testiDi(testi, QStringLiteral("Registro")), QStringList{QStringLiteral("Sezionale B (2)")});
+        QVERIFY(provareport::testiDi(testi, QStringLiteral("Label5")).isEmpty());
+        QCOMPARE(provareport::testiDi(testi, QStringLiteral("Text1")), QStringList{QStringLiteral("id1")});
+
+        // What is hidden leaves no ink either.
+        const QRectF titolo = boxInH(documento, QStringLiteral("Label5"));
+        QCOMPARE(inchiostro(documento.immaginePagina(1, Dpi), titolo), 0);
+        documento.controllo(QStringLiteral("H"), QStringLiteral("Label5")).visibile = true;
+        QVERIFY(inchiostro(documento.immaginePagina(1, Dpi), titolo) > 0);
+    }
+
+    void posizioneEDimensioni()
+    {
+        DocumentoReport documento = documentoDiProva();
+        Controllo &registro = documento.controllo(QStringLiteral("H"), QStringLiteral("Registro"));
+        registro.impostaPosizione(100, 1500);
+        registro.impostaDimensioni(3000, 400);
+        const auto testi = documento.testiPagina(1);
+        const auto *testo = provareport::testoDi(testi, QStringLiteral("Registro"));
+        QVERIFY(testo);
+        QCOMPARE(testo->rettangolo, QRectF(567 + 100, 567 + 1500, 3000, 400));
+        QVERIFY(inchiostro(documento.immaginePagina(1, Dpi), testo->rettangolo) > 0);
+    }
+
+    // A picture fills its box as far as its proportions allow, centred; none until one is set.
+    void immagine()
+    {
+        DocumentoReport documento = documentoDiProva();
+        const QRectF box = boxInH(documento, QStringLiteral("imgLogo")); // 2000 x 1000
+        QCOMPARE(inchiostro(documento.immaginePagina(1, Dpi), box), 0);
+
+        QImage quadrato(40, 40, QImage::Format_RGB32);
+        quadrato.fill(Qt::red);
+        documento.controllo(QStringLiteral("H"), QStringLiteral("imgLogo")).impostaImmagine(quadrato);
+        const QImage pagina = documento.immaginePagina(1, Dpi);
+        QCOMPARE(colore(pagina, box.center().x(), box.center().y()), QColor(Qt::red));
+        // A square in a 2:1 box: 1000 x 1000 in the middle, paper on both sides.
+        QCOMPARE(colore(pagina, box.left() + 200, box.center().y()), QColor(Qt::white));
+        QCOMPARE(colore(pagina, box.right() - 200, box.center().y()), QColor(Qt::white));
+        QCOMPARE(colore(pagina, box.center().x() - 400, box.top() + 100), QColor(Qt::red));
+
+        documento.controllo(QStringLiteral("H"), QStringLiteral("imgLogo")).visibile = false;
+        QCOMPARE(inchiostro(documento.immaginePagina(1, Dpi), box), 0);
+    }
+
+    void immagineDaFile()
+    {
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("logo.png"));
+        QImage blu(30, 15, QImage::Format_RGB32);
+        blu.fill(Qt::blue);
+        QVERIFY(blu.save(file));
+
+        DocumentoReport documento = documentoDiProva();
+        Controllo &logo = documento.controllo(QStringLiteral("H"), QStringLiteral("imgLogo"));
+        logo.impostaImmagine(file);
+        const QRectF box = boxInH(documento, QStringLiteral("imgLogo"));
+        QCOMPARE(colore(documento.immaginePagina(1, Dpi), box.left() + 100, box.top() + 100), QColor(Qt::blue));
+
+        const QString nonImmagine = cartella.filePath(QStringLiteral("testo.gif"));
+        QFile testo(nonImmagine);
+        QVERIFY(testo.open(QIODevice::WriteOnly));
+        testo.write("non sono una figura");
+        testo.close();
+        for (const QString &sbagliato : {nonImmagine, cartella.filePath(QStringLiteral("manca.gif"))}) {
+            try {
+                logo.impostaImmagine(sbagliato);
+                QFAIL("a file that is no picture was taken");
+            } catch (const ErroreReport &e) {
+                QVERIFY2(e.descrizione().contains(sbagliato), qPrintable(e.descrizione()));
+            }
+        }
+        // The picture set before stays.
+        QCOMPARE(colore(documento.immaginePagina(1, Dpi), box.left() + 100, box.top() + 100), QColor(Qt::blue));
+        logo.impostaImmagine(QString());
+        QCOMPARE(inchiostro(documento.immaginePagina(1, Dpi), box), 0);
+    }
+
+    // One line of text stays inside its box; with aCapo it wraps onto the lines below.
+    void testoTagliatoOACapo_data()
+    {
+        QTest::addColumn<bool>("aCapo");
+        QTest::newRow("one line") << false;
+        QTest::newRow("wrapped") << true;
+    }
+    void testoTagliatoOACapo()
+    {
+        QFETCH(bool, aCapo);
+        DocumentoReport documento = documentoDiProva();
+        Controllo &registro = documento.controllo(QStringLiteral("H"), QStringLiteral("Registro"));
+        registro.testo = QStringLiteral("parole lunghe ").repeated(12);
+        registro.impostaDimensioni(2000, 1000);
+        registro.aCapo = aCapo;
+        const QImage pagina = documento.immaginePagina(1, Dpi);
+        const QRectF box = boxInH(documento, QStringLiteral("Registro"));
+        const QRectF primaRiga(box.left(), box.top(), box.width(), 250);
+        const QRectF sotto(box.left(), box.top() + 300, box.width(), box.height() - 300);
+        const QRectF aDestra(box.right() + 15, box.top(), 500, 250);
+        QVERIFY(inchiostro(pagina, primaRiga) > 0);
+        QCOMPARE(inchiostro(pagina, aDestra), 0);
+        QCOMPARE(inchiostro(pagina, sotto) > 0, aCapo);
+    }
+
+    void allineamento_data()
+    {
+        QTest::addColumn<Allineamento>("allineamento");
+        QTest::addColumn<int>("terzo");
+        QTest::newRow("left") << Allineamento::Sinistra << 0;
+        QTest::newRow("centre") << Allineamento::Centro << 1;
+        QTest::newRow("right") << Allineamento::Destra << 2;
+    }
+    void allineamento()
+    {
+        QFETCH(Allineamento, allineamento);
+        QFETCH(int, terzo);
+        DocumentoReport documento = documentoDiProva();
+        Controllo &registro = documento.controllo(QStringLiteral("H"), QStringLiteral("Registro"));
+        registro.testo = QStringLiteral("X");
+        registro.impostaDimensioni(3000, 250);
+        registro.allineamento = allineamento;
+        const QImage pagina = documento.immaginePagina(1, Dpi);
+        const QRectF box = boxInH(documento, QStringLiteral("Registro"));
+        for (int t = 0; t < 3; ++t) {
+            const QRectF parte(box.left() + t * 1000, box.top(), 1000, box.height());
+            QCOMPARE(inchiostro(pagina, parte) > 0, t == terzo);
+        }
+    }
+
+    void riquadroPieno()
+    {
+        const DocumentoReport documento = documentoDiProva();
+        const QRectF box = boxInH(documento, QStringLiteral("Shape1"));
+        QCOMPARE(colore(documento.immaginePagina(1, Dpi), box.center().x(), box.center().y()), QColor(0xe0, 0xe0, 0xe0));
+    }
+
+    void orizzontale()
+    {
+        DocumentoReport documento(provareport::layoutDiProva(QStringLiteral("provaOrizzontale")));
+        documento.impostaDati(provareport::elenco(1));
+        QCOMPARE(documento.orientamento(), QPageLayout::Landscape);
+        const QImage pagina = documento.immaginePagina(1, Dpi);
+        QCOMPARE(pagina.size(), QSize(qRound(297 / 25.4 * Dpi), qRound(210 / 25.4 * Dpi)));
+        QCOMPARE(documento.layout().paginaDispositivo().orientation(), QPageLayout::Landscape);
+    }
+
+    void esportaPdf_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<int>("pagine");
+        QTest::newRow("three documents") << "provaGruppi" << 3 << 3;
+        QTest::newRow("list over three pages") << "provaElenco" << 100 << 3;
+        QTest::newRow("landscape list") << "provaOrizzontale" << 1 << 1;
+    }
+    void esportaPdf()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, righe);
+        QFETCH(int, pagine);
+        DocumentoReport documento(provareport::layoutDiProva(layout));
+        documento.impostaDati(layout == QLatin1String("provaGruppi") ? provareport::documenti(QList<int>(righe, 4))
+                                                                      : provareport::elenco(righe));
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("stampa.pdf"));
+        documento.esportaPdf(file);
+        QCOMPARE(pagineNelPdf(file), pagine);
+        QCOMPARE(documento.contaPagine(), pagine);
+    }
+
+    // The pages chosen in a print dialog: only those, each on its own sheet.
+    void soloAlcunePagine()
+    {
+        DocumentoReport documento(provareport::layoutDiProva(QStringLiteral("provaGruppi")));
+        documento.impostaDati(provareport::documenti({1, 1, 1, 1}));
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("parte.pdf"));
+        {
+            QPdfWriter scrittore(file);
+            scrittore.setPageLayout(documento.layout().paginaDispositivo());
+            QPainter painter(&scrittore);
+            documento.disegna(painter, scrittore, 2, 3);
+        }
+        QCOMPARE(pagineNelPdf(file), 2);
+    }
+
+    void pdfSenzaCartella()
+    {
+        const DocumentoReport documento = documentoDiProva();
+        const QString file = QStringLiteral("/nessuna/cartella/stampa.pdf");
+        try {
+            documento.esportaPdf(file);
+            QFAIL("a PDF was written where it cannot be");
+        } catch (const ErroreReport &e) {
+            QVERIFY2(e.descrizione().contains(file), qPrintable(e.descrizione()));
+        }
+    }
+
+    void paginaFuoriDallIntervallo()
+    {
+        const DocumentoReport documento = documentoDiProva();
+        for (int numero : {0, 3}) {
+            try {
+                documento.immaginePagina(numero);
+                QFAIL("a page out of range was drawn");
+            } catch (const ErroreReport &e) {
+                QVERIFY2(e.descrizione().contains(QStringLiteral("no page %1").arg(numero)), qPrintable(e.descrizione()));
+            }
+        }
+    }
+};
+
+QV_REGISTER_TEST(tst_DisegnoReport);
+#include "tst_DisegnoReport.moc"
