@@ -18,6 +18,7 @@
 #include "documents/frmSelezioneDocumento.h"
 #include "maintenance/data/CompattaArchivio.h"
 #include "maintenance/frmBackup.h"
+#include "printing/modStampe.h"
 
 namespace MenuPrincipale {
 
@@ -130,9 +131,9 @@ QList<Voce> Voci()
                  ui::fabbrica<frmVariazioneCliente>()),
         separatore(QStringLiteral("mnuSep568954"), clienti),
         routine(QStringLiteral("mnuStampaElencoClienti"), QStringLiteral("&Stampa elenco Clienti"), clienti,
-                {} /* customer list preview (report layer) */),
+                [](QWidget *) { modStampe::StampaElencoClienti(); }),
         routine(QStringLiteral("mnuStampaElencoFornitori"), QStringLiteral("Stampa elenco Fornitori"), clienti,
-                {} /* supplier list preview (report layer) */),
+                [](QWidget *) { modStampe::StampaElencoFornitori(); }),
 
         menu(articoli, QStringLiteral("&Articoli")),
         finestra(QStringLiteral("mnuInserimentoArticoli"), QStringLiteral("&Inserimento"), articoli, ModoApertura::Figlia,

@@ -5,6 +5,13 @@
 #include <QCoreApplication>
 #include <map>
 
+// The layouts are resources of a static library: nothing else refers to them, so the linker
+// would drop them unless they are registered by hand.
+static void registraLayout()
+{
+    Q_INIT_RESOURCE(Layouts);
+}
+
 namespace report {
 
 Report::Report(LayoutReport layout) : DocumentoReport(std::move(layout)) {}
@@ -31,10 +38,26 @@ std::map<QString, std::unique_ptr<Report>> &istanze()
     return tutte;
 }
 
+std::vector<std::unique_ptr<Report>> &altreIstanze()
+{
+    static std::vector<std::unique_ptr<Report>> altre;
+    return altre;
+}
+
 // Preview windows must go before the application object does, not with the other statics.
 void chiudiIstanze()
 {
     istanze().clear();
+    altreIstanze().clear();
+}
+
+LayoutReport caricaDaRisorse(const QString &nome)
+{
+    static const bool registrati = (registraLayout(), true);
+    Q_UNUSED(registrati);
+    if (istanze().empty() && altreIstanze().empty())
+        qAddPostRoutine(chiudiIstanze);
+    return caricaLayout(QStringLiteral(":/layouts/%1.json").arg(nome));
 }
 
 } // namespace
@@ -45,12 +68,17 @@ Report &layout(const QString &nome)
     const QString chiave = nome.toLower();
     auto trovata = tutte.find(chiave);
     if (trovata == tutte.end()) {
-        auto nuova = std::make_unique<Report>(caricaLayout(QStringLiteral(":/layouts/%1.json").arg(nome)));
-        if (tutte.empty())
-            qAddPostRoutine(chiudiIstanze);
+        auto nuova = std::make_unique<Report>(caricaDaRisorse(nome));
         trovata = tutte.emplace(chiave, std::move(nuova)).first;
     }
     return *trovata->second;
+}
+
+Report &nuovaIstanza(const QString &nome)
+{
+    auto nuova = std::make_unique<Report>(caricaDaRisorse(nome));
+    altreIstanze().push_back(std::move(nuova));
+    return *altreIstanze().back();
 }
 
 } // namespace report

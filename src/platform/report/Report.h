@@ -30,4 +30,8 @@ private:
 // asked for. A missing or malformed file is an ErroreReport naming it.
 Report &layout(const QString &nome);
 
+// A further instance of the layout with a preview window of its own, beside any already open; it
+// lives until the program ends.
+Report &nuovaIstanza(const QString &nome);
+
 } // namespace report

@@ -7,7 +7,7 @@
 
 namespace report {
 
-DocumentoReport::DocumentoReport(LayoutReport layout) : m_layout(std::move(layout)) {}
+DocumentoReport::DocumentoReport(LayoutReport layout) : m_originale(layout), m_layout(std::move(layout)) {}
 
 const Pagina &DocumentoReport::paginaNumero(const std::vector<Pagina> &pagine, int numero) const
 {

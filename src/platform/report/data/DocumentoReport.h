@@ -32,6 +32,10 @@ public:
     void impostaTitolo(const QString &titolo) { m_layout.titolo = titolo; }
     QPageLayout::Orientation orientamento() const { return m_layout.orientamento; }
 
+    // Back to the layout as its file has it: one print's captions, pictures and positions must
+    // not show up in the next print of the same layout.
+    void ripristinaLayout() { m_layout = m_originale; }
+
     void impostaDati(DatiReport dati) { m_dati = std::move(dati); }
     const DatiReport &dati() const { return m_dati; }
 
@@ -61,6 +65,7 @@ private:
     QDate oggi() const { return m_dataStampa.isValid() ? m_dataStampa : QDate::currentDate(); }
     const Pagina &paginaNumero(const std::vector<Pagina> &pagine, int numero) const;
 
+    LayoutReport m_originale;
     LayoutReport m_layout;
     DatiReport m_dati;
     QDate m_dataStampa;

@@ -1,0 +1,97 @@
+#include "printing/modStampe.h"
+
+#include "platform/report/Report.h"
+#include "printing/data/ElencoClienti.h"
+#include "printing/data/StampaListino.h"
+#include "printing/data/StampeDocumenti.h"
+
+namespace modStampe {
+
+namespace {
+
+void mostraSePronta(const std::optional<PreparazioneStampa> &stampa)
+{
+    if (stampa)
+        MostraStampa(*stampa);
+}
+
+} // namespace
+
+void ApplicaStampa(report::Report &report, const PreparazioneStampa &stampa)
+{
+    report.ripristinaLayout();
+    report.impostaDati(stampa.dati);
+    for (const ImpostazioneControllo &impostazione : stampa.controlli) {
+        if (impostazione.controllo.isEmpty()) {
+            if (impostazione.geometria)
+                report.sezione(impostazione.sezione).altezza = impostazione.geometria->height();
+            continue;
+        }
+        report::Controllo &controllo = report.controllo(impostazione.sezione, impostazione.controllo);
+        if (impostazione.testo)
+            controllo.testo = *impostazione.testo;
+        if (impostazione.visibile)
+            controllo.visibile = *impostazione.visibile;
+        if (impostazione.immagine)
+            controllo.impostaImmagine(*impostazione.immagine);
+        if (const auto &g = impostazione.geometria) {
+            controllo.impostaPosizione(g->x(), g->y());
+            controllo.impostaDimensioni(g->width(), g->height());
+        }
+    }
+}
+
+void MostraStampa(const PreparazioneStampa &stampa)
+{
+    report::Report &report = report::layout(stampa.layout);
+    ApplicaStampa(report, stampa);
+    report.mostraAnteprima(stampa.modale);
+}
+
+void StampaDDT(qint32 numeroDocumento, int numeroRegistro)
+{
+    mostraSePronta(PreparaStampaDDT(numeroDocumento, numeroRegistro));
+}
+
+void StampaFatturaImmediata(qint32 numeroDocumento, int numeroRegistro)
+{
+    mostraSePronta(PreparaStampaFatturaImmediata(numeroDocumento, numeroRegistro));
+}
+
+void StampaFatturaProforma(qint32 numeroDocumento, int numeroRegistro)
+{
+    mostraSePronta(PreparaStampaFatturaProforma(numeroDocumento, numeroRegistro));
+}
+
+void StampaFatturaDifferita(qint32 numeroDocumento, int numeroRegistro, const QString &titolo)
+{
+    mostraSePronta(PreparaStampaFatturaDifferita(numeroDocumento, numeroRegistro, titolo));
+}
+
+void StampaListino(int idListino, int ordine, const QString &campo, const QString &testo, const QString &titolo)
+{
+    // The heading moves relative to where the layout file puts the title band.
+    report::Report &listino = report::layout(QStringLiteral("arptListinovb"));
+    listino.ripristinaLayout();
+    const auto rettangolo = [&](const QString &nome) {
+        const report::Controllo &c = listino.controllo(QStringLiteral("H"), nome);
+        return QRect(c.x, c.y, c.larghezza, c.altezza);
+    };
+    const GeometriaIntestazioneListino geometria{rettangolo(QStringLiteral("Shape1")), rettangolo(QStringLiteral("Label1"))};
+    mostraSePronta(PreparaStampaListino(idListino, ordine, campo, testo, titolo, geometria));
+}
+
+void StampaElencoClienti()
+{
+    MostraStampa(PreparaElencoClienti(ElencoAnagrafiche::Clienti));
+}
+
+void StampaElencoFornitori()
+{
+    report::Report &fornitori = report::nuovaIstanza(QStringLiteral("arptElencoClientivb"));
+    ApplicaStampa(fornitori, PreparaElencoClienti(ElencoAnagrafiche::Fornitori));
+    fornitori.impostaTitolo(QStringLiteral("Quorvel - Anteprima Elenco Fornitori"));
+    fornitori.mostraAnteprima(false);
+}
+
+} // namespace modStampe

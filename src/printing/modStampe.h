@@ -1,0 +1,30 @@
+#pragma once
+// The print routines the windows call: each prepares its data (printing/data) and shows it in its
+// layout's preview. Nothing is shown when the preparation told the user why it cannot print.
+#include "printing/data/PreparazioneStampa.h"
+
+#include <QString>
+#include <optional>
+
+namespace report {
+class Report;
+}
+
+namespace modStampe {
+
+void StampaDDT(qint32 numeroDocumento, int numeroRegistro);
+void StampaFatturaImmediata(qint32 numeroDocumento, int numeroRegistro);
+void StampaFatturaProforma(qint32 numeroDocumento, int numeroRegistro);
+// `titolo` "NOTA DI CREDITO" or "NOTA DI DEBITO" replaces the heading; empty keeps "FATTURA".
+void StampaFatturaDifferita(qint32 numeroDocumento, int numeroRegistro, const QString &titolo);
+void StampaListino(int idListino, int ordine, const QString &campo, const QString &testo, const QString &titolo);
+// The customer list reuses its one preview; every supplier list opens a further one.
+void StampaElencoClienti();
+void StampaElencoFornitori();
+
+// Applies a preparation to the layout's one instance and shows its preview.
+void MostraStampa(const PreparazioneStampa &stampa);
+// The same onto a given instance (the supplier list opens a further one each time).
+void ApplicaStampa(report::Report &report, const PreparazioneStampa &stampa);
+
+} // namespace modStampe
