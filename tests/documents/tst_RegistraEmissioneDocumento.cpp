@@ -267,6 +267,22 @@ private slots:
                  QStringList{"2|2005-03-03|<null>|417200"});
     }
 
+    // On the due-date tab Tab goes through the grid, its buttons, the recalculation and the commands.
+    void ordineTabScadenzario()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        clicSullaCella(f, 1, 1);
+        QStringList percorso{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            percorso << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(percorso, (QStringList{"Griglia", "Command1", "Command2", "cmdRicalcola", "cmdDocumento_0",
+                                        "cmdDocumento_1"}));
+    }
+
     // A registration that does not happen leaves the window as it was, to be corrected and
     // registered again.
     void registrazioneFallita_data()
