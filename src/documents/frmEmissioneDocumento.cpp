@@ -14,12 +14,15 @@
 #include "documents/CaricaNumeriListini.h"
 #include "documents/CercaArticolo.h"
 #include "documents/CercaCliente.h"
+#include "documents/GrigliaScadenze.h"
 #include "documents/ImpostaColonneDettagli.h"
 #include "documents/data/CausaleBolla.h"
 #include "documents/data/DettagliIva.h"
 #include "documents/data/ElencoDettagli.h"
 #include "documents/data/FunzioniDettaglio.h"
+#include "documents/data/GeneraScadenzeElenco.h"
 #include "documents/data/RigaDaCampi.h"
+#include "documents/data/ScaricoMagazzino.h"
 #include "documents/data/TestiDettaglio.h"
 #include "documents/data/TipoDocumento.h"
 #include "documents/frmDettagliIVA.h"
@@ -140,10 +143,7 @@ frmEmissioneDocumento::frmEmissioneDocumento(QWidget *genitore)
     SSTabDocumento->addTab(creaIntestazione(), QStringLiteral("&Intestazione"));
     SSTabDocumento->addTab(creaCorpo(), QStringLiteral("&Corpo documento"));
     SSTabDocumento->addTab(creaSpedizione(), QStringLiteral("&Dati Spedizione"));
-    // The schedule grid comes with the due dates; until then the tab holds nothing.
-    auto *scadenzario = new QWidget;
-    scadenzario->setObjectName(QStringLiteral("SchedaScadenzario"));
-    SSTabDocumento->addTab(scadenzario, QStringLiteral("&Scadenzario"));
+    SSTabDocumento->addTab(creaScadenzario(), QStringLiteral("&Scadenzario"));
 
     const char *comandi[] = {"&Registra", "Annulla", "&Stampa"};
     auto *pulsanti = new QHBoxLayout;
@@ -153,8 +153,7 @@ frmEmissioneDocumento::frmEmissioneDocumento(QWidget *genitore)
         cmdDocumento[i]->setObjectName(QStringLiteral("cmdDocumento_%1").arg(i));
         pulsanti->addWidget(cmdDocumento[i]);
     }
-    // Registration and printing are not part of this window yet.
-    cmdDocumento[0]->setEnabled(false);
+    // Printing is for the registered document.
     cmdDocumento[2]->setEnabled(false);
 
     auto *layout = new QVBoxLayout(this);
@@ -172,7 +171,7 @@ frmEmissioneDocumento::frmEmissioneDocumento(QWidget *genitore)
                                  lvwDettagli, txtNumeroRighe, txtTotaleImportoRigheDocumento, txtTotaleImportoImponibile,
                                  txtTotaleImportoIVA, cmdDettagliIVA, txtTotaleImportoDocumento, txtNoteGeneriche,
                                  cmbSpedizione, txtVettore, cmbPorto, txtPeso, txtColliAspetto, txtColliNumero,
-                                 cmdDocumento[0], cmdDocumento[1], cmdDocumento[2]});
+                                 Griglia, cmdRicalcola, cmdDocumento[0], cmdDocumento[1], cmdDocumento[2]});
     ui::ordineTab(ordine);
 
     collegaGestori();
@@ -500,9 +499,30 @@ QWidget *frmEmissioneDocumento::creaSpedizione()
     return pagina;
 }
 
+QWidget *frmEmissioneDocumento::creaScadenzario()
+{
+    auto *pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("SchedaScadenzario"));
+    Griglia = new GrigliaScadenze(pagina);
+    Griglia->setObjectName(QStringLiteral("Griglia"));
+    cmdRicalcola = new QPushButton(QStringLiteral("&Ricalcola Scadenze"), pagina);
+    cmdRicalcola->setObjectName(QStringLiteral("cmdRicalcola"));
+    auto *ricalcola = new QHBoxLayout;
+    ricalcola->addStretch();
+    ricalcola->addWidget(cmdRicalcola);
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addWidget(Griglia, 1);
+    layout->addLayout(ricalcola);
+    return pagina;
+}
+
 void frmEmissioneDocumento::collegaGestori()
 {
+    ui::collega(cmdDocumento[0], &QPushButton::clicked, this, [this] { cmdDocumento_Click(0); },
+                QStringLiteral("cmdDocumento_Click"));
     connect(cmdDocumento[1], &QPushButton::clicked, this, [this] { cmdDocumento_Click(1); });
+    ui::collega(cmdRicalcola, &QPushButton::clicked, this, &frmEmissioneDocumento::cmdRicalcola_Click,
+                QStringLiteral("cmdRicalcola_Click"));
     for (int i = 0; i < 3; ++i)
         ui::collega(cmdDettagli[i], &QPushButton::clicked, this, [this, i] { cmdDettagli_Click(i); },
                     QStringLiteral("cmdDettagli_Click"));
@@ -604,9 +624,11 @@ void frmEmissioneDocumento::AbilitaCampi()
         cmbSpedizione->setFocus();
 }
 
-void frmEmissioneDocumento::SSTabDocumento_Click(int)
+void frmEmissioneDocumento::SSTabDocumento_Click(int scheda)
 {
     AbilitaCampi();
+    if (scheda == SchedaScadenzario)
+        GeneraScadenze();
 }
 
 void frmEmissioneDocumento::cmbRegistro_Click()
@@ -834,7 +856,9 @@ void frmEmissioneDocumento::keyPressEvent(QKeyEvent *evento)
 
 void frmEmissioneDocumento::cmdDocumento_Click(int Index)
 {
-    if (Index == 1 && !ChiudiDocumento()) {
+    if (Index == 0)
+        RegistraDocumento();
+    else if (Index == 1 && !ChiudiDocumento()) {
         m_chiusuraGestita = true;
         close();
     }
@@ -1085,4 +1109,86 @@ void frmEmissioneDocumento::AggiornaTotali()
 void frmEmissioneDocumento::cmdDettagliIVA_Click()
 {
     frmDettagliIVA::Mostra(documenti::TestoDettagliIva(m_calcoli), this);
+}
+
+// Regenerated unless the user edited the schedule.
+void frmEmissioneDocumento::GeneraScadenze()
+{
+    documenti::GeneraScadenze(Griglia->elenco(), ModalitaPagamentoCod1, dtpDataDocumento->date(),
+                              cmbRegistro->currentData().toInt(),
+                              modFunzioniComuni::LeggiImporto(txtTotaleImportoDocumento->text()).value_or(Valuta()));
+}
+
+// The user's edits of the schedule give way to freshly generated instalments.
+void frmEmissioneDocumento::cmdRicalcola_Click()
+{
+    Griglia->setModificato(false);
+    GeneraScadenze();
+}
+
+documenti::DocumentoDaRegistrare frmEmissioneDocumento::datiDaRegistrare() const
+{
+    const auto importo = [](const QLineEdit *campo) {
+        return modFunzioniComuni::LeggiImporto(campo->text()).value_or(Valuta());
+    };
+    documenti::DocumentoDaRegistrare d;
+    d.tipo = documenti::tipoDaNumero(m_tipoDocumento).value_or(documenti::TipoDocumento::Fattura);
+    d.numero = txtNumeroDocumento->text().toInt(); // the box takes no more than a Long
+    d.registro = cmbRegistro->currentData().toInt();
+    d.data = dtpDataDocumento->date();
+    d.idCliente = m_idCliente;
+    d.idDestinazione = txtCliente[3]->property(ProprietaTag).toLongLong();
+    d.modalitaPagamento = ModalitaPagamento1;
+    d.idModalitaPagamento = ModalitaPagamentoCod1.toLongLong();
+    d.spedizioneAMezzo = cmbSpedizione->currentText();
+    d.porto = cmbPorto->currentText();
+    d.vettore = txtVettore->text();
+    d.peso = txtPeso->text();
+    d.colliAspetto = txtColliAspetto->currentText();
+    d.colliNumero = txtColliNumero->text().toLongLong();
+    d.totaleDocumento = importo(txtTotaleImportoDocumento);
+    d.importoTotaleIva = importo(txtTotaleImportoIVA);
+    d.totaleIvaEsclusa = importo(txtTotaleImportoRigheDocumento);
+    d.riepilogo = m_calcoli.riepilogo();
+    d.noteGeneriche = txtNoteGeneriche->toPlainText();
+    d.noteEsenzioneIva = txtEsenzioneIVA->toPlainText();
+    d.numeroDettagli = NumeroRigheDocumento;
+    for (int i = 0; i < documenti::CausaleBolla::NumeroOpzioni; ++i)
+        if (optTipoBolla[i]->isChecked())
+            d.causale = documenti::CausaleBolla(documenti::CausaleBolla::Opzione(i), txtAltro->text());
+    d.righe = m_elenco->righe();
+    d.scadenze = Griglia->elenco().scadenze();
+    return d;
+}
+
+void frmEmissioneDocumento::RegistraDocumento()
+{
+    if (DocumentoRegistrato || !documenti::ValidaDocumento(datiDaRegistrare(), this))
+        return;
+    // The instalments as they will be stored: generated now unless the user edited them.
+    GeneraScadenze();
+    const documenti::DocumentoDaRegistrare documento = datiDaRegistrare();
+    const auto registrato = documenti::RegistraDocumento(documento, this);
+    if (!registrato)
+        return;
+    BloccaDocumentoRegistrato(*registrato);
+    documenti::ScaricaMagazzino(documento.righe, documento.data, this);
+}
+
+void frmEmissioneDocumento::BloccaDocumentoRegistrato(const documenti::DocumentoRegistrato &registrato)
+{
+    fraCliente->setEnabled(false);
+    fraDettagli->setEnabled(false);
+    NumeroRigheDocumento = 0;
+    m_registrato = registrato;
+    DocumentoRegistrato = true;
+    const QString numero = QString::number(registrato.numero);
+    ui::messaggio(QStringLiteral("Il documento corrente è stato registrato con il numero ") + numero,
+                  ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+    setWindowTitle(windowTitle() + QStringLiteral(" N. ") + numero);
+    cmdDocumento[2]->setEnabled(true);
+    cmdDocumento[0]->setEnabled(false);
+    cmdDocumento[1]->setText(QStringLiteral("&Chiudi"));
+    Griglia->setLocked(true);
+    cmdRicalcola->setEnabled(false);
 }

@@ -5,10 +5,12 @@
 #include "customers/DestinatarioDestinazione.h"
 #include "documents/ControlliDettaglio.h"
 #include "documents/FormDocumento.h"
+#include "documents/data/RegistrazioneDocumento.h"
 #include "documents/data/clsCalcoli.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -21,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeView;
+class GrigliaScadenze;
 
 namespace documenti {
 class ElencoDettagli;
@@ -46,8 +49,11 @@ public:
     // "VVENDITA", "RRESO", "CCAMPIONE", "WVISIONE", "A" and the "Altro" text in capitals, or "".
     QString CausaleSelezionata() const;
 
-    // 1 "Annulla"; 0 "&Registra" and 2 "&Stampa" are not available yet.
+    // 0 "&Registra"; 1 "Annulla" (or "&Chiudi"); 2 "&Stampa" is enabled by the registration.
     void cmdDocumento_Click(int Index);
+    // The number and register the document was registered with; nothing before. The register is the
+    // one of the registration, whatever the register combo shows later.
+    std::optional<documenti::DocumentoRegistrato> documentoRegistrato() const { return m_registrato; }
     // 0 "Aggiungi"; 1 "Modifica" / "Aggiorna"; 2 "Elimina" / "Annulla".
     void cmdDettagli_Click(int Index);
     void SSTabDocumento_Click(int scheda);
@@ -101,6 +107,7 @@ private:
     QWidget *creaIntestazione();
     QWidget *creaCorpo();
     QWidget *creaSpedizione();
+    QWidget *creaScadenzario();
     void collegaGestori();
 
     void Form_Load();
@@ -124,6 +131,13 @@ private:
     void lvwDettagli_ItemClick(const QModelIndex &indice);
     void AzzeraTotali();
     void AggiornaTotali();
+
+    // Registration.
+    void RegistraDocumento();
+    documenti::DocumentoDaRegistrare datiDaRegistrare() const;
+    void BloccaDocumentoRegistrato(const documenti::DocumentoRegistrato &registrato);
+    void GeneraScadenze();
+    void cmdRicalcola_Click();
 
     QTabWidget *SSTabDocumento;
     QGroupBox *fraCliente;
@@ -164,6 +178,8 @@ private:
     QLineEdit *txtPeso;
     QComboBox *txtColliAspetto;
     QLineEdit *txtColliNumero;
+    GrigliaScadenze *Griglia;
+    QPushButton *cmdRicalcola;
     std::array<QPushButton *, 3> cmdDocumento{};
     documenti::ElencoDettagli *m_elenco;
     documenti::clsCalcoli m_calcoli;
@@ -174,6 +190,7 @@ private:
     int m_idListino = 0;
     int NumeroRigheDocumento = 0;
     bool DocumentoRegistrato = false;
+    std::optional<documenti::DocumentoRegistrato> m_registrato;
     int IndiceRigaInModifica = -1;
     QString RigaCorrente; // the current line's key; empty for none
     qint32 m_idCliente = 0;

@@ -117,8 +117,9 @@ private slots:
         QCOMPARE(comboDi(f, QStringLiteral("txtColliAspetto"))->currentText(), QStringLiteral("A vista"));
         QCOMPARE(comboDi(f, QStringLiteral("cmbIva"))->currentText(), QStringLiteral("A - 22%"));
         QCOMPARE(comboDi(f, QStringLiteral("cmbListino"))->currentIndex(), -1);
-        // Registration and printing are not there yet.
-        QVERIFY(!controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->isEnabled());
+        // Printing waits for the registration.
+        QVERIFY(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->isEnabled());
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->text(), QStringLiteral("&Registra"));
         QVERIFY(!controllo<QPushButton>(f, QStringLiteral("cmdDocumento_2"))->isEnabled());
         QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_1"))->text(), QStringLiteral("Annulla"));
     }

@@ -1,0 +1,485 @@
+#include "support/ComandiFinestra.h"
+#include "support/DialoghiScriptati.h"
+#include "support/TestRegistry.h"
+
+#include "documents/GrigliaScadenze.h"
+#include "documents/data/TestoData.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace testsupport;
+using documenti::ElencoScadenze;
+
+namespace {
+
+QTableView *vista(const GrigliaScadenze &g)
+{
+    return controllo<QTableView>(&g, QStringLiteral("Griglia"));
+}
+
+QPoint centro(const GrigliaScadenze &g, int riga, int colonna)
+{
+    QTableView *v = vista(g);
+    return v->visualRect(v->model()->index(riga - 1, colonna)).center();
+}
+
+void clic(const GrigliaScadenze &g, int riga, int colonna)
+{
+    QTest::mouseClick(vista(g)->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
+}
+
+// As the mouse sends it: a click, then the second press that makes it double.
+void doppioClic(const GrigliaScadenze &g, int riga, int colonna)
+{
+    QTest::mouseClick(vista(g)->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
+    QTest::mouseDClick(vista(g)->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
+}
+
+QWidget *aFuoco()
+{
+    return QApplication::focusWidget();
+}
+
+// A click on the cell, the first key typed on the grid (which opens the editor), the rest in the
+// editor that took the focus.
+void scriviNellaCella(const GrigliaScadenze &g, int riga, int colonna, const QString &testo)
+{
+    clic(g, riga, colonna);
+    digita(vista(g), testo.left(1));
+    digita(aFuoco(), testo.mid(1));
+}
+
+QStringList salvati(const QSignalSpy &spia)
+{
+    QStringList celle;
+    for (const QList<QVariant> &argomenti : spia)
+        celle << QStringLiteral("%1,%2").arg(argomenti.at(0).toInt()).arg(argomenti.at(1).toInt());
+    return celle;
+}
+
+// The grid in an active window of its own, with scripted dialogs and the Salva events recorded.
+struct Banco {
+    DialoghiScriptati dialoghi;
+    GrigliaScadenze griglia;
+    QSignalSpy salva{&griglia, &GrigliaScadenze::Salva};
+
+    // Rows from TAB-separated items.
+    explicit Banco(const QStringList &righe = {}, int colonne = ElencoScadenze::ColonneDocumento)
+    {
+        griglia.setCols(colonne);
+        for (const QString &voce : righe)
+            griglia.AddItem(voce);
+        griglia.resize(1200, 300);
+        griglia.show();
+        QApplication::setActiveWindow(&griglia);
+    }
+    bool pronto() { return QTest::qWaitForWindowActive(&griglia); }
+    QString cella(int riga, int colonna) const { return griglia.elenco().testo(riga, colonna); }
+};
+
+const QStringList TreRighe{"0\t15/01/2024\t10,00", "0\t15/02/2024\t20,00", "0\t15/03/2024\t30,00"};
+
+} // namespace
+
+class tst_GrigliaScadenze : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What is typed shows in the cell at once, in the amount format, with the Saldo following;
+    // Enter closes the box and saves the cell. A key the column refuses opens the box empty.
+    void importoDigitato_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("casella");
+        QTest::addColumn<QString>("cella");
+        QTest::addColumn<QString>("saldo");
+        QTest::newRow("5 on Avere") << 2 << "5" << "5" << "5,00" << "-5,00";
+        QTest::newRow("decimals on Avere") << 2 << "12,5" << "12,5" << "12,50" << "2,50";
+        QTest::newRow("a letter inside the box is refused") << 2 << "1a2" << "12" << "12,00" << "2,00";
+        QTest::newRow("thousands") << 2 << "1234" << "1234" << "1.234,00" << "1.224,00";
+        QTest::newRow("a letter on Dare empties it") << 3 << "x" << "" << "" << "30,00";
+        QTest::newRow("Dare replaced") << 3 << "2,25" << "2,25" << "2,25" << "27,75";
+        QTest::newRow("a lone minus keeps the amount") << 3 << "-" << "-" << "10,00" << "20,00";
+    }
+    void importoDigitato()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QString, testo);
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00")});
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, 1, colonna, testo);
+        auto *box = casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna));
+        QCOMPARE(aFuoco(), box);
+        QVERIFY(box->isVisible());
+        QTEST(box->text(), "casella");
+        QTEST(banco.cella(1, colonna), "cella");
+        QTEST(banco.cella(1, 4), "saldo");
+        QVERIFY(banco.griglia.Modificato());
+        QVERIFY(banco.salva.isEmpty());
+        digita(box, QStringLiteral("\n"));
+        QVERIFY(!box->isVisible());
+        QCOMPARE(aFuoco(), vista(banco.griglia));
+        QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("1,%1").arg(colonna)});
+        QTEST(banco.cella(1, colonna), "cella");
+    }
+
+    // A date of payment that is not a date is dropped when the box closes, silently.
+    void dataPagamento_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("cella");
+        QTest::newRow("31 February") << "31/02/2024" << "";
+        QTest::newRow("short date") << "1/3/2024" << "01/03/2024";
+        QTest::newRow("dashes and a short year") << "15-03-24" << "15/03/2024";
+        QTest::newRow("a day only") << "12" << "";
+        QTest::newRow("letters are refused") << "1x/3/2024" << "01/03/2024";
+    }
+    void dataPagamento()
+    {
+        QFETCH(QString, testo);
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t\t\t20/01/2024")});
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, 1, 5, testo + QLatin1Char('\n'));
+        QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_5"))->isVisible());
+        QTEST(banco.cella(1, 5), "cella");
+        QCOMPARE(salvati(banco.salva), QStringList{"1,5"});
+        QVERIFY(banco.dialoghi.messaggi.isEmpty());
+    }
+
+    // Saldo, and the schedule window's columns 7 and above, refuse editing with a message naming
+    // the column and showing the cell; Modificato stays as it was.
+    void campoNonModificabile_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<bool>("tastiera");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("Saldo, double click") << 4 << false << "Saldo :\n20,00";
+        QTest::newRow("Saldo, a digit") << 4 << true << "Saldo :\n20,00";
+        QTest::newRow("column 8, double click") << 8 << false << "Cliente :\nROSSI MARIO";
+        QTest::newRow("column 8, a letter") << 8 << true << "Cliente :\nROSSI MARIO";
+    }
+    void campoNonModificabile()
+    {
+        QFETCH(int, colonna);
+        QFETCH(bool, tastiera);
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00\t\t\t\t\tROSSI MARIO")}, ElencoScadenze::ColonneScadenzario);
+        QVERIFY(banco.pronto());
+        banco.griglia.setTextMatrix(0, 8, QStringLiteral("Cliente"));
+        if (tastiera) {
+            clic(banco.griglia, 1, colonna);
+            digita(vista(banco.griglia), QStringLiteral("5"));
+        } else {
+            doppioClic(banco.griglia, 1, colonna);
+        }
+        QCOMPARE(banco.dialoghi.messaggi.size(), 1);
+        const ui::Messaggio &m = banco.dialoghi.messaggi[0];
+        QTEST(m.testo, "messaggio");
+        QCOMPARE(m.titolo, QStringLiteral("Campo Non modificabile"));
+        QCOMPARE(m.icona, ui::Icona::Informazione);
+        QCOMPARE(m.pulsanti, ui::Pulsanti::Ok);
+        QVERIFY(!banco.griglia.Modificato());
+        QCOMPARE(aFuoco(), vista(banco.griglia));
+        QVERIFY(banco.salva.isEmpty());
+    }
+
+    // A click, Enter or Space on the flag toggles it and saves it; elsewhere they do not.
+    void saldatoCambia()
+    {
+        Banco banco({QStringLiteral("-1\t15/01/2024\t30,00"), QStringLiteral("0\t15/02/2024")});
+        QVERIFY(banco.pronto());
+        clic(banco.griglia, 2, 0);
+        QCOMPARE(banco.griglia.TextMatrix(2, 0), QVariant(true));
+        QCOMPARE(salvati(banco.salva), QStringList{"2,0"});
+        QVERIFY(banco.griglia.Modificato());
+        QTest::keyClick(vista(banco.griglia), Qt::Key_Up);
+        QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+        QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(false));
+        QTest::keyClick(vista(banco.griglia), Qt::Key_Space);
+        QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(true));
+        QCOMPARE(salvati(banco.salva), (QStringList{"2,0", "1,0", "1,0"}));
+        // On another column Enter opens that column's editor and ticks nothing.
+        clic(banco.griglia, 1, 2);
+        QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+        QCOMPARE(aFuoco(), casella(&banco.griglia, QStringLiteral("casella_2")));
+        QCOMPARE(casella(&banco.griglia, QStringLiteral("casella_2"))->text(), QStringLiteral("30,00"));
+        QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(true));
+        QCOMPARE(banco.salva.size(), 3);
+        QVERIFY(banco.dialoghi.messaggi.isEmpty());
+    }
+
+    // The due date is picked in a calendar over the cell: an empty cell shows today at once, the
+    // picked date follows into the cell, and leaving the picker saves it.
+    void dataScadenza()
+    {
+        Banco banco({QStringLiteral("0\t\t30,00"), QStringLiteral("0\t15/02/2024")});
+        QVERIFY(banco.pronto());
+        doppioClic(banco.griglia, 1, 1);
+        auto *calendario = controllo<QDateEdit>(&banco.griglia, QStringLiteral("DTPicker1_1"));
+        QVERIFY(calendario->isVisible());
+        QCOMPARE(aFuoco(), calendario);
+        QCOMPARE(banco.cella(1, 1), documenti::TestoData(QDate::currentDate()));
+        QVERIFY(banco.griglia.Modificato());
+        calendario->setDate(QDate(2024, 3, 31));
+        QCOMPARE(banco.cella(1, 1), QStringLiteral("31/03/2024"));
+        QVERIFY(banco.salva.isEmpty());
+        clic(banco.griglia, 2, 2); // leaving it
+        QVERIFY(!calendario->isVisible());
+        QCOMPARE(salvati(banco.salva), QStringList{"1,1"});
+
+        // A digit typed on a due date opens the picker on the cell's own date; Enter closes it.
+        clic(banco.griglia, 2, 1);
+        digita(vista(banco.griglia), QStringLiteral("3"));
+        QCOMPARE(aFuoco(), calendario);
+        QCOMPARE(calendario->date(), QDate(2024, 2, 15));
+        QTest::keyClick(calendario, Qt::Key_Return);
+        QVERIFY(!calendario->isVisible());
+        QCOMPARE(aFuoco(), vista(banco.griglia));
+        QCOMPARE(salvati(banco.salva), (QStringList{"1,1", "2,1"}));
+        QCOMPARE(banco.cella(2, 1), QStringLiteral("15/02/2024"));
+    }
+
+    // Right at the end of the text goes on to the next column, saving the cell left; inside the
+    // text it only moves the caret. Left at the start goes back. Saldo refuses.
+    void frecceDestraESinistra()
+    {
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00")});
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("123"));
+        auto *avere = casella(&banco.griglia, QStringLiteral("casella_2"));
+        auto *dare = casella(&banco.griglia, QStringLiteral("casella_3"));
+        QTest::keyClick(avere, Qt::Key_Left);
+        QTest::keyClick(avere, Qt::Key_Right);
+        QCOMPARE(aFuoco(), avere);
+        QCOMPARE(avere->cursorPosition(), 3);
+        QVERIFY(banco.salva.isEmpty());
+        QTest::keyClick(avere, Qt::Key_Right);
+        QCOMPARE(aFuoco(), dare);
+        QVERIFY(!avere->isVisible());
+        QCOMPARE(salvati(banco.salva), QStringList{"1,2"});
+        QCOMPARE(banco.griglia.Col(), 3);
+        QTest::keyClick(dare, Qt::Key_Left);
+        QCOMPARE(aFuoco(), avere);
+        QCOMPARE(avere->text(), QStringLiteral("123,00"));
+        QCOMPARE(salvati(banco.salva), (QStringList{"1,2", "1,3"}));
+        // From Dare, Right reaches Saldo: refused, and Dare saved.
+        QTest::keyClick(avere, Qt::Key_End);
+        QTest::keyClick(avere, Qt::Key_Right);
+        QTest::keyClick(dare, Qt::Key_Right);
+        QCOMPARE(banco.dialoghi.testi(), QStringList{"Saldo :\n123,00"});
+        QCOMPARE(salvati(banco.salva), (QStringList{"1,2", "1,3", "1,2", "1,3"}));
+        QCOMPARE(aFuoco(), vista(banco.griglia));
+        QVERIFY(!dare->isVisible());
+    }
+
+    // Up or Down moves the box to the same column of the next row: the row left keeps what was
+    // typed and is saved, and the box shows the new row's cell.
+    void frecceSuEGiu_data()
+    {
+        QTest::addColumn<int>("partenza");
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<int>("arrivo");
+        QTest::newRow("up from row 3") << 3 << int(Qt::Key_Up) << 2;
+        QTest::newRow("down from row 1") << 1 << int(Qt::Key_Down) << 2;
+    }
+    void frecceSuEGiu()
+    {
+        QFETCH(int, partenza);
+        QFETCH(int, tasto);
+        QFETCH(int, arrivo);
+        Banco banco(TreRighe);
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, partenza, 2, QStringLiteral("7"));
+        auto *avere = casella(&banco.griglia, QStringLiteral("casella_2"));
+        QTest::keyClick(avere, Qt::Key(tasto));
+        QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("%1,2").arg(partenza)});
+        QCOMPARE(banco.cella(partenza, 2), QStringLiteral("7,00"));
+        QCOMPARE(banco.griglia.Row(), arrivo);
+        QCOMPARE(aFuoco(), avere);
+        QCOMPARE(avere->text(), QStringLiteral("20,00"));
+        // The box now edits the new row.
+        digita(avere, QStringLiteral("4\n"));
+        QCOMPARE(banco.cella(arrivo, 2), QStringLiteral("4,00"));
+        QCOMPARE(banco.cella(partenza, 2), QStringLiteral("7,00"));
+        QCOMPARE(salvati(banco.salva), (QStringList{QStringLiteral("%1,2").arg(partenza), QStringLiteral("%1,2").arg(arrivo)}));
+    }
+
+    // Leaving a row upwards checks its date of payment as any other way of leaving it does.
+    void frecciaSuControllaLaData()
+    {
+        Banco banco(TreRighe);
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, 2, 5, QStringLiteral("31/02"));
+        QTest::keyClick(aFuoco(), Qt::Key_Up);
+        QCOMPARE(banco.cella(2, 5), QString());
+        QCOMPARE(salvati(banco.salva), QStringList{"2,5"});
+        QCOMPARE(banco.griglia.Row(), 1);
+        // No row above the first: the key does nothing.
+        QTest::keyClick(aFuoco(), Qt::Key_Up);
+        QCOMPARE(banco.griglia.Row(), 1);
+        QCOMPARE(aFuoco(), casella(&banco.griglia, QStringLiteral("casella_5")));
+    }
+
+    void elimina_data()
+    {
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<int>("corrente");
+        QTest::addColumn<bool>("conferma");
+        QTest::addColumn<QString>("domanda");
+        QTest::addColumn<QList<int>>("eventi");
+        QTest::addColumn<QStringList>("restano"); // the due dates left
+        QTest::addColumn<bool>("modificato");
+        const QStringList tre{"15/01/2024", "15/02/2024", "15/03/2024"};
+        QTest::newRow("schedule layout, three rows") << 13 << 3 << 2 << true << "Elimino la scadenza del 15/02/2024 ?"
+                                                     << QList<int>{42} << QStringList{tre[0], tre[2]} << true;
+        QTest::newRow("schedule layout, one row") << 13 << 1 << 1 << true << "Elimino la scadenza del 15/01/2024 ?"
+                                                  << QList<int>{41} << QStringList{} << true;
+        QTest::newRow("document layout, three rows") << 6 << 3 << 3 << true << "Elimino la scadenza del 15/03/2024 ?"
+                                                     << QList<int>{} << QStringList{tre[0], tre[1]} << true;
+        QTest::newRow("document layout, one row") << 6 << 1 << 1 << true << "Elimino la scadenza del 15/01/2024 ?"
+                                                  << QList<int>{} << QStringList{} << true;
+        QTest::newRow("no rows") << 13 << 0 << 0 << true << "Elimino la scadenza del Scadenza ?" << QList<int>{}
+                                 << QStringList{} << true;
+        QTest::newRow("cancelled") << 13 << 3 << 2 << false << "Elimino la scadenza del 15/02/2024 ?" << QList<int>{}
+                                   << tre << false;
+        // Not stored yet: nothing to delete but the row.
+        QTest::newRow("schedule layout, row without ID") << 13 << 3 << 3 << true << "Elimino la scadenza del 15/03/2024 ?"
+                                                         << QList<int>{} << QStringList{tre[0], tre[1]} << true;
+    }
+    void elimina()
+    {
+        QFETCH(int, colonne);
+        QFETCH(int, righe);
+        QFETCH(int, corrente);
+        QFETCH(bool, conferma);
+        QStringList voci = TreRighe.mid(0, righe);
+        if (colonne > 6)
+            for (int r = 0; r < voci.size() && r < 2; ++r)
+                voci[r] += QStringLiteral("\t\t\t\t\t\t\t\t\t%1").arg(41 + r);
+        Banco banco(voci, colonne);
+        QVERIFY(banco.pronto());
+        QSignalSpy elimina(&banco.griglia, &GrigliaScadenze::Elimina);
+        if (corrente > 0)
+            clic(banco.griglia, corrente, 1);
+        if (!conferma)
+            banco.dialoghi.rispondi(ui::Risposta::Annulla);
+        premi(&banco.griglia, QStringLiteral("Command2"));
+        QCOMPARE(banco.dialoghi.messaggi.size(), 1);
+        QTEST(banco.dialoghi.messaggi[0].testo, "domanda");
+        QCOMPARE(banco.dialoghi.messaggi[0].titolo, QStringLiteral("Elimina Scadenza"));
+        QCOMPARE(banco.dialoghi.messaggi[0].icona, ui::Icona::Domanda);
+        QCOMPARE(banco.dialoghi.messaggi[0].pulsanti, ui::Pulsanti::OkAnnulla);
+        QList<int> eventi;
+        for (const QList<QVariant> &argomenti : elimina)
+            eventi << argomenti.at(0).toInt();
+        QTEST(eventi, "eventi");
+        QStringList restano;
+        for (int r = 1; r < banco.griglia.Rows(); ++r)
+            restano << banco.cella(r, 1);
+        QTEST(restano, "restano");
+        QTEST(banco.griglia.Modificato(), "modificato");
+        QCOMPARE(aFuoco(), vista(banco.griglia));
+        QVERIFY(banco.salva.isEmpty());
+    }
+
+    // "&Aggiungi" appends an unpaid row, makes its due date current and saves it; the schedule does
+    // not count as changed for that.
+    void aggiungi()
+    {
+        Banco banco({QStringLiteral("-1\t15/01/2024\t30,00")});
+        QVERIFY(banco.pronto());
+        premi(&banco.griglia, QStringLiteral("Command1"));
+        QCOMPARE(banco.griglia.Rows(), 3);
+        QCOMPARE(banco.griglia.TextMatrix(2, 0), QVariant(false));
+        QVERIFY(banco.griglia.TextMatrix(2, 1).isNull());
+        QCOMPARE(banco.griglia.Row(), 2);
+        QCOMPARE(banco.griglia.Col(), 1);
+        QCOMPARE(aFuoco(), vista(banco.griglia));
+        QCOMPARE(salvati(banco.salva), QStringList{"2,1"});
+        QVERIFY(!banco.griglia.Modificato());
+        QCOMPARE(vista(banco.griglia)->rowHeight(1), ui::twipInPixelY(350));
+    }
+
+    // Locked, the grid takes no click, key or double click and both buttons are disabled; the host
+    // still writes into it.
+    void bloccata()
+    {
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00")});
+        QVERIFY(banco.pronto());
+        banco.griglia.setLocked(true);
+        QVERIFY(banco.griglia.Locked());
+        QVERIFY(!controllo<QPushButton>(&banco.griglia, QStringLiteral("Command1"))->isEnabled());
+        QVERIFY(!controllo<QPushButton>(&banco.griglia, QStringLiteral("Command2"))->isEnabled());
+        clic(banco.griglia, 1, 0);
+        QTest::keyClick(vista(banco.griglia), Qt::Key_Space);
+        QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+        QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(false));
+        for (int colonna : {1, 2, 4, 5}) {
+            clic(banco.griglia, 1, colonna);
+            digita(vista(banco.griglia), QStringLiteral("5"));
+            QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+            doppioClic(banco.griglia, 1, colonna);
+        }
+        QCOMPARE(aFuoco(), vista(banco.griglia));
+        QCOMPARE(banco.cella(1, 2), QStringLiteral("30,00"));
+        QVERIFY(banco.salva.isEmpty());
+        QVERIFY(banco.dialoghi.messaggi.isEmpty());
+        QVERIFY(!banco.griglia.Modificato());
+        banco.griglia.setTextMatrix(1, 2, QStringLiteral("40,00"));
+        banco.griglia.setTextMatrix(1, 0, true);
+        QCOMPARE(banco.cella(1, 2), QStringLiteral("40,00"));
+        QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(true));
+
+        banco.griglia.setLocked(false);
+        clic(banco.griglia, 1, 0);
+        QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(false));
+    }
+
+    // Locking while an editor is open closes it, saving the cell.
+    void bloccataConUnEditoreAperto()
+    {
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00")});
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("8"));
+        banco.griglia.setLocked(true);
+        QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_2"))->isVisible());
+        QCOMPARE(salvati(banco.salva), QStringList{"1,2"});
+        QCOMPARE(banco.cella(1, 2), QStringLiteral("8,00"));
+    }
+
+    // The host's members: rows of the standard height, the current row following AddItem, a
+    // colour on the current row only.
+    void membriDellHost()
+    {
+        Banco banco;
+        QVERIFY(banco.pronto());
+        QCOMPARE(banco.griglia.Row(), 0);
+        banco.griglia.setRows(4);
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(vista(banco.griglia)->rowHeight(r), ui::twipInPixelY(350));
+        QCOMPARE(banco.griglia.Row(), 1);
+        clic(banco.griglia, 3, 2);
+        banco.griglia.setForeColor(Qt::red);
+        for (int r = 1; r < 4; ++r)
+            QCOMPARE(banco.griglia.elenco().colore(r, 5), r == 3 ? QColor(Qt::red) : QColor());
+        QCOMPARE(banco.griglia.ForeColor(), vista(banco.griglia)->palette().color(QPalette::Text));
+        banco.griglia.AddItem(QStringLiteral("0\t01/05/2024\t1"));
+        QCOMPARE(banco.griglia.Row(), 4);
+        QCOMPARE(banco.griglia.Col(), 2);
+        QCOMPARE(banco.griglia.Text(), QStringLiteral("1,00"));
+        banco.griglia.setColWidth(1, 2880);
+        QCOMPARE(vista(banco.griglia)->columnWidth(1), ui::twipInPixelX(2880));
+        QVERIFY(banco.salva.isEmpty());
+    }
+};
+
+QV_REGISTER_TEST(tst_GrigliaScadenze);
+#include "tst_GrigliaScadenze.moc"

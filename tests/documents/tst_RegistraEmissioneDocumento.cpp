@@ -1,0 +1,331 @@
+#include "support/ComandiFinestra.h"
+#include "support/TestRegistry.h"
+
+#include "AmbienteDocumenti.h"
+#include "documents/GrigliaScadenze.h"
+#include "documents/frmEmissioneDocumento.h"
+#include "platform/db/Query.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace testsupport;
+using testdocumenti::AmbienteDocumenti;
+
+namespace {
+
+// Every line of an invoice refused, as a database error on a line would be.
+const QString RigheRifiutate = QStringLiteral(
+    "CREATE TRIGGER trRigaRifiutata BEFORE INSERT ON Fatture_Dettagli "
+    "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END;");
+
+QStringList righe(const DatabaseDiProva &database, const QString &sql)
+{
+    auto connessione = database.apriSeparata();
+    auto query = connessione->prepara(sql);
+    QStringList risultato;
+    while (query.next()) {
+        QStringList colonne;
+        for (int c = 0; c < query.numeroColonne(); ++c)
+            colonne << (query.isNull(c) ? QStringLiteral("<null>") : query.testo(c));
+        risultato << colonne.join(QLatin1Char('|'));
+    }
+    return risultato;
+}
+
+QTabWidget *schede(const QWidget *f)
+{
+    return controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"));
+}
+
+GrigliaScadenze *griglia(const QWidget *f)
+{
+    return controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
+}
+
+QPushButton *comando(const QWidget *f, const QString &nome)
+{
+    return controllo<QPushButton>(f, nome);
+}
+
+// A click on a cell of the schedule grid.
+void clicSullaCella(const QWidget *f, int riga, int colonna)
+{
+    auto *vista = controllo<QTableView>(griglia(f), QStringLiteral("Griglia"));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                      vista->visualRect(vista->model()->index(riga - 1, colonna)).center());
+}
+
+// A document of ROSSI MARIO (payment 30 days from the document date, discounts 10 and 5) dated
+// 15/01/2005 with an article line (4 RONDELLA at 10,00: 34,20 + 22 % = 41,72) and a descriptive
+// line, left on the lines' tab.
+frmEmissioneDocumento *documentoCompilato(AmbienteDocumenti &ambiente, int tipo)
+{
+    frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
+    controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 15));
+    scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
+    QTest::keyClick(casella(f, QStringLiteral("txtCliente_0")), Qt::Key_F3);
+    schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);
+    const auto riga = [f](const char *codice, const char *descrizione, const char *unita, const char *quantita,
+                          const char *prezzo, const char *iva) {
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), QString::fromLatin1(codice));
+        scrivi(f, QStringLiteral("txtDescrizione"), QString::fromLatin1(descrizione));
+        controllo<QComboBox>(f, QStringLiteral("cmbUnitaMisura"))->setEditText(QString::fromLatin1(unita));
+        scrivi(f, QStringLiteral("txtQuantita"), QString::fromLatin1(quantita));
+        scrivi(f, QStringLiteral("txtPrezzo"), QString::fromLatin1(prezzo));
+        auto *voci = controllo<QComboBox>(f, QStringLiteral("cmbIva"));
+        voci->setCurrentIndex(voci->findText(QString::fromLatin1(iva)));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+    };
+    riga("RONDELLA", "Rondella 8", "Pz", "4", "10", "A - 22%");
+    riga("***", "Consegna urgente", "", "", "", "");
+    return f;
+}
+
+// A control's own switch, whatever the tab it is on.
+const char *acceso(const QWidget *w)
+{
+    return w->testAttribute(Qt::WA_ForceDisabled) ? "off" : "on";
+}
+
+// The state that registration changes: frames, commands, caption, grid.
+QStringList stato(const frmEmissioneDocumento *f)
+{
+    QStringList s;
+    s << f->windowTitle();
+    for (const char *nome : {"fraCliente", "fraDettagli"})
+        s << QStringLiteral("%1 %2").arg(QString::fromLatin1(nome),
+                                         acceso(controllo<QGroupBox>(f, QString::fromLatin1(nome))));
+    for (const char *nome : {"cmdDocumento_0", "cmdDocumento_1", "cmdDocumento_2", "cmdRicalcola"}) {
+        QPushButton *p = comando(f, QString::fromLatin1(nome));
+        s << QStringLiteral("%1 %2").arg(p->text(), acceso(p));
+    }
+    s << (griglia(f)->Locked() ? QStringLiteral("locked") : QStringLiteral("open"));
+    return s;
+}
+
+} // namespace
+
+class tst_RegistraEmissioneDocumento : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // "&Registra" writes the header, the lines and, for the kinds that have them, the instalments
+    // generated at registration (the due-date tab was never opened); then the window is locked and
+    // the stock unloaded.
+    void registra_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("testata"); // the header as stored
+        QTest::addColumn<QString>("dettagli");
+        QTest::addColumn<QStringList>("scadenze");
+        QTest::addColumn<QString>("titolo");
+        const QString fattura = QStringLiteral(
+            "SELECT NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, TotaleDocumento, "
+            "NumeroDettagli, TipoDocumento FROM Fatture");
+        const QString dettagliFattura =
+            QStringLiteral("SELECT group_concat(CodiceArticolo || ':' || TotaleRiga, ' ') FROM Fatture_Dettagli");
+        QTest::newRow("invoice") << 2 << fattura << dettagliFattura
+                                 << QStringList{"1|1|0|2005-02-14|417200|<null>|<null>"} << "Fattura N. 1";
+        QTest::newRow("credit note") << 4 << fattura << dettagliFattura
+                                     << QStringList{"1|1|0|2005-02-14|417200|<null>|<null>"} << "Nota di credito N. 1";
+        QTest::newRow("delivery note")
+            << 1
+            << "SELECT NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, TotaleDocumento, "
+               "NumeroDettagli, Tipo || CausaleTrasporto FROM Bolle"
+            << "SELECT group_concat(CodiceArticolo || ':' || TotaleRiga, ' ') FROM Bolle_Dettagli" << QStringList{}
+            << "Documento di Trasporto N. 1";
+        QTest::newRow("pro-forma")
+            << 3
+            << "SELECT NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, TotaleDocumento, "
+               "NumeroDettagli, 'V' || CausaleTrasporto FROM Proforma"
+            << "SELECT group_concat(CodiceArticolo || ':' || TotaleRiga, ' ') FROM Proforma_Dettagli" << QStringList{}
+            << "Preventivo di Spesa N. 1";
+    }
+    void registra()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, testata);
+        QFETCH(QString, dettagli);
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, tipo);
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoDocumento"))->text(), QStringLiteral("41,72"));
+        const QStringList prima = stato(f);
+        QCOMPARE(prima.mid(1), (QStringList{"fraCliente off", "fraDettagli on", "&Registra on", "Annulla on",
+                                            "&Stampa off", "&Ricalcola Scadenze on", "open"}));
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento corrente è stato registrato con il numero 1"});
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
+        QCOMPARE(ambiente.dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        const QString tipoTesto = tipo == 1 || tipo == 3 ? QStringLiteral("VVENDITA") : QString::number(tipo);
+        QCOMPARE(righe(ambiente.database, testata),
+                 QStringList{QStringLiteral("1|2005|2005-01-15|1|1|417200|1|") + tipoTesto});
+        QCOMPARE(ambiente.database.valore(dettagli), QStringLiteral("RONDELLA:342000 ***:0"));
+        QTEST(righe(ambiente.database,
+                    QStringLiteral("SELECT IDDocumento, IDRegistro, Saldato, Scadenza, avere, dare, Data_Pagamento "
+                                   "FROM Scadenzario")),
+              "scadenze");
+
+        QTEST(f->windowTitle(), "titolo");
+        QCOMPARE(stato(f).mid(1), (QStringList{"fraCliente off", "fraDettagli off", "&Registra off", "&Chiudi on",
+                                              "&Stampa on", "&Ricalcola Scadenze off", "locked"}));
+        const auto registrato = f->documentoRegistrato();
+        QVERIFY(registrato.has_value());
+        QCOMPARE(registrato->numero, 1);
+        QCOMPARE(registrato->registro, 1);
+        QCOMPARE(registrato->id, 1);
+        // The stock was unloaded.
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scarico FROM Articoli WHERE CodiceMagazzino = 'RONDELLA'"))
+                     .toDouble(),
+                 4.0);
+
+        // The document stays the one registered, whatever register the combo shows now.
+        controllo<QComboBox>(f, QStringLiteral("cmbRegistro"))->setCurrentIndex(1);
+        QCOMPARE(f->documentoRegistrato()->registro, 1);
+        // The tabs no longer enable the frames, and the grid takes nothing.
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
+        QVERIFY(!controllo<QGroupBox>(f, QStringLiteral("fraCliente"))->isEnabled());
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+    }
+
+    // Instalments the user edited in the grid are stored as they are; the document's own are not
+    // generated over them, even when the date changes.
+    void grigliaModificataMantenuta()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        GrigliaScadenze *g = griglia(f);
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(g->TextMatrix(1, 1).toString(), QStringLiteral("14/02/2005"));
+        QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("41,72"));
+        QVERIFY(!g->Modificato());
+
+        clicSullaCella(f, 1, 2);
+        digita(QApplication::focusWidget(), QStringLiteral("2"));
+        digita(QApplication::focusWidget(), QStringLiteral("0\n"));
+        clicSullaCella(f, 1, 0);
+        premi(g, QStringLiteral("Command1"));
+        clicSullaCella(f, 1, 5);
+        digita(QApplication::focusWidget(), QStringLiteral("1"));
+        digita(QApplication::focusWidget(), QStringLiteral("/3/2005\n"));
+        QVERIFY(g->Modificato());
+
+        // Shown again with another date: kept.
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
+        controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 20));
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("20,00"));
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        // The row without a due date is not an instalment.
+        QCOMPARE(righe(ambiente.database,
+                       QStringLiteral("SELECT Saldato, Scadenza, avere, dare, Data_Pagamento FROM Scadenzario")),
+                 QStringList{"1|2005-02-14|200000|<null>|2005-03-01"});
+        QVERIFY(g->Locked());
+    }
+
+    // "&Ricalcola Scadenze" replaces the user's edits with the instalments of the current payment
+    // mode, date and total.
+    void ricalcolaSostituisceLeModifiche()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        GrigliaScadenze *g = griglia(f);
+        clicSullaCella(f, 1, 2);
+        digita(QApplication::focusWidget(), QStringLiteral("5"));
+        digita(QApplication::focusWidget(), QStringLiteral("\n"));
+        QVERIFY(g->Modificato());
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
+        controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 2, 1));
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("5,00"));
+
+        premi(f, QStringLiteral("cmdRicalcola"));
+        QVERIFY(!g->Modificato());
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(g->TextMatrix(1, 1).toString(), QStringLiteral("03/03/2005"));
+        QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("41,72"));
+
+        // Not edited since: a change of register moves the amounts to Dare when the tab is shown.
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
+        controllo<QComboBox>(f, QStringLiteral("cmbRegistro"))->setCurrentIndex(1);
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        QVERIFY(g->TextMatrix(1, 2).isNull());
+        QCOMPARE(g->TextMatrix(1, 3).toString(), QStringLiteral("41,72"));
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(righe(ambiente.database, QStringLiteral("SELECT IDRegistro, Scadenza, avere, dare FROM Scadenzario")),
+                 QStringList{"2|2005-03-03|<null>|417200"});
+    }
+
+    // On the due-date tab Tab goes through the grid, its buttons, the recalculation and the commands.
+    void ordineTabScadenzario()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        clicSullaCella(f, 1, 1);
+        QStringList percorso{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            percorso << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(percorso, (QStringList{"Griglia", "Command1", "Command2", "cmdRicalcola", "cmdDocumento_0",
+                                        "cmdDocumento_1"}));
+    }
+
+    // A registration that does not happen leaves the window as it was, to be corrected and
+    // registered again.
+    void registrazioneFallita_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("cliente");
+        QTest::addColumn<QString>("messaggio"); // its beginning
+        QTest::newRow("no customer") << QString() << false << "Attenzione, non sono stati indicati i dati del cliente!";
+        QTest::newRow("database error on a line")
+            << RigheRifiutate << true << "Attenzione! Operazione annullata a causa dell'errore n.";
+    }
+    void registrazioneFallita()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, cliente);
+        QFETCH(QString, messaggio);
+        AmbienteDocumenti ambiente(fixture);
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        if (!cliente)
+            f->impostaIDCliente(0);
+        const QStringList prima = stato(f);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+        QVERIFY2(ambiente.dialoghi.messaggi[0].testo.startsWith(messaggio), qPrintable(ambiente.dialoghi.messaggi[0].testo));
+        QCOMPARE(stato(f), prima);
+        QVERIFY(!f->documentoRegistrato().has_value());
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Scadenzario")), QStringLiteral("0"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scarico FROM Articoli WHERE CodiceMagazzino = 'RONDELLA'"))
+                     .toDouble(),
+                 0.0);
+
+        // Corrected, it registers.
+        if (!cliente)
+            f->impostaIDCliente(1);
+        else
+            ambiente.database.apriSeparata()->eseguiScript(QStringLiteral("DROP TRIGGER trRigaRifiutata"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QVERIFY(f->documentoRegistrato().has_value());
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture_Dettagli")), QStringLiteral("2"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Scadenzario")), QStringLiteral("1"));
+    }
+};
+
+QV_REGISTER_TEST(tst_RegistraEmissioneDocumento);
+#include "tst_RegistraEmissioneDocumento.moc"
