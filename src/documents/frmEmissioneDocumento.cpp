@@ -1,4 +1,5 @@
 #include "documents/frmEmissioneDocumento.h"
+#include "printing/modStampe.h"
 
 #include "articles/data/PrezziArticolo.h"
 #include "core/CaricaCombo.h"
@@ -521,6 +522,8 @@ void frmEmissioneDocumento::collegaGestori()
     ui::collega(cmdDocumento[0], &QPushButton::clicked, this, [this] { cmdDocumento_Click(0); },
                 QStringLiteral("cmdDocumento_Click"));
     connect(cmdDocumento[1], &QPushButton::clicked, this, [this] { cmdDocumento_Click(1); });
+    ui::collega(cmdDocumento[2], &QPushButton::clicked, this, [this] { cmdDocumento_Click(2); },
+                QStringLiteral("cmdDocumento_Click"));
     ui::collega(cmdRicalcola, &QPushButton::clicked, this, &frmEmissioneDocumento::cmdRicalcola_Click,
                 QStringLiteral("cmdRicalcola_Click"));
     for (int i = 0; i < 3; ++i)
@@ -858,10 +861,19 @@ void frmEmissioneDocumento::cmdDocumento_Click(int Index)
 {
     if (Index == 0)
         RegistraDocumento();
+    else if (Index == 2)
+        StampaDocumento();
     else if (Index == 1 && !ChiudiDocumento()) {
         m_chiusuraGestita = true;
         close();
     }
+}
+
+// The document as it was registered: the register combo may show another register by now.
+void frmEmissioneDocumento::StampaDocumento()
+{
+    if (m_registrato)
+        modStampe::StampaDocumento(m_tipoDocumento, m_registrato->numero, m_registrato->registro);
 }
 
 bool frmEmissioneDocumento::ChiudiDocumento()

@@ -134,6 +134,7 @@ private:
 
     // Registration.
     void RegistraDocumento();
+    void StampaDocumento();
     documenti::DocumentoDaRegistrare datiDaRegistrare() const;
     void BloccaDocumentoRegistrato(const documenti::DocumentoRegistrato &registrato);
     void GeneraScadenze();

@@ -68,6 +68,18 @@ void StampaFatturaDifferita(qint32 numeroDocumento, int numeroRegistro, const QS
     mostraSePronta(PreparaStampaFatturaDifferita(numeroDocumento, numeroRegistro, titolo));
 }
 
+void StampaDocumento(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro)
+{
+    switch (tipoDocumento) {
+    case 1: StampaDDT(numeroDocumento, numeroRegistro); break;
+    case 2: StampaFatturaImmediata(numeroDocumento, numeroRegistro); break;
+    case 3: StampaFatturaProforma(numeroDocumento, numeroRegistro); break;
+    case 4: StampaFatturaDifferita(numeroDocumento, numeroRegistro, QStringLiteral("NOTA DI CREDITO")); break;
+    case 5: StampaFatturaDifferita(numeroDocumento, numeroRegistro, QStringLiteral("NOTA DI DEBITO")); break;
+    default: break;
+    }
+}
+
 void StampaListino(int idListino, int ordine, const QString &campo, const QString &testo, const QString &titolo)
 {
     // The heading moves relative to where the layout file puts the title band.

@@ -5,8 +5,12 @@
 #include "documents/GrigliaScadenze.h"
 #include "documents/frmEmissioneDocumento.h"
 #include "platform/db/Query.h"
+#include "platform/report/Report.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -189,6 +193,25 @@ private slots:
         // The document stays the one registered, whatever register the combo shows now.
         controllo<QComboBox>(f, QStringLiteral("cmbRegistro"))->setCurrentIndex(1);
         QCOMPARE(f->documentoRegistrato()->registro, 1);
+        // "&Stampa" prints it in its kind's layout (the invoice's preview is modal: closed at once).
+        const QString layout = QStringList{"arptDDTvb", "arptFatturaImmediatavb", "arptFatturaProformavb",
+                                           "arptFatturaDifferitavb", "arptFatturaDifferitavb"}[tipo - 1];
+        QTimer::singleShot(0, [] {
+            if (QWidget *modale = QApplication::activeModalWidget())
+                modale->close();
+        });
+        premi(f, QStringLiteral("cmdDocumento_2"));
+        report::Report &stampa = report::layout(layout);
+        QVERIFY(stampa.finestraAnteprima());
+        QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("1"));
+        QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
+        QCOMPARE(stampa.dati().figli.at(0).valore(0, QStringLiteral("CodiceArticolo")), QStringLiteral("RONDELLA"));
+        const QString intestazione = tipo == 4   ? QStringLiteral("NOTA DI CREDITO")
+                                     : tipo == 5 ? QStringLiteral("NOTA DI DEBITO")
+                                                 : QString();
+        if (!intestazione.isEmpty())
+            QCOMPARE(stampa.controllo(QStringLiteral("H"), QStringLiteral("lblTitolo")).testo, intestazione);
+        stampa.finestraAnteprima()->close();
         // The tabs no longer enable the frames, and the grid takes nothing.
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
         QVERIFY(!controllo<QGroupBox>(f, QStringLiteral("fraCliente"))->isEnabled());
