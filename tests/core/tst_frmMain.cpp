@@ -258,11 +258,9 @@ private slots:
     {
         {
             frmMain principale(MenuPrincipale::Voci()); // the program's own table
-            for (const char *nome : {"mnuNuovoArchivio", "mnuApriArchivio", "mnuPercorsoArchivio", "mnuEsci", "mnuInformazioni"})
+            for (const char *nome : {"mnuNuovoArchivio", "mnuApriArchivio", "mnuPercorsoArchivio", "mnuEsci", "mnuInformazioni",
+                                     "mnuStampaElencoClienti", "mnuStampaElencoFornitori"})
                 QVERIFY2(voce(principale, QString::fromLatin1(nome))->isEnabled(), nome);
-            // the customer and supplier lists wait for the report layer
-            QVERIFY(!voce(principale, QStringLiteral("mnuStampaElencoClienti"))->isEnabled());
-            QVERIFY(!voce(principale, QStringLiteral("mnuStampaElencoFornitori"))->isEnabled());
         }
 
         // With no window or routine plugged in, only the main window's own entries work, and a
