@@ -193,7 +193,8 @@ private slots:
                 QCOMPARE(testi(documento, p, QStringLiteral("Text38")), QStringList{ultima ? totale : QString()});
             if (lire.isEmpty()) {
                 QVERIFY(testi(documento, p, QStringLiteral("Text39")).isEmpty());
-                QVERIFY(testi(documento, p, QStringLiteral("Label24")).isEmpty());
+                if (!totale.isEmpty()) // the delivery note's Label24 is another caption
+                    QVERIFY(testi(documento, p, QStringLiteral("Label24")).isEmpty());
             } else {
                 QCOMPARE(testi(documento, p, QStringLiteral("Text39")), QStringList{ultima ? lire : QString()});
                 QCOMPARE(testi(documento, p, QStringLiteral("Label24")), QStringList{QStringLiteral("(Totale Lire)")});

@@ -75,7 +75,7 @@ ImpostazioneControllo didascalia(const char *sezione, const char *controllo, con
 }
 
 // The invoice summary of `righe` invoices 1..righe, with the totals its window sets.
-PreparazioneStampa elencoFatture(int righe)
+PreparazioneStampa stampaElencoFatture(int righe)
 {
     PreparazioneStampa stampa;
     stampa.layout = QStringLiteral("arptElencoFatturevb");
@@ -95,7 +95,7 @@ PreparazioneStampa elencoFatture(int righe)
 }
 
 // The schedule of `righe` instalments of invoice 1..righe, with the filter lines its window sets.
-PreparazioneStampa scadenzario(int righe)
+PreparazioneStampa stampaScadenzario(int righe)
 {
     PreparazioneStampa stampa;
     stampa.layout = QStringLiteral("arptScadenzario");
@@ -292,7 +292,7 @@ private slots:
     // The invoice summary: heading and the totals its window sets on every page, the invoices in order.
     void elencoFatture()
     {
-        const report::DocumentoReport documento = stampaPreparata(elencoFatture(130));
+        const report::DocumentoReport documento = stampaPreparata(stampaElencoFatture(130));
         QVERIFY(documento.contaPagine() >= 3);
         QCOMPARE(documento.orientamento(), QPageLayout::Portrait);
         QCOMPARE(testiDiTutteLePagine(documento, QStringLiteral("Text1")), numerati("%d", 1, 130));
@@ -313,9 +313,9 @@ private slots:
     // one row; the filter lines its window sets head every page.
     void scadenzarioOrizzontale()
     {
-        const int perPagina = int(testi(stampaPreparata(scadenzario(200)), 1, QStringLiteral("Text9")).size());
+        const int perPagina = int(testi(stampaPreparata(stampaScadenzario(200)), 1, QStringLiteral("Text9")).size());
         QVERIFY(perPagina > 10);
-        const report::DocumentoReport documento = stampaPreparata(scadenzario(2 * perPagina + 1));
+        const report::DocumentoReport documento = stampaPreparata(stampaScadenzario(2 * perPagina + 1));
         QCOMPARE(documento.orientamento(), QPageLayout::Landscape);
         const QImage pagina = documento.immaginePagina(1, 30);
         QVERIFY(pagina.width() > pagina.height());
@@ -354,9 +354,9 @@ private slots:
         else if (layout == QLatin1String("arptElencoClientivb"))
             documento.emplace(stampaPreparata(PreparaElencoClienti(ElencoAnagrafiche::Clienti)));
         else if (layout == QLatin1String("arptElencoFatturevb"))
-            documento.emplace(stampaPreparata(elencoFatture(30)));
+            documento.emplace(stampaPreparata(stampaElencoFatture(30)));
         else
-            documento.emplace(stampaPreparata(scadenzario(30)));
+            documento.emplace(stampaPreparata(stampaScadenzario(30)));
         documento->impostaDataStampa(DataDiStampa);
         QCOMPARE(documento->nome(), layout);
         const QString differenza = confrontaConRiferimento(documento->immaginePagina(1, 50), layout);
