@@ -17,7 +17,7 @@ void mostraSePronta(const std::optional<PreparazioneStampa> &stampa)
 
 } // namespace
 
-void ApplicaStampa(report::Report &report, const PreparazioneStampa &stampa)
+void ApplicaStampa(report::DocumentoReport &report, const PreparazioneStampa &stampa)
 {
     report.ripristinaLayout();
     report.impostaDati(stampa.dati);
@@ -85,11 +85,7 @@ void StampaListino(int idListino, int ordine, const QString &campo, const QStrin
     // The heading moves relative to where the layout file puts the title band.
     report::Report &listino = report::layout(QStringLiteral("arptListinovb"));
     listino.ripristinaLayout();
-    const auto rettangolo = [&](const QString &nome) {
-        const report::Controllo &c = listino.controllo(QStringLiteral("H"), nome);
-        return QRect(c.x, c.y, c.larghezza, c.altezza);
-    };
-    const GeometriaIntestazioneListino geometria{rettangolo(QStringLiteral("Shape1")), rettangolo(QStringLiteral("Label1"))};
+    const GeometriaIntestazioneListino geometria = LeggiGeometriaIntestazioneListino(listino.layout());
     mostraSePronta(PreparaStampaListino(idListino, ordine, campo, testo, titolo, geometria));
 }
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace report {
-class Report;
+class DocumentoReport;
 }
 
 namespace modStampe {
@@ -27,7 +27,8 @@ void StampaElencoFornitori();
 
 // Applies a preparation to the layout's one instance and shows its preview.
 void MostraStampa(const PreparazioneStampa &stampa);
-// The same onto a given instance (the supplier list opens a further one each time).
-void ApplicaStampa(report::Report &report, const PreparazioneStampa &stampa);
+// The same onto a given instance (the supplier list opens a further one each time), or onto a
+// document drawn without a window (a PDF, an image).
+void ApplicaStampa(report::DocumentoReport &report, const PreparazioneStampa &stampa);
 
 } // namespace modStampe

@@ -34,6 +34,15 @@ bool esiste(const QString &percorso)
 
 } // namespace
 
+GeometriaIntestazioneListino LeggiGeometriaIntestazioneListino(report::LayoutReport layout)
+{
+    const auto rettangolo = [&](const QString &nome) {
+        const report::Controllo &c = layout.sezione(QStringLiteral("H")).controllo(nome);
+        return QRect(c.x, c.y, c.larghezza, c.altezza);
+    };
+    return {rettangolo(QStringLiteral("Shape1")), rettangolo(QStringLiteral("Label1"))};
+}
+
 QString PercorsoLogoListino()
 {
     return QDir(modMain::CartellaProgramma()).filePath(QStringLiteral("logo/lstlogo.gif"));

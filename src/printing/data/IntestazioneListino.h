@@ -2,6 +2,7 @@
 // The heading of the price list: the list's name line and the logo. "lstlogo.gif" is the price
 // list's own picture and moves the title band to its right; without it "logo.gif" serves, and the
 // band stays where the layout puts it.
+#include "platform/report/data/LayoutReport.h"
 #include "printing/data/PreparazioneStampa.h"
 
 #include <QRect>
@@ -16,6 +17,9 @@ struct GeometriaIntestazioneListino {
     QRect banda;
     QRect titolo;
 };
+
+// Where the price-list layout `layout` puts them (section "H"); an ErroreReport when it lacks them.
+GeometriaIntestazioneListino LeggiGeometriaIntestazioneListino(report::LayoutReport layout);
 
 // The program folder + "/logo/lstlogo.gif".
 QString PercorsoLogoListino();

@@ -1,0 +1,271 @@
+#include "support/DatabaseDiProva.h"
+#include "support/TestRegistry.h"
+
+#include "DocumentiDaStampare.h"
+#include "StampaSenzaFinestra.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/data/modMain.h"
+#include "printing/data/StampeDocumenti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace testsupport;
+using namespace testprinting;
+using namespace modStampe;
+
+namespace {
+
+enum Routine { DDT, Immediata, Proforma, Differita };
+
+// Invoice 7/reg.1 and pro-forma 2 hold forty lines R1..R40 (two pages in every layout), no goods
+// destination, 100,00 + 22,00 VAT.
+const QString DueDocumentiLunghi = QStringLiteral(
+    "INSERT INTO Fatture (IDFattura, NumeroDocumento, AnnoDocumento, NumeroRegistro, IDCliente, IDDestinazione, "
+    "TipoDocumento, DataDocumento, ModalitaPagamento, TotaleDocumento, TotaleIvaEsclusa, ImportoTotaleIva, "
+    "CodiceIva1, AliquotaIva1, ImponibileIva1, ImportoIva1) VALUES "
+    "(7, 7, 2005, 1, 1, 0, 2, '2005-05-10', 'RIMESSA DIRETTA', 1220000, 1000000, 220000, 'A', 22, 1000000, 220000);"
+    "INSERT INTO Proforma (IDFattura, NumeroDocumento, AnnoDocumento, NumeroRegistro, IDCliente, IDDestinazione, "
+    "DataDocumento, TotaleDocumento, TotaleIvaEsclusa, ImportoTotaleIva, CodiceIva1, AliquotaIva1, ImponibileIva1, "
+    "ImportoIva1) VALUES (2, 2, 2005, 1, 1, 0, '2005-05-11', 1220000, 1000000, 220000, 'A', 22, 1000000, 220000);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+    "INSERT INTO Fatture_Dettagli (IDRiga, IDFattura, CodiceArticolo, Descrizione, UnitaMisura, Quantita, "
+    "PrezzoUnitario, TotaleRiga, CodiceIva, AliquotaIva) "
+    "SELECT 100 + i, 7, 'R' || i, 'Riga ' || i, 'Pz', 1, 25000, 25000, 'A', 22 FROM n;"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+    "INSERT INTO Proforma_Dettagli (IDRiga, IDFattura, CodiceArticolo, Descrizione, UnitaMisura, Quantita, "
+    "PrezzoUnitario, TotaleRiga, CodiceIva, AliquotaIva) "
+    "SELECT 100 + i, 2, 'R' || i, 'Riga ' || i, 'Pz', 1, 25000, 25000, 'A', 22 FROM n;");
+
+// A 1x1 GIF of one colour.
+QByteArray gif(const char *rgbEsadecimale)
+{
+    return QByteArray::fromHex(QByteArray("474946383961010001008000") + QByteArray("00") + rgbEsadecimale +
+                               QByteArray("0000002c00000000010001000002024401003b"));
+}
+
+std::optional<PreparazioneStampa> prepara(int routine, qint32 numero, int registro)
+{
+    switch (routine) {
+    case DDT: return PreparaStampaDDT(numero, registro);
+    case Immediata: return PreparaStampaFatturaImmediata(numero, registro);
+    case Proforma: return PreparaStampaFatturaProforma(numero, registro);
+    default: return PreparaStampaFatturaDifferita(numero, registro, QString());
+    }
+}
+
+report::DocumentoReport stampa(int routine, qint32 numero, int registro)
+{
+    const auto preparata = prepara(routine, numero, registro);
+    if (!preparata)
+        throw std::runtime_error("nothing to print");
+    return stampaPreparata(*preparata);
+}
+
+QStringList righe(const char *prefisso, int da, int a)
+{
+    QStringList r;
+    for (int i = da; i <= a; ++i)
+        r << QLatin1String(prefisso) + QString::number(i);
+    return r;
+}
+
+// The centre of a picture control of the heading "H", in twips from the paper's corner.
+QPoint centroImmagine(const report::DocumentoReport &documento, const QString &nome)
+{
+    const report::Controllo *c = documento.layout().trovaSezione(QStringLiteral("H"))->trovaControllo(nome);
+    const QMarginsF &m = documento.layout().margini;
+    return QPoint(int(m.left()) + c->x + c->larghezza / 2, int(m.top()) + c->y + c->altezza / 2);
+}
+
+} // namespace
+
+// The four document layouts drawn without a window: what each page shows, read from the engine's
+// page model, and how page 1 looks against a reference picture.
+class tst_DisegnoDocumenti : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DatabaseDiProva> m_database;
+    std::unique_ptr<QTemporaryDir> m_programma;
+    QString m_cartellaPrima;
+
+    void scriviLogo(const QByteArray &dati)
+    {
+        QVERIFY(QDir(m_programma->path()).mkpath(QStringLiteral("logo")));
+        QFile file(QDir(m_programma->path()).filePath(QStringLiteral("logo/logo.gif")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(dati);
+    }
+
+private slots:
+    // The prints only read: one database serves every case.
+    void initTestCase()
+    {
+        m_database = std::make_unique<DatabaseDiProva>(Fixture + DueDocumentiLunghi);
+        m_database->apriComeConnessioneProgramma();
+        contesto().caricaDati();
+        contesto().annoRiferimento = QStringLiteral("2005");
+    }
+    void cleanupTestCase() { m_database.reset(); }
+
+    // No logo unless a case writes one.
+    void init()
+    {
+        m_programma = std::make_unique<QTemporaryDir>();
+        m_cartellaPrima = modMain::CartellaProgramma();
+        modMain::ImpostaCartellaProgramma(m_programma->path());
+    }
+    void cleanup()
+    {
+        modMain::ImpostaCartellaProgramma(m_cartellaPrima);
+        m_programma.reset();
+    }
+
+    void pagine_data()
+    {
+        QTest::addColumn<int>("routine");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("registro");
+        QTest::addColumn<int>("pagine");
+        QTest::addColumn<QString>("codicePagina"); // %1 this page, %2 the pages
+        QTest::addColumn<int>("righePerPagina");
+        QTest::addColumn<QStringList>("codici"); // the article codes printed, over every page
+        QTest::addColumn<QString>("totale");     // on the last page; empty: the layout has none
+        QTest::addColumn<QString>("lire");       // on the last page; empty: not printed
+        QTest::addColumn<QString>("cittaDestinazione");
+
+        const QString di = QStringLiteral("%1 di %2");
+        const QString idem = QStringLiteral("I D E M");
+        QTest::newRow("D.D.T. di 40 righe") << int(DDT) << 3 << 1 << 2 << di << 39 << righe("R", 1, 40) << "" << ""
+                                            << idem;
+        QTest::newRow("fattura immediata di 40 righe")
+            << int(Immediata) << 7 << 1 << 2 << di << 33 << righe("R", 1, 40) << "122,00" << "" << idem;
+        QTest::newRow("fattura differita di 40 righe")
+            << int(Differita) << 7 << 1 << 2 << di << 39 << righe("R", 1, 40) << "122,00" << "236.225" << idem;
+        QTest::newRow("pro-forma di 40 righe") << int(Proforma) << 2 << 1 << 2 << QStringLiteral("%1 - %2") << 39
+                                               << righe("R", 1, 40) << "122,00" << "236.225" << idem;
+        QTest::newRow("fattura di una pagina con destinazione")
+            << int(Immediata) << 2 << 2 << 1 << di << 33 << QStringList{"CHIODO"} << "10,01" << ""
+            << "20100 MILANO (MI)";
+        QTest::newRow("D.D.T. con destinazione senza nome")
+            << int(DDT) << 1 << 1 << 1 << di << 39 << QStringList{"VITE10", "***D", "***"} << "" << ""
+            << "26900 LODI";
+    }
+
+    // Page codes after "Pag.", the lines of each page (blank rows fill it), "SEGUE" on every page but
+    // the last, totals and the lire line on the last page only and only where the layout has them.
+    void pagine()
+    {
+        QFETCH(int, routine);
+        QFETCH(int, numero);
+        QFETCH(int, registro);
+        QFETCH(int, pagine);
+        QFETCH(QString, codicePagina);
+        QFETCH(int, righePerPagina);
+        QFETCH(QStringList, codici);
+        QFETCH(QString, totale);
+        QFETCH(QString, lire);
+        QFETCH(QString, cittaDestinazione);
+
+        const report::DocumentoReport documento = stampa(routine, numero, registro);
+        QCOMPARE(documento.contaPagine(), pagine);
+        QStringList stampati;
+        for (int p = 1; p <= pagine; ++p) {
+            const bool ultima = p == pagine;
+            QCOMPARE(testi(documento, p, QStringLiteral("Label8")), QStringList{QStringLiteral("Pag.")});
+            QCOMPARE(testi(documento, p, QStringLiteral("Label12")), QStringList{codicePagina.arg(p).arg(pagine)});
+            const QStringList linee = testi(documento, p, QStringLiteral("Text7"));
+            QCOMPARE(linee.size(), righePerPagina);
+            for (const QString &codice : linee)
+                if (!codice.isEmpty())
+                    stampati << codice;
+            QCOMPARE(testi(documento, p, QStringLiteral("Text22")),
+                     QStringList{ultima ? QString() : QStringLiteral("SEGUE")});
+            QCOMPARE(testi(documento, p, QStringLiteral("Text24")), QStringList{cittaDestinazione});
+
+            if (totale.isEmpty())
+                QVERIFY(testi(documento, p, QStringLiteral("Text38")).isEmpty());
+            else
+                QCOMPARE(testi(documento, p, QStringLiteral("Text38")), QStringList{ultima ? totale : QString()});
+            if (lire.isEmpty()) {
+                QVERIFY(testi(documento, p, QStringLiteral("Text39")).isEmpty());
+                if (!totale.isEmpty()) // the delivery note's Label24 is another caption
+                    QVERIFY(testi(documento, p, QStringLiteral("Label24")).isEmpty());
+            } else {
+                QCOMPARE(testi(documento, p, QStringLiteral("Text39")), QStringList{ultima ? lire : QString()});
+                QCOMPARE(testi(documento, p, QStringLiteral("Label24")), QStringList{QStringLiteral("(Totale Lire)")});
+            }
+        }
+        QCOMPARE(stampati, codici);
+
+        QTemporaryDir cartella;
+        const QString pdf = cartella.filePath(QStringLiteral("documento.pdf"));
+        documento.esportaPdf(pdf);
+        QCOMPARE(pagineDelPdf(pdf), pagine);
+    }
+
+    void logo_data()
+    {
+        QTest::addColumn<int>("routine");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<bool>("logoStampato");
+        QTest::newRow("D.D.T.") << int(DDT) << 1 << false;
+        QTest::newRow("fattura immediata") << int(Immediata) << 1 << true;
+        QTest::newRow("fattura differita") << int(Differita) << 1 << true;
+        QTest::newRow("pro-forma") << int(Proforma) << 1 << true;
+    }
+
+    // With logo.gif the invoice-type documents show the picture in place of the company block, and
+    // still the province; the delivery note always shows the company text.
+    void logo()
+    {
+        QFETCH(int, routine);
+        QFETCH(int, numero);
+        QFETCH(bool, logoStampato);
+        scriviLogo(gif("ff0000"));
+        const report::DocumentoReport documento = stampa(routine, numero, 1);
+
+        for (const char *nome : {"Text11", "Text19", "Text13", "Text14", "Text15", "Text16", "Text20"})
+            QCOMPARE(testi(documento, 1, QLatin1String(nome)).isEmpty(), logoStampato);
+        if (logoStampato)
+            QCOMPARE(testi(documento, 1, QStringLiteral("Text68")), QStringList{QStringLiteral("MI")});
+        else
+            QCOMPARE(testi(documento, 1, QStringLiteral("Text11")), QStringList{QStringLiteral("La Mia Ditta S.r.l.")});
+
+        constexpr int Dpi = 50;
+        const QPoint centro = centroImmagine(documento, QStringLiteral("Image1"));
+        const QColor colore = coloreInTwips(documento.immaginePagina(1, Dpi), Dpi, centro.x(), centro.y());
+        QCOMPARE(colore == QColor(Qt::red), logoStampato);
+    }
+
+    void riferimento_data()
+    {
+        QTest::addColumn<int>("routine");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("arptDDTvb") << int(DDT) << 1 << "arptDDTvb";
+        QTest::newRow("arptFatturaImmediatavb") << int(Immediata) << 1 << "arptFatturaImmediatavb";
+        QTest::newRow("arptFatturaDifferitavb") << int(Differita) << 1 << "arptFatturaDifferitavb";
+        QTest::newRow("arptFatturaProformavb") << int(Proforma) << 1 << "arptFatturaProformavb";
+    }
+
+    // Page 1 of each layout as the user sees it, against its reference picture: a layout that breaks
+    // (a section that moves, a control that goes, a font that changes) shows up here.
+    void riferimento()
+    {
+        QFETCH(int, routine);
+        QFETCH(int, numero);
+        QFETCH(QString, layout);
+        const report::DocumentoReport documento = stampa(routine, numero, 1);
+        QCOMPARE(documento.nome(), layout);
+        const QString differenza = confrontaConRiferimento(documento.immaginePagina(1, 50), layout);
+        QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
+    }
+};
+
+QV_REGISTER_TEST(tst_DisegnoDocumenti);
+#include "tst_DisegnoDocumenti.moc"
