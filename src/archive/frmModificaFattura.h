@@ -1,0 +1,121 @@
+#pragma once
+// The editor of a stored invoice, deferred invoice, credit note, debit note or pro-forma: shown
+// read-only, edited after "&Modifica", saved with "&Aggiorna" and printed again. A deferred invoice
+// made from delivery notes lets only its prices and discounts change. One instance: an opener loads
+// another document into the open window.
+#include "archive/data/FatturaEsistente.h"
+#include "documents/FinestraDocumento.h"
+
+#include <optional>
+
+class QDateEdit;
+class QTabWidget;
+class QTreeWidget;
+
+class frmModificaFattura : public FinestraDocumento, private documenti::RegoleRighe
+{
+    Q_OBJECT
+public:
+    explicit frmModificaFattura(QWidget *genitore = nullptr);
+
+    static constexpr int SchedaPrincipale = 0;
+    static constexpr int SchedaDettagli = 1;
+    static constexpr int SchedaSpedizione = 2;
+    static constexpr int SchedaDocumenti = 3;
+    static constexpr int SchedaScadenzario = 4;
+
+    // The kind as the opener knows it (2 invoice, 3 pro-forma, 4 credit note, 5 debit note); it
+    // decides only the print.
+    int TipoDocumento() const { return m_tipoDocumento; }
+    void setTipoDocumento(int Value) { m_tipoDocumento = Value; }
+    // True: the document is in Proforma; false: in Fatture.
+    bool FatturaProforma() const { return m_proforma; }
+    void setFatturaProforma(bool proforma) { m_proforma = proforma; }
+    int AnnoDocumento() const { return m_chiave.anno; }
+    void setAnnoDocumento(int anno) { m_chiave.anno = anno; }
+    qint32 NumeroDocumento() const { return m_chiave.numero; }
+    void setNumeroDocumento(qint32 numero) { m_chiave.numero = numero; }
+    int NumeroRegistro() const { return m_chiave.registro; }
+    void setNumeroRegistro(int registro) { m_chiave.registro = registro; }
+
+    // Loads the document named by the three key members; a window in edit mode keeps its mode and
+    // captions. Errors (a key that matches no document among them) reach the caller.
+    void CaricaFatturaEsistente();
+
+    // 1: only prices and discounts may change; 2: full edit.
+    int TipoModifica() const { return m_tipoModifica; }
+    bool InModifica() const { return m_inModifica; }
+    // A document was loaded into the window.
+    bool DocumentoCaricato() const { return m_memorizzata.has_value(); }
+
+    // 0 "&Modifica" / "&Aggiorna"; 1 "&Chiudi" / "Annulla"; 2 "&Stampa".
+    void cmdDocumento_Click(int Index);
+    void cmdDettagli_Click(int Index) { m_righe->cmdDettagli_Click(Index); }
+    // True when the window must stay open: edit mode and the user answered No.
+    bool ChiudiDocumento();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    QWidget *creaPrincipale();
+    QWidget *creaDocumenti();
+    void collegaGestori();
+    void costruisci();
+
+    void AbilitaCampi();
+    void AttivaModifica();
+    // The window after a load, a save or a discard: frames closed, commands for viewing.
+    void ModoVisualizzazione();
+    void RegistraModificheDocumento();
+    void StampaDocumento();
+    void GeneraScadenze();
+    void cmdRicalcola_Click();
+    void SSTab1_Click(int scheda);
+    void txtScontoGenerale_LostFocus();
+    void CaricaDDTCollegati(qint64 IDFattura);
+    QString titoloModifica() const;
+
+    // RegoleRighe
+    qint32 clienteDocumento() const override { return m_idCliente; }
+    void mostraCliente() override;
+    int listinoOriginale() const override { return IDListinoOriginale; }
+    void aggiornaTotali() override { AggiornaTotali(); }
+    bool righeArticoloLibere() const override { return m_tipoModifica == 2; }
+    bool eliminabile(const documenti::RigaDettaglio &riga) const override;
+    bool eliminaDisponibile() const override { return m_tipoModifica == 2; }
+
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+    QTabWidget *SSTab1;
+    QGroupBox *Frame1;
+    QLineEdit *txtNumeroDocumento;
+    QLineEdit *txtRegistro;
+    QDateEdit *dtpDataDocumento;
+    QLineEdit *txtScontoGenerale;
+    QComboBox *cmbCausaleTrasporto;
+    QGroupBox *fraDocumentiCorrelati;
+    QTreeWidget *lvwDocumenti;
+    std::array<QPushButton *, 3> cmdDocumento{};
+
+    int m_tipoDocumento = 0;
+    bool m_proforma = false;
+    documenti::ChiaveDocumento m_chiave;
+    int m_tipoModifica = 2;
+    bool m_inModifica = false;
+    qint64 IDFattura = 0;
+    // The document as last read, for what the save keeps unless the user changed it.
+    std::optional<archivio::FatturaEsistente> m_memorizzata;
+    bool m_costruita = false;
+    bool m_chiusuraGestita = false;
+};
+
+// Opens the editor on a stored document of the Fatture or Proforma table, as the archive browser and
+// the windows that have just written an invoice do: `tipoDocumento` 2 (invoice or deferred invoice),
+// 3 (pro-forma), 4 (credit note) or 5 (debit note), the document's number and register in the working
+// year. An editor already open is brought forward; when it is in edit mode the user is asked first
+// whether to drop the edits. A document that cannot be loaded is reported and the window stays as
+// it was (a new one is closed). Returns the window showing the document, or nullptr.
+frmModificaFattura *ApriFatturaEsistente(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro);
