@@ -408,7 +408,10 @@ void frmModificaFattura::cmdDocumento_Click(int Index)
         }
         return;
     case 1:
-        if (!ChiudiDocumento()) {
+        // "Annulla" drops the edits and keeps the window; "&Chiudi" closes it.
+        if (m_inModifica) {
+            ChiudiDocumento();
+        } else {
             m_chiusuraGestita = true;
             close();
         }

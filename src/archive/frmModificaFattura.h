@@ -51,7 +51,8 @@ public:
     // 0 "&Modifica" / "&Aggiorna"; 1 "&Chiudi" / "Annulla"; 2 "&Stampa".
     void cmdDocumento_Click(int Index);
     void cmdDettagli_Click(int Index) { m_righe->cmdDettagli_Click(Index); }
-    // True when the window must stay open: edit mode and the user answered No.
+    // In edit mode asks whether to drop the edits: true when the user answered No (the window must
+    // stay as it is); Yes reloads the stored document in view mode. Outside edit mode false at once.
     bool ChiudiDocumento();
 
 protected:
