@@ -11,7 +11,9 @@ namespace {
 // The number the program has always reported for a record that is not there.
 constexpr int NessunRecord = 3021;
 
-documenti::RigaDettaglio rigaMemorizzata(const db::Query &q)
+} // namespace
+
+documenti::RigaDettaglio RigaMemorizzata(const db::Query &q)
 {
     documenti::RigaDettaglio riga;
     riga.idArticolo = q.intero(QStringLiteral("IDArticolo"));
@@ -32,8 +34,6 @@ documenti::RigaDettaglio rigaMemorizzata(const db::Query &q)
     riga.idCodiceIva = q.intero(QStringLiteral("IDCodiceIva"));
     return riga;
 }
-
-} // namespace
 
 std::vector<documenti::Scadenza> FatturaEsistente::soloScadenze() const
 {
@@ -89,7 +89,7 @@ FatturaEsistente CaricaFatturaEsistente(bool proforma, const documenti::ChiaveDo
             QStringLiteral("SELECT * FROM %1_Dettagli WHERE IDFattura = ? ORDER BY IDRiga").arg(tabella));
         q.bindTutti({f.idFattura});
         while (q.next())
-            f.righe.push_back(rigaMemorizzata(q));
+            f.righe.push_back(RigaMemorizzata(q));
     }
     if (!proforma) {
         auto q = connessione.prepara(QStringLiteral(

@@ -10,7 +10,14 @@
 #include <QString>
 #include <vector>
 
+namespace db {
+class Query;
+}
+
 namespace archivio {
+
+// A stored line of any line table as the line list holds it: keyed "r" or "c" and its IDRiga.
+documenti::RigaDettaglio RigaMemorizzata(const db::Query &riga);
 
 // An instalment as stored, with what only the schedule window writes.
 struct ScadenzaMemorizzata {

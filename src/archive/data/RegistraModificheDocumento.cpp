@@ -1,5 +1,6 @@
 #include "archive/data/RegistraModificheDocumento.h"
 
+#include "archive/data/ScritturaModifiche.h"
 #include "core/data/modMain.h"
 #include "documents/data/RegistrazioneDocumento.h"
 #include "documents/data/TipoDocumento.h"
@@ -18,44 +19,33 @@ const QString Titolo = QStringLiteral("Gestione Fattura");
 const QString Modulo = QStringLiteral("frmModificaFattura");
 const QString Routine = QStringLiteral("RegistraModificheDocumento");
 
-Valuta alCentesimo(Valuta importo)
+documenti::TipoDocumento tipoTabella(bool proforma)
 {
-    return importo.arrotondataAlCentesimo();
+    return proforma ? documenti::TipoDocumento::Proforma : documenti::TipoDocumento::Fattura;
 }
 
-void scriviTestata(db::Connection &connessione, const QString &tabella, const ModificheDocumento &d)
+Assegnazioni campiTestata(const ModificheDocumento &d)
 {
-    QStringList colonne;
-    std::vector<db::Parametro> valori;
+    Assegnazioni campi;
     if (!d.soloPrezzi) {
-        colonne << QStringLiteral("DataDocumento") << QStringLiteral("IDCliente") << QStringLiteral("ModalitaPagamento")
-                << QStringLiteral("IDmodalitaPagamento") << QStringLiteral("SpedizioneAMezzo")
-                << QStringLiteral("CausaleTrasporto") << QStringLiteral("Vettore") << QStringLiteral("ColliAspetto")
-                << QStringLiteral("Peso") << QStringLiteral("Porto") << QStringLiteral("ColliNumero")
-                << QStringLiteral("Sconto") << QStringLiteral("IDDestinazione") << QStringLiteral("NumeroDettagli");
-        valori = {d.data, qint64(d.idCliente), d.modalitaPagamento, d.idModalitaPagamento, d.spedizioneAMezzo,
-                  d.causaleTrasporto, d.vettore, d.colliAspetto, d.peso, d.porto, d.colliNumero, d.sconto,
-                  d.idDestinazione, d.numeroDettagli};
+        campi.aggiungi(QStringLiteral("DataDocumento"), d.data);
+        campi.aggiungi(QStringLiteral("IDCliente"), qint64(d.idCliente));
+        campi.aggiungi(QStringLiteral("ModalitaPagamento"), d.modalitaPagamento);
+        campi.aggiungi(QStringLiteral("IDmodalitaPagamento"), d.idModalitaPagamento);
+        campi.aggiungi(QStringLiteral("SpedizioneAMezzo"), d.spedizioneAMezzo);
+        campi.aggiungi(QStringLiteral("CausaleTrasporto"), d.causaleTrasporto);
+        campi.aggiungi(QStringLiteral("Vettore"), d.vettore);
+        campi.aggiungi(QStringLiteral("ColliAspetto"), d.colliAspetto);
+        campi.aggiungi(QStringLiteral("Peso"), d.peso);
+        campi.aggiungi(QStringLiteral("Porto"), d.porto);
+        campi.aggiungi(QStringLiteral("ColliNumero"), d.colliNumero);
+        campi.aggiungi(QStringLiteral("Sconto"), d.sconto);
+        campi.aggiungi(QStringLiteral("IDDestinazione"), d.idDestinazione);
+        campi.aggiungi(QStringLiteral("NumeroDettagli"), d.numeroDettagli);
     }
-    colonne << QStringLiteral("TotaleDocumento") << documenti::ColonneRiepilogoIva()
-            << QStringLiteral("ImportoTotaleIva") << QStringLiteral("TotaleIvaEsclusa")
-            << QStringLiteral("NoteGeneriche") << QStringLiteral("NoteEsenzioneIVA");
-    valori.emplace_back(alCentesimo(d.totaleDocumento));
-    for (db::Parametro &valore : documenti::ValoriRiepilogoIva(d.riepilogo))
-        valori.push_back(std::move(valore));
-    valori.insert(valori.end(), {alCentesimo(d.importoTotaleIva), alCentesimo(d.totaleIvaEsclusa), d.noteGeneriche,
-                                 d.noteEsenzioneIva});
-
-    QStringList assegnazioni;
-    for (const QString &colonna : colonne)
-        assegnazioni << colonna + QStringLiteral(" = ?");
-    auto query = connessione.prepara(
-        QStringLiteral("UPDATE %1 SET %2 WHERE IDFattura = ?").arg(tabella, assegnazioni.join(QStringLiteral(", "))));
-    for (std::size_t i = 0; i < valori.size(); ++i)
-        query.bind(int(i) + 1, valori[i]);
-    query.bind(int(valori.size()) + 1, d.idFattura);
-    if (query.esegui() != 1)
-        throw Errore(3021, QStringLiteral("Il documento non esiste piu' nell'archivio."));
+    campi.aggiungiTotali({d.totaleDocumento, d.importoTotaleIva, d.totaleIvaEsclusa, d.riepilogo, d.noteGeneriche,
+                          d.noteEsenzioneIva});
+    return campi;
 }
 
 // The description the schedule window gave the stored instalment with the same due date, each
@@ -122,16 +112,11 @@ std::optional<qint32> RegistraModificheDocumento(const ModificheDocumento &docum
         return std::nullopt;
     }
     try {
-        const QString tabella = TabellaDocumento(documento.proforma);
-        scriviTestata(connessione, tabella, documento);
-        connessione.esegui(QStringLiteral("DELETE FROM %1_Dettagli WHERE IDFattura = ?").arg(tabella),
-                           {documento.idFattura});
-        const auto tipo = documento.proforma ? documenti::TipoDocumento::Proforma : documenti::TipoDocumento::Fattura;
-        documenti::ScriviRighe(connessione, documenti::datiTipo(tipo), documento.righe, documento.idFattura);
+        const documenti::TipoDocumento tipo = tipoTabella(documento.proforma);
+        AggiornaTestata(connessione, tipo, documento.idFattura, campiTestata(documento));
+        SostituisciRighe(connessione, tipo, documento.idFattura, documento.righe);
         scriviScadenze(connessione, documento);
-        auto numero = connessione.prepara(QStringLiteral("SELECT NumeroDocumento FROM %1 WHERE IDFattura = ?").arg(tabella));
-        numero.bindTutti({documento.idFattura});
-        const qint32 risultato = numero.next() ? qint32(numero.intero(0)) : 0;
+        const qint32 risultato = NumeroMemorizzato(connessione, tipo, documento.idFattura);
         transazione->conferma();
         return risultato;
     } catch (const Errore &errore) {
