@@ -57,6 +57,7 @@ inline QStringList tuttoMemorizzato(const testsupport::DatabaseDiProva &database
     for (const char *sql : {"SELECT * FROM Fatture ORDER BY IDFattura", "SELECT * FROM Fatture_Dettagli ORDER BY IDRiga",
                             "SELECT * FROM Proforma ORDER BY IDFattura", "SELECT * FROM Proforma_Dettagli ORDER BY IDRiga",
                             "SELECT * FROM Scadenzario ORDER BY ID", "SELECT * FROM Bolle ORDER BY IDBolla",
+                            "SELECT * FROM Bolle_Dettagli ORDER BY IDRiga",
                             "SELECT * FROM Fatture_RiferimentoBolle ORDER BY IDBolla"})
         tutto << database.righe(QString::fromLatin1(sql)) << QStringLiteral("--");
     return tutto;
