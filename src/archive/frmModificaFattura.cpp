@@ -50,19 +50,10 @@ namespace {
 const QString Titolo = QStringLiteral("Gestione Fattura");
 const QString ModoModifica = QStringLiteral(" - Modalita' modifica");
 
-// The leading digits of a text as a number, 0 when there are none.
-qint64 cifreIniziali(const QString &testo)
-{
-    int n = 0;
-    const QString t = testo.trimmed();
-    while (n < t.size() && t.at(n).isDigit())
-        ++n;
-    return t.left(std::min(n, 18)).toLongLong();
-}
-
 } // namespace
 
-frmModificaFattura::frmModificaFattura(QWidget *genitore) : FinestraDocumento(Titolo, genitore)
+frmModificaFattura::frmModificaFattura(QWidget *genitore)
+    : EditorDocumento(Titolo, QStringLiteral("Vuoi annullare la modifica della fattura?"), genitore)
 {
     setObjectName(QStringLiteral("frmModificaFattura"));
 
@@ -74,18 +65,7 @@ frmModificaFattura::frmModificaFattura(QWidget *genitore) : FinestraDocumento(Ti
     SSTab1->addTab(creaDocumenti(), QStringLiteral("Riferimento documenti"));
     SSTab1->addTab(creaScadenzario(), QStringLiteral("&Scadenzario"));
 
-    // The general discount beside the totals; stored with the document, applied to no total.
-    txtScontoGenerale = casella(fraTotali, QStringLiteral("txtScontoGenerale"), 2);
-    txtScontoGenerale->setText(QStringLiteral("0"));
-    FiltroTastiCampo::applica(txtScontoGenerale, TipoFiltro::Cifre);
-    larghezzaPer(txtScontoGenerale, QStringLiteral("99"));
-    txtScontoGenerale->installEventFilter(this);
-    if (auto *totali = qobject_cast<QGridLayout *>(fraTotali->layout())) {
-        totali->addWidget(ui::etichetta(QStringLiteral("Sconto %"), QStringLiteral("lblScontoGenerale"), txtScontoGenerale,
-                                        fraTotali),
-                          0, 7);
-        totali->addWidget(txtScontoGenerale, 1, 7);
-    }
+    creaScontoGenerale();
     cmbCausaleTrasporto = combo(fraSpedizioneAMezzo, QStringLiteral("cmbCausaleTrasporto"), true,
                                 {QStringLiteral("Vendita")});
     if (auto *spedizione = qobject_cast<QBoxLayout *>(fraSpedizioneAMezzo->layout())) {
@@ -94,17 +74,9 @@ frmModificaFattura::frmModificaFattura(QWidget *genitore) : FinestraDocumento(Ti
         spedizione->addWidget(cmbCausaleTrasporto, 1);
     }
 
-    const char *comandi[] = {"&Modifica", "&Chiudi", "&Stampa"};
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        cmdDocumento[i] = new QPushButton(QString::fromUtf8(comandi[i]), this);
-        cmdDocumento[i]->setObjectName(QStringLiteral("cmdDocumento_%1").arg(i));
-        pulsanti->addWidget(cmdDocumento[i]);
-    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1, 1);
-    layout->addLayout(pulsanti);
+    layout->addLayout(creaComandi());
 
     ui::ordineTab({txtCliente[0], cmdDestinazioneMerce, cmdClear, m_campi.txtCodiceArticolo, m_campi.txtDescrizione,
                    m_campi.cmbUnitaMisura, m_campi.txtQuantita, m_campi.cmbListino, m_campi.txtPrezzo,
@@ -183,11 +155,7 @@ QWidget *frmModificaFattura::creaDocumenti()
 void frmModificaFattura::collegaGestori()
 {
     collegaBlocchi();
-    ui::collega(cmdDocumento[0], &QPushButton::clicked, this, [this] { cmdDocumento_Click(0); },
-                QStringLiteral("cmdDocumento_Click"));
-    connect(cmdDocumento[1], &QPushButton::clicked, this, [this] { cmdDocumento_Click(1); });
-    ui::collega(cmdDocumento[2], &QPushButton::clicked, this, [this] { cmdDocumento_Click(2); },
-                QStringLiteral("cmdDocumento_Click"));
+    collegaComandi();
     ui::collega(cmdRicalcola, &QPushButton::clicked, this, &frmModificaFattura::cmdRicalcola_Click,
                 QStringLiteral("cmdRicalcola_Click"));
     ui::collega(SSTab1, &QTabWidget::currentChanged, this, &frmModificaFattura::SSTab1_Click,
@@ -222,16 +190,14 @@ void frmModificaFattura::showEvent(QShowEvent *evento)
     QWidget::showEvent(evento);
 }
 
-void frmModificaFattura::ModoVisualizzazione()
+QList<QWidget *> frmModificaFattura::cornici() const
 {
-    for (QGroupBox *cornice : {Frame1, fraCliente, fraDettagli, fraTotali, fraNote, fraSpedizioneAMezzo, fraPorto,
-                               fraVettore, fraColli})
-        cornice->setEnabled(false);
+    return {Frame1, fraCliente, fraDettagli, fraTotali, fraNote, fraSpedizioneAMezzo, fraPorto, fraVettore, fraColli};
+}
+
+void frmModificaFattura::visualizzazioneImpostata()
+{
     fraDocumentiCorrelati->setEnabled(true);
-    m_inModifica = false;
-    cmdDocumento[0]->setText(QStringLiteral("&Modifica"));
-    cmdDocumento[1]->setText(QStringLiteral("&Chiudi"));
-    cmdDocumento[2]->setEnabled(true);
     cmdRicalcola->setEnabled(false);
     Griglia->setLocked(true);
 }
@@ -244,8 +210,7 @@ void frmModificaFattura::CaricaFatturaEsistente()
     // Read first: a document that is not there leaves the window as it was.
     archivio::FatturaEsistente f = archivio::CaricaFatturaEsistente(m_proforma, m_chiave);
 
-    for (QGroupBox *cornice : {Frame1, fraCliente, fraDettagli, fraTotali, fraNote, fraSpedizioneAMezzo, fraPorto,
-                               fraVettore, fraColli})
+    for (QWidget *cornice : cornici())
         cornice->setEnabled(false);
     fraDocumentiCorrelati->setEnabled(true);
     const QString base = m_proforma ? QStringLiteral("Modifica Preventivo di Spesa N.")
@@ -394,87 +359,16 @@ QString frmModificaFattura::titoloModifica() const
            txtNumeroDocumento->text() + ModoModifica;
 }
 
-void frmModificaFattura::cmdDocumento_Click(int Index)
-{
-    switch (Index) {
-    case 0:
-        if (cmdDocumento[0]->text() == QLatin1String("&Modifica")) {
-            AttivaModifica();
-            setWindowTitle(titoloModifica());
-            SSTab1->setCurrentIndex(m_tipoModifica == 2 ? SchedaPrincipale : SchedaDettagli);
-            AbilitaCampi();
-        } else {
-            RegistraModificheDocumento();
-        }
-        return;
-    case 1:
-        // "Annulla" drops the edits and keeps the window; "&Chiudi" closes it.
-        if (m_inModifica) {
-            ChiudiDocumento();
-        } else {
-            m_chiusuraGestita = true;
-            close();
-        }
-        return;
-    case 2:
-        StampaDocumento();
-        return;
-    default:
-        return;
-    }
-}
-
-void frmModificaFattura::AttivaModifica()
+void frmModificaFattura::modificaAttivata()
 {
     if (m_tipoModifica == 1)
         ui::messaggio(QStringLiteral("Attenzione! E' possibile modificare solo il prezzo degli articoli, in quanto il "
                                      "documento e' riferito ad un D.D.T."),
                       ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
-    m_inModifica = true;
-    cmdDocumento[0]->setText(QStringLiteral("&Aggiorna"));
-    cmdDocumento[1]->setText(QStringLiteral("Annulla"));
-    cmdDocumento[2]->setEnabled(false);
     cmdRicalcola->setEnabled(true);
     Griglia->setLocked(false);
-    AbilitaCampi();
-}
-
-bool frmModificaFattura::ChiudiDocumento()
-{
-    if (!m_inModifica)
-        return false;
-    if (ui::messaggio(QStringLiteral("Vuoi annullare la modifica della fattura?"), ui::Icona::Domanda, Titolo,
-                      ui::Pulsanti::SiNo, this) != ui::Risposta::Si)
-        return true;
-    m_righe->AnnullaModificaDettaglio();
-    m_inModifica = false;
-    try {
-        CaricaFatturaEsistente();
-    } catch (const Errore &errore) {
-        // The document went meanwhile: what the window showed is dropped all the same.
-        ui::mostraErrore(errore, QStringLiteral("frmModificaFattura"), QStringLiteral("ChiudiDocumento"), this);
-    }
-    ModoVisualizzazione();
-    return false;
-}
-
-void frmModificaFattura::closeEvent(QCloseEvent *evento)
-{
-    if (!m_chiusuraGestita && ChiudiDocumento()) {
-        evento->ignore();
-        return;
-    }
-    evento->accept();
-}
-
-void frmModificaFattura::keyPressEvent(QKeyEvent *evento)
-{
-    // Esc is "Annulla" (or "&Chiudi"), from whatever field it comes.
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
-        cmdDocumento[1]->click();
-        return;
-    }
-    QWidget::keyPressEvent(evento);
+    setWindowTitle(titoloModifica());
+    SSTab1->setCurrentIndex(m_tipoModifica == 2 ? SchedaPrincipale : SchedaDettagli);
 }
 
 void frmModificaFattura::StampaDocumento()
@@ -509,10 +403,10 @@ void frmModificaFattura::cmdRicalcola_Click()
     GeneraScadenze();
 }
 
-void frmModificaFattura::RegistraModificheDocumento()
+bool frmModificaFattura::registraModifiche()
 {
     if (!m_memorizzata)
-        return;
+        return false;
     const auto importo = [](const QLineEdit *campo) {
         return modFunzioniComuni::LeggiImporto(campo->text()).value_or(Valuta());
     };
@@ -531,7 +425,7 @@ void frmModificaFattura::RegistraModificheDocumento()
     d.colliAspetto = txtColliAspetto->currentText();
     d.peso = txtPeso->text();
     d.porto = cmbPorto->currentText();
-    d.colliNumero = cifreIniziali(txtColliNumero->text());
+    d.colliNumero = CifreIniziali(txtColliNumero->text());
     d.sconto = double(Val(txtScontoGenerale->text()));
     d.idDestinazione = txtCliente[3]->property(ProprietaTag).toLongLong();
     d.numeroDettagli = NumeroRigheDocumento;
@@ -552,7 +446,7 @@ void frmModificaFattura::RegistraModificheDocumento()
     }
     const auto numero = archivio::RegistraModificheDocumento(d, this);
     if (!numero)
-        return;
+        return false;
     ModoVisualizzazione();
     ui::messaggio(QStringLiteral("Il documento n.%1 è stato aggiornato!").arg(*numero), ui::Icona::Informazione, Titolo,
                   ui::Pulsanti::Ok, this);
@@ -562,6 +456,7 @@ void frmModificaFattura::RegistraModificheDocumento()
     } catch (const Errore &errore) {
         ui::mostraErrore(errore, QStringLiteral("frmModificaFattura"), QStringLiteral("RegistraModificheDocumento"), this);
     }
+    return true;
 }
 
 void frmModificaFattura::mostraCliente()
@@ -574,47 +469,14 @@ bool frmModificaFattura::eliminabile(const documenti::RigaDettaglio &riga) const
     return m_inModifica && (m_tipoModifica == 2 || riga.idArticolo == documenti::RigaDettaglio::Descrittiva);
 }
 
-void frmModificaFattura::txtScontoGenerale_LostFocus()
-{
-    bool numero = false;
-    txtScontoGenerale->text().trimmed().toInt(&numero);
-    if (!numero)
-        txtScontoGenerale->setText(QStringLiteral("0"));
-    AggiornaTotali();
-}
-
-bool frmModificaFattura::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    if (oggetto == txtScontoGenerale && evento->type() == QEvent::FocusOut)
-        ui::gestisci(this, QStringLiteral("txtScontoGenerale_LostFocus"), [this] { txtScontoGenerale_LostFocus(); });
-    return FinestraDocumento::eventFilter(oggetto, evento);
-}
-
 frmModificaFattura *ApriFatturaEsistente(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro)
 {
-    QPointer<frmModificaFattura> finestra;
-    try {
-        finestra = ui::apri<frmModificaFattura>(ui::ModoApertura::Figlia);
-    } catch (const Errore &errore) {
-        ui::mostraErrore(errore, QStringLiteral("frmModificaFattura"), QStringLiteral("ApriFatturaEsistente"));
-    }
-    if (!finestra)
-        return nullptr;
-    const bool nuova = !finestra->DocumentoCaricato();
-    // Another document's edits are dropped only when the user agrees.
-    if (!nuova && finestra->ChiudiDocumento())
-        return finestra;
-    finestra->setTipoDocumento(tipoDocumento);
-    finestra->setFatturaProforma(tipoDocumento == 3);
-    finestra->setAnnoDocumento(int(Val(contesto().annoRiferimento)));
-    finestra->setNumeroDocumento(numeroDocumento);
-    finestra->setNumeroRegistro(numeroRegistro);
-    const bool caricata = ui::gestisci(finestra, QStringLiteral("CaricaFatturaEsistente"),
-                                       [&finestra] { finestra->CaricaFatturaEsistente(); });
-    if (caricata)
-        return finestra;
-    // A window that never showed a document has nothing to offer.
-    if (nuova && finestra)
-        finestra->close();
-    return nullptr;
+    return ApriDocumentoEsistente<frmModificaFattura>([=](frmModificaFattura *finestra) {
+        finestra->setTipoDocumento(tipoDocumento);
+        finestra->setFatturaProforma(tipoDocumento == 3);
+        finestra->setAnnoDocumento(int(Val(contesto().annoRiferimento)));
+        finestra->setNumeroDocumento(numeroDocumento);
+        finestra->setNumeroRegistro(numeroRegistro);
+        finestra->CaricaFatturaEsistente();
+    });
 }

@@ -4,7 +4,7 @@
 // made from delivery notes lets only its prices and discounts change. One instance: an opener loads
 // another document into the open window.
 #include "archive/data/FatturaEsistente.h"
-#include "documents/FinestraDocumento.h"
+#include "archive/EditorDocumento.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@ class QDateEdit;
 class QTabWidget;
 class QTreeWidget;
 
-class frmModificaFattura : public FinestraDocumento, private documenti::RegoleRighe
+class frmModificaFattura : public EditorDocumento, private documenti::RegoleRighe
 {
     Q_OBJECT
 public:
@@ -44,21 +44,10 @@ public:
 
     // 1: only prices and discounts may change; 2: full edit.
     int TipoModifica() const { return m_tipoModifica; }
-    bool InModifica() const { return m_inModifica; }
-    // A document was loaded into the window.
-    bool DocumentoCaricato() const { return m_memorizzata.has_value(); }
-
-    // 0 "&Modifica" / "&Aggiorna"; 1 "&Chiudi" / "Annulla"; 2 "&Stampa".
-    void cmdDocumento_Click(int Index);
-    void cmdDettagli_Click(int Index) { m_righe->cmdDettagli_Click(Index); }
-    // In edit mode asks whether to drop the edits: true when the user answered No (the window must
-    // stay as it is); Yes reloads the stored document in view mode. Outside edit mode false at once.
-    bool ChiudiDocumento();
+    bool DocumentoCaricato() const override { return m_memorizzata.has_value(); }
 
 protected:
     void showEvent(QShowEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     QWidget *creaPrincipale();
@@ -66,16 +55,19 @@ private:
     void collegaGestori();
     void costruisci();
 
-    void AbilitaCampi();
-    void AttivaModifica();
-    // The window after a load, a save or a discard: frames closed, commands for viewing.
-    void ModoVisualizzazione();
-    void RegistraModificheDocumento();
+    // EditorDocumento
+    QList<QWidget *> cornici() const override;
+    void ricarica() override { CaricaFatturaEsistente(); }
+    bool registraModifiche() override;
+    void stampa() override { StampaDocumento(); }
+    void AbilitaCampi() override;
+    void modificaAttivata() override;
+    void visualizzazioneImpostata() override;
+
     void StampaDocumento();
     void GeneraScadenze();
     void cmdRicalcola_Click();
     void SSTab1_Click(int scheda);
-    void txtScontoGenerale_LostFocus();
     void CaricaDDTCollegati(qint64 IDFattura);
     QString titoloModifica() const;
 
@@ -88,29 +80,23 @@ private:
     bool eliminabile(const documenti::RigaDettaglio &riga) const override;
     bool eliminaDisponibile() const override { return m_tipoModifica == 2; }
 
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
-
     QTabWidget *SSTab1;
     QGroupBox *Frame1;
     QLineEdit *txtNumeroDocumento;
     QLineEdit *txtRegistro;
     QDateEdit *dtpDataDocumento;
-    QLineEdit *txtScontoGenerale;
     QComboBox *cmbCausaleTrasporto;
     QGroupBox *fraDocumentiCorrelati;
     QTreeWidget *lvwDocumenti;
-    std::array<QPushButton *, 3> cmdDocumento{};
 
     int m_tipoDocumento = 0;
     bool m_proforma = false;
     documenti::ChiaveDocumento m_chiave;
     int m_tipoModifica = 2;
-    bool m_inModifica = false;
     qint64 IDFattura = 0;
     // The document as last read, for what the save keeps unless the user changed it.
     std::optional<archivio::FatturaEsistente> m_memorizzata;
     bool m_costruita = false;
-    bool m_chiusuraGestita = false;
 };
 
 // Opens the editor on a stored document of the Fatture or Proforma table, as the archive browser and
