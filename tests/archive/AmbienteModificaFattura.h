@@ -50,6 +50,20 @@ inline const QString DocumentiMemorizzati = QStringLiteral(
     "Quantita, PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, CodiceIva, IDCodiceIva, AliquotaIva) VALUES "
     "(1, 10, 3, 'DADO', 'Dado M8', 'Kg', 1, 10, 4500, 0, 0, 0, 45000, 'E', 5, 0);");
 
+// Delivery note 7 of ROSSI MARIO, reason "Altro" with its own text, not invoiced: an article line
+// (IDRiga 20: 3 DADO at 0,40) and a descriptive line (IDRiga 21). Note 8 has a letter no option has.
+inline const QString BolleNonFatturate = QStringLiteral(
+    "INSERT INTO Bolle (IDBolla, NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, "
+    "IDDestinazione, ModalitaPagamento, IDmodalitaPagamento, SpedizioneAMezzo, Porto, Vettore, Peso, ColliAspetto, "
+    "ColliNumero, TotaleDocumento, NumeroDettagli, EmessaFattura, Tipo, CausaleTrasporto, NumeroFattura, DataFattura) "
+    "VALUES (20, 7, 2005, '2005-02-01', 1, 1, 0, 'BONIFICO BANCARIO 30 GG D.F.', 3, 'Vettore', 'Franco', 'TNT', '5', "
+    "'Buste', 2, 12600, 1, 'N', 'A', 'RIPARAZIONE', 0, NULL),"
+    "(21, 8, 2005, '2005-02-02', 1, 1, 0, '', 0, '', '', '', '', '', 0, 0, 0, NULL, 'x', 'strana', 0, NULL);"
+    "INSERT INTO Bolle_Dettagli (IDRiga, IDBolla, IDArticolo, CodiceArticolo, Descrizione, UnitaMisura, Listino, "
+    "Quantita, PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, CodiceIva, IDCodiceIva, AliquotaIva) VALUES "
+    "(20, 20, 3, 'DADO', 'Dado M8', 'Kg', 2, 3, 4000, 0, 0, 0, 12000, 'C', 3, 0),"
+    "(21, 20, -5, '***', 'Fragile', ' ', 0, 0, 0, 0, 0, 0, 0, ' ', 0, 0);");
+
 // Everything the editors may write, one text per row, to compare before and after.
 inline QStringList tuttoMemorizzato(const testsupport::DatabaseDiProva &database)
 {

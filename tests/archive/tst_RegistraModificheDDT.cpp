@@ -13,20 +13,6 @@ using testarchivio::tuttoMemorizzato;
 
 namespace {
 
-// Delivery note 7 of ROSSI MARIO, reason "Altro" with its own text, not invoiced: an article line
-// (IDRiga 20: 3 DADO at 0,40) and a descriptive line (IDRiga 21). Note 8 has a letter no option has.
-const QString BolleNonFatturate = QStringLiteral(
-    "INSERT INTO Bolle (IDBolla, NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, "
-    "IDDestinazione, ModalitaPagamento, IDmodalitaPagamento, SpedizioneAMezzo, Porto, Vettore, Peso, ColliAspetto, "
-    "ColliNumero, TotaleDocumento, NumeroDettagli, EmessaFattura, Tipo, CausaleTrasporto, NumeroFattura, DataFattura) "
-    "VALUES (20, 7, 2005, '2005-02-01', 1, 1, 0, 'BONIFICO BANCARIO 30 GG D.F.', 3, 'Vettore', 'Franco', 'TNT', '5', "
-    "'Buste', 2, 12600, 1, 'N', 'A', 'RIPARAZIONE', 0, NULL),"
-    "(21, 8, 2005, '2005-02-02', 1, 1, 0, '', 0, '', '', '', '', '', 0, 0, 0, NULL, 'x', 'strana', 0, NULL);"
-    "INSERT INTO Bolle_Dettagli (IDRiga, IDBolla, IDArticolo, CodiceArticolo, Descrizione, UnitaMisura, Listino, "
-    "Quantita, PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, CodiceIva, IDCodiceIva, AliquotaIva) VALUES "
-    "(20, 20, 3, 'DADO', 'Dado M8', 'Kg', 2, 3, 4000, 0, 0, 0, 12000, 'C', 3, 0),"
-    "(21, 20, -5, '***', 'Fragile', ' ', 0, 0, 0, 0, 0, 0, 0, ' ', 0, 0);");
-
 archivio::ModificheDDT comeCaricata(const archivio::DDTEsistente &b)
 {
     archivio::ModificheDDT d;
@@ -76,7 +62,7 @@ private slots:
     void causaleMemorizzata()
     {
         QFETCH(int, numero);
-        AmbienteModificaFattura ambiente(BolleNonFatturate);
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
         const archivio::DDTEsistente b = carica(numero);
         QTEST(int(b.causale().opzione()), "opzione");
         QTEST(b.causale().testo(), "testo");
@@ -84,7 +70,7 @@ private slots:
 
     void caricaComeMemorizzata()
     {
-        AmbienteModificaFattura ambiente(BolleNonFatturate);
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
         const archivio::DDTEsistente fatturata = carica(5);
         QVERIFY(fatturata.fatturata);
         QCOMPARE(fatturata.numeroFattura, 2);
@@ -102,7 +88,7 @@ private slots:
     // The header and lines as edited; reason, number, invoice reference and stock as they were.
     void salvaLeModifiche()
     {
-        AmbienteModificaFattura ambiente(BolleNonFatturate);
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
         const QString fisso = QStringLiteral(
             "SELECT NumeroDocumento, AnnoDocumento, NumeroRegistro, EmessaFattura, Tipo, CausaleTrasporto, NumeroFattura, "
             "DataFattura FROM Bolle WHERE IDBolla = 20");
@@ -154,7 +140,7 @@ private slots:
         QFETCH(int, numero);
         QFETCH(int, cliente);
         QFETCH(int, articoli);
-        AmbienteModificaFattura ambiente(BolleNonFatturate);
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
         const QStringList prima = tuttoMemorizzato(ambiente.database);
         archivio::ModificheDDT d = comeCaricata(carica(numero));
         d.idCliente = cliente;
@@ -168,7 +154,7 @@ private slots:
     // An error while writing the lines undoes the header too.
     void erroreLasciaTuttoComEra()
     {
-        AmbienteModificaFattura ambiente(BolleNonFatturate +
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate +
                                          QStringLiteral("CREATE TRIGGER trNo BEFORE INSERT ON Bolle_Dettagli "
                                                         "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END;"));
         const QStringList prima = tuttoMemorizzato(ambiente.database);
