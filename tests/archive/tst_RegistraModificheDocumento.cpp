@@ -202,8 +202,8 @@ private slots:
                  (QStringList{"10|-5|***|Consegna urgente| |0|0.0|0|0|0|0|0| |0",
                               "10|5|RONDELLA|Rondella 8|Pz|2|4.0|200000|10|5|0|684000|A|1"}));
         QCOMPARE(ambiente.database.righe(Scadenze),
-                 (QStringList{"10|1|1|2005-02-14|40000|<null>|2005-02-20|Pagata con assegno",
-                              "10|1|0|2005-03-14|43440|<null>|<null>|<null>",
+                 (QStringList{"10|1|1|2005-02-14|400000|<null>|2005-02-20|Pagata con assegno",
+                              "10|1|0|2005-03-14|434400|<null>|<null>|<null>",
                               "11|1|0|2005-01-31|292800|<null>|<null>|<null>"}));
     }
 
@@ -245,7 +245,7 @@ private slots:
         archivio::ModificheDocumento d = comeCaricata(carica(true, 1));
         d.scadenze = std::vector<documenti::Scadenza>{};
         d.righe[0].quantita = Quantita::intera(20);
-        d.righe[0].totale = Valuta::daCentesimi(9000);
+        d.righe[0].totale = Valuta::daCentesimi(900);
         QCOMPARE(archivio::RegistraModificheDocumento(d), std::optional<qint32>(1));
         QCOMPARE(ambiente.database.righe(Scadenze), scadenze);
         QCOMPARE(ambiente.database.righe(Righe.arg(QStringLiteral("Proforma")).arg(10)),

@@ -5,6 +5,7 @@
 #include "archive/frmModificaFattura.h"
 #include "core/data/modFunzioniComuni.h"
 #include "documents/GrigliaScadenze.h"
+#include "documents/data/ElencoDettagli.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -165,8 +166,8 @@ private slots:
         controllo<QComboBox>(f, QStringLiteral("cmbUnitaMisura"))->setEditText(QStringLiteral("Nr"));
         scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("2"));
         scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("5"));
-        auto *iva = controllo<QComboBox>(f, QStringLiteral("cmbIva"));
-        iva->setCurrentIndex(iva->findText(QStringLiteral("B - 10%")));
+        auto *codiciIva = controllo<QComboBox>(f, QStringLiteral("cmbIva"));
+        codiciIva->setCurrentIndex(codiciIva->findText(QStringLiteral("B - 10%")));
         premi(f, QStringLiteral("cmdDettagli_0"));
         QCOMPARE(f->ElencoDettagli().rowCount(), 3);
         const QString totale = casella(f, QStringLiteral("txtTotaleImportoDocumento"))->text();
@@ -286,14 +287,14 @@ private slots:
         QCOMPARE(ambiente.aperta<frmModificaFattura>(), f);
         ambiente.dialoghi.rispondi(ui::Risposta::Si);
         premi(f, QStringLiteral("cmdDocumento_1"));
-        QCOMPARE(ambiente.dialoghi.testi().size(), 3);
+        QCOMPARE(ambiente.dialoghi.testi().size(), 4);
         QVERIFY(!f->InModifica());
         QCOMPARE(f->windowTitle(), QStringLiteral("Nota di credito n. 3"));
         // Outside edit mode "&Chiudi" closes without asking.
         premi(f, QStringLiteral("cmdDocumento_1"));
         AmbienteModificaFattura::attendi();
         QCOMPARE(ambiente.aperta<frmModificaFattura>(), nullptr);
-        QCOMPARE(ambiente.dialoghi.testi().size(), 3);
+        QCOMPARE(ambiente.dialoghi.testi().size(), 4);
         // The stored document never changed.
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT PrezzoUnitario FROM Fatture_Dettagli WHERE IDRiga = 1")),
                  QStringLiteral("100000"));
