@@ -94,6 +94,20 @@ QString DatabaseDiProva::valore(const QString &sql) const
     return query.isNull(0) ? QStringLiteral("<null>") : query.testo(0);
 }
 
+QStringList DatabaseDiProva::righe(const QString &sql) const
+{
+    auto connessione = apriSeparata();
+    auto query = connessione->prepara(sql);
+    QStringList risultato;
+    while (query.next()) {
+        QStringList colonne;
+        for (int c = 0; c < query.numeroColonne(); ++c)
+            colonne << (query.isNull(c) ? QStringLiteral("<null>") : query.testo(c));
+        risultato << colonne.join(QLatin1Char('|'));
+    }
+    return risultato;
+}
+
 void azzeraImpostazioni()
 {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QV2004"), QStringLiteral("QV2004")).clear();

@@ -27,6 +27,9 @@ public:
 
     // A value of one query (first column of the first row) as text, for quick assertions.
     QString valore(const QString &sql) const;
+    // Every row of a query, its columns joined by "|" and NULL written "<null>", for comparing what
+    // was stored.
+    QStringList righe(const QString &sql) const;
 
 private:
     QTemporaryDir m_dir;

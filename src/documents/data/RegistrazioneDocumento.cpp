@@ -35,18 +35,7 @@ QStringList colonneTestata()
                         QStringLiteral("Porto"), QStringLiteral("Vettore"), QStringLiteral("Peso"),
                         QStringLiteral("ColliAspetto"), QStringLiteral("ColliNumero"), QStringLiteral("Sconto"),
                         QStringLiteral("TotaleDocumento")};
-    // The slots' names as the tables spell them.
-    static const char *const slot[NumeroGruppiIva][5] = {
-        {"CodiceIva1", "Descrizioneiva1", "AliquotaIva1", "ImponibileIva1", "ImportoIva1"},
-        {"CodiceIva2", "Descrizioneiva2", "AliquotaIva2", "ImponibileIva2", "ImportoIva2"},
-        {"CodiceIva3", "Descrizioneiva3", "aliquotaiva3", "ImponibileIva3", "ImportoIva3"},
-        {"Codiceiva4", "Descrizioneiva4", "aliquotaiva4", "ImponibileIva4", "ImportoIva4"},
-        {"Codiceiva5", "Descrizioneiva5", "aliquotaiva5", "ImponibileIva5", "ImportoIva5"},
-    };
-    for (const auto &nomi : slot)
-        for (const char *nome : nomi)
-            colonne << QString::fromLatin1(nome);
-    colonne << QStringLiteral("ImportoTotaleIva") << QStringLiteral("TotaleIvaEsclusa")
+    colonne << ColonneRiepilogoIva() << QStringLiteral("ImportoTotaleIva") << QStringLiteral("TotaleIvaEsclusa")
             << QStringLiteral("NoteGeneriche") << QStringLiteral("NoteEsenzioneIVA") << QStringLiteral("NumeroDettagli");
     return colonne;
 }
@@ -68,13 +57,8 @@ qint64 scriviTestata(db::Connection &connessione, const DocumentoDaRegistrare &d
                                       d.registro, d.idDestinazione, d.modalitaPagamento, d.idModalitaPagamento,
                                       d.spedizioneAMezzo, d.porto, d.vettore, d.peso, d.colliAspetto, d.colliNumero,
                                       d.sconto, alCentesimo(d.totaleDocumento)};
-    for (const VoceRiepilogoIva &voce : d.riepilogo) {
-        valori.emplace_back(voce.CodiceIva);
-        valori.emplace_back(voce.Descrizione);
-        valori.emplace_back(voce.AliquotaIva);
-        valori.emplace_back(voce.Imponibile);
-        valori.emplace_back(voce.Imposta);
-    }
+    for (db::Parametro &valore : ValoriRiepilogoIva(d.riepilogo))
+        valori.push_back(std::move(valore));
     valori.insert(valori.end(), {alCentesimo(d.importoTotaleIva), alCentesimo(d.totaleIvaEsclusa), d.noteGeneriche,
                                  d.noteEsenzioneIva, d.numeroDettagli});
     switch (d.tipo) {
@@ -98,9 +82,51 @@ qint64 scriviTestata(db::Connection &connessione, const DocumentoDaRegistrare &d
     return connessione.ultimoIdInserito();
 }
 
-void scriviRighe(db::Connection &connessione, const DocumentoDaRegistrare &d, qint64 id)
+} // namespace
+
+QStringList ColonneRiepilogoIva()
 {
-    const DatiTipoDocumento &dati = datiTipo(d.tipo);
+    // The slots' names as the tables spell them.
+    static const char *const slot[NumeroGruppiIva][5] = {
+        {"CodiceIva1", "Descrizioneiva1", "AliquotaIva1", "ImponibileIva1", "ImportoIva1"},
+        {"CodiceIva2", "Descrizioneiva2", "AliquotaIva2", "ImponibileIva2", "ImportoIva2"},
+        {"CodiceIva3", "Descrizioneiva3", "aliquotaiva3", "ImponibileIva3", "ImportoIva3"},
+        {"Codiceiva4", "Descrizioneiva4", "aliquotaiva4", "ImponibileIva4", "ImportoIva4"},
+        {"Codiceiva5", "Descrizioneiva5", "aliquotaiva5", "ImponibileIva5", "ImportoIva5"},
+    };
+    QStringList colonne;
+    for (const auto &nomi : slot)
+        for (const char *nome : nomi)
+            colonne << QString::fromLatin1(nome);
+    return colonne;
+}
+
+std::vector<db::Parametro> ValoriRiepilogoIva(const RiepilogoIva &riepilogo)
+{
+    std::vector<db::Parametro> valori;
+    for (const VoceRiepilogoIva &voce : riepilogo) {
+        valori.emplace_back(voce.CodiceIva);
+        valori.emplace_back(voce.Descrizione);
+        valori.emplace_back(voce.AliquotaIva);
+        valori.emplace_back(voce.Imponibile);
+        valori.emplace_back(voce.Imposta);
+    }
+    return valori;
+}
+
+void MostraOperazioneAnnullata(bool transazioneAperta, const Errore &errore, const QString &routine,
+                               const QString &modulo, QWidget *genitore)
+{
+    const QString inizio = transazioneAperta ? QStringLiteral("Attenzione! Operazione annullata a causa dell'errore n.")
+                                             : QStringLiteral("Errore n.");
+    ui::messaggio(QStringLiteral("%1%2\n%3\nRoutine: %4\nModulo: %5")
+                      .arg(inizio, QString::number(errore.numero()), errore.descrizione(), routine, modulo),
+                  ui::Icona::Critica, QStringLiteral("Errore - Quorvel"), ui::Pulsanti::Ok, genitore);
+}
+
+void ScriviRighe(db::Connection &connessione, const DatiTipoDocumento &dati, const std::vector<RigaDettaglio> &righe,
+                 qint64 id)
+{
     const QString collegamento = dati.colonnaCollegamento;
     auto articolo = connessione.prepara(inserimento(
         dati.tabellaDettagli,
@@ -115,7 +141,7 @@ void scriviRighe(db::Connection &connessione, const DocumentoDaRegistrare &d, qi
          QStringLiteral("IDArticolo"), QStringLiteral("Quantita"), QStringLiteral("PrezzoUnitario"),
          QStringLiteral("UnitaMisura"), QStringLiteral("CodiceIva"), QStringLiteral("Sconto1"),
          QStringLiteral("Sconto2"), QStringLiteral("Sconto3"), QStringLiteral("TotaleRiga")}));
-    for (const RigaDettaglio &riga : d.righe) {
+    for (const RigaDettaglio &riga : righe) {
         if (riga.idArticolo == RigaDettaglio::Descrittiva) {
             descrittiva.bindTutti({id, riga.codice.trimmed(), riga.descrizione, 0, RigaDettaglio::Descrittiva, 0.0,
                                    Valuta(), QStringLiteral(" "), QStringLiteral(" "), 0, 0, 0, Valuta()});
@@ -134,6 +160,8 @@ void scriviRighe(db::Connection &connessione, const DocumentoDaRegistrare &d, qi
         articolo.riavvolgi();
     }
 }
+
+namespace {
 
 void scriviScadenze(db::Connection &connessione, const DocumentoDaRegistrare &d, qint64 id)
 {
@@ -155,9 +183,7 @@ void scriviScadenze(db::Connection &connessione, const DocumentoDaRegistrare &d,
 
 void mostraAnnullata(const QString &inizio, const Errore &errore, QWidget *genitore)
 {
-    ui::messaggio(QStringLiteral("%1%2\n%3\nRoutine: %4\nModulo: %5")
-                      .arg(inizio, QString::number(errore.numero()), errore.descrizione(), Routine, Modulo),
-                  ui::Icona::Critica, QStringLiteral("Errore - Quorvel"), ui::Pulsanti::Ok, genitore);
+    MostraOperazioneAnnullata(inizio.startsWith(QLatin1String("Attenzione")), errore, Routine, Modulo, genitore);
 }
 
 // The number to register with: the typed one when free, else the next one if the user agrees.
@@ -220,7 +246,7 @@ std::optional<DocumentoRegistrato> RegistraDocumento(const DocumentoDaRegistrare
     }
     try {
         const qint64 id = scriviTestata(connessione, documento, *numero);
-        scriviRighe(connessione, documento, id);
+        ScriviRighe(connessione, datiTipo(documento.tipo), documento.righe, id);
         scriviScadenze(connessione, documento, id);
         transazione->conferma();
         return DocumentoRegistrato{*numero, documento.registro, id};

@@ -3,9 +3,17 @@
 // written in one transaction. Every message goes through the dialog service.
 #include "documents/data/DocumentoDaRegistrare.h"
 
+#include "platform/db/Parametro.h"
+
+#include <QStringList>
 #include <optional>
 
+class Errore;
 class QWidget;
+
+namespace db {
+class Connection;
+}
 
 namespace documenti {
 
@@ -24,5 +32,19 @@ bool ValidaDocumento(const DocumentoDaRegistrare &documento, QWidget *genitore =
 // error rolled everything back (each shown). The window does not process events meanwhile.
 std::optional<DocumentoRegistrato> RegistraDocumento(const DocumentoDaRegistrare &documento,
                                                      QWidget *genitore = nullptr);
+
+// The header columns of the five VAT groups, five per group in group order, as the tables spell them,
+// and their values from a summary.
+QStringList ColonneRiepilogoIva();
+std::vector<db::Parametro> ValoriRiepilogoIva(const RiepilogoIva &riepilogo);
+
+// The lines of the document `id` appended to the line table of its kind, in list order.
+void ScriviRighe(db::Connection &connessione, const DatiTipoDocumento &dati, const std::vector<RigaDettaglio> &righe,
+                 qint64 id);
+
+// The box of a save undone by an error: "Attenzione! Operazione annullata ..." once the transaction
+// was open, "Errore n." when it had not started.
+void MostraOperazioneAnnullata(bool transazioneAperta, const Errore &errore, const QString &routine,
+                               const QString &modulo, QWidget *genitore);
 
 } // namespace documenti

@@ -1,0 +1,194 @@
+#include "archive/EditorDocumento.h"
+
+#include "core/FiltroTastiCampo.h"
+#include "platform/Errore.h"
+#include "platform/interaction/DialogService.h"
+#include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/GestoriProtetti.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using modValidazioneCampi_Caratteri::TipoFiltro;
+
+EditorDocumento::EditorDocumento(const QString &titolo, const QString &domandaAnnulla, QWidget *genitore)
+    : FinestraDocumento(titolo, genitore), m_domandaAnnulla(domandaAnnulla)
+{
+}
+
+QBoxLayout *EditorDocumento::creaComandi()
+{
+    const char *comandi[] = {"&Modifica", "&Chiudi", "&Stampa"};
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    for (int i = 0; i < 3; ++i) {
+        cmdDocumento[i] = new QPushButton(QString::fromUtf8(comandi[i]), this);
+        cmdDocumento[i]->setObjectName(QStringLiteral("cmdDocumento_%1").arg(i));
+        pulsanti->addWidget(cmdDocumento[i]);
+    }
+    return pulsanti;
+}
+
+void EditorDocumento::creaScontoGenerale()
+{
+    txtScontoGenerale = casella(fraTotali, QStringLiteral("txtScontoGenerale"), 2);
+    txtScontoGenerale->setText(QStringLiteral("0"));
+    FiltroTastiCampo::applica(txtScontoGenerale, TipoFiltro::Cifre);
+    larghezzaPer(txtScontoGenerale, QStringLiteral("99"));
+    txtScontoGenerale->installEventFilter(this);
+    if (auto *totali = qobject_cast<QGridLayout *>(fraTotali->layout())) {
+        totali->addWidget(ui::etichetta(QStringLiteral("Sconto %"), QStringLiteral("lblScontoGenerale"), txtScontoGenerale,
+                                        fraTotali),
+                          0, 7);
+        totali->addWidget(txtScontoGenerale, 1, 7);
+    }
+}
+
+void EditorDocumento::collegaComandi()
+{
+    ui::collega(cmdDocumento[0], &QPushButton::clicked, this, [this] { cmdDocumento_Click(0); },
+                QStringLiteral("cmdDocumento_Click"));
+    ui::collega(cmdDocumento[1], &QPushButton::clicked, this, [this] { cmdDocumento_Click(1); },
+                QStringLiteral("cmdDocumento_Click"));
+    ui::collega(cmdDocumento[2], &QPushButton::clicked, this, [this] { cmdDocumento_Click(2); },
+                QStringLiteral("cmdDocumento_Click"));
+}
+
+void EditorDocumento::cmdDocumento_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        if (!m_inModifica)
+            AttivaModifica();
+        else if (registraModifiche())
+            ModoVisualizzazione();
+        return;
+    case 1:
+        // "Annulla" drops the edits and keeps the window; "&Chiudi" closes it.
+        if (m_inModifica) {
+            ChiudiDocumento();
+        } else {
+            m_chiusuraGestita = true;
+            close();
+        }
+        return;
+    case 2:
+        stampa();
+        return;
+    default:
+        return;
+    }
+}
+
+void EditorDocumento::AttivaModifica()
+{
+    m_inModifica = true;
+    cmdDocumento[0]->setText(QStringLiteral("&Aggiorna"));
+    cmdDocumento[1]->setText(QStringLiteral("Annulla"));
+    cmdDocumento[2]->setEnabled(false);
+    modificaAttivata();
+    AbilitaCampi();
+}
+
+void EditorDocumento::ModoVisualizzazione()
+{
+    for (QWidget *cornice : cornici())
+        cornice->setEnabled(false);
+    m_inModifica = false;
+    cmdDocumento[0]->setText(QStringLiteral("&Modifica"));
+    cmdDocumento[1]->setText(QStringLiteral("&Chiudi"));
+    cmdDocumento[2]->setEnabled(true);
+    visualizzazioneImpostata();
+}
+
+bool EditorDocumento::ChiudiDocumento()
+{
+    if (!m_inModifica)
+        return false;
+    if (ui::messaggio(m_domandaAnnulla, ui::Icona::Domanda, m_titolo, ui::Pulsanti::SiNo, this) != ui::Risposta::Si)
+        return true;
+    m_righe->AnnullaModificaDettaglio();
+    m_inModifica = false;
+    try {
+        ricarica();
+    } catch (const Errore &errore) {
+        // The document went meanwhile: what the window showed is dropped all the same.
+        ui::mostraErrore(errore, QString::fromLatin1(metaObject()->className()), QStringLiteral("ChiudiDocumento"), this);
+    }
+    ModoVisualizzazione();
+    return false;
+}
+
+// The close box and the closing of the main window ask as "Annulla" does.
+void EditorDocumento::closeEvent(QCloseEvent *evento)
+{
+    if (!m_chiusuraGestita && ChiudiDocumento()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+}
+
+void EditorDocumento::keyPressEvent(QKeyEvent *evento)
+{
+    // Esc is "Annulla" (or "&Chiudi"), from whatever field it comes.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        cmdDocumento[1]->click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void EditorDocumento::txtScontoGenerale_LostFocus()
+{
+    bool numero = false;
+    txtScontoGenerale->text().trimmed().toInt(&numero);
+    if (!numero)
+        txtScontoGenerale->setText(QStringLiteral("0"));
+    AggiornaTotali();
+}
+
+bool EditorDocumento::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == txtScontoGenerale && evento->type() == QEvent::FocusOut)
+        ui::gestisci(this, QStringLiteral("txtScontoGenerale_LostFocus"), [this] { txtScontoGenerale_LostFocus(); });
+    return FinestraDocumento::eventFilter(oggetto, evento);
+}
+
+qint64 CifreIniziali(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    int n = 0;
+    while (n < t.size() && n < 18 && t.at(n).isDigit())
+        ++n;
+    return t.left(n).toLongLong();
+}
+
+QWidget *ApriEditor(const ui::Fabbrica &fabbrica, const std::function<void(EditorDocumento *)> &carica)
+{
+    QPointer<EditorDocumento> editor;
+    try {
+        editor = qobject_cast<EditorDocumento *>(ui::apri(fabbrica, ui::ModoApertura::Figlia));
+    } catch (const Errore &errore) {
+        ui::mostraErrore(errore, QString::fromLatin1(fabbrica.classe->className()), QStringLiteral("Apri"));
+    }
+    if (!editor)
+        return nullptr;
+    const bool nuovo = !editor->DocumentoCaricato();
+    // Another document's edits are dropped only when the user agrees.
+    if (!nuovo && editor->ChiudiDocumento())
+        return editor;
+    if (ui::gestisci(editor, QStringLiteral("Carica"), [&editor, &carica] { carica(editor); }))
+        return editor;
+    // A window that never showed a document has nothing to offer.
+    if (nuovo && editor)
+        editor->close();
+    return nullptr;
+}

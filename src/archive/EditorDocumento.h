@@ -1,0 +1,89 @@
+#pragma once
+// What the two editors of stored documents share: a document shown read-only, "&Modifica" opening
+// it to edits, "&Aggiorna" saving them, "Annulla" (or closing) asking before the edits are dropped
+// by loading the stored document again, "&Stampa" printing the stored one. Each editor adds its
+// tabs, its load, its save and its print.
+#include "documents/FinestraDocumento.h"
+#include "platform/ui/AperturaFinestre.h"
+
+#include <QPointer>
+#include <array>
+#include <functional>
+
+class QBoxLayout;
+
+class EditorDocumento : public FinestraDocumento
+{
+    Q_OBJECT
+public:
+    bool InModifica() const { return m_inModifica; }
+    // A document was loaded into the window.
+    virtual bool DocumentoCaricato() const = 0;
+
+    // 0 "&Modifica" / "&Aggiorna"; 1 "&Chiudi" / "Annulla"; 2 "&Stampa".
+    void cmdDocumento_Click(int Index);
+    void cmdDettagli_Click(int Index) { m_righe->cmdDettagli_Click(Index); }
+    // In edit mode asks whether to drop the edits: true when the user answered No (the window must
+    // stay as it is); Yes loads the stored document again in view mode. Outside edit mode false.
+    bool ChiudiDocumento();
+
+protected:
+    // `domandaAnnulla`: the question before the edits are dropped.
+    EditorDocumento(const QString &titolo, const QString &domandaAnnulla, QWidget *genitore);
+
+    // The three command buttons in a row for the window's layout.
+    QBoxLayout *creaComandi();
+    // The general discount box beside the totals: stored with the document, applied to no total.
+    void creaScontoGenerale();
+    void collegaComandi();
+
+    // Every frame that takes input in edit mode.
+    virtual QList<QWidget *> cornici() const = 0;
+    // Loads the stored document again; errors reach the caller.
+    virtual void ricarica() = 0;
+    // Saves the edits; true once they are stored.
+    virtual bool registraModifiche() = 0;
+    virtual void stampa() = 0;
+    // The frames of the shown tab open in edit mode.
+    virtual void AbilitaCampi() = 0;
+    // "&Modifica" was pressed: what the window adds once edit mode is on.
+    virtual void modificaAttivata() = 0;
+    // View mode set: what the window adds.
+    virtual void visualizzazioneImpostata() {}
+
+    void AttivaModifica();
+    // After a load, a save or a discard: the frames closed, the commands for viewing.
+    void ModoVisualizzazione();
+
+    void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+    std::array<QPushButton *, 3> cmdDocumento{};
+    QLineEdit *txtScontoGenerale = nullptr;
+    bool m_inModifica = false;
+
+private:
+    void txtScontoGenerale_LostFocus();
+
+    const QString m_domandaAnnulla;
+    bool m_chiusuraGestita = false;
+};
+
+// The leading digits of a text as a number, 0 when there are none.
+qint64 CifreIniziali(const QString &testo);
+
+// The one editor of its class brought forward or opened, in edit mode asked first whether to drop
+// its edits (No: left as it is and returned), then `carica` run on it. A load that fails is reported
+// and closes a window that had nothing loaded yet; the result is then nullptr.
+template <class T>
+T *ApriDocumentoEsistente(const std::function<void(T *)> &carica);
+
+QWidget *ApriEditor(const ui::Fabbrica &fabbrica, const std::function<void(EditorDocumento *)> &carica);
+
+template <class T>
+T *ApriDocumentoEsistente(const std::function<void(T *)> &carica)
+{
+    return static_cast<T *>(
+        ApriEditor(ui::fabbrica<T>(), [&carica](EditorDocumento *editor) { carica(static_cast<T *>(editor)); }));
+}

@@ -1,0 +1,89 @@
+#include "archive/data/RegistraModificheDDT.h"
+
+#include "core/data/modMain.h"
+#include "documents/data/RegistrazioneDocumento.h"
+#include "platform/Errore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transazione.h"
+#include "platform/interaction/DialogService.h"
+
+namespace archivio {
+
+namespace {
+
+const QString Titolo = QStringLiteral("Gestione D.D.T.");
+const QString Modulo = QStringLiteral("frmModificaDDT");
+const QString Routine = QStringLiteral("RegistraModificheDocumento");
+constexpr auto Bolla = documenti::TipoDocumento::Bolla;
+
+Assegnazioni campiTestata(const ModificheDDT &d)
+{
+    Assegnazioni campi;
+    campi.aggiungi(QStringLiteral("DataDocumento"), d.data);
+    campi.aggiungi(QStringLiteral("IDCliente"), qint64(d.idCliente));
+    campi.aggiungi(QStringLiteral("ModalitaPagamento"), d.modalitaPagamento);
+    campi.aggiungi(QStringLiteral("IDmodalitaPagamento"), d.idModalitaPagamento);
+    campi.aggiungi(QStringLiteral("SpedizioneAMezzo"), d.spedizioneAMezzo);
+    campi.aggiungi(QStringLiteral("Porto"), d.porto);
+    campi.aggiungi(QStringLiteral("Peso"), d.peso);
+    campi.aggiungi(QStringLiteral("Vettore"), d.vettore);
+    campi.aggiungi(QStringLiteral("ColliAspetto"), d.colliAspetto);
+    campi.aggiungi(QStringLiteral("ColliNumero"), d.colliNumero);
+    campi.aggiungi(QStringLiteral("Sconto"), d.sconto);
+    campi.aggiungi(QStringLiteral("IDDestinazione"), d.idDestinazione);
+    campi.aggiungiTotali(d.totali);
+    campi.aggiungi(QStringLiteral("NumeroDettagli"), d.numeroDettagli);
+    return campi;
+}
+
+// An invoice built on the note: its lines and totals would no longer match.
+void rifiutaSeFatturata(db::Connection &connessione, qint64 idBolla)
+{
+    auto q = connessione.prepara(QStringLiteral("SELECT EmessaFattura FROM Bolle WHERE IDBolla = ?"));
+    q.bindTutti({idBolla});
+    if (q.next() && q.testo(0) == QLatin1String("S"))
+        throw Errore(5, QStringLiteral("Il documento di trasporto e' gia' stato fatturato e non puo' essere modificato."));
+}
+
+} // namespace
+
+bool ValidaDDT(const ModificheDDT &documento, QWidget *genitore)
+{
+    QString errore;
+    if (documento.idCliente <= 0)
+        errore = QStringLiteral("Attenzione, non sono stati indicati i dati del cliente!");
+    else if (documento.numeroDettagli == 0)
+        errore = QStringLiteral("Attenzione, non e' stato indicato nessun articolo!");
+    if (errore.isEmpty())
+        return true;
+    ui::messaggio(errore, ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, genitore);
+    return false;
+}
+
+std::optional<qint32> RegistraModificheDDT(const ModificheDDT &documento, QWidget *genitore)
+{
+    if (!ValidaDDT(documento, genitore))
+        return std::nullopt;
+    db::Connection &connessione = modMain::ConnessioneDB();
+    std::optional<db::Transazione> transazione;
+    try {
+        transazione.emplace(connessione);
+    } catch (const Errore &errore) {
+        documenti::MostraOperazioneAnnullata(false, errore, Routine, Modulo, genitore);
+        return std::nullopt;
+    }
+    try {
+        rifiutaSeFatturata(connessione, documento.idBolla);
+        AggiornaTestata(connessione, Bolla, documento.idBolla, campiTestata(documento));
+        SostituisciRighe(connessione, Bolla, documento.idBolla, documento.righe);
+        const qint32 numero = NumeroMemorizzato(connessione, Bolla, documento.idBolla);
+        transazione->conferma();
+        return numero;
+    } catch (const Errore &errore) {
+        transazione.reset(); // rolled back before the user reads the message
+        documenti::MostraOperazioneAnnullata(true, errore, Routine, Modulo, genitore);
+        return std::nullopt;
+    }
+}
+
+} // namespace archivio

@@ -1,0 +1,129 @@
+#include "archive/data/RegistraModificheDocumento.h"
+
+#include "archive/data/ScritturaModifiche.h"
+#include "core/data/modMain.h"
+#include "documents/data/RegistrazioneDocumento.h"
+#include "documents/data/TipoDocumento.h"
+#include "platform/Errore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transazione.h"
+#include "platform/interaction/DialogService.h"
+
+#include <QStringList>
+
+namespace archivio {
+
+namespace {
+
+const QString Titolo = QStringLiteral("Gestione Fattura");
+const QString Modulo = QStringLiteral("frmModificaFattura");
+const QString Routine = QStringLiteral("RegistraModificheDocumento");
+
+documenti::TipoDocumento tipoTabella(bool proforma)
+{
+    return proforma ? documenti::TipoDocumento::Proforma : documenti::TipoDocumento::Fattura;
+}
+
+Assegnazioni campiTestata(const ModificheDocumento &d)
+{
+    Assegnazioni campi;
+    if (!d.soloPrezzi) {
+        campi.aggiungi(QStringLiteral("DataDocumento"), d.data);
+        campi.aggiungi(QStringLiteral("IDCliente"), qint64(d.idCliente));
+        campi.aggiungi(QStringLiteral("ModalitaPagamento"), d.modalitaPagamento);
+        campi.aggiungi(QStringLiteral("IDmodalitaPagamento"), d.idModalitaPagamento);
+        campi.aggiungi(QStringLiteral("SpedizioneAMezzo"), d.spedizioneAMezzo);
+        campi.aggiungi(QStringLiteral("CausaleTrasporto"), d.causaleTrasporto);
+        campi.aggiungi(QStringLiteral("Vettore"), d.vettore);
+        campi.aggiungi(QStringLiteral("ColliAspetto"), d.colliAspetto);
+        campi.aggiungi(QStringLiteral("Peso"), d.peso);
+        campi.aggiungi(QStringLiteral("Porto"), d.porto);
+        campi.aggiungi(QStringLiteral("ColliNumero"), d.colliNumero);
+        campi.aggiungi(QStringLiteral("Sconto"), d.sconto);
+        campi.aggiungi(QStringLiteral("IDDestinazione"), d.idDestinazione);
+        campi.aggiungi(QStringLiteral("NumeroDettagli"), d.numeroDettagli);
+    }
+    campi.aggiungiTotali({d.totaleDocumento, d.importoTotaleIva, d.totaleIvaEsclusa, d.riepilogo, d.noteGeneriche,
+                          d.noteEsenzioneIva});
+    return campi;
+}
+
+// The description the schedule window gave the stored instalment with the same due date, each
+// stored instalment lending its description once.
+QString descrizionePer(const documenti::Scadenza &scadenza, const std::vector<ScadenzaMemorizzata> &memorizzate,
+                       std::vector<bool> &usate)
+{
+    for (std::size_t i = 0; i < memorizzate.size(); ++i)
+        if (!usate[i] && memorizzate[i].scadenza.data == scadenza.data) {
+            usate[i] = true;
+            return memorizzate[i].descrizione;
+        }
+    return {};
+}
+
+void scriviScadenze(db::Connection &connessione, const ModificheDocumento &d)
+{
+    if (d.proforma || !d.scadenze)
+        return;
+    connessione.esegui(QStringLiteral("DELETE FROM Scadenzario WHERE IDDocumento = ?"), {d.idFattura});
+    auto query = connessione.prepara(QStringLiteral(
+        "INSERT INTO Scadenzario (IDDocumento, IDRegistro, Saldato, Scadenza, avere, dare, Data_Pagamento, Descrizione) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    std::vector<bool> usate(d.scadenzeMemorizzate.size(), false);
+    for (const documenti::Scadenza &scadenza : *d.scadenze) {
+        // A row whose due date was emptied is not an instalment.
+        if (!scadenza.data.isValid())
+            continue;
+        const QString descrizione = descrizionePer(scadenza, d.scadenzeMemorizzate, usate);
+        query.bindTutti({d.idFattura, d.registro, scadenza.saldato, scadenza.data, scadenza.avere, scadenza.dare,
+                         scadenza.dataPagamento, descrizione.isEmpty() ? db::Parametro(std::nullopt)
+                                                                       : db::Parametro(descrizione)});
+        query.esegui();
+        query.riavvolgi();
+    }
+}
+
+} // namespace
+
+bool ValidaDocumento(const ModificheDocumento &documento, QWidget *genitore)
+{
+    QString errore;
+    if (documento.idCliente <= 0)
+        errore = QStringLiteral("Attenzione, non sono stati indicati i dati del cliente!");
+    else if (documento.numeroDettagli == 0)
+        errore = QStringLiteral("Attenzione, non sono e' stato indicato nessun articolo!");
+    if (errore.isEmpty())
+        return true;
+    ui::messaggio(errore, ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, genitore);
+    return false;
+}
+
+std::optional<qint32> RegistraModificheDocumento(const ModificheDocumento &documento, QWidget *genitore)
+{
+    if (!ValidaDocumento(documento, genitore))
+        return std::nullopt;
+
+    db::Connection &connessione = modMain::ConnessioneDB();
+    std::optional<db::Transazione> transazione;
+    try {
+        transazione.emplace(connessione);
+    } catch (const Errore &errore) {
+        documenti::MostraOperazioneAnnullata(false, errore, Routine, Modulo, genitore);
+        return std::nullopt;
+    }
+    try {
+        const documenti::TipoDocumento tipo = tipoTabella(documento.proforma);
+        AggiornaTestata(connessione, tipo, documento.idFattura, campiTestata(documento));
+        SostituisciRighe(connessione, tipo, documento.idFattura, documento.righe);
+        scriviScadenze(connessione, documento);
+        const qint32 risultato = NumeroMemorizzato(connessione, tipo, documento.idFattura);
+        transazione->conferma();
+        return risultato;
+    } catch (const Errore &errore) {
+        transazione.reset(); // rolled back before the user reads the message
+        documenti::MostraOperazioneAnnullata(true, errore, Routine, Modulo, genitore);
+        return std::nullopt;
+    }
+}
+
+} // namespace archivio

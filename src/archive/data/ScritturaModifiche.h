@@ -1,0 +1,50 @@
+#pragma once
+// What the saves of the editors share: a header row rewritten in place from a list of columns, and
+// the document's lines replaced by the ones of the list.
+#include "documents/data/RigaDettaglio.h"
+#include "documents/data/TipoDocumento.h"
+#include "documents/data/clsCalcoli.h"
+#include "platform/db/Parametro.h"
+#include "platform/money/Valuta.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace archivio {
+
+// The totals, VAT groups and notes every edited document writes back.
+struct TotaliModificati {
+    Valuta totaleDocumento;
+    Valuta importoTotaleIva;
+    Valuta totaleIvaEsclusa;
+    documenti::RiepilogoIva riepilogo{};
+    QString noteGeneriche;
+    QString noteEsenzioneIva;
+};
+
+// Columns and their values for one UPDATE.
+struct Assegnazioni {
+    QStringList colonne;
+    std::vector<db::Parametro> valori;
+
+    void aggiungi(const QString &colonna, const db::Parametro &valore);
+    // TotaleDocumento, the five VAT groups, ImportoTotaleIva, TotaleIvaEsclusa and the two notes.
+    void aggiungiTotali(const TotaliModificati &totali);
+};
+
+// Rewrites the header row `id` of the kind's header table; a row that is no longer there is an error.
+void AggiornaTestata(db::Connection &connessione, documenti::TipoDocumento tipo, qint64 id, const Assegnazioni &campi);
+
+// Deletes the document's lines and writes the list's in their order (new IDRiga values).
+void SostituisciRighe(db::Connection &connessione, documenti::TipoDocumento tipo, qint64 id,
+                      const std::vector<documenti::RigaDettaglio> &righe);
+
+// The stored number of the header row `id`.
+qint32 NumeroMemorizzato(db::Connection &connessione, documenti::TipoDocumento tipo, qint64 id);
+
+} // namespace archivio

@@ -1,0 +1,298 @@
+#include "archive/frmModificaDDT.h"
+
+#include "archive/data/RegistraModificheDDT.h"
+#include "core/CaricaCombo.h"
+#include "core/FunzioniFinestra.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/TabelleRiferimento.h"
+#include "core/data/modArray.h"
+#include "core/data/modFunzioniComuni.h"
+#include "documents/CercaCliente.h"
+#include "documents/data/ElencoDettagli.h"
+#include "documents/data/TestoData.h"
+#include "platform/interaction/DialogService.h"
+#include "platform/interaction/clsCursorWait.h"
+#include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/GestoriProtetti.h"
+#include "printing/modStampe.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Titolo = QStringLiteral("Gestione D.D.T.");
+
+} // namespace
+
+frmModificaDDT::frmModificaDDT(QWidget *genitore)
+    : EditorDocumento(Titolo, QStringLiteral("Vuoi annullare la modifica del Documento di Trasporto corrente?"),
+                      genitore)
+{
+    setObjectName(QStringLiteral("frmModificaDDT"));
+    setWindowTitle(QStringLiteral("Modifica Bolla N. (in corso di compilazione)"));
+    SSTabDocumento = new QTabWidget(this);
+    SSTabDocumento->setObjectName(QStringLiteral("SSTabDocumento"));
+    SSTabDocumento->addTab(creaIntestazione(), QStringLiteral("&Intestazione"));
+    SSTabDocumento->addTab(creaCorpo(), QStringLiteral(" &Corpo documento"));
+    SSTabDocumento->addTab(creaSpedizione(), QStringLiteral(" &Dati spedizione"));
+    creaScontoGenerale();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(SSTabDocumento, 1);
+    layout->addLayout(creaComandi());
+
+    ui::ordineTab({txtCliente[0], cmdDestinazioneMerce, cmdClear, m_campi.txtCodiceArticolo, m_campi.txtDescrizione,
+                   m_campi.cmbUnitaMisura, m_campi.txtQuantita, m_campi.cmbListino, m_campi.txtPrezzo,
+                   m_campi.txtSconto[0], m_campi.txtSconto[1], m_campi.txtSconto[2], m_campi.txtPrezzoScontato,
+                   m_campi.txtTotaleRiga, m_campi.cmbIva, cmdDettagli[0], cmdDettagli[1], cmdDettagli[2], lvwDettagli,
+                   txtScontoGenerale, txtNoteGeneriche, cmbSpedizione, txtVettore, cmbPorto, txtPeso, txtColliAspetto,
+                   txtColliNumero, cmdDocumento[0], cmdDocumento[1], cmdDocumento[2]});
+
+    creaControlloreRighe(*this, {Titolo, QStringLiteral("Nessun elemento da eliminare."),
+                                 QStringLiteral("Attenzione! Mancano alcuni dati"), false});
+    collegaBlocchi();
+    collegaComandi();
+    ui::collega(SSTabDocumento, &QTabWidget::currentChanged, this, [this] { AbilitaCampi(); },
+                QStringLiteral("SSTabDocumento_Click"));
+}
+
+QWidget *frmModificaDDT::creaIntestazione()
+{
+    auto *pagina = new QWidget;
+    Frame1 = new QGroupBox(pagina);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    txtNumeroDocumento = casella(Frame1, QStringLiteral("txtNumeroDocumento"));
+    dtpDataDocumento = new QDateEdit(Frame1);
+    dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
+    dtpDataDocumento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    txtRegistro = casella(Frame1, QStringLiteral("txtRegistro"));
+    auto *causale = new QGroupBox(QStringLiteral("Causale"), Frame1);
+    auto *opzioni = new QGridLayout(causale);
+    for (int i = 0; i < documenti::CausaleBolla::NumeroOpzioni; ++i) {
+        optTipoBolla[i] = new QRadioButton(documenti::CausaleBolla::didascalia(documenti::CausaleBolla::Opzione(i)),
+                                           causale);
+        optTipoBolla[i]->setObjectName(QStringLiteral("optTipoBolla_%1").arg(i));
+        opzioni->addWidget(optTipoBolla[i], i, 0);
+    }
+    txtAltro = casella(causale, QStringLiteral("txtAltro"), documenti::CausaleBolla::LunghezzaMassimaAltro);
+    opzioni->addWidget(txtAltro, documenti::CausaleBolla::Altro, 1);
+    txtEsenzioneIVA = new QPlainTextEdit(Frame1);
+    txtEsenzioneIVA->setObjectName(QStringLiteral("txtEsenzioneIVA"));
+    txtEsenzioneIVA->setTabChangesFocus(true);
+    txtEsenzioneIVA->setMaximumHeight(txtEsenzioneIVA->fontMetrics().lineSpacing() * 4);
+    lblEsenteIva = new QLabel(Frame1);
+    lblEsenteIva->setObjectName(QStringLiteral("lblEsenteIva"));
+    txtNumeroFatturaEmessa = casella(Frame1, QStringLiteral("txtNumeroFatturaEmessa"));
+    txtDataFatturaEmessa = casella(Frame1, QStringLiteral("txtDataFatturaEmessa"));
+
+    auto *h = new QGridLayout(Frame1);
+    int r = 0;
+    const auto riga = [h, this, &r](const char *testo, const QString &nome, QWidget *campo) {
+        h->addWidget(ui::etichetta(QString::fromUtf8(testo), nome, campo, Frame1), r, 0);
+        h->addWidget(campo, r++, 1);
+    };
+    riga("N. documento", QStringLiteral("lblNumeroDocumento"), txtNumeroDocumento);
+    riga("Data documento", QStringLiteral("lblDataDocumento"), dtpDataDocumento);
+    riga("Registro", QStringLiteral("lblRegistro"), txtRegistro);
+    h->addWidget(causale, r++, 0, 1, 2);
+    riga("Esenzione IVA", QStringLiteral("lblEsenzioneIVA"), txtEsenzioneIVA);
+    h->addWidget(lblEsenteIva, r++, 1);
+    riga("Emessa fattura n.", QStringLiteral("lblNumeroFatturaEmessa"), txtNumeroFatturaEmessa);
+    riga("Data fattura", QStringLiteral("lblDataFatturaEmessa"), txtDataFatturaEmessa);
+    h->setRowStretch(r, 1);
+    h->setColumnStretch(1, 1);
+
+    creaBloccoCliente(pagina, QStringLiteral("Cliente"));
+    fraCliente->setTitle(QStringLiteral("Premi F3 per la Ricerca"));
+    auto *layout = new QHBoxLayout(pagina);
+    layout->addWidget(fraCliente, 3);
+    layout->addWidget(Frame1, 2);
+    return pagina;
+}
+
+void frmModificaDDT::costruisci()
+{
+    if (m_costruita)
+        return;
+    m_costruita = true;
+    lblEsenteIva->clear();
+    modMain::CentraForm(this, false);
+    modMain::CaricaCodiciIva(m_campi.cmbIva);
+    m_campi.cmbIva->setCurrentIndex(m_campi.cmbIva->count() > 0 ? 0 : -1);
+    m_campi.impostaIdArticolo(documenti::RigaDettaglio::ArticoloDigitato);
+    SSTabDocumento->setCurrentIndex(SchedaIntestazione);
+    dtpDataDocumento->setDate(QDate::currentDate());
+    impostaIdListino(0);
+    m_righe->impostaSconti({});
+    m_righe->ricomincia();
+    ModoVisualizzazione();
+}
+
+void frmModificaDDT::showEvent(QShowEvent *evento)
+{
+    if (!m_costruita)
+        ui::gestisci(this, QStringLiteral("Form_Load"), [this] { costruisci(); });
+    QWidget::showEvent(evento);
+}
+
+QList<QWidget *> frmModificaDDT::cornici() const
+{
+    return {Frame1, fraCliente, fraDettagli, fraTotali, fraNote, fraSpedizioneAMezzo, fraPorto, fraVettore, fraColli};
+}
+
+void frmModificaDDT::SelezionaTipoBolla(const documenti::CausaleBolla &causale)
+{
+    optTipoBolla[causale.opzione()]->setChecked(true);
+    txtAltro->setText(causale.opzione() == documenti::CausaleBolla::Altro ? causale.causaleTrasporto() : QString());
+}
+
+QString frmModificaDDT::CausaleSelezionata() const
+{
+    for (int i = 0; i < documenti::CausaleBolla::NumeroOpzioni; ++i)
+        if (optTipoBolla[i]->isChecked())
+            return documenti::CausaleBolla(documenti::CausaleBolla::Opzione(i), txtAltro->text()).testo();
+    return {};
+}
+
+void frmModificaDDT::CaricaDDTEsistente()
+{
+    costruisci();
+    const clsCursorWait attesa;
+    // Read first: a note that is not there leaves the window as it was.
+    archivio::DDTEsistente b = archivio::CaricaDDTEsistente(m_chiave);
+    for (QWidget *cornice : cornici())
+        cornice->setEnabled(false);
+
+    qint32 idCliente = b.idCliente;
+    modFunzioniComuni::CercaCliente(*this, 1, idCliente);
+    txtNumeroDocumento->setText(QString::number(b.chiave.numero));
+    const modArray::Registri &registri = modArray::ArrayRegistri();
+    txtRegistro->setText(b.chiave.registro >= 1 && b.chiave.registro <= registri.numero() ? registri[b.chiave.registro]
+                                                                                          : QString());
+    ImpostaDestinazione(modMain::RilevaDestinazioneMerce(int(b.idDestinazione)), qint32(b.idDestinazione));
+    setWindowTitle(QStringLiteral("D.D.T. N. ") + txtNumeroDocumento->text());
+    dtpDataDocumento->setDate(b.data);
+    SelezionaTipoBolla(b.causale());
+    cmbSpedizione->setEditText(b.spedizioneAMezzo);
+    txtColliAspetto->setEditText(b.colliAspetto);
+    txtColliNumero->setText(b.colliNumero != 0 ? QString::number(b.colliNumero) : QString());
+    txtVettore->setText(b.vettore);
+    txtPeso->setText(b.peso);
+    cmbPorto->setEditText(b.porto);
+    txtNoteGeneriche->setPlainText(b.noteGeneriche);
+    txtEsenzioneIVA->setPlainText(b.noteEsenzioneIva);
+    txtScontoGenerale->setText(QString::number(qRound(b.sconto)));
+    // The stored payment mode stays until the user picks another customer.
+    ModalitaPagamento1 = b.modalitaPagamento;
+    ModalitaPagamentoCod1 = QString::number(b.idModalitaPagamento);
+    txtNumeroFatturaEmessa->setText(b.fatturata ? QString::number(b.numeroFattura) : QString());
+    txtDataFatturaEmessa->setText(b.fatturata ? documenti::TestoData(b.dataFattura) : QString());
+    // An invoice was made from it: editing it would leave the invoice out of step.
+    cmdDocumento[0]->setEnabled(!b.fatturata);
+
+    m_elenco->carica(b.righe);
+    m_righe->ricomincia();
+    if (m_elenco->rowCount() > 0)
+        m_righe->RendiCorrente(m_elenco->rowCount() - 1);
+    AggiornaTotali();
+    m_memorizzata = std::move(b);
+    AbilitaCampi();
+}
+
+void frmModificaDDT::AbilitaCampi()
+{
+    if (!m_inModifica)
+        return;
+    const int scheda = SSTabDocumento->currentIndex();
+    const auto abilita = [](std::initializer_list<QWidget *> cornici, bool acceso) {
+        for (QWidget *cornice : cornici)
+            cornice->setEnabled(acceso);
+    };
+    const bool riga = m_righe->rigaInModifica();
+    if (scheda == SchedaIntestazione) {
+        fraCliente->setEnabled(true);
+        abilita({fraDettagli, fraTotali, fraSpedizioneAMezzo, fraPorto, fraVettore, fraNote, fraColli}, false);
+        lvwDettagli->setEnabled(false);
+        txtCliente[0]->setFocus();
+    } else if (scheda == SchedaCorpo) {
+        abilita({fraDettagli, fraTotali}, true);
+        lvwDettagli->setEnabled(!riga);
+        abilita({fraSpedizioneAMezzo, fraPorto, fraNote, fraVettore, fraColli, fraCliente}, false);
+        m_campi.txtCodiceArticolo->setFocus();
+    } else if (scheda == SchedaSpedizione) {
+        abilita({fraSpedizioneAMezzo, fraPorto, fraVettore, fraNote, fraColli}, true);
+        abilita({fraDettagli, fraTotali, fraCliente}, false);
+        lvwDettagli->setEnabled(false);
+    }
+}
+
+void frmModificaDDT::modificaAttivata()
+{
+    SSTabDocumento->setCurrentIndex(SchedaIntestazione);
+}
+
+bool frmModificaDDT::registraModifiche()
+{
+    if (!m_memorizzata)
+        return false;
+    const auto importo = [](const QLineEdit *campo) {
+        return modFunzioniComuni::LeggiImporto(campo->text()).value_or(Valuta());
+    };
+    archivio::ModificheDDT d;
+    d.idBolla = m_memorizzata->idBolla;
+    d.data = dtpDataDocumento->date();
+    d.idCliente = m_idCliente;
+    d.modalitaPagamento = ModalitaPagamento1;
+    d.idModalitaPagamento = ModalitaPagamentoCod1.toLongLong();
+    d.spedizioneAMezzo = cmbSpedizione->currentText();
+    d.porto = cmbPorto->currentText();
+    d.peso = txtPeso->text();
+    d.vettore = txtVettore->text();
+    d.colliAspetto = txtColliAspetto->currentText();
+    d.colliNumero = CifreIniziali(txtColliNumero->text());
+    d.sconto = double(Val(txtScontoGenerale->text()));
+    d.idDestinazione = txtCliente[3]->property(ProprietaTag).toLongLong();
+    d.numeroDettagli = NumeroRigheDocumento;
+    d.totali = {importo(txtTotaleImportoDocumento), importo(txtTotaleImportoIVA), importo(txtTotaleImportoRigheDocumento),
+                m_calcoli.riepilogo(), txtNoteGeneriche->toPlainText(), txtEsenzioneIVA->toPlainText()};
+    d.righe = m_elenco->righe();
+    const auto numero = archivio::RegistraModificheDDT(d, this);
+    if (!numero)
+        return false;
+    ui::messaggio(QStringLiteral("Il Documento di Trasporto n. %1 è stato aggiornato!").arg(*numero),
+                  ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+    return true;
+}
+
+void frmModificaDDT::stampa()
+{
+    modStampe::StampaDDT(txtNumeroDocumento->text().toInt(), m_chiave.registro);
+}
+
+void frmModificaDDT::mostraCliente()
+{
+    SSTabDocumento->setCurrentIndex(SchedaIntestazione);
+}
+
+frmModificaDDT *ApriDDTEsistente(qint32 numeroDocumento, int numeroRegistro)
+{
+    return ApriDocumentoEsistente<frmModificaDDT>([=](frmModificaDDT *finestra) {
+        finestra->setAnnoDocumento(int(Val(contesto().annoRiferimento)));
+        finestra->setNumeroDocumento(numeroDocumento);
+        finestra->setNumeroRegistro(numeroRegistro);
+        finestra->CaricaDDTEsistente();
+    });
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The editor of a stored delivery note: shown read-only, edited after "&Modifica" (customer,
+// destination, lines, transport data and notes), saved with "&Aggiorna" and printed again. Number,
+// date, register, reason and invoice reference are shown only; a note an invoice has taken cannot
+// be edited. One instance: an opener loads another note into the open window.
+#include "archive/EditorDocumento.h"
+#include "archive/data/DDTEsistente.h"
+
+#include <optional>
+
+class QDateEdit;
+class QRadioButton;
+class QTabWidget;
+
+class frmModificaDDT : public EditorDocumento, private documenti::RegoleRighe
+{
+    Q_OBJECT
+public:
+    explicit frmModificaDDT(QWidget *genitore = nullptr);
+
+    static constexpr int SchedaIntestazione = 0;
+    static constexpr int SchedaCorpo = 1;
+    static constexpr int SchedaSpedizione = 2;
+
+    int AnnoDocumento() const { return m_chiave.anno; }
+    void setAnnoDocumento(int anno) { m_chiave.anno = anno; }
+    qint32 NumeroDocumento() const { return m_chiave.numero; }
+    void setNumeroDocumento(qint32 numero) { m_chiave.numero = numero; }
+    int NumeroRegistro() const { return m_chiave.registro; }
+    void setNumeroRegistro(int registro) { m_chiave.registro = registro; }
+
+    // Loads the note named by the three key members; errors (no note has the key) reach the caller.
+    void CaricaDDTEsistente();
+    bool DocumentoCaricato() const override { return m_memorizzata.has_value(); }
+    // "VVENDITA", "RRESO", "CCAMPIONE", "WVISIONE", or "A" and the text of "Altro" in capitals.
+    QString CausaleSelezionata() const;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    QWidget *creaIntestazione();
+    void costruisci();
+    void SelezionaTipoBolla(const documenti::CausaleBolla &causale);
+
+    // EditorDocumento
+    QList<QWidget *> cornici() const override;
+    void ricarica() override { CaricaDDTEsistente(); }
+    bool registraModifiche() override;
+    void stampa() override;
+    void AbilitaCampi() override;
+    void modificaAttivata() override;
+
+    // RegoleRighe
+    qint32 clienteDocumento() const override { return m_idCliente; }
+    void mostraCliente() override;
+    int listinoOriginale() const override { return IDListinoOriginale; }
+    void aggiornaTotali() override { AggiornaTotali(); }
+
+    QTabWidget *SSTabDocumento;
+    QGroupBox *Frame1;
+    QLineEdit *txtNumeroDocumento;
+    QDateEdit *dtpDataDocumento;
+    QLineEdit *txtRegistro;
+    std::array<QRadioButton *, 5> optTipoBolla{};
+    QLineEdit *txtAltro;
+    QLineEdit *txtNumeroFatturaEmessa;
+    QLineEdit *txtDataFatturaEmessa;
+
+    documenti::ChiaveDocumento m_chiave;
+    std::optional<archivio::DDTEsistente> m_memorizzata;
+    bool m_costruita = false;
+};
+
+// Opens the editor on the stored delivery note with that number and register in the working year,
+// as the archive browser and the pro-forma conversion do. An editor already open is brought
+// forward; in edit mode the user is asked first whether to drop the edits. A note that cannot be
+// loaded is reported and the window stays usable (a new one is closed). Returns the window showing
+// the note, or nullptr.
+frmModificaDDT *ApriDDTEsistente(qint32 numeroDocumento, int numeroRegistro);

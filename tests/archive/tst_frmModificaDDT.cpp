@@ -1,0 +1,157 @@
+#include "support/ComandiFinestra.h"
+#include "support/TestRegistry.h"
+
+#include "AmbienteModificaFattura.h"
+#include "archive/frmModificaDDT.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+
+using namespace testsupport;
+using testarchivio::AmbienteModificaFattura;
+using testarchivio::tuttoMemorizzato;
+
+namespace {
+
+frmModificaDDT *apri(AmbienteModificaFattura &ambiente, qint32 numero)
+{
+    QApplication::setActiveWindow(ambiente.principale.finestra);
+    frmModificaDDT *f = ApriDDTEsistente(numero, 1);
+    AmbienteModificaFattura::attendi();
+    return f;
+}
+
+bool acceso(const QWidget *f, const char *nome)
+{
+    return !controllo<QWidget>(f, QString::fromLatin1(nome))->testAttribute(Qt::WA_ForceDisabled);
+}
+
+QString testo(const QWidget *f, const char *nome)
+{
+    return casella(f, QString::fromLatin1(nome))->text();
+}
+
+} // namespace
+
+class tst_frmModificaDDT : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each note opens read-only with its reason; an invoiced one shows its invoice and cannot be edited.
+    void apre_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<QString>("altro");
+        QTest::addColumn<QString>("fattura");
+        QTest::addColumn<bool>("modificabile");
+        QTest::addColumn<QString>("righe");
+        QTest::newRow("invoiced, sale") << 5 << 0 << "" << "2|31/01/2005" << false << "0";
+        QTest::newRow("other reason") << 7 << 4 << "RIPARAZIONE" << "|" << true << "1";
+        QTest::newRow("unknown letter") << 8 << 0 << "" << "|" << true << "0";
+    }
+    void apre()
+    {
+        QFETCH(int, numero);
+        QFETCH(int, opzione);
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
+        frmModificaDDT *f = apri(ambiente, numero);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("D.D.T. N. %1").arg(numero));
+        QVERIFY(controllo<QRadioButton>(f, QStringLiteral("optTipoBolla_%1").arg(opzione))->isChecked());
+        QTEST(testo(f, "txtAltro"), "altro");
+        QTEST(testo(f, "txtNumeroFatturaEmessa") + QLatin1Char('|') + testo(f, "txtDataFatturaEmessa"), "fattura");
+        QTEST(acceso(f, "cmdDocumento_0"), "modificabile");
+        QTEST(testo(f, "txtNumeroRighe"), "righe");
+        for (const char *cornice : {"Frame1", "fraCliente", "fraDettagli", "fraSpedizioneAMezzo"})
+            QVERIFY2(!acceso(f, cornice), cornice);
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{});
+    }
+
+    // Lines and transport edited and saved: the reason, the number, the stored payment mode and the
+    // stock stay as they were.
+    void modificaESalva()
+    {
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
+        const QString magazzino = ambiente.database.valore(QStringLiteral("SELECT group_concat(Scarico) FROM Articoli"));
+        frmModificaDDT *f = apri(ambiente, 7);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        auto *schede = controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"));
+        QCOMPARE(schede->currentIndex(), frmModificaDDT::SchedaIntestazione);
+        QVERIFY(acceso(f, "fraCliente"));
+        QVERIFY(!acceso(f, "Frame1"));
+        QVERIFY(!acceso(f, "cmdDocumento_2"));
+
+        schede->setCurrentIndex(frmModificaDDT::SchedaCorpo);
+        auto *elenco = controllo<QTreeView>(f, QStringLiteral("lvwDettagli"));
+        clicSullaRiga(elenco, 0);
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("10"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("***"));
+        scrivi(f, QStringLiteral("txtDescrizione"), QStringLiteral("Maneggiare con cura"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        schede->setCurrentIndex(frmModificaDDT::SchedaSpedizione);
+        controllo<QComboBox>(f, QStringLiteral("cmbPorto"))->setEditText(QStringLiteral("Assegnato"));
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il Documento di Trasporto n. 7 è stato aggiornato!"});
+        QCOMPARE(ambiente.database.righe(QStringLiteral(
+                     "SELECT NumeroDocumento, Tipo, CausaleTrasporto, EmessaFattura, IDCliente, IDmodalitaPagamento, Porto, "
+                     "TotaleDocumento, NumeroDettagli FROM Bolle WHERE IDBolla = 20")),
+                 QStringList{"7|A|RIPARAZIONE|N|1|3|Assegnato|42000|1"});
+        QCOMPARE(ambiente.database.righe(QStringLiteral(
+                     "SELECT CodiceArticolo, Descrizione, Quantita, TotaleRiga FROM Bolle_Dettagli WHERE IDBolla = 20 "
+                     "ORDER BY IDRiga")),
+                 (QStringList{"DADO|Dado M8|10.0|40000", "***|Fragile|0.0|0", "***|Maneggiare con cura|0.0|0"}));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT group_concat(Scarico) FROM Articoli")), magazzino);
+        QVERIFY(!f->InModifica());
+        QVERIFY(acceso(f, "cmdDocumento_2"));
+        QVERIFY(!acceso(f, "fraSpedizioneAMezzo"));
+    }
+
+    // Another note, or closing, while in edit mode asks first; a missing note is reported and the
+    // open window stays usable.
+    void modificheNonSalvateChiedono()
+    {
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
+        const QStringList prima = tuttoMemorizzato(ambiente.database);
+        frmModificaDDT *f = apri(ambiente, 7);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        ambiente.dialoghi.rispondi(ui::Risposta::No);
+        QCOMPARE(apri(ambiente, 8), f);
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Vuoi annullare la modifica del Documento di Trasporto corrente?"});
+        QVERIFY(f->InModifica());
+        QCOMPARE(f->windowTitle(), QStringLiteral("D.D.T. N. 7"));
+
+        ambiente.dialoghi.rispondi(ui::Risposta::Si);
+        QCOMPARE(apri(ambiente, 8), f);
+        QVERIFY(!f->InModifica());
+        QCOMPARE(f->windowTitle(), QStringLiteral("D.D.T. N. 8"));
+
+        QCOMPARE(apri(ambiente, 99), nullptr);
+        QCOMPARE(ambiente.dialoghi.messaggi.last().icona, ui::Icona::Critica);
+        QCOMPARE(ambiente.aperta<frmModificaDDT>(), f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("D.D.T. N. 8"));
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        ambiente.dialoghi.rispondi(ui::Risposta::No);
+        f->close();
+        AmbienteModificaFattura::attendi();
+        QCOMPARE(ambiente.aperta<frmModificaDDT>(), f);
+        ambiente.dialoghi.rispondi(ui::Risposta::Si);
+        f->close();
+        AmbienteModificaFattura::attendi();
+        QCOMPARE(ambiente.aperta<frmModificaDDT>(), nullptr);
+        QCOMPARE(tuttoMemorizzato(ambiente.database), prima);
+    }
+};
+
+QV_REGISTER_TEST(tst_frmModificaDDT);
+#include "tst_frmModificaDDT.moc"
