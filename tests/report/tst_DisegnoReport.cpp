@@ -54,16 +54,6 @@ QRectF boxInH(const DocumentoReport &documento, const QString &controllo)
     return QRectF(567 + c->x, 567 + c->y, c->larghezza, c->altezza);
 }
 
-int pagineNelPdf(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = f.readAll();
-    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return static_cast<int>(QString::fromLatin1(pdf).count(pagina));
-}
-
 } // namespace
 
 class tst_DisegnoReport : public QObject
@@ -243,7 +233,7 @@ private slots:
         QTemporaryDir cartella;
         const QString file = cartella.filePath(QStringLiteral("stampa.pdf"));
         documento.esportaPdf(file);
-        QCOMPARE(pagineNelPdf(file), pagine);
+        QCOMPARE(provareport::pagineNelPdf(file), pagine);
         QCOMPARE(documento.contaPagine(), pagine);
     }
 
@@ -260,7 +250,7 @@ private slots:
             QPainter painter(&scrittore);
             documento.disegna(painter, scrittore, 2, 3);
         }
-        QCOMPARE(pagineNelPdf(file), 2);
+        QCOMPARE(provareport::pagineNelPdf(file), 2);
     }
 
     void pdfSenzaCartella()

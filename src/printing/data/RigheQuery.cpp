@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <vector>
 
 namespace modStampe {
 
@@ -35,16 +36,23 @@ QString numero(double valore)
     return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QString testo(db::Query &query, int c, const QString &colonna)
+enum class Genere { Altro, Importo, Data };
+
+Genere genere(const QString &colonna)
+{
+    return importo(colonna) ? Genere::Importo : data(colonna) ? Genere::Data : Genere::Altro;
+}
+
+QString testo(db::Query &query, int c, Genere genere)
 {
     const QVariant valore = query.valore(c);
     if (!valore.isValid())
         return {};
-    if (importo(colonna))
+    if (genere == Genere::Importo)
         return TestoImporto(query.valuta(c));
     if (valore.metaType().id() == QMetaType::Double)
         return numero(valore.toDouble());
-    if (data(colonna)) {
+    if (genere == Genere::Data) {
         const QDate giorno = QDate::fromString(valore.toString(), Qt::ISODate);
         if (giorno.isValid())
             return giorno.toString(QStringLiteral("dd/MM/yyyy"));
@@ -57,14 +65,18 @@ QString testo(db::Query &query, int c, const QString &colonna)
 report::TabellaReport LeggiRighe(db::Query &query)
 {
     QStringList nomi;
-    for (int c = 0; c < query.numeroColonne(); ++c)
+    std::vector<Genere> generi;
+    for (int c = 0; c < query.numeroColonne(); ++c) {
         nomi << query.nomeColonna(c);
+        generi.push_back(genere(nomi.back()));
+    }
     report::TabellaReport tabella(nomi);
     while (query.next()) {
         QStringList riga;
+        riga.reserve(nomi.size());
         for (int c = 0; c < nomi.size(); ++c)
-            riga << testo(query, c, nomi.at(c));
-        tabella.aggiungiRiga(riga);
+            riga << testo(query, c, generi[static_cast<size_t>(c)]);
+        tabella.aggiungiRiga(std::move(riga));
     }
     return tabella;
 }

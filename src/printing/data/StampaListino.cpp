@@ -36,9 +36,7 @@ QString modelloContiene(const QString &testo)
 
 } // namespace
 
-std::optional<PreparazioneStampa> PreparaStampaListino(int idListino, int ordine, const QString &campo,
-                                                       const QString &testo, const QString &titolo,
-                                                       const GeometriaIntestazioneListino &layout)
+db::Query QueryListino(int idListino, int ordine, const QString &campo, const QString &testo)
 {
     const bool filtro = !campo.isEmpty() && !testo.isEmpty();
     QString sql = QStringLiteral(
@@ -61,6 +59,14 @@ std::optional<PreparazioneStampa> PreparaStampaListino(int idListino, int ordine
     query.bind(1, idListino);
     if (filtro)
         query.bind(2, modelloContiene(testo));
+    return query;
+}
+
+std::optional<PreparazioneStampa> PreparaStampaListino(int idListino, int ordine, const QString &campo,
+                                                       const QString &testo, const QString &titolo,
+                                                       const GeometriaIntestazioneListino &layout)
+{
+    auto query = QueryListino(idListino, ordine, campo, testo);
     report::TabellaReport articoli = LeggiRighe(query);
     if (articoli.righe() == 0) {
         ui::messaggio(QStringLiteral("Non esistono articoli a listino corrispondenti al criterio di ricerca."),
