@@ -1,6 +1,7 @@
 #include "platform/report/data/DocumentoReport.h"
 #include "platform/report/data/DisegnoPagina.h"
 #include "platform/report/data/ErroreReport.h"
+#include "platform/report/data/ScritturaPdf.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -67,6 +68,15 @@ void DocumentoReport::disegna(QPainter &painter, QPagedPaintDevice &dispositivo,
 
 void DocumentoReport::esportaPdf(const QString &file, const std::vector<Pagina> &pagine) const
 {
+    if (ScritturaPdf::fontIncorporabili(m_layout)) {
+        ScritturaPdf pdf(file, m_layout.cartaTwips(), titolo());
+        const int totale = static_cast<int>(pagine.size());
+        const QDate data = dataStampa();
+        for (int numero = 1; numero <= totale; ++numero)
+            pdf.aggiungiPagina({m_layout, m_dati, numero, totale, data}, pagine[static_cast<size_t>(numero - 1)]);
+        pdf.chiudi();
+        return;
+    }
     QPdfWriter scrittore(file);
     scrittore.setPageLayout(m_layout.paginaDispositivo());
     scrittore.setTitle(titolo());
