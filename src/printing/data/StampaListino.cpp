@@ -74,8 +74,9 @@ std::optional<PreparazioneStampa> PreparaStampaListino(int idListino, int ordine
         return std::nullopt;
     }
     // The layout prints the price as it finds it.
+    const int prezzo = articoli.indiceColonna(QStringLiteral("Prezzo"));
     for (int r = 0; r < articoli.righe(); ++r)
-        articoli.impostaValore(r, QStringLiteral("Prezzo"), FormattaImportoStampa(articoli.valore(r, QStringLiteral("Prezzo"))));
+        articoli.impostaValore(r, prezzo, FormattaImportoStampa(articoli.valore(r, prezzo)));
 
     PreparazioneStampa stampa;
     stampa.layout = QStringLiteral("arptListinovb");
