@@ -36,7 +36,7 @@ FinestraAnteprima *elencoMostrato(int righe)
     r.impostaDati(provareport::elenco(righe));
     r.mostraAnteprima(false);
     FinestraAnteprima *finestra = r.finestraAnteprima();
-    if (finestra)
+    if (finestra && QTest::qWaitForWindowExposed(finestra))
         finestra->vista()->viewport()->repaint();
     return finestra;
 }
