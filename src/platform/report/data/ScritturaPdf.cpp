@@ -741,14 +741,14 @@ ScritturaPdf::~ScritturaPdf() = default;
 void ScritturaPdf::aggiungiPagina(const ContestoPagina &contesto, const Pagina &pagina)
 {
     Stato &s = *d;
-    s.contenuto.clear();
+    s.contenuto.truncate(0);
     s.inTesto = false;
     s.fontCorrente = -1;
     s.puntiCorrenti = -1;
     s.riempimento = qRgb(0, 0, 0);
     s.spessoreCorrente = -1;
     s.spessorePercorso = -1;
-    s.percorso.clear();
+    s.percorso.truncate(0);
     // Twips from the paper's top-left corner, y downwards; the painter's pens: square caps, bevel joins.
     s.contenuto << "0.05 0 0 -0.05 0 " << s.carta.height() / 20.0 << " cm 0 g 0 G 2 J 2 j\n";
     percorriPagina(contesto, pagina, [&s](const Sezione &, const Controllo &c, const QString &testo, const QRectF &box) {
