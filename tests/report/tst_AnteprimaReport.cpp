@@ -118,6 +118,8 @@ private slots:
         FinestraAnteprima *finestra = elencoMostrato(100);
         QVERIFY(finestra);
         QCOMPARE(finestra->numeroPagine(), 3);
+        const QString titolo = finestra->windowTitle();
+        QCOMPARE(titolo, r.titolo());
 
         r.impostaDati(provareport::elenco(1));
         r.impostaTitolo(QStringLiteral("Altro titolo"));
@@ -127,7 +129,7 @@ private slots:
         QCOMPARE(finestra->pagine()->documento().dati().principale.righe(), 100);
         QCOMPARE(provareport::testiDi(finestra->pagine()->documento().testiPagina(3), QStringLiteral("Text1")).last(),
                  QStringLiteral("Nome 99"));
-        QCOMPARE(finestra->windowTitle(), QStringLiteral("Prova - Elenco"));
+        QCOMPARE(finestra->windowTitle(), titolo);
 
         r.impostaDati(provareport::elenco(200));
         r.mostraAnteprima(false);
