@@ -1,6 +1,7 @@
 #include "printing/data/RigheQuery.h"
 
 #include "printing/data/RecordsetStampa.h"
+#include "core/data/modFunzioniComuni.h"
 #include "platform/db/Query.h"
 
 #include <QDate>
@@ -36,7 +37,7 @@ QString numero(double valore)
     return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-enum class Genere { Altro, Importo, Data };
+enum class Genere { Altro, Importo, ImportoStampato, Data };
 
 Genere genere(const QString &colonna)
 {
@@ -50,6 +51,8 @@ QString testo(db::Query &query, int c, Genere genere)
         return {};
     if (genere == Genere::Importo)
         return TestoImporto(query.valuta(c));
+    if (genere == Genere::ImportoStampato)
+        return modFunzioniComuni::FormattaConModello(query.valuta(c), QStringLiteral("#,##0.00"));
     if (valore.metaType().id() == QMetaType::Double)
         return numero(valore.toDouble());
     if (genere == Genere::Data) {
@@ -62,13 +65,16 @@ QString testo(db::Query &query, int c, Genere genere)
 
 } // namespace
 
-report::TabellaReport LeggiRighe(db::Query &query)
+report::TabellaReport LeggiRighe(db::Query &query, const QStringList &importiStampati)
 {
     QStringList nomi;
     std::vector<Genere> generi;
     for (int c = 0; c < query.numeroColonne(); ++c) {
         nomi << query.nomeColonna(c);
-        generi.push_back(genere(nomi.back()));
+        const Genere g = genere(nomi.back());
+        generi.push_back(g == Genere::Importo && importiStampati.contains(nomi.back(), Qt::CaseInsensitive)
+                             ? Genere::ImportoStampato
+                             : g);
     }
     report::TabellaReport tabella(nomi);
     while (query.next()) {

@@ -67,16 +67,13 @@ std::optional<PreparazioneStampa> PreparaStampaListino(int idListino, int ordine
                                                        const GeometriaIntestazioneListino &layout)
 {
     auto query = QueryListino(idListino, ordine, campo, testo);
-    report::TabellaReport articoli = LeggiRighe(query);
+    // The layout prints the price as it finds it.
+    report::TabellaReport articoli = LeggiRighe(query, {QStringLiteral("Prezzo")});
     if (articoli.righe() == 0) {
         ui::messaggio(QStringLiteral("Non esistono articoli a listino corrispondenti al criterio di ricerca."),
                       ui::Icona::Informazione, QStringLiteral("Stampa listino"));
         return std::nullopt;
     }
-    // The layout prints the price as it finds it.
-    const int prezzo = articoli.indiceColonna(QStringLiteral("Prezzo"));
-    for (int r = 0; r < articoli.righe(); ++r)
-        articoli.impostaValore(r, prezzo, FormattaImportoStampa(articoli.valore(r, prezzo)));
 
     PreparazioneStampa stampa;
     stampa.layout = QStringLiteral("arptListinovb");
