@@ -46,6 +46,7 @@ public:
         ::_exit(1);
     }
     QString apriFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
+    QString salvaFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
 };
 
 int figlio(const QString &database)

@@ -39,6 +39,7 @@ public:
         std::exit(2);
     }
     QString apriFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
+    QString salvaFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
 };
 
 void registra(documenti::DocumentoDaRegistrare &d)

@@ -80,13 +80,24 @@ void StampaDocumento(int tipoDocumento, qint32 numeroDocumento, int numeroRegist
     }
 }
 
-void StampaListino(int idListino, int ordine, const QString &campo, const QString &testo, const QString &titolo)
+bool PreparaListino(report::Report &listino, int idListino, int ordine, const QString &campo, const QString &testo,
+                    const QString &titolo)
 {
     // The heading moves relative to where the layout file puts the title band.
-    report::Report &listino = report::layout(QStringLiteral("arptListinovb"));
     listino.ripristinaLayout();
     const GeometriaIntestazioneListino geometria = LeggiGeometriaIntestazioneListino(listino.layout());
-    mostraSePronta(PreparaStampaListino(idListino, ordine, campo, testo, titolo, geometria));
+    const std::optional<PreparazioneStampa> stampa = PreparaStampaListino(idListino, ordine, campo, testo, titolo, geometria);
+    if (!stampa)
+        return false;
+    ApplicaStampa(listino, *stampa);
+    return true;
+}
+
+void StampaListino(int idListino, int ordine, const QString &campo, const QString &testo, const QString &titolo)
+{
+    report::Report &listino = report::layout(QStringLiteral("arptListinovb"));
+    if (PreparaListino(listino, idListino, ordine, campo, testo, titolo))
+        listino.mostraAnteprima(false);
 }
 
 void StampaElencoClienti()

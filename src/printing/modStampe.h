@@ -21,6 +21,10 @@ void StampaFatturaDifferita(qint32 numeroDocumento, int numeroRegistro, const QS
 // 3 pro-forma, 4 credit note, 5 debit note); any other kind prints nothing.
 void StampaDocumento(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro);
 void StampaListino(int idListino, int ordine, const QString &campo, const QString &testo, const QString &titolo);
+// The price list's data and heading applied to `listino` (an instance of arptListinovb), not shown;
+// false, after telling the user, when no article matches.
+bool PreparaListino(report::Report &listino, int idListino, int ordine, const QString &campo, const QString &testo,
+                    const QString &titolo);
 // The customer list reuses its one preview; every supplier list opens a further one.
 void StampaElencoClienti();
 void StampaElencoFornitori();

@@ -5,11 +5,11 @@
 #include "documents/GrigliaScadenze.h"
 #include "documents/frmEmissioneDocumento.h"
 #include "platform/db/Query.h"
+#include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPrintPreviewDialog>
 #include <QTimer>
 #include <QDateEdit>
 #include <QGroupBox>

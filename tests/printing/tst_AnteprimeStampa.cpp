@@ -6,6 +6,7 @@
 #include "app/MenuPrincipale.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
+#include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
 #include "printing/data/ElencoClienti.h"
 #include "printing/data/StampeDocumenti.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -66,7 +66,7 @@ private slots:
     void cleanup()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
+            if (qobject_cast<report::FinestraAnteprima *>(w))
                 w->close();
         m_database.reset();
     }
@@ -145,9 +145,9 @@ private slots:
 
         esegui(QStringLiteral("mnuStampaElencoFornitori"));
         esegui(QStringLiteral("mnuStampaElencoFornitori"));
-        QList<QPrintPreviewDialog *> fornitori;
+        QList<report::FinestraAnteprima *> fornitori;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *anteprima = qobject_cast<QPrintPreviewDialog *>(w);
+            if (auto *anteprima = qobject_cast<report::FinestraAnteprima *>(w);
                 anteprima && anteprima->isVisible() &&
                 anteprima->windowTitle() == QLatin1String("Quorvel - Anteprima Elenco Fornitori"))
                 fornitori << anteprima;

@@ -4,9 +4,14 @@
 
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
+#include "platform/report/FinestraAnteprima.h"
+#include "platform/report/Report.h"
+#include "platform/report/data/PagineAnteprima.h"
 #include "printing/data/StampaListino.h"
+#include "printing/modStampe.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +124,29 @@ private slots:
         const auto stampa = PreparaStampaListino(1, ordine, campo, testo, QString(), Layout);
         QVERIFY(stampa);
         QCOMPARE(codici(*stampa), attesi);
+    }
+
+    // The print routine returns with its preview open, and the preview keeps showing the list
+    // after the layout's data is let go or replaced.
+    void anteprimaNonModaleConLaSuaCopia()
+    {
+        report::Report &listino = report::layout(QStringLiteral("arptListinovb"));
+        modStampe::StampaListino(1, 0, QString(), QString(), QStringLiteral("Prezzi 2005"));
+        report::FinestraAnteprima *finestra = listino.finestraAnteprima();
+        QVERIFY(finestra);
+        QVERIFY(finestra->isVisible() && !finestra->isModal());
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Quorvel - Anteprima Listino"));
+        listino.impostaDati({});
+        const report::DocumentoReport &mostrato = finestra->pagine()->documento();
+        QCOMPARE(mostrato.dati().principale.righe(), 4);
+        const auto testi = mostrato.testiPagina(1);
+        QVERIFY(std::any_of(testi.begin(), testi.end(), [](const report::TestoDisegnato &t) {
+            return t.controllo == QLatin1String("lblTitolo") && t.testo == QLatin1String("Prezzi 2005");
+        }));
+        QVERIFY(std::any_of(testi.begin(), testi.end(), [](const report::TestoDisegnato &t) {
+            return t.controllo == QLatin1String("Text1") && t.testo == QLatin1String("VITE_X");
+        }));
+        finestra->close();
     }
 
     void valoriStampati()

@@ -3,6 +3,8 @@
 #include "platform/report/data/CaricaLayout.h"
 #include "platform/report/data/DocumentoReport.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace provareport {
@@ -53,6 +55,17 @@ inline const report::TestoDisegnato *testoDi(const std::vector<report::TestoDise
         if (t.controllo == controllo)
             return &t;
     return nullptr;
+}
+
+// The pages of a PDF file as its page objects count them; -1 when it cannot be read.
+inline int pagineNelPdf(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = f.readAll();
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(pagina));
 }
 
 } // namespace provareport

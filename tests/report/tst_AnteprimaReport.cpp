@@ -1,12 +1,19 @@
 #include "DatiDiProva.h"
+#include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
+#include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
+#include "platform/report/VistaPagine.h"
 #include "platform/report/data/ErroreReport.h"
+#include "platform/report/data/PagineAnteprima.h"
 
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QAction>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -14,9 +21,24 @@ using namespace report;
 
 namespace {
 
-QPrintPreviewWidget *vista(const Report &r)
+void premi(FinestraAnteprima *finestra, const char *azione)
 {
-    return r.finestraAnteprima() ? r.finestraAnteprima()->findChild<QPrintPreviewWidget *>() : nullptr;
+    QAction *a = finestra->findChild<QAction *>(QLatin1String(azione));
+    QVERIFY2(a, azione);
+    QVERIFY2(a->isEnabled(), azione);
+    a->trigger();
+}
+
+// The list layout over `righe` rows, shown modeless and painted once.
+FinestraAnteprima *elencoMostrato(int righe)
+{
+    Report &r = layout(QStringLiteral("provaElenco"));
+    r.impostaDati(provareport::elenco(righe));
+    r.mostraAnteprima(false);
+    FinestraAnteprima *finestra = r.finestraAnteprima();
+    if (finestra && QTest::qWaitForWindowExposed(finestra))
+        finestra->vista()->viewport()->repaint();
+    return finestra;
 }
 
 } // namespace
@@ -29,7 +51,7 @@ private slots:
     void cleanup()
     {
         for (const QString &nome : {QStringLiteral("provaElenco"), QStringLiteral("provaOrizzontale"), QStringLiteral("provaGruppi")})
-            if (QPrintPreviewDialog *finestra = layout(nome).finestraAnteprima())
+            if (FinestraAnteprima *finestra = layout(nome).finestraAnteprima())
                 finestra->close();
     }
 
@@ -57,7 +79,7 @@ private slots:
         }
     }
 
-    // The window shows the layout's caption, or the one the caller set, and its orientation.
+    // The window shows the layout's caption, or the one the caller set, and prints in its orientation.
     void titoloEOrientamento_data()
     {
         QTest::addColumn<QString>("nome");
@@ -78,33 +100,46 @@ private slots:
             r.impostaTitolo(titolo);
         r.impostaDati(provareport::elenco(3));
         r.mostraAnteprima(false);
-        QPrintPreviewDialog *finestra = r.finestraAnteprima();
+        FinestraAnteprima *finestra = r.finestraAnteprima();
         QVERIFY(finestra);
         QVERIFY(finestra->isVisible());
+        QVERIFY(!finestra->isModal());
         QCOMPARE(finestra->windowTitle(), atteso);
-        QCOMPARE(int(finestra->printer()->pageLayout().orientation()), orientamento);
+        QCOMPARE(int(finestra->nuovaStampante()->pageLayout().orientation()), orientamento);
+        // The page on screen lies as the paper does.
+        const QSize pagina = finestra->pagine()->misuraPagina(96);
+        QCOMPARE(pagina.width() > pagina.height(), orientamento == int(QPageLayout::Landscape));
     }
 
     // A modeless preview keeps the data it was shown with; showing again refreshes the same window.
     void anteprimaConLaSuaCopia()
     {
         Report &r = layout(QStringLiteral("provaElenco"));
-        r.impostaDati(provareport::elenco(100));
-        r.mostraAnteprima(false);
-        QPrintPreviewWidget *anteprima = vista(r);
-        QVERIFY(anteprima);
-        QTRY_COMPARE(anteprima->pageCount(), 3);
-        QPrintPreviewDialog *finestra = r.finestraAnteprima();
+        FinestraAnteprima *finestra = elencoMostrato(100);
+        QVERIFY(finestra);
+        QCOMPARE(finestra->numeroPagine(), 3);
+        const QString titolo = finestra->windowTitle();
+        QCOMPARE(titolo, r.titolo());
 
         r.impostaDati(provareport::elenco(1));
-        anteprima->updatePreview();
-        QCOMPARE(anteprima->pageCount(), 3);
+        r.impostaTitolo(QStringLiteral("Altro titolo"));
+        finestra->vaiAPagina(3);
+        finestra->vista()->viewport()->repaint();
+        QCOMPARE(finestra->numeroPagine(), 3);
+        QCOMPARE(finestra->pagine()->documento().dati().principale.righe(), 100);
+        QCOMPARE(provareport::testiDi(finestra->pagine()->documento().testiPagina(3), QStringLiteral("Text1")).last(),
+                 QStringLiteral("Nome 99"));
+        QCOMPARE(finestra->windowTitle(), titolo);
 
         r.impostaDati(provareport::elenco(200));
         r.mostraAnteprima(false);
         QCOMPARE(r.finestraAnteprima(), finestra);
-        QTRY_COMPARE(anteprima->pageCount(), r.contaPagine());
         QVERIFY(r.contaPagine() > 3);
+        QCOMPARE(finestra->numeroPagine(), r.contaPagine());
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Altro titolo"));
+        // Shown again from its first page.
+        QCOMPARE(finestra->paginaCorrente(), 1);
+        r.ripristinaLayout();
     }
 
     void anteprimaModale()
@@ -114,17 +149,184 @@ private slots:
         int pagine = -1;
         bool modale = false;
         QTimer::singleShot(0, [&] {
-            QPrintPreviewDialog *finestra = r.finestraAnteprima();
+            FinestraAnteprima *finestra = r.finestraAnteprima();
             modale = finestra && finestra->isModal() && finestra->isVisible();
-            if (auto *anteprima = vista(r))
-                pagine = anteprima->pageCount();
-            if (finestra)
-                finestra->reject();
+            if (finestra) {
+                pagine = finestra->numeroPagine();
+                QTest::keyClick(finestra, Qt::Key_Escape);
+            }
         });
         r.mostraAnteprima(true);
         QVERIFY(modale);
         QCOMPARE(pagine, 2);
         QVERIFY(!r.finestraAnteprima()->isVisible());
+    }
+
+    // A long list opens drawing the pages in sight only, and a jump to its end draws that page
+    // alone, not the ones in between.
+    void pagineDisegnateSoloSeViste()
+    {
+        FinestraAnteprima *finestra = elencoMostrato(5000);
+        QVERIFY(finestra);
+        const int pagine = finestra->numeroPagine();
+        QVERIFY(pagine > 100);
+        const PagineAnteprima *disegno = finestra->pagine();
+        QVERIFY(disegno->pagineDisegnate() >= 1);
+        QVERIFY2(disegno->pagineDisegnate() <= 2, qPrintable(QString::number(disegno->pagineDisegnate())));
+        QCOMPARE(finestra->paginaCorrente(), 1);
+
+        premi(finestra, "actUltimaPagina");
+        const int prima = disegno->pagineDisegnate();
+        finestra->vista()->viewport()->repaint();
+        QVERIFY(disegno->pagineDisegnate() > prima);
+        QVERIFY2(disegno->pagineDisegnate() <= prima + 2, qPrintable(QString::number(disegno->pagineDisegnate())));
+        // Back to a page drawn already: it is not drawn again.
+        premi(finestra, "actPrimaPagina");
+        const int dopo = disegno->pagineDisegnate();
+        finestra->vista()->viewport()->repaint();
+        QCOMPARE(disegno->pagineDisegnate(), dopo);
+    }
+
+    // The toolbar's page commands, the page box "n / N" and the commands that cannot apply greyed.
+    void navigazione()
+    {
+        FinestraAnteprima *finestra = elencoMostrato(300);
+        QVERIFY(finestra);
+        const int n = finestra->numeroPagine();
+        QCOMPARE(n, 7);
+        auto *numero = finestra->findChild<QSpinBox *>(QStringLiteral("spnPagina"));
+        QVERIFY(numero);
+        const auto abilitata = [&](const char *nome) { return finestra->findChild<QAction *>(QLatin1String(nome))->isEnabled(); };
+        const auto controlla = [&](int pagina) {
+            QCOMPARE(finestra->paginaCorrente(), pagina);
+            QCOMPARE(numero->text(), QStringLiteral("%1 / %2").arg(pagina).arg(n));
+            QCOMPARE(abilitata("actPrimaPagina"), pagina > 1);
+            QCOMPARE(abilitata("actPaginaPrecedente"), pagina > 1);
+            QCOMPARE(abilitata("actPaginaSuccessiva"), pagina < n);
+            QCOMPARE(abilitata("actUltimaPagina"), pagina < n);
+        };
+        controlla(1);
+        premi(finestra, "actPaginaSuccessiva");
+        controlla(2);
+        premi(finestra, "actUltimaPagina");
+        controlla(n);
+        premi(finestra, "actPaginaPrecedente");
+        controlla(n - 1);
+        premi(finestra, "actPrimaPagina");
+        controlla(1);
+        // A number typed in the box, confirmed with Enter.
+        numero->selectAll();
+        QTest::keyClicks(numero, QStringLiteral("5"));
+        QTest::keyClick(numero, Qt::Key_Return);
+        controlla(5);
+        // Out of range: the nearest page.
+        finestra->vaiAPagina(99);
+        controlla(n);
+        finestra->vaiAPagina(0);
+        controlla(1);
+        // Scrolling by hand follows in the box.
+        QScrollBar *barra = finestra->vista()->verticalScrollBar();
+        barra->setValue(barra->maximum());
+        controlla(n);
+    }
+
+    // Zoom: fitting the width fills it, fitting the page shows it whole, and the page in sight stays.
+    void zoom()
+    {
+        FinestraAnteprima *finestra = elencoMostrato(300);
+        QVERIFY(finestra);
+        VistaPagine *vista = finestra->vista();
+        const QSize spazio = vista->viewport()->size();
+        finestra->vaiAPagina(4);
+
+        premi(finestra, "actAdattaPagina");
+        QSize pagina = finestra->pagine()->misuraPagina(vista->dpi());
+        QVERIFY(pagina.height() <= spazio.height() && pagina.width() <= spazio.width());
+        QVERIFY(pagina.height() > spazio.height() * 8 / 10);
+        QCOMPARE(finestra->paginaCorrente(), 4);
+
+        premi(finestra, "actAdattaLarghezza");
+        pagina = finestra->pagine()->misuraPagina(vista->dpi());
+        QVERIFY(pagina.width() <= spazio.width() && pagina.width() > spazio.width() * 9 / 10);
+        QCOMPARE(finestra->paginaCorrente(), 4);
+
+        const int prima = vista->dpi();
+        premi(finestra, "actIngrandisci");
+        QVERIFY(vista->dpi() > prima);
+        QCOMPARE(vista->adattamento(), VistaPagine::Adattamento::Nessuno);
+        premi(finestra, "actRiduci");
+        premi(finestra, "actRiduci");
+        QVERIFY(vista->dpi() < prima);
+        QCOMPARE(finestra->paginaCorrente(), 4);
+        for (int i = 0; i < 30; ++i)
+            vista->riduci();
+        QCOMPARE(vista->dpi(), VistaPagine::DpiMinimo);
+    }
+
+    // "Esporta PDF..." asks for the file through the dialog service and writes every page.
+    void esportaPdf_data()
+    {
+        QTest::addColumn<QString>("scelta"); // relative to a temporary folder; empty: cancelled
+        QTest::addColumn<QString>("scritto"); // the file expected, empty: none
+        QTest::addColumn<bool>("errore");
+        QTest::newRow("with suffix") << "elenco.pdf" << "elenco.pdf" << false;
+        QTest::newRow("suffix added") << "elenco" << "elenco.pdf" << false;
+        QTest::newRow("cancelled") << "" << "" << false;
+        QTest::newRow("folder missing") << "manca/elenco.pdf" << "" << true;
+    }
+    void esportaPdf()
+    {
+        QFETCH(QString, scelta);
+        QFETCH(QString, scritto);
+        QFETCH(bool, errore);
+        FinestraAnteprima *finestra = elencoMostrato(100);
+        QVERIFY(finestra);
+        QTemporaryDir cartella;
+        testsupport::DialoghiScriptati dialoghi;
+        dialoghi.scegliFile(scelta.isEmpty() ? QString() : cartella.filePath(scelta));
+        premi(finestra, "actEsportaPdf");
+        QCOMPARE(dialoghi.richiesteFile.size(), 1);
+        QCOMPARE(dialoghi.richiesteFile.first().titolo, QStringLiteral("Esporta PDF"));
+        QCOMPARE(dialoghi.richiesteFile.first().filtri, QStringList{QStringLiteral("Documenti PDF (*.pdf)")});
+        if (!scritto.isEmpty())
+            QCOMPARE(provareport::pagineNelPdf(cartella.filePath(scritto)), 3);
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files).size(), scritto.isEmpty() ? 0 : 1);
+        QCOMPARE(dialoghi.messaggi.size(), errore ? 1 : 0);
+        if (errore) {
+            QVERIFY(dialoghi.messaggi.first().testo.startsWith(QStringLiteral("Impossibile scrivere il file ")));
+            QCOMPARE(dialoghi.messaggi.first().icona, ui::Icona::Critica);
+        }
+    }
+
+    // Printing takes the range the print dialog set, or every page.
+    void stampaIntervallo_data()
+    {
+        QTest::addColumn<int>("da"); // 0: every page
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("pagine");
+        QTest::newRow("all") << 0 << 0 << 7;
+        QTest::newRow("range") << 2 << 4 << 3;
+        QTest::newRow("one page") << 7 << 7 << 1;
+        QTest::newRow("past the end") << 6 << 50 << 2;
+    }
+    void stampaIntervallo()
+    {
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QFETCH(int, pagine);
+        FinestraAnteprima *finestra = elencoMostrato(300);
+        QVERIFY(finestra);
+        QCOMPARE(finestra->numeroPagine(), 7);
+        QTemporaryDir cartella;
+        const std::unique_ptr<QPrinter> stampante = finestra->nuovaStampante();
+        stampante->setOutputFormat(QPrinter::PdfFormat);
+        stampante->setOutputFileName(cartella.filePath(QStringLiteral("stampa.pdf")));
+        if (da > 0) {
+            stampante->setPrintRange(QPrinter::PageRange);
+            stampante->setFromTo(da, a);
+        }
+        QVERIFY(finestra->stampaSu(*stampante));
+        QCOMPARE(provareport::pagineNelPdf(cartella.filePath(QStringLiteral("stampa.pdf"))), pagine);
     }
 };
 

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,16 +55,6 @@ QRectF boxInH(const DocumentoReport &documento, const QString &controllo)
 {
     const Controllo *c = documento.layout().trovaSezione(QStringLiteral("H"))->trovaControllo(controllo);
     return QRectF(567 + c->x, 567 + c->y, c->larghezza, c->altezza);
-}
-
-int pagineNelPdf(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = f.readAll();
-    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return static_cast<int>(QString::fromLatin1(pdf).count(pagina));
 }
 
 } // namespace
@@ -243,8 +236,59 @@ private slots:
         QTemporaryDir cartella;
         const QString file = cartella.filePath(QStringLiteral("stampa.pdf"));
         documento.esportaPdf(file);
-        QCOMPARE(pagineNelPdf(file), pagine);
+        QCOMPARE(provareport::pagineNelPdf(file), pagine);
         QCOMPARE(documento.contaPagine(), pagine);
+    }
+
+    // The PDF holds real text, each word inside the box the page puts it in: read back with
+    // poppler's pdftotext, where it is installed.
+    void pdfTestiAlLoroPosto_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("list, last page") << "provaElenco" << 3;
+        QTest::newRow("document, second page") << "provaGruppi" << 2;
+    }
+    void pdfTestiAlLoroPosto()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, pagina);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        DocumentoReport documento(provareport::layoutDiProva(layout));
+        documento.impostaDati(layout == QLatin1String("provaGruppi") ? provareport::documenti({3, 5, 2})
+                                                                      : provareport::elenco(100));
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("stampa.pdf"));
+        documento.esportaPdf(file);
+        QProcess lettura;
+        lettura.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                  QString::number(pagina), file, QStringLiteral("-")});
+        QVERIFY(lettura.waitForFinished(30000));
+        const QString letto = QString::fromUtf8(lettura.readAllStandardOutput());
+        static const QRegularExpression parola(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        std::vector<std::pair<QString, QRectF>> parole; // points
+        for (auto it = parola.globalMatch(letto); it.hasNext();) {
+            const auto m = it.next();
+            parole.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        }
+        int controllati = 0;
+        for (const TestoDisegnato &t : documento.testiPagina(pagina)) {
+            const QString prima = t.testo.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+            if (prima.isEmpty())
+                continue;
+            const QRectF box(t.rettangolo.x() / 20.0, t.rettangolo.y() / 20.0, t.rettangolo.width() / 20.0,
+                             t.rettangolo.height() / 20.0);
+            const bool trovata = std::any_of(parole.begin(), parole.end(), [&](const auto &p) {
+                return p.first == prima && box.adjusted(-1, -1, 1, 1).contains(p.second);
+            });
+            QVERIFY2(trovata, qPrintable(QStringLiteral("%1.%2 \"%3\" not in its box").arg(t.sezione, t.controllo, t.testo)));
+            ++controllati;
+        }
+        QVERIFY(controllati >= 5);
     }
 
     // The pages chosen in a print dialog: only those, each on its own sheet.
@@ -260,7 +304,7 @@ private slots:
             QPainter painter(&scrittore);
             documento.disegna(painter, scrittore, 2, 3);
         }
-        QCOMPARE(pagineNelPdf(file), 2);
+        QCOMPARE(provareport::pagineNelPdf(file), 2);
     }
 
     void pdfSenzaCartella()

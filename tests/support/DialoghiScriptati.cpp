@@ -35,6 +35,11 @@ QString DialoghiScriptati::apriFile(const ui::RichiestaFile &richiesta, QWidget 
     return m_file.isEmpty() ? QString() : m_file.dequeue();
 }
 
+QString DialoghiScriptati::salvaFile(const ui::RichiestaFile &richiesta, QWidget *genitore)
+{
+    return apriFile(richiesta, genitore);
+}
+
 ui::Risposta DialoghiVietati::mostra(const ui::Messaggio &messaggio, QWidget *)
 {
     qFatal("A message was shown outside any scripted dialogs: [%s] %s", qPrintable(messaggio.titolo), qPrintable(messaggio.testo));
@@ -43,6 +48,11 @@ ui::Risposta DialoghiVietati::mostra(const ui::Messaggio &messaggio, QWidget *)
 QString DialoghiVietati::apriFile(const ui::RichiestaFile &richiesta, QWidget *)
 {
     qFatal("A file dialog was shown outside any scripted dialogs: %s", qPrintable(richiesta.titolo));
+}
+
+QString DialoghiVietati::salvaFile(const ui::RichiestaFile &richiesta, QWidget *)
+{
+    qFatal("A save dialog was shown outside any scripted dialogs: %s", qPrintable(richiesta.titolo));
 }
 
 } // namespace testsupport

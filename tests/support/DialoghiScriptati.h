@@ -16,11 +16,13 @@ public:
 
     // Answers for the next questions, in order; without one a message is answered with its first button.
     void rispondi(ui::Risposta risposta) { m_risposte.enqueue(risposta); }
-    // Paths for the next file dialogs, in order; "" stands for a cancel. Without one the dialog is cancelled.
+    // Paths for the next file dialogs (open or save), in order; "" stands for a cancel. Without one
+    // the dialog is cancelled.
     void scegliFile(const QString &percorso) { m_file.enqueue(percorso); }
 
     ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *genitore) override;
     QString apriFile(const ui::RichiestaFile &richiesta, QWidget *genitore) override;
+    QString salvaFile(const ui::RichiestaFile &richiesta, QWidget *genitore) override;
 
     QList<ui::Messaggio> messaggi;
     QList<ui::RichiestaFile> richiesteFile;
@@ -40,6 +42,7 @@ class DialoghiVietati : public ui::DialogService
 public:
     ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *genitore) override;
     QString apriFile(const ui::RichiestaFile &richiesta, QWidget *genitore) override;
+    QString salvaFile(const ui::RichiestaFile &richiesta, QWidget *genitore) override;
 };
 
 } // namespace testsupport

@@ -26,6 +26,7 @@ public:
         return Risposta::Annulla;
     }
     QString apriFile(const RichiestaFile &, QWidget *) override { return {}; }
+    QString salvaFile(const RichiestaFile &, QWidget *) override { return {}; }
 };
 
 DialogService *servizioImpostato = nullptr;

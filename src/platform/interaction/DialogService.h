@@ -32,6 +32,8 @@ public:
     virtual Risposta mostra(const Messaggio &messaggio, QWidget *genitore) = 0;
     // The chosen file's full path, or the empty text when the user cancels.
     virtual QString apriFile(const RichiestaFile &richiesta, QWidget *genitore) = 0;
+    // The path to write to (the dialog asks before replacing a file), or the empty text on cancel.
+    virtual QString salvaFile(const RichiestaFile &richiesta, QWidget *genitore) = 0;
 };
 
 // The service in use: the real one, unless a test has put its own in place.

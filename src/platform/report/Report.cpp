@@ -25,7 +25,7 @@ void Report::mostraAnteprima(bool modale)
     m_anteprima->mostra(*this, modale);
 }
 
-QPrintPreviewDialog *Report::finestraAnteprima() const
+FinestraAnteprima *Report::finestraAnteprima() const
 {
     return m_anteprima ? m_anteprima->finestra() : nullptr;
 }

@@ -5,11 +5,10 @@
 
 #include <memory>
 
-class QPrintPreviewDialog;
-
 namespace report {
 
 class AnteprimaReport;
+class FinestraAnteprima;
 
 class Report : public DocumentoReport {
 public:
@@ -20,7 +19,7 @@ public:
     // own copy of the data, and showing the layout again refreshes the one preview.
     void mostraAnteprima(bool modale = true);
     // The preview window once shown, else null.
-    QPrintPreviewDialog *finestraAnteprima() const;
+    FinestraAnteprima *finestraAnteprima() const;
 
 private:
     std::unique_ptr<AnteprimaReport> m_anteprima;

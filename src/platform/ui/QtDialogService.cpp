@@ -58,4 +58,10 @@ QString QtDialogService::apriFile(const RichiestaFile &richiesta, QWidget *genit
                                         richiesta.filtri.join(QStringLiteral(";;")));
 }
 
+QString QtDialogService::salvaFile(const RichiestaFile &richiesta, QWidget *genitore)
+{
+    return QFileDialog::getSaveFileName(genitore, richiesta.titolo, richiesta.cartellaIniziale,
+                                        richiesta.filtri.join(QStringLiteral(";;")));
+}
+
 } // namespace ui

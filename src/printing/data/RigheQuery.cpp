@@ -1,10 +1,12 @@
 #include "printing/data/RigheQuery.h"
 
 #include "printing/data/RecordsetStampa.h"
+#include "core/data/modFunzioniComuni.h"
 #include "platform/db/Query.h"
 
 #include <QDate>
 #include <QStringList>
+#include <vector>
 
 namespace modStampe {
 
@@ -35,16 +37,25 @@ QString numero(double valore)
     return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QString testo(db::Query &query, int c, const QString &colonna)
+enum class Genere { Altro, Importo, ImportoStampato, Data };
+
+Genere genere(const QString &colonna)
+{
+    return importo(colonna) ? Genere::Importo : data(colonna) ? Genere::Data : Genere::Altro;
+}
+
+QString testo(db::Query &query, int c, Genere genere)
 {
     const QVariant valore = query.valore(c);
     if (!valore.isValid())
         return {};
-    if (importo(colonna))
+    if (genere == Genere::Importo)
         return TestoImporto(query.valuta(c));
+    if (genere == Genere::ImportoStampato)
+        return modFunzioniComuni::FormattaConModello(query.valuta(c), QStringLiteral("#,##0.00"));
     if (valore.metaType().id() == QMetaType::Double)
         return numero(valore.toDouble());
-    if (data(colonna)) {
+    if (genere == Genere::Data) {
         const QDate giorno = QDate::fromString(valore.toString(), Qt::ISODate);
         if (giorno.isValid())
             return giorno.toString(QStringLiteral("dd/MM/yyyy"));
@@ -54,17 +65,24 @@ QString testo(db::Query &query, int c, const QString &colonna)
 
 } // namespace
 
-report::TabellaReport LeggiRighe(db::Query &query)
+report::TabellaReport LeggiRighe(db::Query &query, const QStringList &importiStampati)
 {
     QStringList nomi;
-    for (int c = 0; c < query.numeroColonne(); ++c)
+    std::vector<Genere> generi;
+    for (int c = 0; c < query.numeroColonne(); ++c) {
         nomi << query.nomeColonna(c);
+        const Genere g = genere(nomi.back());
+        generi.push_back(g == Genere::Importo && importiStampati.contains(nomi.back(), Qt::CaseInsensitive)
+                             ? Genere::ImportoStampato
+                             : g);
+    }
     report::TabellaReport tabella(nomi);
     while (query.next()) {
         QStringList riga;
+        riga.reserve(nomi.size());
         for (int c = 0; c < nomi.size(); ++c)
-            riga << testo(query, c, nomi.at(c));
-        tabella.aggiungiRiga(riga);
+            riga << testo(query, c, generi[static_cast<size_t>(c)]);
+        tabella.aggiungiRiga(std::move(riga));
     }
     return tabella;
 }

@@ -4,13 +4,16 @@
 // the query gives them.
 #include "platform/report/data/TabellaReport.h"
 
+#include <QStringList>
+
 namespace db {
 class Query;
 }
 
 namespace modStampe {
 
-// Reads every remaining row of `query`.
-report::TabellaReport LeggiRighe(db::Query &query);
+// Reads every remaining row of `query`. The amount columns named in `importiStampati` come as
+// they print ("#,##0.00"), straight from the stored value.
+report::TabellaReport LeggiRighe(db::Query &query, const QStringList &importiStampati = {});
 
 } // namespace modStampe

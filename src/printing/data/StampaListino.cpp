@@ -36,9 +36,7 @@ QString modelloContiene(const QString &testo)
 
 } // namespace
 
-std::optional<PreparazioneStampa> PreparaStampaListino(int idListino, int ordine, const QString &campo,
-                                                       const QString &testo, const QString &titolo,
-                                                       const GeometriaIntestazioneListino &layout)
+db::Query QueryListino(int idListino, int ordine, const QString &campo, const QString &testo)
 {
     const bool filtro = !campo.isEmpty() && !testo.isEmpty();
     QString sql = QStringLiteral(
@@ -61,15 +59,21 @@ std::optional<PreparazioneStampa> PreparaStampaListino(int idListino, int ordine
     query.bind(1, idListino);
     if (filtro)
         query.bind(2, modelloContiene(testo));
-    report::TabellaReport articoli = LeggiRighe(query);
+    return query;
+}
+
+std::optional<PreparazioneStampa> PreparaStampaListino(int idListino, int ordine, const QString &campo,
+                                                       const QString &testo, const QString &titolo,
+                                                       const GeometriaIntestazioneListino &layout)
+{
+    auto query = QueryListino(idListino, ordine, campo, testo);
+    // The layout prints the price as it finds it.
+    report::TabellaReport articoli = LeggiRighe(query, {QStringLiteral("Prezzo")});
     if (articoli.righe() == 0) {
         ui::messaggio(QStringLiteral("Non esistono articoli a listino corrispondenti al criterio di ricerca."),
                       ui::Icona::Informazione, QStringLiteral("Stampa listino"));
         return std::nullopt;
     }
-    // The layout prints the price as it finds it.
-    for (int r = 0; r < articoli.righe(); ++r)
-        articoli.impostaValore(r, QStringLiteral("Prezzo"), FormattaImportoStampa(articoli.valore(r, QStringLiteral("Prezzo"))));
 
     PreparazioneStampa stampa;
     stampa.layout = QStringLiteral("arptListinovb");

@@ -1,6 +1,7 @@
 #include "platform/report/data/DocumentoReport.h"
 #include "platform/report/data/DisegnoPagina.h"
 #include "platform/report/data/ErroreReport.h"
+#include "platform/report/data/ScritturaPdf.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,7 +21,7 @@ const Pagina &DocumentoReport::paginaNumero(const std::vector<Pagina> &pagine, i
 QImage DocumentoReport::immaginePagina(int numero, int dpi) const
 {
     const std::vector<Pagina> tutte = pagine();
-    const Pagina &pagina = paginaNumero(tutte, numero);
+    paginaNumero(tutte, numero);
     const QSizeF twips = m_layout.cartaTwips();
     QImage immagine(qRound(twips.width() * dpi / 1440.0), qRound(twips.height() * dpi / 1440.0), QImage::Format_RGB32);
     const int puntiPerMetro = qRound(dpi / 0.0254);
@@ -28,7 +29,7 @@ QImage DocumentoReport::immaginePagina(int numero, int dpi) const
     immagine.setDotsPerMeterY(puntiPerMetro);
     immagine.fill(Qt::white);
     QPainter painter(&immagine);
-    disegnaPagina(painter, {m_layout, m_dati, numero, static_cast<int>(tutte.size()), oggi()}, pagina);
+    disegnaPagina(painter, tutte, numero);
     return immagine;
 }
 
@@ -36,7 +37,7 @@ std::vector<TestoDisegnato> DocumentoReport::testiPagina(int numero) const
 {
     const std::vector<Pagina> tutte = pagine();
     std::vector<TestoDisegnato> testi;
-    percorriPagina({m_layout, m_dati, numero, static_cast<int>(tutte.size()), oggi()}, paginaNumero(tutte, numero),
+    percorriPagina({m_layout, m_dati, numero, static_cast<int>(tutte.size()), dataStampa()}, paginaNumero(tutte, numero),
                    [&](const Sezione &s, const Controllo &c, const QString &testo, const QRectF &box) {
                        if (c.tipo == TipoControllo::Etichetta || c.tipo == TipoControllo::Testo)
                            testi.push_back({s.nome, c.nome, testo, box});
@@ -44,23 +45,38 @@ std::vector<TestoDisegnato> DocumentoReport::testiPagina(int numero) const
     return testi;
 }
 
-void DocumentoReport::disegna(QPainter &painter, QPagedPaintDevice &dispositivo, int da, int a) const
+void DocumentoReport::disegnaPagina(QPainter &painter, const std::vector<Pagina> &pagine, int numero) const
 {
-    const std::vector<Pagina> tutte = pagine();
+    report::disegnaPagina(painter, {m_layout, m_dati, numero, static_cast<int>(pagine.size()), dataStampa()},
+                          paginaNumero(pagine, numero));
+}
+
+void DocumentoReport::disegna(QPainter &painter, QPagedPaintDevice &dispositivo, const std::vector<Pagina> &tutte,
+                              int da, int a) const
+{
     const int totale = static_cast<int>(tutte.size());
     da = std::max(da, 1);
     if (a < 1 || a > totale)
         a = totale;
-    const QDate data = oggi();
+    const QDate data = dataStampa();
     for (int numero = da; numero <= a; ++numero) {
         if (numero > da)
             dispositivo.newPage();
-        disegnaPagina(painter, {m_layout, m_dati, numero, totale, data}, tutte[static_cast<size_t>(numero - 1)]);
+        report::disegnaPagina(painter, {m_layout, m_dati, numero, totale, data}, tutte[static_cast<size_t>(numero - 1)]);
     }
 }
 
-void DocumentoReport::esportaPdf(const QString &file) const
+void DocumentoReport::esportaPdf(const QString &file, const std::vector<Pagina> &pagine) const
 {
+    if (ScritturaPdf::fontIncorporabili(m_layout)) {
+        ScritturaPdf pdf(file, m_layout.cartaTwips(), titolo());
+        const int totale = static_cast<int>(pagine.size());
+        const QDate data = dataStampa();
+        for (int numero = 1; numero <= totale; ++numero)
+            pdf.aggiungiPagina({m_layout, m_dati, numero, totale, data}, pagine[static_cast<size_t>(numero - 1)]);
+        pdf.chiudi();
+        return;
+    }
     QPdfWriter scrittore(file);
     scrittore.setPageLayout(m_layout.paginaDispositivo());
     scrittore.setTitle(titolo());
@@ -68,7 +84,7 @@ void DocumentoReport::esportaPdf(const QString &file) const
     QPainter painter;
     if (!painter.begin(&scrittore))
         throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
-    disegna(painter, scrittore);
+    disegna(painter, scrittore, pagine, 1, 0);
     if (!painter.end())
         throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
 }

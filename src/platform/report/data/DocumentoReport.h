@@ -51,18 +51,28 @@ public:
 
     std::vector<Pagina> pagine() const { return impagina(m_layout, m_dati); }
     int contaPagine() const { return static_cast<int>(pagine().size()); }
+    // The date %D prints.
+    QDate dataStampa() const { return m_dataStampa.isValid() ? m_dataStampa : QDate::currentDate(); }
 
     // Pages are numbered from 1; a number out of range is an ErroreReport.
     QImage immaginePagina(int numero, int dpi = 96) const;
     std::vector<TestoDisegnato> testiPagina(int numero) const;
-    void esportaPdf(const QString &file) const;
+    void esportaPdf(const QString &file) const { esportaPdf(file, pagine()); }
+    // The same from pages worked out already (pagine() of this report as it is now).
+    void esportaPdf(const QString &file, const std::vector<Pagina> &pagine) const;
     // Paints pages da..a (a < 1: to the last) onto the paged device the painter is active on,
     // starting a new device page between them. The device's page layout must already be
     // paginaDispositivo() of the layout.
-    void disegna(QPainter &painter, QPagedPaintDevice &dispositivo, int da = 1, int a = 0) const;
+    void disegna(QPainter &painter, QPagedPaintDevice &dispositivo, int da = 1, int a = 0) const
+    {
+        disegna(painter, dispositivo, pagine(), da, a);
+    }
+    void disegna(QPainter &painter, QPagedPaintDevice &dispositivo, const std::vector<Pagina> &pagine, int da,
+                 int a) const;
+    // Page `numero` of `pagine` alone, onto any device whose origin is the paper's corner.
+    void disegnaPagina(QPainter &painter, const std::vector<Pagina> &pagine, int numero) const;
 
 private:
-    QDate oggi() const { return m_dataStampa.isValid() ? m_dataStampa : QDate::currentDate(); }
     const Pagina &paginaNumero(const std::vector<Pagina> &pagine, int numero) const;
 
     LayoutReport m_originale;

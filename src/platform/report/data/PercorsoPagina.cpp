@@ -1,22 +1,53 @@
 #include "platform/report/data/PercorsoPagina.h"
 #include "platform/report/data/CodiciPagina.h"
 
+#include <unordered_map>
+
 namespace report {
 namespace {
 
-QString testoDi(const ContestoPagina &contesto, const Fascia &fascia, const Controllo &c)
+// The column a text box shows, looked up by name once per box and table on a page, not once per row.
+class Colonne {
+public:
+    int indice(const TabellaReport &tabella, const Controllo &c)
+    {
+        const auto [it, nuovo] = m_indici.try_emplace({&tabella, &c}, -1);
+        if (nuovo)
+            it->second = tabella.indiceColonna(c.campo);
+        return it->second;
+    }
+
+private:
+    struct Chiave {
+        const TabellaReport *tabella;
+        const Controllo *controllo;
+        bool operator==(const Chiave &) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Chiave &k) const
+        {
+            return std::hash<const void *>()(k.tabella) ^ (std::hash<const void *>()(k.controllo) << 1);
+        }
+    };
+    std::unordered_map<Chiave, int, Hash> m_indici;
+};
+
+QString testoDi(const ContestoPagina &contesto, const Fascia &fascia, const Controllo &c, Colonne &colonne)
 {
     switch (c.tipo) {
     case TipoControllo::Etichetta:
         return risolviCodiciPagina(c.testo, contesto.numero, contesto.pagine, contesto.oggi);
-    case TipoControllo::Testo:
+    case TipoControllo::Testo: {
         if (fascia.figlio >= 0) {
             const auto &figli = contesto.dati.figli;
-            return fascia.riga < static_cast<int>(figli.size())
-                       ? figli[static_cast<size_t>(fascia.riga)].valore(fascia.figlio, c.campo)
-                       : QString();
+            if (fascia.riga < 0 || fascia.riga >= static_cast<int>(figli.size()))
+                return {};
+            const TabellaReport &tabella = figli[static_cast<size_t>(fascia.riga)];
+            return tabella.valore(fascia.figlio, colonne.indice(tabella, c));
         }
-        return contesto.dati.principale.valore(fascia.riga, c.campo);
+        const TabellaReport &tabella = contesto.dati.principale;
+        return tabella.valore(fascia.riga, colonne.indice(tabella, c));
+    }
     default:
         return {};
     }
@@ -27,6 +58,7 @@ QString testoDi(const ContestoPagina &contesto, const Fascia &fascia, const Cont
 void percorriPagina(const ContestoPagina &contesto, const Pagina &pagina, const VisitaControllo &visita)
 {
     const QMarginsF &margini = contesto.layout.margini;
+    Colonne colonne;
     for (const Fascia &fascia : pagina.fasce) {
         const Sezione &sezione = contesto.layout.sezioni[static_cast<size_t>(fascia.sezione)];
         const double alto = margini.top() + fascia.y;
@@ -34,7 +66,7 @@ void percorriPagina(const ContestoPagina &contesto, const Pagina &pagina, const 
             if (!c.visibile)
                 continue;
             const QRectF box(margini.left() + c.x, alto + c.y, c.larghezza, c.altezza);
-            visita(sezione, c, testoDi(contesto, fascia, c), box);
+            visita(sezione, c, testoDi(contesto, fascia, c, colonne), box);
         }
     }
 }

@@ -29,6 +29,7 @@ public:
     QString valore(int riga, const QString &colonna) const;
     QString valore(int riga, int colonna) const;
     void impostaValore(int riga, const QString &colonna, const QString &valore);
+    void impostaValore(int riga, int colonna, const QString &valore) { m_righe.at(static_cast<size_t>(riga))[colonna] = valore; }
 
 private:
     QStringList m_colonne;

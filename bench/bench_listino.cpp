@@ -1,0 +1,165 @@
+// Speed of the price-list print on the large database (every article of list 1, by code):
+//   bare     the price-list query stepped to its end, every column read as text and written as
+//            one tab-separated line per row to a temporary file;
+//   PDF      the real path: the print's data prepared from the query (rows read, prices
+//            formatted, heading set) and every page of the layout drawn into a temporary PDF;
+//   preview  from asking for the modeless preview (StampaListino) until the end of the first
+//            paint of its pages on screen.
+// Limits: PDF within 3 times bare, the preview's first page within 1 s.
+//
+//   bench_listino <database.mdb> [runs]
+//     runs     default 5; the measures take turns and the best wall-clock time of each counts
+//
+// Make the database with bench_crea_database_grande; it is opened with the program's key, on
+// settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a).
+#include "core/data/modMain.h"
+#include "platform/report/FinestraAnteprima.h"
+#include "platform/report/Report.h"
+#include "platform/report/VistaPagine.h"
+#include "printing/data/StampaListino.h"
+#include "printing/modStampe.h"
+#include "support/Misure.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Listino = 1;
+constexpr double LimiteRapporto = 3.0;
+constexpr double LimiteAnteprimaMs = 1000.0;
+const QString Titolo = QStringLiteral("Listino di prova");
+
+double millisecondi(const QElapsedTimer &orologio)
+{
+    return double(orologio.nsecsElapsed()) / 1e6;
+}
+
+// The rows as plain text: what any reader of the query pays at least.
+qint64 scriviTesto(const QString &file)
+{
+    QFile uscita(file);
+    if (!uscita.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    QTextStream testo(&uscita);
+    auto query = modStampe::QueryListino(Listino, 0, QString(), QString());
+    const int colonne = query.numeroColonne();
+    qint64 righe = 0;
+    while (query.next()) {
+        for (int c = 0; c < colonne; ++c) {
+            if (c > 0)
+                testo << '\t';
+            testo << query.testo(c);
+        }
+        testo << '\n';
+        ++righe;
+    }
+    return righe;
+}
+
+// An instance of the layout of its own, beside the one the preview uses.
+report::Report &listinoPdf()
+{
+    static report::Report &listino = report::nuovaIstanza(QStringLiteral("arptListinovb"));
+    return listino;
+}
+
+bool scriviPdf(const QString &file)
+{
+    if (!modStampe::PreparaListino(listinoPdf(), Listino, 0, QString(), QString(), Titolo))
+        return false;
+    listinoPdf().esportaPdf(file);
+    return true;
+}
+
+// Up to the end of the first paint of the preview's pages.
+double anteprima()
+{
+    QElapsedTimer orologio;
+    orologio.start();
+    modStampe::StampaListino(Listino, 0, QString(), QString(), Titolo);
+    report::FinestraAnteprima *finestra = report::layout(QStringLiteral("arptListinovb")).finestraAnteprima();
+    if (!finestra)
+        return -1;
+    double dipinta = -1;
+    QEventLoop attesa;
+    const auto collegamento = QObject::connect(finestra->vista(), &report::VistaPagine::pagineDipinte, &attesa, [&] {
+        if (dipinta < 0)
+            dipinta = millisecondi(orologio);
+        attesa.quit();
+    });
+    QTimer::singleShot(10000, &attesa, &QEventLoop::quit);
+    attesa.exec();
+    QObject::disconnect(collegamento);
+    finestra->close();
+    QCoreApplication::processEvents();
+    return dipinta;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!misure::displayDisponibile("bench_listino"))
+        return 2;
+    misure::impostazioniProprie();
+    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    const misure::StatoFile ingresso(percorso);
+    QApplication app(argc, argv);
+    if (argc < 2 || !QFileInfo(percorso).isFile()) {
+        std::fprintf(stderr, "usage: bench_listino <database.mdb> [runs]\n");
+        return 2;
+    }
+    if (!misure::apriInLettura(percorso))
+        return 2;
+    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    QTemporaryDir cartella;
+    const QString testo = cartella.filePath(QStringLiteral("listino.txt"));
+    const QString pdf = cartella.filePath(QStringLiteral("listino.pdf"));
+
+    qint64 righe = 0;
+    int pagine = 0;
+    double nudo = 1e300, completo = 1e300, primaPagina = 1e300;
+    // One run of each warms the caches.
+    for (int prova = -1; prova < prove; ++prova) {
+        QElapsedTimer orologio;
+        orologio.start();
+        righe = scriviTesto(testo);
+        const double a = millisecondi(orologio);
+        orologio.restart();
+        const bool scritto = scriviPdf(pdf);
+        const double b = millisecondi(orologio);
+        pagine = scritto ? listinoPdf().contaPagine() : 0;
+        listinoPdf().impostaDati({});
+        const double c = anteprima();
+        if (righe <= 0 || pagine <= 0 || c < 0) {
+            std::fprintf(stderr, "the price list did not print (rows %lld, pages %d, preview %.1f)\n",
+                         static_cast<long long>(righe), pagine, c);
+            return 2;
+        }
+        if (prova >= 0) {
+            nudo = std::min(nudo, a);
+            completo = std::min(completo, b);
+            primaPagina = std::min(primaPagina, c);
+        }
+    }
+    const double rapporto = completo / nudo;
+    std::printf("platform %s, best of %d runs\n", qPrintable(QGuiApplication::platformName()), prove);
+    std::printf("rows %lld, pages %d, text file %lld bytes, PDF %lld bytes\n", static_cast<long long>(righe), pagine,
+                static_cast<long long>(QFileInfo(testo).size()), static_cast<long long>(QFileInfo(pdf).size()));
+    std::printf("bare query + text   %9.1f ms\n", nudo);
+    std::printf("PDF, all pages      %9.1f ms  (%.3f ms/page)  ratio %.2f (limit %.2f)\n", completo,
+                completo / pagine, rapporto, LimiteRapporto);
+    std::printf("preview, 1st page   %9.1f ms  (limit %.0f ms)\n", primaPagina, LimiteAnteprimaMs);
+    modMain::ChiudiConnessione();
+    return misure::esito(rapporto <= LimiteRapporto && primaPagina <= LimiteAnteprimaMs, ingresso);
+}

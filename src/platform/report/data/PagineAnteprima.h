@@ -1,0 +1,50 @@
+#pragma once
+// What a preview shows, without the window: its own copy of the report, paged once, and each page
+// drawn only when it is asked for, at the resolution asked for. The last few pages drawn are kept,
+// so scrolling back and forth over them costs nothing; a list of thousands of pages opens as fast
+// as one page draws.
+#include "platform/report/data/DocumentoReport.h"
+
+#include <QImage>
+#include <list>
+
+namespace report {
+
+class PagineAnteprima {
+public:
+    // `capienza`: how many drawn pages are kept (at least one).
+    explicit PagineAnteprima(const DocumentoReport &documento, int capienza = 8);
+
+    const DocumentoReport &documento() const { return m_documento; }
+    int numeroPagine() const { return static_cast<int>(m_pagine.size()); }
+    const std::vector<Pagina> &pagine() const { return m_pagine; }
+
+    // The paper in pixels at `dpi` (rounded as the page images are).
+    QSize misuraPagina(int dpi) const;
+
+    // Page `numero` (from 1) drawn at `dpi`, from the kept ones when it is there. A number out of
+    // range is an ErroreReport.
+    QImage immagine(int numero, int dpi);
+    // Pages drawn so far (the kept ones handed out again do not count).
+    int pagineDisegnate() const { return m_disegnate; }
+
+    // Pages da..a (a < 1: to the last) onto a printer or PDF writer the painter is active on.
+    void disegna(QPainter &painter, QPagedPaintDevice &dispositivo, int da = 1, int a = 0) const;
+    // All pages into a PDF file; ErroreReport when the file cannot be written.
+    void esportaPdf(const QString &file) const;
+
+private:
+    struct Disegnata {
+        int numero;
+        int dpi;
+        QImage immagine;
+    };
+
+    DocumentoReport m_documento;
+    std::vector<Pagina> m_pagine;
+    std::list<Disegnata> m_tenute; // most recent first
+    size_t m_capienza;
+    int m_disegnate = 0;
+};
+
+} // namespace report
