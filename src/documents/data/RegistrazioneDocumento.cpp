@@ -155,9 +155,7 @@ void scriviScadenze(db::Connection &connessione, const DocumentoDaRegistrare &d,
 
 void mostraAnnullata(const QString &inizio, const Errore &errore, QWidget *genitore)
 {
-    ui::messaggio(QStringLiteral("%1%2\n%3\nRoutine: %4\nModulo: %5")
-                      .arg(inizio, QString::number(errore.numero()), errore.descrizione(), Routine, Modulo),
-                  ui::Icona::Critica, QStringLiteral("Errore - Quorvel"), ui::Pulsanti::Ok, genitore);
+    ui::mostraErroreOperazione(inizio, errore, Modulo, Routine, genitore);
 }
 
 // The number to register with: the typed one when free, else the next one if the user agrees.
