@@ -42,7 +42,7 @@ QVariant ModelloDocumentiArchivio::data(const QModelIndex &indice, int ruolo) co
     case Qt::DisplayRole: return archivio::testoCampo(r, c.campo);
     case Qt::UserRole: return r.chiave();
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment((c.aDestra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        return int((c.aDestra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     default: return {};
     }
 }
@@ -57,6 +57,6 @@ QVariant ModelloDocumentiArchivio::headerData(int sezione, Qt::Orientation orien
     if (ruolo == Qt::UserRole)
         return c.chiave;
     if (ruolo == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment((c.aDestra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        return int((c.aDestra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return {};
 }

@@ -32,14 +32,16 @@ public:
 
     int tipoArchivio() const { return TipoArchivio; }
 
+    // The fillers, each on its own so that they can be measured.
+    void CaricaAlberoClienti();
+    void CaricaElencoTutte();
+
 private:
     void Form_Load();
     void ImpostaArchivio();
     void CaricaTipiArchivio();
-    void CaricaAlberoClienti();
     void ImpostaColonneTutte();
     void ImpostaColonnePerCliente();
-    void CaricaElencoTutte();
     // Fills the per-customer list for a node's key (kinds 2 to 5, then kind 1).
     void CaricaDocumentiCliente(const QString &chiave);
     void CaricaDDTCliente(const QString &chiave);
