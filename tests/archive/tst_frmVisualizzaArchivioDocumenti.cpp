@@ -145,6 +145,8 @@ QModelIndex radice(const QTreeView *albero)
 void clicNodo(QTreeView *albero, const QModelIndex &n)
 {
     QVERIFY(n.isValid());
+    if (n.parent().isValid())
+        albero->expand(n.parent()); // as the user opens a customer to reach its months
     albero->scrollTo(n);
     QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualRect(n).center());
 }
