@@ -5,9 +5,9 @@
 #include "archive/data/RigaArchivio.h"
 
 #include <QList>
+#include <QString>
 #include <QVariant>
 #include <array>
-#include <QString>
 #include <vector>
 
 namespace db {
