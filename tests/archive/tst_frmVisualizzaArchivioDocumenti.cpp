@@ -407,6 +407,7 @@ private slots:
         QTreeView *elenco = vista(f, "lvwDocumenti");
         for (int r : {0, 1, 2}) {
             const QRect cella = elenco->visualRect(elenco->model()->index(r, 0));
+            QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, cella.center()); // the first click of the two
             QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, {}, cella.center());
         }
         QCOMPARE(aperti.size(), 4);
