@@ -495,6 +495,9 @@ private slots:
         if (!intestazione.isEmpty())
             QCOMPARE(stampa.controllo(QStringLiteral("H"), QStringLiteral("lblTitolo")).testo, intestazione);
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+        // A modeless preview is closed here: the layout keeps it for the next print.
+        QVERIFY(stampa.finestraAnteprima());
+        stampa.finestraAnteprima()->close();
     }
 
     // A print that fails is reported as given up, naming the routine, and the window stays.
@@ -507,6 +510,7 @@ private slots:
         // The register is gone from the table since the window read it.
         ambiente.database.apriSeparata()->esegui(QStringLiteral("DELETE FROM TabellaRegistri WHERE CodiceRegistro = 2"));
         contesto().caricaDati();
+        contesto().annoRiferimento = QStringLiteral("2005");
         premi(f, QStringLiteral("cmdStampa"));
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
         const ui::Messaggio &m = ambiente.dialoghi.messaggi.first();
