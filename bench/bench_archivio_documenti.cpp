@@ -152,9 +152,12 @@ int main(int argc, char **argv)
     const auto nodoCliente = [&] {
         return nodoConChiave(albero->model(), albero->model()->index(0, 0), archivio::chiaveCliente(cliente));
     };
+    // A node reached in the tree: the window takes it as clicked (once, as from the keyboard).
     const auto clic = [&](const QModelIndex &nodo) {
-        albero->setCurrentIndex(nodo);
-        finestra.tvwClienti_NodeClick(nodo);
+        if (albero->currentIndex() == nodo)
+            finestra.tvwClienti_NodeClick(nodo);
+        else
+            albero->setCurrentIndex(nodo);
     };
     // The customer clicked once: its month nodes are there from then on.
     vista(true);
@@ -196,6 +199,8 @@ int main(int argc, char **argv)
              perCliente->viewport()->repaint();
              righeCliente = perCliente->model()->rowCount();
          }},
+        // What painting alone costs: the list of a few rows is painted whatever its query costs.
+        {[&] { vista(true); }, [&] { perCliente->viewport()->repaint(); }},
     };
     (void)nodoMese;
     misure::miglioriATurno(1, misure); // warms the caches
@@ -225,6 +230,7 @@ int main(int argc, char **argv)
                     e.query, e.lista, rapporto);
         entro = entro && rapporto <= 2.0;
     }
+    std::printf("  painting the customer's list alone: %.2f ms\n", migliori[8]);
     finestra.close();
     modMain::ChiudiConnessione();
     return misure::esito(entro, ingresso);
