@@ -42,7 +42,8 @@ private:
     void CaricaTipiArchivio();
     void ImpostaColonneTutte();
     void ImpostaColonnePerCliente();
-    // Fills the per-customer list for a node's key (kinds 2 to 5, then kind 1).
+    // Fill the per-customer list for a node's key: kinds 2 to 5, kind 1, and the one of the
+    // chosen kind.
     void CaricaDocumentiCliente(const QString &chiave);
     void CaricaDDTCliente(const QString &chiave);
     void CaricaPerCliente(const QString &chiave);
@@ -51,7 +52,7 @@ private:
     // (after telling the user) when no row is selected.
     bool DocumentoSelezionato(qint32 &numero, bool &flagS);
     int RegistroScelto() const;
-    // The customer node's key under which month nodes are added, as the tree shows it.
+    // The key of the tree's selected node; empty when none is selected.
     QString ChiaveNodoSelezionato() const;
 
     QComboBox *cboTipoArchivio = nullptr;
