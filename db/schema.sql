@@ -273,7 +273,7 @@ CREATE TABLE Fatture (
     CausaleTrasporto    TEXT COLLATE QVNOCASE
 );
 CREATE INDEX ixFattureChiave ON Fatture (AnnoDocumento, NumeroRegistro, NumeroDocumento);
-CREATE INDEX ixFattureCliente ON Fatture (IDCliente, AnnoDocumento);
+CREATE INDEX ixFattureCliente ON Fatture (IDCliente, AnnoDocumento, NumeroRegistro, NumeroDocumento);
 CREATE INDEX ixFattureDestinazione ON Fatture (IDDestinazione);
 
 -- Delivery notes (D.D.T.). Tipo + CausaleTrasporto hold the reason (V, R, C, W, A).
@@ -332,7 +332,7 @@ CREATE TABLE Bolle (
     DataFattura         TEXT                      -- its date; NULL never invoiced, '' after a cancellation
 );
 CREATE INDEX ixBolleChiave ON Bolle (AnnoDocumento, NumeroRegistro, NumeroDocumento);
-CREATE INDEX ixBolleCliente ON Bolle (IDCliente, AnnoDocumento);
+CREATE INDEX ixBolleCliente ON Bolle (IDCliente, AnnoDocumento, NumeroRegistro, NumeroDocumento);
 CREATE INDEX ixBolleDestinazione ON Bolle (IDDestinazione);
 
 -- Pro-forma quotes.
@@ -388,7 +388,7 @@ CREATE TABLE Proforma (
     RiferimentoBolla    TEXT COLLATE QVNOCASE
 );
 CREATE INDEX ixProformaChiave ON Proforma (AnnoDocumento, NumeroRegistro, NumeroDocumento);
-CREATE INDEX ixProformaCliente ON Proforma (IDCliente, AnnoDocumento);
+CREATE INDEX ixProformaCliente ON Proforma (IDCliente, AnnoDocumento, NumeroRegistro, NumeroDocumento);
 
 -- Document lines. The three tables have the same columns; IDRiga gives the line order.
 -- Lines go with their header (cascade): the cancellation of a document deletes the header only.
@@ -539,4 +539,4 @@ CREATE TABLE MovimentiMagazzino_Dettagli (
 CREATE INDEX ixMovimentiMagazzinoDettagliMovimento ON MovimentiMagazzino_Dettagli (IDMovimenti);
 
 -- The last upgrade step (db/aggiornamenti) this schema already contains.
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

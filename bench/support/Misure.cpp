@@ -198,4 +198,16 @@ std::vector<double> miglioriATurno(int prove, const std::vector<std::function<vo
     return migliori;
 }
 
+std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata> &misure)
+{
+    std::vector<double> migliori(misure.size(), 1e300);
+    for (int prova = 0; prova < prove; ++prova)
+        for (std::size_t i = 0; i < misure.size(); ++i) {
+            if (misure[i].prepara)
+                misure[i].prepara();
+            migliori[i] = std::min(migliori[i], millisecondi(misure[i].misura));
+        }
+    return migliori;
+}
+
 } // namespace misure

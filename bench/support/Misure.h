@@ -59,4 +59,12 @@ QWidget *finestraChiamante();
 // confirm and what follows it are not. Warming the caches is the caller's.
 std::vector<double> miglioriATurno(int prove, const std::vector<std::function<void()>> &misure);
 
+// A measure with what must be in place before it, done untimed before each of its runs (a view
+// brought forward, a state put back).
+struct MisuraPreparata {
+    std::function<void()> prepara;
+    std::function<void()> misura;
+};
+std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata> &misure);
+
 } // namespace misure

@@ -1,5 +1,6 @@
 #include "app/MenuPrincipale.h"
 
+#include "archive/frmVisualizzaArchivioDocumenti.h"
 #include "articles/frmAggiornamentoListino.h"
 #include "articles/frmCodiciIva.h"
 #include "articles/frmDescrizioneListini.h"
@@ -157,7 +158,7 @@ QList<Voce> Voci()
         finestra(QStringLiteral("mnuEmettiDocumento"), QStringLiteral("&Nuovo documento"), documenti, ModoApertura::Figlia,
                  ui::fabbrica<frmSelezioneDocumento>()),
         finestra(QStringLiteral("mnuModificaDocumento"), QStringLiteral("&Modifica esistente"), documenti, ModoApertura::Figlia,
-                 {} /* frmVisualizzaArchivioDocumenti */),
+                 ui::fabbrica<frmVisualizzaArchivioDocumenti>()),
         separatore(QStringLiteral("mnuSep45435"), documenti),
         finestra(QStringLiteral("mnuResoconto"), QStringLiteral("Resoconto &Fatture"), documenti, ModoApertura::Figlia,
                  {} /* frmResoconto */),

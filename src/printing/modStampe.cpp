@@ -68,11 +68,16 @@ void StampaFatturaDifferita(qint32 numeroDocumento, int numeroRegistro, const QS
     mostraSePronta(PreparaStampaFatturaDifferita(numeroDocumento, numeroRegistro, titolo));
 }
 
-void StampaDocumento(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro)
+void StampaDocumento(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro, bool daBolle)
 {
     switch (tipoDocumento) {
     case 1: StampaDDT(numeroDocumento, numeroRegistro); break;
-    case 2: StampaFatturaImmediata(numeroDocumento, numeroRegistro); break;
+    case 2:
+        if (daBolle)
+            StampaFatturaDifferita(numeroDocumento, numeroRegistro, QString());
+        else
+            StampaFatturaImmediata(numeroDocumento, numeroRegistro);
+        break;
     case 3: StampaFatturaProforma(numeroDocumento, numeroRegistro); break;
     case 4: StampaFatturaDifferita(numeroDocumento, numeroRegistro, QStringLiteral("NOTA DI CREDITO")); break;
     case 5: StampaFatturaDifferita(numeroDocumento, numeroRegistro, QStringLiteral("NOTA DI DEBITO")); break;

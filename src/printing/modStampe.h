@@ -18,8 +18,9 @@ void StampaFatturaProforma(qint32 numeroDocumento, int numeroRegistro);
 // `titolo` "NOTA DI CREDITO" or "NOTA DI DEBITO" replaces the heading; empty keeps "FATTURA".
 void StampaFatturaDifferita(qint32 numeroDocumento, int numeroRegistro, const QString &titolo);
 // The print of a document kind as the entry window numbers them (1 delivery note, 2 invoice,
-// 3 pro-forma, 4 credit note, 5 debit note); any other kind prints nothing.
-void StampaDocumento(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro);
+// 3 pro-forma, 4 credit note, 5 debit note); any other kind prints nothing. `daBolle`: an invoice
+// made from delivery notes, printed as a deferred invoice.
+void StampaDocumento(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro, bool daBolle = false);
 void StampaListino(int idListino, int ordine, const QString &campo, const QString &testo, const QString &titolo);
 // The price list's data and heading applied to `listino` (an instance of arptListinovb), not shown;
 // false, after telling the user, when no article matches.

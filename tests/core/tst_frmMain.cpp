@@ -259,7 +259,7 @@ private slots:
         {
             frmMain principale(MenuPrincipale::Voci()); // the program's own table
             for (const char *nome : {"mnuNuovoArchivio", "mnuApriArchivio", "mnuPercorsoArchivio", "mnuEsci", "mnuInformazioni",
-                                     "mnuStampaElencoClienti", "mnuStampaElencoFornitori"})
+                                     "mnuStampaElencoClienti", "mnuStampaElencoFornitori", "mnuModificaDocumento"})
                 QVERIFY2(voce(principale, QString::fromLatin1(nome))->isEnabled(), nome);
         }
 

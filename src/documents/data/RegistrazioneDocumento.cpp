@@ -119,9 +119,7 @@ void MostraOperazioneAnnullata(bool transazioneAperta, const Errore &errore, con
 {
     const QString inizio = transazioneAperta ? QStringLiteral("Attenzione! Operazione annullata a causa dell'errore n.")
                                              : QStringLiteral("Errore n.");
-    ui::messaggio(QStringLiteral("%1%2\n%3\nRoutine: %4\nModulo: %5")
-                      .arg(inizio, QString::number(errore.numero()), errore.descrizione(), routine, modulo),
-                  ui::Icona::Critica, QStringLiteral("Errore - Quorvel"), ui::Pulsanti::Ok, genitore);
+    ui::mostraErroreOperazione(inizio, errore, modulo, routine, genitore);
 }
 
 void ScriviRighe(db::Connection &connessione, const DatiTipoDocumento &dati, const std::vector<RigaDettaglio> &righe,

@@ -33,6 +33,20 @@ void mostraErroreCompatto(const Errore &errore, const QString &modulo, const QSt
               Icona::Critica, QStringLiteral("Errore - Quorvel"), Pulsanti::Ok, genitore);
 }
 
+void mostraErroreOperazione(const QString &inizio, const Errore &errore, const QString &modulo, const QString &routine,
+                            QWidget *genitore)
+{
+    messaggio(QStringLiteral("%1%2\n%3\nRoutine: %4\nModulo: %5")
+                  .arg(inizio, QString::number(errore.numero()), errore.descrizione(), routine, modulo),
+              Icona::Critica, QStringLiteral("Errore - Quorvel"), Pulsanti::Ok, genitore);
+}
+
+void mostraOperazioneAnnullata(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore)
+{
+    mostraErroreOperazione(QStringLiteral("Attenzione! Operazione annullata a causa dell'errore n."), errore, modulo, routine,
+                           genitore);
+}
+
 void mostraErroreClasse(const Errore &errore, const QString &classe, const QString &operazione)
 {
     messaggio(QStringLiteral("Si e' verificato il seguente errore: \n%1-%2\nNel modulo: %3\nNella routine: %4")

@@ -13,6 +13,13 @@ QString testoErrore(int numero, const QString &descrizione, const QString &modul
 // The same box for the routines that write "-" without blanks between number and description.
 void mostraErroreCompatto(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore = nullptr);
 
+// The box of an operation given up: `inizio` immediately followed by the error's number, then on
+// lines of their own its description, "Routine: " and "Modulo: "; critical, "Errore - Quorvel".
+void mostraErroreOperazione(const QString &inizio, const Errore &errore, const QString &modulo, const QString &routine,
+                            QWidget *genitore = nullptr);
+// The same box beginning "Attenzione! Operazione annullata a causa dell'errore n.".
+void mostraOperazioneAnnullata(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore = nullptr);
+
 // The record classes' own box: no title of its own, "Nel modulo" / "Nella routine".
 void mostraErroreClasse(const Errore &errore, const QString &classe, const QString &operazione);
 

@@ -1,0 +1,237 @@
+// Measures the document archive browser on a large database, each list against the bare query
+// that feeds it (the same SQL, stepping through the rows and reading the same columns):
+// - the invoices of a year and register listed in "Tutte", up to the list painted;
+// - the customer tree filled, up to the tree painted;
+// - a customer's month clicked, up to its documents painted;
+// - the customer clicked (its whole year, beside its month nodes), up to its documents painted.
+//
+//   bench_archivio_documenti <database.mdb> [runs]
+//
+// The database comes from bench_crea_database_grande; it is only read. A file from before the
+// program's last upgrade step is copied and the copy upgraded. The measures take turns; the best
+// wall-clock time of each of the runs (default 7) counts, limit 2. Run it on an X server
+// (xvfb-run -a without a desktop).
+#include "archive/frmVisualizzaArchivioDocumenti.h"
+#include "archive/data/ChiaveNodo.h"
+#include "archive/data/ElenchiArchivio.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
+#include "platform/db/AggiornamentiSchema.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "support/Misure.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <cstdio>
+
+namespace {
+
+// Steps through the rows reading the columns as the lists read them; the rows.
+int queryNuda(const archivio::QueryArchivio &q)
+{
+    auto query = modMain::ConnessioneDB().prepara(q.sql);
+    for (int i = 0; i < q.parametri.size(); ++i) {
+        const QVariant &v = q.parametri.at(i);
+        if (v.metaType().id() == QMetaType::QString)
+            query.bind(i + 1, v.toString());
+        else
+            query.bind(i + 1, v.toLongLong());
+    }
+    int righe = 0;
+    qint64 somma = 0; // used, so the reads are not optimised away
+    while (query.next()) {
+        somma += query.intero(0) + query.testo(1).size() + query.intero(2) + query.testo(3).size() + query.testo(4).size() +
+                 query.valuta(5).decimillesimi() + query.valuta(6).decimillesimi() + query.testo(7).size() +
+                 query.intero(8) + query.testo(9).size();
+        ++righe;
+    }
+    if (somma == -1)
+        std::puts("");
+    return righe;
+}
+
+int clientiNudi()
+{
+    auto query = modMain::ConnessioneDB().prepara(archivio::queryClientiArchivio());
+    int righe = 0;
+    qsizetype caratteri = 0;
+    while (query.next()) {
+        caratteri += query.intero(0) + query.testo(1).size();
+        ++righe;
+    }
+    if (caratteri == -1)
+        std::puts("");
+    return righe;
+}
+
+qint64 numero(const QString &sql, std::initializer_list<db::Parametro> parametri)
+{
+    auto query = modMain::ConnessioneDB().prepara(sql);
+    query.bindTutti(parametri);
+    return query.next() ? query.intero(0) : 0;
+}
+
+QModelIndex nodoConChiave(const QAbstractItemModel *modello, const QModelIndex &sotto, const QString &chiave)
+{
+    for (int r = 0; r < modello->rowCount(sotto); ++r) {
+        const QModelIndex n = modello->index(r, 0, sotto);
+        if (n.data(Qt::UserRole).toString() == chiave)
+            return n;
+    }
+    return {};
+}
+
+// The file to open: the one given, or a copy of it when opening would upgrade it.
+QString fileDaAprire(const QString &percorso, QTemporaryDir &cartella)
+{
+    {
+        auto c = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
+        if (db::livelloSchema(*c) >= db::aggiornamentiDelProgramma().last().numero)
+            return percorso;
+    }
+    const QString copia = cartella.filePath(QStringLiteral("archivio.mdb"));
+    std::printf("the file is upgraded on a copy first\n");
+    return QFile::copy(percorso, copia) ? copia : QString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!misure::displayDisponibile("bench_archivio_documenti"))
+        return 2;
+    misure::impostazioniProprie();
+    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    const misure::StatoFile ingresso(percorso);
+    QApplication app(argc, argv);
+    if (argc < 2 || !QFile::exists(percorso)) {
+        std::fprintf(stderr, "usage: bench_archivio_documenti <database.mdb> [runs]\n");
+        return 2;
+    }
+    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    QTemporaryDir cartella;
+    const QString file = fileDaAprire(percorso, cartella);
+    if (file.isEmpty() || !misure::apriInLettura(file))
+        return 2;
+    contesto().caricaDati();
+
+    // The last year, its first register, its busiest customer and that customer's busiest month.
+    const qint64 anno = numero(QStringLiteral("SELECT max(AnnoDocumento) FROM Fatture"), {});
+    contesto().annoRiferimento = QString::number(anno);
+    const int registro = 1;
+    const qint64 cliente = numero(QStringLiteral("SELECT IDCliente FROM Fatture WHERE AnnoDocumento = ? AND NumeroRegistro = ? "
+                                                 "AND TipoDocumento IN (2, 1) GROUP BY IDCliente ORDER BY count(*) DESC LIMIT 1"),
+                                  {anno, registro});
+    const int mese = int(numero(QStringLiteral("SELECT CAST(substr(DataDocumento, 6, 2) AS INTEGER) FROM Fatture WHERE IDCliente = ? "
+                                               "AND AnnoDocumento = ? AND NumeroRegistro = ? AND TipoDocumento IN (2, 1) "
+                                               "GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"),
+                                {cliente, anno, registro}));
+    const archivio::FiltroArchivio filtro{2, anno, registro};
+
+    frmVisualizzaArchivioDocumenti finestra; // opens on the invoices of the first register
+    finestra.resize(finestra.sizeHint());
+    finestra.show();
+    QApplication::processEvents();
+    auto *tutte = finestra.findChild<QTreeView *>(QStringLiteral("lvwDocumentiEx"));
+    auto *albero = finestra.findChild<QTreeView *>(QStringLiteral("tvwClienti"));
+    auto *perCliente = finestra.findChild<QTreeView *>(QStringLiteral("lvwDocumenti"));
+    auto *opzioneTutte = finestra.findChild<QRadioButton *>(QStringLiteral("optTipoVisualizzazione_0"));
+    auto *opzionePerCliente = finestra.findChild<QRadioButton *>(QStringLiteral("optTipoVisualizzazione_1"));
+    const auto vista = [&](bool perClienti) {
+        (perClienti ? opzionePerCliente : opzioneTutte)->setChecked(true);
+        finestra.optTipoVisualizzazione_Click(perClienti ? 1 : 0);
+        QApplication::processEvents();
+    };
+    const auto nodoCliente = [&] {
+        return nodoConChiave(albero->model(), albero->model()->index(0, 0), archivio::chiaveCliente(cliente));
+    };
+    // A node reached in the tree: the window takes it as clicked (once, as from the keyboard).
+    const auto clic = [&](const QModelIndex &nodo) {
+        if (albero->currentIndex() == nodo)
+            finestra.tvwClienti_NodeClick(nodo);
+        else
+            albero->setCurrentIndex(nodo);
+    };
+    // The customer clicked once: its month nodes are there from then on.
+    vista(true);
+    clic(nodoCliente());
+    const QModelIndex nodoMese = nodoConChiave(albero->model(), nodoCliente(), archivio::chiaveMese(mese, cliente));
+
+    int righeTutte = 0, righeClienti = 0, righeMese = 0, righeCliente = 0;
+    int nudeTutte = 0, nudeClienti = 0, nudeMese = 0, nudeCliente = 0;
+    const std::vector<misure::MisuraPreparata> misure{
+        {[&] { vista(false); }, [&] { nudeTutte = queryNuda(archivio::queryElencoTutte(filtro)); }},
+        {[&] { vista(false); },
+         [&] {
+             finestra.CaricaElencoTutte();
+             tutte->viewport()->repaint();
+             righeTutte = tutte->model()->rowCount();
+         }},
+        {[&] { vista(true); }, [&] { nudeClienti = clientiNudi(); }},
+        {[&] { vista(true); },
+         [&] {
+             finestra.CaricaAlberoClienti();
+             albero->viewport()->repaint();
+             righeClienti = albero->model()->rowCount(albero->model()->index(0, 0));
+         }},
+        {[&] { vista(true); }, [&] { nudeMese = queryNuda(archivio::queryDocumentiCliente(filtro, cliente, mese)); }},
+        {[&] {
+             vista(true);
+             if (!nodoCliente().isValid() || albero->model()->rowCount(nodoCliente()) == 0)
+                 clic(nodoCliente()); // the tree was built again: the months come back
+         },
+         [&] {
+             clic(nodoConChiave(albero->model(), nodoCliente(), archivio::chiaveMese(mese, cliente)));
+             perCliente->viewport()->repaint();
+             righeMese = perCliente->model()->rowCount();
+         }},
+        {[&] { vista(true); }, [&] { nudeCliente = queryNuda(archivio::queryDocumentiCliente(filtro, cliente)); }},
+        {[&] { vista(true); },
+         [&] {
+             clic(nodoCliente());
+             perCliente->viewport()->repaint();
+             righeCliente = perCliente->model()->rowCount();
+         }},
+        // What painting alone costs: the list of a few rows is painted whatever its query costs.
+        {[&] { vista(true); }, [&] { perCliente->viewport()->repaint(); }},
+    };
+    (void)nodoMese;
+    misure::miglioriATurno(1, misure); // warms the caches
+    const std::vector<double> migliori = misure::miglioriATurno(prove, misure);
+
+    struct Esito {
+        const char *nome;
+        int righe, nude;
+        double lista, query;
+    };
+    const Esito esiti[] = {
+        {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0]},
+        {"customer tree", righeClienti, nudeClienti, migliori[3], migliori[2]},
+        {"a customer's month", righeMese, nudeMese, migliori[5], migliori[4]},
+        {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6]},
+    };
+    std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
+                cliente, mese, prove);
+    bool entro = true;
+    for (const Esito &e : esiti) {
+        if (e.righe != e.nude) {
+            std::fprintf(stderr, "%s: the list shows %d rows, the query gives %d\n", e.nome, e.righe, e.nude);
+            entro = false;
+        }
+        const double rapporto = e.lista / e.query;
+        std::printf("  %-34s %6d rows  bare query %8.2f ms  shown %8.2f ms  ratio %5.2f (limit 2.00)\n", e.nome, e.righe,
+                    e.query, e.lista, rapporto);
+        entro = entro && rapporto <= 2.0;
+    }
+    std::printf("  painting the customer's list alone: %.2f ms\n", migliori[8]);
+    finestra.close();
+    modMain::ChiudiConnessione();
+    return misure::esito(entro, ingresso);
+}

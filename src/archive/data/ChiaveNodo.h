@@ -1,0 +1,26 @@
+#pragma once
+// The keys of the customer tree's nodes: "ROOT", "c" and the customer's ID, "m", the month in two
+// digits and the customer's ID.
+#include <QString>
+#include <QtGlobal>
+
+namespace archivio {
+
+struct ChiaveNodo {
+    enum class Tipo { Altro, Cliente, Mese };
+    Tipo tipo = Tipo::Altro;
+    qint64 idCliente = 0;
+    int mese = 0; // 1 to 12 for a month node
+};
+
+QString chiaveRadice();
+QString chiaveCliente(qint64 idCliente);
+QString chiaveMese(int mese, qint64 idCliente);
+// What a key names; a key that is neither a customer's nor a month's (the root, the empty key,
+// one whose ID is not a number) is Altro.
+ChiaveNodo leggiChiaveNodo(const QString &chiave);
+
+// The month's full name in Italian with its first letter capitalised ("Gennaio").
+QString nomeMese(int mese);
+
+} // namespace archivio

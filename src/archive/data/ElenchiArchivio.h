@@ -1,0 +1,51 @@
+#pragma once
+// The queries of the archive browser: every document of a kind, year and register; those of one
+// customer, whole year or one month; the customers of the tree. Each reads its rows in document
+// number order. Database errors are thrown.
+#include "archive/data/RigaArchivio.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace archivio {
+
+// The filter every list shares: the kind (1 to 5), the working year and the register.
+struct FiltroArchivio {
+    int tipo = 2;
+    qint64 anno = 0;
+    int registro = 0;
+};
+
+// The all-documents list, with the customer's name.
+std::vector<RigaArchivio> ElencoTutte(db::Connection &connessione, const FiltroArchivio &filtro);
+// The documents of a customer in the year; `mese` 1 to 12 keeps only those dated in that month
+// (of any year, as the document date says), 0 keeps all. The customer's name is not read.
+std::vector<RigaArchivio> DocumentiCliente(db::Connection &connessione, const FiltroArchivio &filtro, qint64 idCliente,
+                                           int mese = 0);
+// The SQL and parameters of those queries, so that a measure can run them bare.
+struct QueryArchivio {
+    QString sql;
+    QList<QVariant> parametri;
+};
+QueryArchivio queryElencoTutte(const FiltroArchivio &filtro);
+QueryArchivio queryDocumentiCliente(const FiltroArchivio &filtro, qint64 idCliente, int mese = 0);
+
+// The months (index 1 to 12) in which the rows have a document.
+std::array<bool, 13> mesiConDocumenti(const std::vector<RigaArchivio> &righe);
+
+struct ClienteArchivio {
+    qint64 id;
+    QString nome;
+};
+// Every row of Clienti, customers and suppliers alike, by name.
+std::vector<ClienteArchivio> ClientiArchivio(db::Connection &connessione);
+QString queryClientiArchivio();
+
+} // namespace archivio
