@@ -1,5 +1,8 @@
 #include "app/PreparaApplicazione.h"
 
+#include "archive/data/ApriDocumento.h"
+#include "archive/frmModificaDDT.h"
+#include "archive/frmModificaFattura.h"
 #include "articles/data/modListini.h"
 #include "core/ImmaginiProgramma.h"
 #include "printing/modStampe.h"
@@ -14,5 +17,13 @@ QTranslator *PreparaApplicazione()
     modListini::ImpostaStampaListino([](const modListini::ArgomentiStampaListino &scelta) {
         modStampe::StampaListino(scelta.IDListino, scelta.Ordine, scelta.Campo, scelta.Testo, scelta.Titolo);
     });
+    // The archive browser opens delivery notes in their editor and every other kind in the invoice one.
+    archivio::ImpostaApriDocumento(1, [](const archivio::DocumentoDaAprire &documento) {
+        ApriDDTEsistente(documento.numero, documento.registro);
+    });
+    for (int tipo = 2; tipo <= 5; ++tipo)
+        archivio::ImpostaApriDocumento(tipo, [](const archivio::DocumentoDaAprire &documento) {
+            ApriFatturaEsistente(documento.tipo, documento.numero, documento.registro);
+        });
     return ui::installaTraduzioniQt();
 }

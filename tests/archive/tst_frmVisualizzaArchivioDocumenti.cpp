@@ -3,9 +3,13 @@
 #include "support/TestRegistry.h"
 
 #include "app/MenuPrincipale.h"
+#include "app/PreparaApplicazione.h"
+#include "archive/frmModificaDDT.h"
+#include "archive/frmModificaFattura.h"
 #include "archive/frmVisualizzaArchivioDocumenti.h"
 #include "archive/data/ApriDocumento.h"
 #include "core/data/ContestoProgramma.h"
+#include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
 #include "platform/ui/AperturaFinestre.h"
 
@@ -14,13 +18,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrintPreviewDialog>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <algorithm>
+#include <memory>
 
 using namespace testsupport;
 
@@ -192,7 +197,7 @@ private slots:
         for (int tipo = 1; tipo <= 5; ++tipo)
             archivio::ImpostaApriDocumento(tipo, {});
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
+            if (qobject_cast<report::FinestraAnteprima *>(w))
                 w->close();
     }
 
@@ -419,6 +424,50 @@ private slots:
         QCOMPARE(aperti[3].numero, 4);
         QVERIFY(!aperti[3].flagS);    // "s" is not "S"
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // As the program plugs the editors in: each kind opens in its own editor, on the chosen row.
+    void apreOgniTipoNelSuoEditorDelProgramma_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<bool>("bolla");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<qint32>("numero");
+        QTest::newRow("fattura") << 0 << 2 << false << 2 << 5;
+        QTest::newRow("D.D.T.") << 1 << 1 << true << 1 << 2;
+        QTest::newRow("pro-forma") << 2 << 0 << false << 3 << 1;
+        QTest::newRow("nota di credito") << 3 << 0 << false << 4 << 3;
+        QTest::newRow("nota di debito") << 4 << 0 << false << 5 << 4;
+    }
+    void apreOgniTipoNelSuoEditorDelProgramma()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, riga);
+        QFETCH(bool, bolla);
+        QFETCH(int, tipo);
+        QFETCH(qint32, numero);
+        std::unique_ptr<QTranslator> traduzione(PreparaApplicazione());
+        AmbienteArchivio ambiente;
+        frmVisualizzaArchivioDocumenti *f = ambiente.apri();
+        scegliArchivio(f, indice);
+        clicSullaRiga(vista(f, "lvwDocumentiEx"), riga);
+        premi(f, QStringLiteral("cmdShow"));
+        ambiente.attendi();
+        QVERIFY2(ambiente.dialoghi.messaggi.isEmpty(), qPrintable(ambiente.dialoghi.messaggi.value(0).testo));
+        if (bolla) {
+            auto *editor = ambiente.aperta<frmModificaDDT>();
+            QVERIFY(editor);
+            QCOMPARE(editor->NumeroDocumento(), numero);
+            QVERIFY(!ambiente.aperta<frmModificaFattura>());
+        } else {
+            auto *editor = ambiente.aperta<frmModificaFattura>();
+            QVERIFY(editor);
+            QCOMPARE(editor->NumeroDocumento(), numero);
+            QCOMPARE(editor->TipoDocumento(), tipo);
+            QVERIFY(!ambiente.aperta<frmModificaDDT>());
+        }
+        QCoreApplication::removeTranslator(traduzione.get());
     }
 
     // Without a selected row neither command does anything but say so.
