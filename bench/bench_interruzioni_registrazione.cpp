@@ -17,6 +17,7 @@
 #include "platform/interaction/DialogService.h"
 #include "support/FatturaDiProva.h"
 #include "support/Misure.h"
+#include "support/NessunDialogo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,21 +38,9 @@ namespace {
 constexpr int NumeroRighe = 50;
 constexpr int Numero = 999999; // a number no generated invoice has
 
-class NessunDialogo : public ui::DialogService
-{
-public:
-    ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *) override
-    {
-        std::fprintf(stderr, "child: %s\n", qPrintable(messaggio.testo));
-        ::_exit(1);
-    }
-    QString apriFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
-    QString salvaFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
-};
-
 int figlio(const QString &database)
 {
-    NessunDialogo dialoghi;
+    misure::NessunDialogo dialoghi("child", 1, true);
     ui::impostaDialoghi(&dialoghi);
     try {
         contesto().apri(database);

@@ -15,6 +15,7 @@
 #include "platform/interaction/DialogService.h"
 #include "support/FatturaDiProva.h"
 #include "support/Misure.h"
+#include "support/NessunDialogo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,18 +31,6 @@ constexpr int NumeroRighe = 50;
 constexpr double LimiteMs = 50.0;
 
 // Any message means the registration did not go as measured: say it and stop.
-class NessunDialogo : public ui::DialogService
-{
-public:
-    ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(messaggio.testo));
-        std::exit(2);
-    }
-    QString apriFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
-    QString salvaFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
-};
-
 void registra(documenti::DocumentoDaRegistrare &d)
 {
     d.numero = modMain::ProssimoNumeroDocumento(QStringLiteral("Fatture"), d.registro);
@@ -111,7 +100,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot copy %s\n", argv[1]);
         return 2;
     }
-    NessunDialogo dialoghi;
+    misure::NessunDialogo dialoghi;
     ui::impostaDialoghi(&dialoghi);
     try {
         contesto().apri(copia);

@@ -18,6 +18,7 @@
 #include "printing/modStampe.h"
 #include "support/FatturaDiProva.h"
 #include "support/Misure.h"
+#include "support/NessunDialogo.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -33,17 +34,6 @@ constexpr int NumeroRighe = 1500;
 constexpr double LimiteMs = 2000.0;
 
 // Any message means the print did not go as measured: say it and stop.
-class NessunDialogo : public ui::DialogService
-{
-public:
-    ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(messaggio.testo));
-        std::exit(2);
-    }
-    QString apriFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
-};
-
 modStampe::PreparazioneStampa prepara(qint32 numero)
 {
     auto stampa = modStampe::PreparaStampaFatturaImmediata(numero, 1);
@@ -100,7 +90,7 @@ int main(int argc, char **argv)
     }
     // No logo: the program folder is an empty one of the benchmark's own.
     modMain::ImpostaCartellaProgramma(cartella.path());
-    NessunDialogo dialoghi;
+    misure::NessunDialogo dialoghi;
     ui::impostaDialoghi(&dialoghi);
     try {
         contesto().apri(copia);

@@ -85,7 +85,7 @@ void StampaDocumento(int tipoDocumento, qint32 numeroDocumento, int numeroRegist
     }
 }
 
-bool PreparaListino(report::Report &listino, int idListino, int ordine, const QString &campo, const QString &testo,
+bool PreparaListino(report::DocumentoReport &listino, int idListino, int ordine, const QString &campo, const QString &testo,
                     const QString &titolo)
 {
     // The heading moves relative to where the layout file puts the title band.

@@ -24,7 +24,7 @@ void StampaDocumento(int tipoDocumento, qint32 numeroDocumento, int numeroRegist
 void StampaListino(int idListino, int ordine, const QString &campo, const QString &testo, const QString &titolo);
 // The price list's data and heading applied to `listino` (an instance of arptListinovb), not shown;
 // false, after telling the user, when no article matches.
-bool PreparaListino(report::Report &listino, int idListino, int ordine, const QString &campo, const QString &testo,
+bool PreparaListino(report::DocumentoReport &listino, int idListino, int ordine, const QString &campo, const QString &testo,
                     const QString &titolo);
 // The customer list reuses its one preview; every supplier list opens a further one.
 void StampaElencoClienti();
