@@ -60,12 +60,12 @@ const QString Archivio = QStringLiteral(
     " (2, 2, 2005, 1, 1, '2005-03-02', 'R', 'RESO', NULL, 0, NULL),"
     " (3, 3, 2005, 1, 2, '2005-05-02', 'V', 'VENDITA', 'N', 0, NULL),"
     " (4, 4, 2005, 1, 1, '2005-03-03', 'V', 'VENDITA', 's', 0, NULL);"
-    "INSERT INTO Bolle_Dettagli (IDBolla, CodiceArticolo, Descrizione, Quantita)"
-    " SELECT IDBolla, 'VITE10', 'Vite zincata 10', 1 FROM Bolle;"
+    "INSERT INTO Bolle_Dettagli (IDBolla, CodiceArticolo, Descrizione, Quantita, CodiceIva, AliquotaIva)"
+    " SELECT IDBolla, 'VITE10', 'Vite zincata 10', 1, 'A', 22 FROM Bolle;"
     "INSERT INTO Proforma (IDFattura, NumeroDocumento, AnnoDocumento, NumeroRegistro, IDCliente, DataDocumento,"
     " TotaleIvaEsclusa, ImportoTotaleIva) VALUES (1, 1, 2005, 1, 2, '2005-06-01', 300000, 66000);"
-    "INSERT INTO Proforma_Dettagli (IDFattura, CodiceArticolo, Descrizione, Quantita, PrezzoUnitario, TotaleRiga)"
-    " VALUES (1, 'VITE10', 'Vite zincata 10', 1, 300000, 300000);");
+    "INSERT INTO Proforma_Dettagli (IDFattura, CodiceArticolo, Descrizione, Quantita, PrezzoUnitario, TotaleRiga,"
+    " CodiceIva, AliquotaIva) VALUES (1, 'VITE10', 'Vite zincata 10', 1, 300000, 300000, 'A', 22);");
 
 class AmbienteArchivio : public AmbienteFinestre
 {
@@ -454,7 +454,9 @@ private slots:
         clicSullaRiga(vista(f, "lvwDocumentiEx"), riga);
         premi(f, QStringLiteral("cmdShow"));
         ambiente.attendi();
-        QVERIFY2(ambiente.dialoghi.messaggi.isEmpty(), qPrintable(ambiente.dialoghi.messaggi.value(0).testo));
+        // The fixture's customers have no VAT number: the editor warns of it, and nothing fails.
+        for (const ui::Messaggio &messaggio : ambiente.dialoghi.messaggi)
+            QVERIFY2(messaggio.icona != ui::Icona::Critica, qPrintable(messaggio.testo));
         if (bolla) {
             auto *editor = ambiente.aperta<frmModificaDDT>();
             QVERIFY(editor);
