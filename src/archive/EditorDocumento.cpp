@@ -192,3 +192,22 @@ QWidget *ApriEditor(const ui::Fabbrica &fabbrica, const std::function<void(Edito
         editor->close();
     return nullptr;
 }
+
+void EditorDocumento::AbilitaSchedaComune(SchedaComune scheda)
+{
+    const auto abilita = [](std::initializer_list<QWidget *> cornici, bool acceso) {
+        for (QWidget *cornice : cornici)
+            cornice->setEnabled(acceso);
+    };
+    const bool cliente = scheda == SchedaComune::Cliente, dettagli = scheda == SchedaComune::Dettagli,
+               spedizione = scheda == SchedaComune::Spedizione;
+    fraCliente->setEnabled(cliente);
+    abilita({fraDettagli, fraTotali}, dettagli);
+    abilita({fraSpedizioneAMezzo, fraPorto, fraVettore, fraNote, fraColli}, spedizione);
+    // While a line is being edited the list stays closed, so that it cannot be left half done.
+    lvwDettagli->setEnabled(dettagli && !m_righe->rigaInModifica());
+    if (cliente)
+        txtCliente[0]->setFocus();
+    else if (dettagli)
+        m_campi.txtCodiceArticolo->setFocus();
+}

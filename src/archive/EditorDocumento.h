@@ -46,6 +46,9 @@ protected:
     virtual void stampa() = 0;
     // The frames of the shown tab open in edit mode.
     virtual void AbilitaCampi() = 0;
+    // The tabs both editors share: in edit mode only the frames of the tab in sight take input.
+    enum class SchedaComune { Cliente, Dettagli, Spedizione };
+    void AbilitaSchedaComune(SchedaComune scheda);
     // "&Modifica" was pressed: what the window adds once edit mode is on.
     virtual void modificaAttivata() = 0;
     // View mode set: what the window adds.

@@ -217,26 +217,12 @@ void frmModificaDDT::AbilitaCampi()
     if (!m_inModifica)
         return;
     const int scheda = SSTabDocumento->currentIndex();
-    const auto abilita = [](std::initializer_list<QWidget *> cornici, bool acceso) {
-        for (QWidget *cornice : cornici)
-            cornice->setEnabled(acceso);
-    };
-    const bool riga = m_righe->rigaInModifica();
-    if (scheda == SchedaIntestazione) {
-        fraCliente->setEnabled(true);
-        abilita({fraDettagli, fraTotali, fraSpedizioneAMezzo, fraPorto, fraVettore, fraNote, fraColli}, false);
-        lvwDettagli->setEnabled(false);
-        txtCliente[0]->setFocus();
-    } else if (scheda == SchedaCorpo) {
-        abilita({fraDettagli, fraTotali}, true);
-        lvwDettagli->setEnabled(!riga);
-        abilita({fraSpedizioneAMezzo, fraPorto, fraNote, fraVettore, fraColli, fraCliente}, false);
-        m_campi.txtCodiceArticolo->setFocus();
-    } else if (scheda == SchedaSpedizione) {
-        abilita({fraSpedizioneAMezzo, fraPorto, fraVettore, fraNote, fraColli}, true);
-        abilita({fraDettagli, fraTotali, fraCliente}, false);
-        lvwDettagli->setEnabled(false);
-    }
+    if (scheda == SchedaIntestazione)
+        AbilitaSchedaComune(SchedaComune::Cliente);
+    else if (scheda == SchedaCorpo)
+        AbilitaSchedaComune(SchedaComune::Dettagli);
+    else if (scheda == SchedaSpedizione)
+        AbilitaSchedaComune(SchedaComune::Spedizione);
 }
 
 void frmModificaDDT::modificaAttivata()

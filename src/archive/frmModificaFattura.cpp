@@ -329,21 +329,12 @@ void frmModificaFattura::AbilitaCampi()
         }
         return;
     }
-    if (scheda == SchedaPrincipale) {
-        fraCliente->setEnabled(true);
-        abilita({fraDettagli, fraTotali, fraSpedizioneAMezzo, fraPorto, fraVettore, fraColli, fraNote}, false);
-        lvwDettagli->setEnabled(false);
-        txtCliente[0]->setFocus();
-    } else if (scheda == SchedaDettagli) {
-        abilita({fraDettagli, fraTotali}, true);
-        lvwDettagli->setEnabled(!riga);
-        abilita({fraSpedizioneAMezzo, fraPorto, fraVettore, fraNote, fraColli, fraCliente}, false);
-        m_campi.txtCodiceArticolo->setFocus();
-    } else if (scheda == SchedaSpedizione) {
-        abilita({fraSpedizioneAMezzo, fraPorto, fraVettore, fraNote, fraColli}, true);
-        abilita({fraDettagli, fraTotali, fraCliente}, false);
-        lvwDettagli->setEnabled(false);
-    }
+    if (scheda == SchedaPrincipale)
+        AbilitaSchedaComune(SchedaComune::Cliente);
+    else if (scheda == SchedaDettagli)
+        AbilitaSchedaComune(SchedaComune::Dettagli);
+    else if (scheda == SchedaSpedizione)
+        AbilitaSchedaComune(SchedaComune::Spedizione);
 }
 
 void frmModificaFattura::SSTab1_Click(int scheda)
