@@ -1,6 +1,7 @@
 #include "archive/data/RegistraModificheDDT.h"
 
 #include "core/data/modMain.h"
+#include "documents/data/ScritturaInTransazione.h"
 #include "documents/data/RegistrazioneDocumento.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
@@ -64,26 +65,15 @@ std::optional<qint32> RegistraModificheDDT(const ModificheDDT &documento, QWidge
 {
     if (!ValidaDDT(documento, genitore))
         return std::nullopt;
-    db::Connection &connessione = modMain::ConnessioneDB();
-    std::optional<db::Transazione> transazione;
-    try {
-        transazione.emplace(connessione);
-    } catch (const Errore &errore) {
-        documenti::MostraOperazioneAnnullata(false, errore, Routine, Modulo, genitore);
-        return std::nullopt;
-    }
-    try {
-        rifiutaSeFatturata(connessione, documento.idBolla);
-        AggiornaTestata(connessione, Bolla, documento.idBolla, campiTestata(documento));
-        SostituisciRighe(connessione, Bolla, documento.idBolla, documento.righe);
-        const qint32 numero = NumeroMemorizzato(connessione, Bolla, documento.idBolla);
-        transazione->conferma();
-        return numero;
-    } catch (const Errore &errore) {
-        transazione.reset(); // rolled back before the user reads the message
-        documenti::MostraOperazioneAnnullata(true, errore, Routine, Modulo, genitore);
-        return std::nullopt;
-    }
+    return documenti::ScriviInTransazione(
+        modMain::ConnessioneDB(),
+        [&documento](db::Connection &connessione) {
+            rifiutaSeFatturata(connessione, documento.idBolla);
+            AggiornaTestata(connessione, Bolla, documento.idBolla, campiTestata(documento));
+            SostituisciRighe(connessione, Bolla, documento.idBolla, documento.righe);
+            return NumeroMemorizzato(connessione, Bolla, documento.idBolla);
+        },
+        Routine, Modulo, genitore);
 }
 
 } // namespace archivio

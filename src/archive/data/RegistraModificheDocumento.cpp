@@ -2,6 +2,7 @@
 
 #include "archive/data/ScritturaModifiche.h"
 #include "core/data/modMain.h"
+#include "documents/data/ScritturaInTransazione.h"
 #include "documents/data/RegistrazioneDocumento.h"
 #include "documents/data/TipoDocumento.h"
 #include "platform/Errore.h"
@@ -103,27 +104,16 @@ std::optional<qint32> RegistraModificheDocumento(const ModificheDocumento &docum
     if (!ValidaDocumento(documento, genitore))
         return std::nullopt;
 
-    db::Connection &connessione = modMain::ConnessioneDB();
-    std::optional<db::Transazione> transazione;
-    try {
-        transazione.emplace(connessione);
-    } catch (const Errore &errore) {
-        documenti::MostraOperazioneAnnullata(false, errore, Routine, Modulo, genitore);
-        return std::nullopt;
-    }
-    try {
-        const documenti::TipoDocumento tipo = tipoTabella(documento.proforma);
-        AggiornaTestata(connessione, tipo, documento.idFattura, campiTestata(documento));
-        SostituisciRighe(connessione, tipo, documento.idFattura, documento.righe);
-        scriviScadenze(connessione, documento);
-        const qint32 risultato = NumeroMemorizzato(connessione, tipo, documento.idFattura);
-        transazione->conferma();
-        return risultato;
-    } catch (const Errore &errore) {
-        transazione.reset(); // rolled back before the user reads the message
-        documenti::MostraOperazioneAnnullata(true, errore, Routine, Modulo, genitore);
-        return std::nullopt;
-    }
+    return documenti::ScriviInTransazione(
+        modMain::ConnessioneDB(),
+        [&documento](db::Connection &connessione) {
+            const documenti::TipoDocumento tipo = tipoTabella(documento.proforma);
+            AggiornaTestata(connessione, tipo, documento.idFattura, campiTestata(documento));
+            SostituisciRighe(connessione, tipo, documento.idFattura, documento.righe);
+            scriviScadenze(connessione, documento);
+            return NumeroMemorizzato(connessione, tipo, documento.idFattura);
+        },
+        Routine, Modulo, genitore);
 }
 
 } // namespace archivio

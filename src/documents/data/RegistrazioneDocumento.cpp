@@ -3,6 +3,7 @@
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 #include "documents/data/ChiaveDocumento.h"
+#include "documents/data/ScritturaInTransazione.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transazione.h"
@@ -179,11 +180,6 @@ void scriviScadenze(db::Connection &connessione, const DocumentoDaRegistrare &d,
     }
 }
 
-void mostraAnnullata(const QString &inizio, const Errore &errore, QWidget *genitore)
-{
-    MostraOperazioneAnnullata(inizio.startsWith(QLatin1String("Attenzione")), errore, Routine, Modulo, genitore);
-}
-
 // The number to register with: the typed one when free, else the next one if the user agrees.
 std::optional<qint32> numeroDaUsare(const DocumentoDaRegistrare &d, QWidget *genitore)
 {
@@ -234,25 +230,15 @@ std::optional<DocumentoRegistrato> RegistraDocumento(const DocumentoDaRegistrare
     if (!numero)
         return std::nullopt;
 
-    db::Connection &connessione = modMain::ConnessioneDB();
-    std::optional<db::Transazione> transazione;
-    try {
-        transazione.emplace(connessione);
-    } catch (const Errore &errore) {
-        mostraAnnullata(QStringLiteral("Errore n."), errore, genitore);
-        return std::nullopt;
-    }
-    try {
-        const qint64 id = scriviTestata(connessione, documento, *numero);
-        ScriviRighe(connessione, datiTipo(documento.tipo), documento.righe, id);
-        scriviScadenze(connessione, documento, id);
-        transazione->conferma();
-        return DocumentoRegistrato{*numero, documento.registro, id};
-    } catch (const Errore &errore) {
-        transazione.reset(); // rolled back before the user reads the message
-        mostraAnnullata(QStringLiteral("Attenzione! Operazione annullata a causa dell'errore n."), errore, genitore);
-        return std::nullopt;
-    }
+    return ScriviInTransazione(
+        modMain::ConnessioneDB(),
+        [&documento, &numero](db::Connection &connessione) {
+            const qint64 id = scriviTestata(connessione, documento, *numero);
+            ScriviRighe(connessione, datiTipo(documento.tipo), documento.righe, id);
+            scriviScadenze(connessione, documento, id);
+            return DocumentoRegistrato{*numero, documento.registro, id};
+        },
+        Routine, Modulo, genitore);
 }
 
 } // namespace documenti
