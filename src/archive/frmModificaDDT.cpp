@@ -62,7 +62,9 @@ frmModificaDDT::frmModificaDDT(QWidget *genitore)
                    txtColliNumero, cmdDocumento[0], cmdDocumento[1], cmdDocumento[2]});
 
     creaControlloreRighe(*this, {Titolo, QStringLiteral("Nessun elemento da eliminare."),
-                                 QStringLiteral("Attenzione! Mancano alcuni dati"), false});
+                                 QStringLiteral("Attenzione! Mancano alcuni dati"), false,
+                                 QStringLiteral("Attenzione! Impossibile aggiungere questo articolo a causa di un numero "
+                                                "troppo elevato di codici IVA differenti!")});
     collegaBlocchi();
     collegaComandi();
     ui::collega(SSTabDocumento, &QTabWidget::currentChanged, this, [this] { AbilitaCampi(); },

@@ -154,8 +154,11 @@ void ControlloreRighe::AggiungiDettaglio()
     if (!modFunzioniComuni::ValidaDettaglio(m_documento, m_testi.titolo))
         return;
     if (modFunzioniComuni::VerificaNumeroCodiciIva(m_campi.idVoceIva(m_campi.voceIvaSelezionata()), m_documento,
-                                                   m_elenco))
+                                                   m_elenco)) {
+        if (!m_testi.troppiCodiciIva.isEmpty())
+            ui::messaggio(m_testi.troppiCodiciIva, ui::Icona::Informazione, m_testi.titolo, ui::Pulsanti::Ok, m_finestra);
         return;
+    }
     m_elenco.aggiungi(RigaArticoloDaCampi(m_documento, m_elenco.nuovaChiave(false), m_sconti));
     RendiCorrente(m_elenco.rowCount() - 1);
     m_campi.txtCodiceArticolo->clear();

@@ -48,6 +48,8 @@ struct TestiRighe {
     // True: a line under modification is rewritten as descriptive when it was one; false: when its
     // fields make one (code "***" and a description).
     bool descrittivaComeCaricata = false;
+    // Shown once more, under `titolo`, after the VAT-code count refused an added line; empty: nothing more.
+    QString troppiCodiciIva;
 };
 
 class ControlloreRighe : public QObject

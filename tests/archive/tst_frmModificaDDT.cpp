@@ -116,6 +116,41 @@ private slots:
         QVERIFY(!acceso(f, "fraSpedizioneAMezzo"));
     }
 
+    // Five VAT codes in the note: an article with a sixth is refused, and this window says so once more.
+    void sestoCodiceIvaRifiutato()
+    {
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate +
+                                         QStringLiteral("INSERT INTO TabellaCodiciIva (IDCodiceIva, CodiceIva, AliquotaIva, "
+                                                        "Descrizione) VALUES (6, 'F', 20, 'IVA 20%');"
+                                                        "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, "
+                                                        "DescrizionePrincipale, UnitaMisura, IDCodiceIva) VALUES "
+                                                        "(7, 'TASSELLO', 'Tassello 6', 'Pz', 6);"));
+        frmModificaDDT *f = apri(ambiente, 7);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmModificaDDT::SchedaCorpo);
+        const auto aggiungi = [f](const QString &codice) {
+            scrivi(f, QStringLiteral("txtCodiceArticolo"), codice);
+            QTest::keyClick(casella(f, QStringLiteral("txtCodiceArticolo")), Qt::Key_F3);
+            scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1"));
+            premi(f, QStringLiteral("cmdDettagli_0"));
+        };
+        for (const char *codice : {"VITE10", "VITE12", "BULLONE", "CHIODO"}) // with the stored DADO: five codes
+            aggiungi(QString::fromLatin1(codice));
+        auto *elenco = controllo<QTreeView>(f, QStringLiteral("lvwDettagli"));
+        QCOMPARE(elenco->model()->rowCount(), 6);
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+
+        aggiungi(QStringLiteral("TASSELLO"));
+        QCOMPARE(elenco->model()->rowCount(), 6);
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 2);
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("CODICE IVA"));
+        QCOMPARE(ambiente.dialoghi.messaggi[1].testo,
+                 QStringLiteral("Attenzione! Impossibile aggiungere questo articolo a causa di un numero troppo elevato di "
+                                "codici IVA differenti!"));
+        QCOMPARE(ambiente.dialoghi.messaggi[1].titolo, QStringLiteral("Gestione D.D.T."));
+        QCOMPARE(ambiente.dialoghi.messaggi[1].icona, ui::Icona::Informazione);
+    }
+
     // Another note, or closing, while in edit mode asks first; a missing note is reported and the
     // open window stays usable.
     void modificheNonSalvateChiedono()
