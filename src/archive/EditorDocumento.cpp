@@ -97,6 +97,26 @@ void EditorDocumento::AttivaModifica()
     AbilitaCampi();
 }
 
+QList<QWidget *> EditorDocumento::cornici() const
+{
+    return {Frame1, fraCliente, fraDettagli, fraTotali, fraNote, fraSpedizioneAMezzo, fraPorto, fraVettore, fraColli};
+}
+
+void EditorDocumento::costruisciUnaVolta()
+{
+    if (m_costruita)
+        return;
+    m_costruita = true;
+    costruisci();
+}
+
+void EditorDocumento::showEvent(QShowEvent *evento)
+{
+    if (!m_costruita)
+        ui::gestisci(this, QStringLiteral("Form_Load"), [this] { costruisciUnaVolta(); });
+    FinestraDocumento::showEvent(evento);
+}
+
 void EditorDocumento::ModoVisualizzazione()
 {
     for (QWidget *cornice : cornici())

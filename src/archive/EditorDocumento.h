@@ -38,7 +38,11 @@ protected:
     void collegaComandi();
 
     // Every frame that takes input in edit mode.
-    virtual QList<QWidget *> cornici() const = 0;
+    QList<QWidget *> cornici() const;
+    // The window's controls and their first state, made once: on the first show or the first load,
+    // whichever comes first.
+    virtual void costruisci() = 0;
+    void costruisciUnaVolta();
     // Loads the stored document again; errors reach the caller.
     virtual void ricarica() = 0;
     // Saves the edits; true once they are stored.
@@ -58,15 +62,18 @@ protected:
     // After a load, a save or a discard: the frames closed, the commands for viewing.
     void ModoVisualizzazione();
 
+    void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
+    QGroupBox *Frame1 = nullptr; // the document's number, register and date
     std::array<QPushButton *, 3> cmdDocumento{};
     QLineEdit *txtScontoGenerale = nullptr;
     bool m_inModifica = false;
 
 private:
+    bool m_costruita = false;
     void txtScontoGenerale_LostFocus();
 
     const QString m_domandaAnnulla;

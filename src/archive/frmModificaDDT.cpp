@@ -127,9 +127,6 @@ QWidget *frmModificaDDT::creaIntestazione()
 
 void frmModificaDDT::costruisci()
 {
-    if (m_costruita)
-        return;
-    m_costruita = true;
     lblEsenteIva->clear();
     modMain::CentraForm(this, false);
     modMain::CaricaCodiciIva(m_campi.cmbIva);
@@ -141,18 +138,6 @@ void frmModificaDDT::costruisci()
     m_righe->impostaSconti({});
     m_righe->ricomincia();
     ModoVisualizzazione();
-}
-
-void frmModificaDDT::showEvent(QShowEvent *evento)
-{
-    if (!m_costruita)
-        ui::gestisci(this, QStringLiteral("Form_Load"), [this] { costruisci(); });
-    QWidget::showEvent(evento);
-}
-
-QList<QWidget *> frmModificaDDT::cornici() const
-{
-    return {Frame1, fraCliente, fraDettagli, fraTotali, fraNote, fraSpedizioneAMezzo, fraPorto, fraVettore, fraColli};
 }
 
 void frmModificaDDT::SelezionaTipoBolla(const documenti::CausaleBolla &causale)
@@ -171,7 +156,7 @@ QString frmModificaDDT::CausaleSelezionata() const
 
 void frmModificaDDT::CaricaDDTEsistente()
 {
-    costruisci();
+    costruisciUnaVolta();
     const clsCursorWait attesa;
     // Read first: a note that is not there leaves the window as it was.
     archivio::DDTEsistente b = archivio::CaricaDDTEsistente(m_chiave);

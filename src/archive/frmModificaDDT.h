@@ -36,15 +36,13 @@ public:
     QString CausaleSelezionata() const;
 
 protected:
-    void showEvent(QShowEvent *evento) override;
 
 private:
     QWidget *creaIntestazione();
-    void costruisci();
+    void costruisci() override;
     void SelezionaTipoBolla(const documenti::CausaleBolla &causale);
 
     // EditorDocumento
-    QList<QWidget *> cornici() const override;
     void ricarica() override { CaricaDDTEsistente(); }
     bool registraModifiche() override;
     void stampa() override;
@@ -58,7 +56,6 @@ private:
     void aggiornaTotali() override { AggiornaTotali(); }
 
     QTabWidget *SSTabDocumento;
-    QGroupBox *Frame1;
     QLineEdit *txtNumeroDocumento;
     QDateEdit *dtpDataDocumento;
     QLineEdit *txtRegistro;
@@ -69,7 +66,6 @@ private:
 
     documenti::ChiaveDocumento m_chiave;
     std::optional<archivio::DDTEsistente> m_memorizzata;
-    bool m_costruita = false;
 };
 
 // Opens the editor on the stored delivery note with that number and register in the working year,

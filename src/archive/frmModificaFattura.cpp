@@ -87,7 +87,7 @@ frmModificaFattura::frmModificaFattura(QWidget *genitore)
                    cmdDocumento[1], cmdDocumento[2]});
 
     creaControlloreRighe(*this, {Titolo, QStringLiteral("Nessun elemento da eliminare."),
-                                 QStringLiteral("Attenzione! Mancano alcuni dati"), true});
+                                 QStringLiteral("Attenzione! Mancano alcuni dati"), true, {}});
     collegaGestori();
 }
 
@@ -165,9 +165,6 @@ void frmModificaFattura::collegaGestori()
 // Built once, when it is first shown or first loaded, whichever comes first.
 void frmModificaFattura::costruisci()
 {
-    if (m_costruita)
-        return;
-    m_costruita = true;
     setWindowTitle(m_proforma ? QStringLiteral("Modifica Preventivo di Spesa N.") : QStringLiteral("Modifica Fattura N."));
     m_inModifica = false;
     modMain::CaricaCodiciIva(m_campi.cmbIva);
@@ -183,18 +180,6 @@ void frmModificaFattura::costruisci()
     ModoVisualizzazione();
 }
 
-void frmModificaFattura::showEvent(QShowEvent *evento)
-{
-    if (!m_costruita)
-        ui::gestisci(this, QStringLiteral("Form_Load"), [this] { costruisci(); });
-    QWidget::showEvent(evento);
-}
-
-QList<QWidget *> frmModificaFattura::cornici() const
-{
-    return {Frame1, fraCliente, fraDettagli, fraTotali, fraNote, fraSpedizioneAMezzo, fraPorto, fraVettore, fraColli};
-}
-
 void frmModificaFattura::visualizzazioneImpostata()
 {
     fraDocumentiCorrelati->setEnabled(true);
@@ -204,7 +189,7 @@ void frmModificaFattura::visualizzazioneImpostata()
 
 void frmModificaFattura::CaricaFatturaEsistente()
 {
-    costruisci();
+    costruisciUnaVolta();
     const clsCursorWait attesa;
     const bool inModifica = m_inModifica;
     // Read first: a document that is not there leaves the window as it was.

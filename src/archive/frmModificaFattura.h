@@ -47,16 +47,14 @@ public:
     bool DocumentoCaricato() const override { return m_memorizzata.has_value(); }
 
 protected:
-    void showEvent(QShowEvent *evento) override;
 
 private:
     QWidget *creaPrincipale();
     QWidget *creaDocumenti();
     void collegaGestori();
-    void costruisci();
+    void costruisci() override;
 
     // EditorDocumento
-    QList<QWidget *> cornici() const override;
     void ricarica() override { CaricaFatturaEsistente(); }
     bool registraModifiche() override;
     void stampa() override { StampaDocumento(); }
@@ -81,7 +79,6 @@ private:
     bool eliminaDisponibile() const override { return m_tipoModifica == 2; }
 
     QTabWidget *SSTab1;
-    QGroupBox *Frame1;
     QLineEdit *txtNumeroDocumento;
     QLineEdit *txtRegistro;
     QDateEdit *dtpDataDocumento;
@@ -96,7 +93,6 @@ private:
     qint64 IDFattura = 0;
     // The document as last read, for what the save keeps unless the user changed it.
     std::optional<archivio::FatturaEsistente> m_memorizzata;
-    bool m_costruita = false;
 };
 
 // Opens the editor on a stored document of the Fatture or Proforma table, as the archive browser and

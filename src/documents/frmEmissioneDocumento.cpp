@@ -119,7 +119,7 @@ frmEmissioneDocumento::frmEmissioneDocumento(QWidget *genitore)
     ui::ordineTab(ordine);
 
     creaControlloreRighe(*this, {Titolo, QStringLiteral("Nulla da eliminare"),
-                                 QStringLiteral("Attenzione! Mancano alcuni dati."), false});
+                                 QStringLiteral("Attenzione! Mancano alcuni dati."), false, {}});
     collegaGestori();
 }
 
