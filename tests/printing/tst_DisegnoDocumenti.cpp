@@ -1,10 +1,10 @@
 #include "support/DatabaseDiProva.h"
+#include "support/CartellaProgrammaProvvisoria.h"
 #include "support/TestRegistry.h"
 
 #include "DocumentiDaStampare.h"
 #include "StampaSenzaFinestra.h"
 #include "core/data/ContestoProgramma.h"
-#include "core/data/modMain.h"
 #include "printing/data/StampeDocumenti.h"
 
 #include <QDir>
@@ -90,8 +90,7 @@ class tst_DisegnoDocumenti : public QObject
     Q_OBJECT
 
     std::unique_ptr<DatabaseDiProva> m_database;
-    std::unique_ptr<QTemporaryDir> m_programma;
-    QString m_cartellaPrima;
+    std::unique_ptr<CartellaProgrammaProvvisoria> m_programma;
 
     void scriviLogo(const QByteArray &dati)
     {
@@ -115,13 +114,10 @@ private slots:
     // No logo unless a case writes one.
     void init()
     {
-        m_programma = std::make_unique<QTemporaryDir>();
-        m_cartellaPrima = modMain::CartellaProgramma();
-        modMain::ImpostaCartellaProgramma(m_programma->path());
+        m_programma = std::make_unique<CartellaProgrammaProvvisoria>();
     }
     void cleanup()
     {
-        modMain::ImpostaCartellaProgramma(m_cartellaPrima);
         m_programma.reset();
     }
 

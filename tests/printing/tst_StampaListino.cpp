@@ -1,8 +1,8 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/CartellaProgrammaProvvisoria.h"
 #include "support/TestRegistry.h"
 
-#include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
@@ -13,7 +13,6 @@
 #include <QDir>
 #include <algorithm>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -60,8 +59,7 @@ class tst_StampaListino : public QObject
     Q_OBJECT
 
     std::unique_ptr<DatabaseDiProva> m_database;
-    std::unique_ptr<QTemporaryDir> m_programma;
-    QString m_cartellaPrima;
+    std::unique_ptr<CartellaProgrammaProvvisoria> m_programma;
 
     QString logo(const char *nome) const { return QDir(m_programma->path()).filePath(QStringLiteral("logo/") + QLatin1String(nome)); }
 
@@ -84,13 +82,10 @@ private slots:
 
     void init()
     {
-        m_programma = std::make_unique<QTemporaryDir>();
-        m_cartellaPrima = modMain::CartellaProgramma();
-        modMain::ImpostaCartellaProgramma(m_programma->path());
+        m_programma = std::make_unique<CartellaProgrammaProvvisoria>();
     }
     void cleanup()
     {
-        modMain::ImpostaCartellaProgramma(m_cartellaPrima);
         m_programma.reset();
     }
 

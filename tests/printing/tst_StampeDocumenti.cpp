@@ -1,17 +1,16 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/CartellaProgrammaProvvisoria.h"
 #include "support/TestRegistry.h"
 
 #include "DocumentiDaStampare.h"
 
 #include "core/data/ContestoProgramma.h"
-#include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "printing/data/StampeDocumenti.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -66,8 +65,7 @@ class tst_StampeDocumenti : public QObject
     Q_OBJECT
 
     std::unique_ptr<DatabaseDiProva> m_database;
-    std::unique_ptr<QTemporaryDir> m_programma;
-    QString m_cartellaPrima;
+    std::unique_ptr<CartellaProgrammaProvvisoria> m_programma;
 
     QString percorsoLogo() const { return QDir(m_programma->path()).filePath(QStringLiteral("logo/logo.gif")); }
 
@@ -92,13 +90,10 @@ private slots:
 
     void init()
     {
-        m_programma = std::make_unique<QTemporaryDir>();
-        m_cartellaPrima = modMain::CartellaProgramma();
-        modMain::ImpostaCartellaProgramma(m_programma->path());
+        m_programma = std::make_unique<CartellaProgrammaProvvisoria>();
     }
     void cleanup()
     {
-        modMain::ImpostaCartellaProgramma(m_cartellaPrima);
         m_programma.reset();
     }
 
