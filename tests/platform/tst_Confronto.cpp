@@ -47,6 +47,43 @@ private slots:
         QCOMPARE(q.intero(0) == 1, corrisponde);
     }
 
+    void ordineDiDueTesti_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<int>("segno");
+        QTest::newRow("equal") << QByteArray("Roma") << QByteArray("Roma") << 0;
+        QTest::newRow("case only") << QByteArray("ROMA") << QByteArray("roma") << 0;
+        QTest::newRow("letters") << QByteArray("bari") << QByteArray("Ancona") << 1;
+        QTest::newRow("prefix first") << QByteArray("Rom") << QByteArray("roma") << -1;
+        QTest::newRow("both empty") << QByteArray() << QByteArray() << 0;
+        QTest::newRow("empty first") << QByteArray() << QByteArray("a") << -1;
+        QTest::newRow("accent and case") << QByteArray("città") << QByteArray("CITTA") << 0;
+        QTest::newRow("accented capital") << QByteArray("Èrba") << QByteArray("erbe") << -1;
+        QTest::newRow("accent after the difference") << QByteArray("Forlì") << QByteArray("Forma") << -1;
+        QTest::newRow("sharp s stays one letter") << QByteArray("Straße") << QByteArray("STRASSE") << 1;
+        QTest::newRow("combining accent") << QByteArray("e\xcc\x81") << QByteArray("É") << 0;
+        QTest::newRow("only a combining accent more") << QByteArray("ab\xcc\x81") << QByteArray("ab") << 0;
+        QTest::newRow("beyond Latin") << QByteArray("Ωmega") << QByteArray("ωMEGA") << 0;
+        QTest::newRow("Latin against Greek") << QByteArray("zeta") << QByteArray("ζeta") << -1;
+        QTest::newRow("apostrophe") << QByteArray("dell'Angolo") << QByteArray("DELL'ANGOLO") << 0;
+        QTest::newRow("digits before letters") << QByteArray("A1") << QByteArray("AB") << -1;
+        QTest::newRow("broken UTF-8") << QByteArray("a\xc3") << QByteArray("a") << 1;
+    }
+    void ordineDiDueTesti()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(int, segno);
+        const auto segnoDi = [](int n) { return (n > 0) - (n < 0); };
+        QCOMPARE(segnoDi(db::confrontaTesti(a.constData(), int(a.size()), b.constData(), int(b.size()))), segno);
+        QCOMPARE(segnoDi(db::confrontaTesti(b.constData(), int(b.size()), a.constData(), int(a.size()))), -segno);
+        // the way the general path folds whole texts gives the same order
+        const int perTestiInteri =
+            db::piegaTesto(QString::fromUtf8(a)).compare(db::piegaTesto(QString::fromUtf8(b)));
+        QCOMPARE(segnoDi(perTestiInteri), segno);
+    }
+
     void nomiUniciEOrdineSenzaAccenti()
     {
         DatabaseDiProva database;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 
@@ -16,18 +17,6 @@ bool soloAscii(const char *testo, int lunghezza)
         if (static_cast<unsigned char>(testo[i]) >= 0x80)
             return false;
     return true;
-}
-
-int confrontaAscii(const char *a, int la, const char *b, int lb)
-{
-    const int n = std::min(la, lb);
-    for (int i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca - cb;
-    }
-    return la - lb;
 }
 
 // Matches with a backtracking scan over "%": linear for the usual patterns of the searches.
@@ -117,10 +106,113 @@ QString piegaTesto(const QString &testo)
     return risultato.toCaseFolded();
 }
 
+namespace {
+
+// The folded form of every code point below U+0250 (Latin letters and their accented forms),
+// made once by piegaTesto itself so that both ways of comparing agree. Below that bound no
+// character is a combining mark, so a text folds character by character.
+constexpr char32_t LimiteLatino = 0x250;
+
+struct Piegatura
+{
+    std::array<char16_t, 3> unita{};
+    int lunghezza = -1; // -1: folds to more than the array holds
+};
+
+const std::array<Piegatura, LimiteLatino> &tabellaLatina()
+{
+    static const std::array<Piegatura, LimiteLatino> tabella = [] {
+        std::array<Piegatura, LimiteLatino> t{};
+        for (char32_t c = 0; c < LimiteLatino; ++c) {
+            const QString piegato = piegaTesto(QString(QChar(c)));
+            if (piegato.size() <= 3) {
+                t[c].lunghezza = int(piegato.size());
+                for (int i = 0; i < piegato.size(); ++i)
+                    t[c].unita[i] = piegato.at(i).unicode();
+            }
+        }
+        return t;
+    }();
+    return tabella;
+}
+
+// The folded UTF-16 units of a UTF-8 text, one at a time, as long as it stays Latin.
+class UnitaPiegate
+{
+public:
+    static constexpr int Fine = -1;  // the text is over
+    static constexpr int Altro = -2; // beyond the table, or not UTF-8: compare the slow way
+
+    UnitaPiegate(const char *testo, int lunghezza, const std::array<Piegatura, LimiteLatino> &tabella)
+        : m_p(reinterpret_cast<const unsigned char *>(testo)), m_fine(m_p + lunghezza), m_tabella(tabella)
+    {
+    }
+
+    int prossima()
+    {
+        while (m_inAttesa == m_attese) {
+            if (m_p == m_fine)
+                return Fine;
+            char32_t c = *m_p;
+            if (c < 0x80) {
+                ++m_p;
+                return m_tabella[c].unita[0]; // ASCII folds to one unit
+            }
+            if (c < 0xC2 || c > 0xDF || m_fine - m_p < 2 || (m_p[1] & 0xC0) != 0x80)
+                return Altro;
+            c = ((c & 0x1F) << 6) | (m_p[1] & 0x3F);
+            if (c >= LimiteLatino || m_tabella[c].lunghezza < 0)
+                return Altro;
+            m_p += 2;
+            m_attesa = &m_tabella[c];
+            m_attese = m_attesa->lunghezza;
+            m_inAttesa = 0;
+        }
+        return m_attesa->unita[m_inAttesa++];
+    }
+
+private:
+    const unsigned char *m_p;
+    const unsigned char *m_fine;
+    const std::array<Piegatura, LimiteLatino> &m_tabella;
+    const Piegatura *m_attesa = nullptr;
+    int m_attese = 0;
+    int m_inAttesa = 0;
+};
+
+} // namespace
+
 int confrontaTesti(const char *a, int la, const char *b, int lb)
 {
-    if (soloAscii(a, la) && soloAscii(b, lb))
-        return confrontaAscii(a, la, b, lb);
+    // Indexes call this for every key they pass: an ASCII prefix is compared in place, the rest
+    // of a Latin text folded on the fly, without building strings; anything else takes the
+    // general way.
+    const auto &tabella = tabellaLatina();
+    const auto *pa = reinterpret_cast<const unsigned char *>(a);
+    const auto *pb = reinterpret_cast<const unsigned char *>(b);
+    const int n = std::min(la, lb);
+    int i = 0;
+    for (; i < n; ++i) {
+        const unsigned ca = pa[i], cb = pb[i];
+        if ((ca | cb) >= 0x80)
+            break;
+        if (ca != cb && tabella[ca].unita[0] != tabella[cb].unita[0])
+            return tabella[ca].unita[0] < tabella[cb].unita[0] ? -1 : 1;
+    }
+    if (i == la && i == lb)
+        return 0;
+    // Both texts are at a character boundary after the ASCII prefix.
+    UnitaPiegate x(a + i, la - i, tabella), y(b + i, lb - i, tabella);
+    for (;;) {
+        const int ux = x.prossima();
+        const int uy = y.prossima();
+        if (ux == UnitaPiegate::Altro || uy == UnitaPiegate::Altro)
+            break;
+        if (ux != uy)
+            return ux < uy ? -1 : 1;
+        if (ux == UnitaPiegate::Fine)
+            return 0;
+    }
     const QString pa = piegaTesto(QString::fromUtf8(a, la));
     const QString pb = piegaTesto(QString::fromUtf8(b, lb));
     return pa.compare(pb);
