@@ -188,12 +188,12 @@ int confrontaTesti(const char *a, int la, const char *b, int lb)
     // of a Latin text folded on the fly, without building strings; anything else takes the
     // general way.
     const auto &tabella = tabellaLatina();
-    const auto *pa = reinterpret_cast<const unsigned char *>(a);
-    const auto *pb = reinterpret_cast<const unsigned char *>(b);
+    const auto *ba = reinterpret_cast<const unsigned char *>(a);
+    const auto *bb = reinterpret_cast<const unsigned char *>(b);
     const int n = std::min(la, lb);
     int i = 0;
     for (; i < n; ++i) {
-        const unsigned ca = pa[i], cb = pb[i];
+        const unsigned ca = ba[i], cb = bb[i];
         if ((ca | cb) >= 0x80)
             break;
         if (ca != cb && tabella[ca].unita[0] != tabella[cb].unita[0])
