@@ -79,7 +79,12 @@ QByteArray impronta(const QString &percorso, QString &problema)
         QCryptographicHash hash(QCryptographicHash::Sha256);
         for (const QString &tabella : tabelle) {
             // names read from the file's own catalogue
-            auto righe = c->prepara(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabella));
+            // ordered by every column, which any table has (not all have a rowid)
+            const int colonne = c->prepara(QStringLiteral("SELECT * FROM \"%1\" LIMIT 0").arg(tabella)).numeroColonne();
+            QStringList ordine;
+            for (int k = 1; k <= colonne; ++k)
+                ordine << QString::number(k);
+            auto righe = c->prepara(QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(tabella, ordine.join(QLatin1Char(','))));
             hash.addData(tabella.toUtf8());
             while (righe.next())
                 for (int k = 0; k < righe.numeroColonne(); ++k) {

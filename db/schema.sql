@@ -200,13 +200,13 @@ CREATE INDEX ixArticoliDescrizionePrincipale ON Articoli (DescrizionePrincipale)
 CREATE INDEX ixArticoliCodiceIva ON Articoli (IDCodiceIva);
 
 -- Ten prices per article, one per price list; each card save deletes and rewrites the ten.
+-- Kept in key order without a rowid (upgrade step 3).
 CREATE TABLE ListiniPrezzi (
     IDArticolo          INTEGER NOT NULL REFERENCES Articoli (IDArticolo) ON DELETE CASCADE,
     IDListino           INTEGER NOT NULL REFERENCES DescrizioneListini (IDListino),
     Prezzo              INTEGER DEFAULT 0,
     PRIMARY KEY (IDArticolo, IDListino)
-);
-CREATE INDEX ixListiniPrezziListino ON ListiniPrezzi (IDListino);
+) WITHOUT ROWID;
 
 ------------------------------------------------------------------------------------------
 -- Documents: invoices (also credit and debit notes), delivery notes, pro-formas

@@ -83,13 +83,22 @@ QStringList tabelle(db::Connection &c)
     return nomi;
 }
 
+// "1, 2, ..., n" over the table's columns: one order for any table, with or without a rowid.
+QString tutteLeColonne(db::Connection &c, const QString &tabella)
+{
+    auto q = c.prepara(QStringLiteral("SELECT * FROM \"%1\" LIMIT 0").arg(tabella));
+    QStringList numeri;
+    for (int i = 1; i <= q.numeroColonne(); ++i)
+        numeri << QString::number(i);
+    return numeri.join(QStringLiteral(", "));
+}
+
 // Every row of every table, with the type of each value.
 QMap<QString, QStringList> contenuto(db::Connection &c)
 {
     QMap<QString, QStringList> righe;
     for (const QString &tabella : tabelle(c)) {
-        auto q = c.prepara(QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(tabella,
-                           tabella == QLatin1String("sqlite_sequence") ? QStringLiteral("name") : QStringLiteral("rowid")));
+        auto q = c.prepara(QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(tabella, tutteLeColonne(c, tabella)));
         while (q.next()) {
             QStringList valori;
             for (int i = 0; i < q.numeroColonne(); ++i) {
@@ -214,6 +223,11 @@ private slots:
         }
         c->esegui(QStringLiteral("DELETE FROM Fatture WHERE IDFattura = 1"));
         QCOMPARE(numero(*c, QStringLiteral("SELECT count(*) FROM Fatture_Dettagli")), 0); // the cascade works again
+        // The prices, rebuilt in key order, still go with their article.
+        QCOMPARE(numero(*c, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'ListiniPrezzi' "
+                                           "AND sql LIKE '%WITHOUT ROWID'")), 1);
+        c->esegui(QStringLiteral("DELETE FROM Articoli WHERE IDArticolo = 1"));
+        QCOMPARE(numero(*c, QStringLiteral("SELECT count(*) FROM ListiniPrezzi")), 1);
     }
 
     void riaperturaNonRipeteNulla()
