@@ -291,6 +291,34 @@ private slots:
         QVERIFY(controllati >= 5);
     }
 
+    // Every printable character comes back as written: the glyph strings of the page streams
+    // escape the bytes a PDF string gives a meaning to, whichever glyph numbers the font has.
+    void pdfOgniCarattere()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QString ascii;
+        for (char16_t c = 0x21; c < 0x7F; ++c)
+            ascii += QChar(c);
+        const QStringList nomi{ascii, QStringLiteral("(Prova) \\ d'Angelo"), QStringLiteral("ÈÀÙ città perché più")};
+        report::DatiReport dati;
+        dati.principale = report::TabellaReport({QStringLiteral("NOME"), QStringLiteral("CITTA")});
+        for (const QString &nome : nomi)
+            dati.principale.aggiungiRiga({nome, QString()});
+        DocumentoReport documento(provareport::layoutDiProva(QStringLiteral("provaElenco")));
+        documento.impostaDati(dati);
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("caratteri.pdf"));
+        documento.esportaPdf(file);
+        QProcess lettura;
+        lettura.start(pdftotext, {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        QVERIFY(lettura.waitForFinished(30000));
+        const QString letto = QString::fromUtf8(lettura.readAllStandardOutput());
+        for (const QString &nome : nomi)
+            QVERIFY2(letto.contains(nome), qPrintable(QStringLiteral("\"%1\" not read back in:\n%2").arg(nome, letto)));
+    }
+
     // The pages chosen in a print dialog: only those, each on its own sheet.
     void soloAlcunePagine()
     {

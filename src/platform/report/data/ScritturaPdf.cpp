@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QVarLengthArray>
 
 #include <array>
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -69,6 +72,26 @@ void scriviEsadecimale(QByteArray &out, quint32 valore, int cifre)
     static const char cifreHex[] = "0123456789ABCDEF";
     for (int i = cifre - 1; i >= 0; --i)
         out.append(cifreHex[(valore >> (4 * i)) & 0xF]);
+}
+
+// Two-byte glyph numbers as a literal string: half the bytes of hex for the page streams to
+// compress. The three characters a literal string gives a meaning are escaped, and so is the
+// carriage return, which a reader would take for a line end.
+template<typename Glifi>
+void scriviGlifi(QByteArray &out, const Glifi &glifi, qsizetype da, qsizetype a)
+{
+    out.append('(');
+    for (qsizetype i = da; i < a; ++i) {
+        for (const char byte : {char((glifi[i] >> 8) & 0xFF), char(glifi[i] & 0xFF)}) {
+            if (byte == '(' || byte == ')' || byte == '\\')
+                out.append('\\').append(byte);
+            else if (byte == '\r')
+                out.append("\\r");
+            else
+                out.append(byte);
+        }
+    }
+    out.append(')');
 }
 
 // A text string of the document's information: UTF-16 with its byte order mark, in hex.
@@ -490,6 +513,38 @@ struct ScritturaPdf::Stato {
         posizioni.push_back(0);
         return static_cast<int>(posizioni.size()) - 1;
     }
+    // Page streams are compressed on the thread pool while the next pages are drawn; they are
+    // written as they come back, in order, a few at most waiting.
+    struct FlussoInAttesa {
+        int numero;
+        std::future<QByteArray> corpo;
+    };
+    std::deque<FlussoInAttesa> inAttesa;
+
+    void accodaFlusso(int numero, QByteArray dati)
+    {
+        auto promessa = std::make_shared<std::promise<QByteArray>>();
+        inAttesa.push_back({numero, promessa->get_future()});
+        QThreadPool::globalInstance()->start([promessa, dati = std::move(dati)] {
+            try {
+                promessa->set_value(flusso(QByteArray(), dati, 1));
+            } catch (...) {
+                promessa->set_exception(std::current_exception());
+            }
+        });
+        const size_t massimo = size_t(std::max(2, QThreadPool::globalInstance()->maxThreadCount())) * 2;
+        while (!inAttesa.empty()
+               && (inAttesa.size() > massimo
+                   || inAttesa.front().corpo.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+            scriviPrimoInAttesa();
+    }
+    void scriviPrimoInAttesa()
+    {
+        FlussoInAttesa primo = std::move(inAttesa.front());
+        inAttesa.pop_front();
+        scriviOggetto(primo.numero, primo.corpo.get());
+    }
+
     void scriviOggetto(int numero, const QByteArray &corpo)
     {
         posizioni[static_cast<size_t>(numero)] = posizione;
@@ -663,10 +718,9 @@ struct ScritturaPdf::Stato {
         }
         for (qsizetype k = 0; k < righe.size(); ++k) {
             const double base = box.top() + f->ascendente() * scala + k * passo;
-            contenuto << "1 0 0 -1 " << partenze[k] << " " << base << " Tm <";
-            for (qsizetype i = righe[k].da; i < righe[k].a; ++i)
-                scriviEsadecimale(contenuto, glifi[i], 4);
-            contenuto << "> Tj\n";
+            contenuto << "1 0 0 -1 " << partenze[k] << " " << base << " Tm ";
+            scriviGlifi(contenuto, glifi, righe[k].da, righe[k].a);
+            contenuto << " Tj\n";
         }
         if (fuori) {
             chiudiTesto();
@@ -770,7 +824,7 @@ void ScritturaPdf::aggiungiPagina(const ContestoPagina &contesto, const Pagina &
     });
     s.grafica();
     const int flussoPagina = s.nuovoOggetto();
-    s.scriviOggetto(flussoPagina, flusso(QByteArray(), s.contenuto, 1));
+    s.accodaFlusso(flussoPagina, std::move(s.contenuto));
     const int numero = s.nuovoOggetto();
     QByteArray oggetto;
     oggetto << "<< /Type /Page /Parent 2 0 R /Resources 4 0 R /MediaBox [0 0 " << s.carta.width() / 20.0 << " "
@@ -782,6 +836,8 @@ void ScritturaPdf::aggiungiPagina(const ContestoPagina &contesto, const Pagina &
 void ScritturaPdf::chiudi()
 {
     Stato &s = *d;
+    while (!s.inAttesa.empty())
+        s.scriviPrimoInAttesa();
     QByteArray risorse("<< /ProcSet [/PDF /Text /ImageC] /Font << ");
     for (size_t i = 0; i < s.font.size(); ++i) {
         const int primo = static_cast<int>(s.posizioni.size());
