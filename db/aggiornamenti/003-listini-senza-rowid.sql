@@ -1,9 +1,9 @@
--- Step 3: the ten prices of an article are read and rewritten by article, and a list is read
--- article by article. The table now keeps its rows in the order of its key (article, list)
--- without a rowid: the price sits in the key's own b-tree, where before every row was stored
--- twice (the table and the unique index of its key), and the index by list alone, which the
--- queries no longer chose, goes with the old table. The file shrinks by about a fifth on a
--- large price list and every full check of the file (backup, restore, compaction) reads less.
+-- Step 3: the ten prices of an article are read and rewritten by article. The table now keeps
+-- its rows in the order of its key (article, list) without a rowid: the price sits in the key's
+-- own b-tree, where before every row was stored twice (the table and the unique index of its
+-- key). The index by list alone goes with the old table: a whole list is now read article by
+-- article through the key, which is faster than it was through that index. The file shrinks by
+-- about a sixth on a large price list and every full check of the file (restore) reads less.
 
 CREATE TABLE ListiniPrezzi_nuovi (
     IDArticolo          INTEGER NOT NULL REFERENCES Articoli (IDArticolo) ON DELETE CASCADE,
