@@ -1,6 +1,9 @@
 #include "archive/EditorDocumento.h"
 
 #include "core/FiltroTastiCampo.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modFunzioniComuni.h"
+#include "core/data/TabelleRiferimento.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
@@ -8,12 +11,15 @@
 #include "platform/ui/GestoriProtetti.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using modValidazioneCampi_Caratteri::TipoFiltro;
@@ -180,6 +186,48 @@ bool EditorDocumento::eventFilter(QObject *oggetto, QEvent *evento)
     if (oggetto == txtScontoGenerale && evento->type() == QEvent::FocusOut)
         ui::gestisci(this, QStringLiteral("txtScontoGenerale_LostFocus"), [this] { txtScontoGenerale_LostFocus(); });
     return FinestraDocumento::eventFilter(oggetto, evento);
+}
+
+void EditorDocumento::MostraTestata(const archivio::TestataDocumento &testata)
+{
+    ImpostaDestinazione(modMain::RilevaDestinazioneMerce(int(testata.idDestinazione)), qint32(testata.idDestinazione));
+    dtpDataDocumento->setDate(testata.data);
+    cmbSpedizione->setEditText(testata.spedizioneAMezzo);
+    txtColliAspetto->setEditText(testata.colliAspetto);
+    txtColliNumero->setText(testata.colliNumero != 0 ? QString::number(testata.colliNumero) : QString());
+    txtVettore->setText(testata.vettore);
+    txtPeso->setText(testata.peso);
+    cmbPorto->setEditText(testata.porto);
+    txtScontoGenerale->setText(QString::number(qRound(testata.sconto)));
+    ModalitaPagamento1 = testata.modalitaPagamento;
+    ModalitaPagamentoCod1 = QString::number(testata.idModalitaPagamento);
+}
+
+archivio::TestataDocumento EditorDocumento::TestataDaiCampi() const
+{
+    archivio::TestataDocumento t;
+    t.data = dtpDataDocumento->date();
+    t.idCliente = m_idCliente;
+    t.idDestinazione = txtCliente[3]->property(ProprietaTag).toLongLong();
+    t.modalitaPagamento = ModalitaPagamento1;
+    t.idModalitaPagamento = ModalitaPagamentoCod1.toLongLong();
+    t.spedizioneAMezzo = cmbSpedizione->currentText();
+    t.porto = cmbPorto->currentText();
+    t.vettore = txtVettore->text();
+    t.peso = txtPeso->text();
+    t.colliAspetto = txtColliAspetto->currentText();
+    t.colliNumero = CifreIniziali(txtColliNumero->text());
+    t.sconto = double(Val(txtScontoGenerale->text()));
+    return t;
+}
+
+archivio::TotaliModificati EditorDocumento::TotaliDaiCampi() const
+{
+    const auto importo = [](const QLineEdit *campo) {
+        return modFunzioniComuni::LeggiImporto(campo->text()).value_or(Valuta());
+    };
+    return {importo(txtTotaleImportoDocumento), importo(txtTotaleImportoIVA), importo(txtTotaleImportoRigheDocumento),
+            m_calcoli.riepilogo(), txtNoteGeneriche->toPlainText(), txtEsenzioneIVA->toPlainText()};
 }
 
 qint64 CifreIniziali(const QString &testo)

@@ -3,6 +3,8 @@
 // it to edits, "&Aggiorna" saving them, "Annulla" (or closing) asking before the edits are dropped
 // by loading the stored document again, "&Stampa" printing the stored one. Each editor adds its
 // tabs, its load, its save and its print.
+#include "archive/data/ScritturaModifiche.h"
+#include "archive/data/TestataDocumento.h"
 #include "documents/FinestraDocumento.h"
 #include "platform/ui/AperturaFinestre.h"
 
@@ -11,6 +13,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QDateEdit;
 
 class EditorDocumento : public FinestraDocumento
 {
@@ -58,6 +61,13 @@ protected:
     // View mode set: what the window adds.
     virtual void visualizzazioneImpostata() {}
 
+    // The stored header over what the customer's record put in the fields (the customer is looked
+    // up first); the payment mode stays the stored one until the user picks another customer.
+    void MostraTestata(const archivio::TestataDocumento &testata);
+    // The header and the totals as the fields hold them, for the save.
+    archivio::TestataDocumento TestataDaiCampi() const;
+    archivio::TotaliModificati TotaliDaiCampi() const;
+
     void AttivaModifica();
     // After a load, a save or a discard: the frames closed, the commands for viewing.
     void ModoVisualizzazione();
@@ -68,6 +78,7 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
     QGroupBox *Frame1 = nullptr; // the document's number, register and date
+    QDateEdit *dtpDataDocumento = nullptr;
     std::array<QPushButton *, 3> cmdDocumento{};
     QLineEdit *txtScontoGenerale = nullptr;
     bool m_inModifica = false;

@@ -163,28 +163,17 @@ void frmModificaDDT::CaricaDDTEsistente()
     for (QWidget *cornice : cornici())
         cornice->setEnabled(false);
 
-    qint32 idCliente = b.idCliente;
+    qint32 idCliente = b.testata.idCliente;
     modFunzioniComuni::CercaCliente(*this, 1, idCliente);
     txtNumeroDocumento->setText(QString::number(b.chiave.numero));
     const modArray::Registri &registri = modArray::ArrayRegistri();
     txtRegistro->setText(b.chiave.registro >= 1 && b.chiave.registro <= registri.numero() ? registri[b.chiave.registro]
                                                                                           : QString());
-    ImpostaDestinazione(modMain::RilevaDestinazioneMerce(int(b.idDestinazione)), qint32(b.idDestinazione));
+    MostraTestata(b.testata);
     setWindowTitle(QStringLiteral("D.D.T. N. ") + txtNumeroDocumento->text());
-    dtpDataDocumento->setDate(b.data);
     SelezionaTipoBolla(b.causale());
-    cmbSpedizione->setEditText(b.spedizioneAMezzo);
-    txtColliAspetto->setEditText(b.colliAspetto);
-    txtColliNumero->setText(b.colliNumero != 0 ? QString::number(b.colliNumero) : QString());
-    txtVettore->setText(b.vettore);
-    txtPeso->setText(b.peso);
-    cmbPorto->setEditText(b.porto);
     txtNoteGeneriche->setPlainText(b.noteGeneriche);
     txtEsenzioneIVA->setPlainText(b.noteEsenzioneIva);
-    txtScontoGenerale->setText(QString::number(qRound(b.sconto)));
-    // The stored payment mode stays until the user picks another customer.
-    ModalitaPagamento1 = b.modalitaPagamento;
-    ModalitaPagamentoCod1 = QString::number(b.idModalitaPagamento);
     txtNumeroFatturaEmessa->setText(b.fatturata ? QString::number(b.numeroFattura) : QString());
     txtDataFatturaEmessa->setText(b.fatturata ? documenti::TestoData(b.dataFattura) : QString());
     // An invoice was made from it: editing it would leave the invoice out of step.
@@ -221,26 +210,11 @@ bool frmModificaDDT::registraModifiche()
 {
     if (!m_memorizzata)
         return false;
-    const auto importo = [](const QLineEdit *campo) {
-        return modFunzioniComuni::LeggiImporto(campo->text()).value_or(Valuta());
-    };
     archivio::ModificheDDT d;
     d.idBolla = m_memorizzata->idBolla;
-    d.data = dtpDataDocumento->date();
-    d.idCliente = m_idCliente;
-    d.modalitaPagamento = ModalitaPagamento1;
-    d.idModalitaPagamento = ModalitaPagamentoCod1.toLongLong();
-    d.spedizioneAMezzo = cmbSpedizione->currentText();
-    d.porto = cmbPorto->currentText();
-    d.peso = txtPeso->text();
-    d.vettore = txtVettore->text();
-    d.colliAspetto = txtColliAspetto->currentText();
-    d.colliNumero = CifreIniziali(txtColliNumero->text());
-    d.sconto = double(Val(txtScontoGenerale->text()));
-    d.idDestinazione = txtCliente[3]->property(ProprietaTag).toLongLong();
+    d.testata = TestataDaiCampi();
     d.numeroDettagli = NumeroRigheDocumento;
-    d.totali = {importo(txtTotaleImportoDocumento), importo(txtTotaleImportoIVA), importo(txtTotaleImportoRigheDocumento),
-                m_calcoli.riepilogo(), txtNoteGeneriche->toPlainText(), txtEsenzioneIVA->toPlainText()};
+    d.totali = TotaliDaiCampi();
     d.righe = m_elenco->righe();
     const auto numero = archivio::RegistraModificheDDT(d, this);
     if (!numero)

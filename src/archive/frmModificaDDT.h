@@ -57,7 +57,6 @@ private:
 
     QTabWidget *SSTabDocumento;
     QLineEdit *txtNumeroDocumento;
-    QDateEdit *dtpDataDocumento;
     QLineEdit *txtRegistro;
     std::array<QRadioButton *, 5> optTipoBolla{};
     QLineEdit *txtAltro;

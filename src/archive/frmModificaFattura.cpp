@@ -201,7 +201,7 @@ void frmModificaFattura::CaricaFatturaEsistente()
     const QString base = m_proforma ? QStringLiteral("Modifica Preventivo di Spesa N.")
                                     : QStringLiteral("Modifica Fattura N.");
 
-    qint32 idCliente = f.idCliente;
+    qint32 idCliente = f.testata.idCliente;
     modFunzioniComuni::CercaCliente(*this, 2, idCliente);
 
     txtNumeroDocumento->setText(QString::number(f.chiave.numero));
@@ -209,23 +209,10 @@ void frmModificaFattura::CaricaFatturaEsistente()
     txtRegistro->setText(f.chiave.registro >= 1 && f.chiave.registro <= registri.numero() ? registri[f.chiave.registro]
                                                                                           : QString());
     IDFattura = f.idFattura;
-    ImpostaDestinazione(modMain::RilevaDestinazioneMerce(int(f.idDestinazione)), qint32(f.idDestinazione));
-
-    // The stored fields over what the customer's record put there; the payment mode stays the
-    // stored one until the user picks another customer.
-    txtPeso->setText(f.peso);
-    cmbPorto->setEditText(f.porto);
-    dtpDataDocumento->setDate(f.data);
+    MostraTestata(f.testata);
     cmbCausaleTrasporto->setEditText(f.causaleTrasporto);
-    cmbSpedizione->setEditText(f.spedizioneAMezzo);
-    txtColliAspetto->setEditText(f.colliAspetto);
-    txtColliNumero->setText(f.colliNumero != 0 ? QString::number(f.colliNumero) : QString());
-    txtVettore->setText(f.vettore);
     txtNoteGeneriche->setPlainText(f.noteGeneriche);
     txtEsenzioneIVA->setPlainText(f.noteEsenzioneIva);
-    txtScontoGenerale->setText(QString::number(qRound(f.sconto)));
-    ModalitaPagamento1 = f.modalitaPagamento;
-    ModalitaPagamentoCod1 = QString::number(f.idModalitaPagamento);
 
     const QString numero = txtNumeroDocumento->text();
     if (f.daBolle) {
@@ -383,34 +370,15 @@ bool frmModificaFattura::registraModifiche()
 {
     if (!m_memorizzata)
         return false;
-    const auto importo = [](const QLineEdit *campo) {
-        return modFunzioniComuni::LeggiImporto(campo->text()).value_or(Valuta());
-    };
     archivio::ModificheDocumento d;
     d.proforma = m_proforma;
     d.idFattura = IDFattura;
     d.registro = m_chiave.registro;
     d.soloPrezzi = m_tipoModifica == 1;
-    d.data = dtpDataDocumento->date();
-    d.idCliente = m_idCliente;
-    d.modalitaPagamento = ModalitaPagamento1;
-    d.idModalitaPagamento = ModalitaPagamentoCod1.toLongLong();
-    d.spedizioneAMezzo = cmbSpedizione->currentText();
+    d.testata = TestataDaiCampi();
     d.causaleTrasporto = cmbCausaleTrasporto->currentText();
-    d.vettore = txtVettore->text();
-    d.colliAspetto = txtColliAspetto->currentText();
-    d.peso = txtPeso->text();
-    d.porto = cmbPorto->currentText();
-    d.colliNumero = CifreIniziali(txtColliNumero->text());
-    d.sconto = double(Val(txtScontoGenerale->text()));
-    d.idDestinazione = txtCliente[3]->property(ProprietaTag).toLongLong();
     d.numeroDettagli = NumeroRigheDocumento;
-    d.totaleDocumento = importo(txtTotaleImportoDocumento);
-    d.importoTotaleIva = importo(txtTotaleImportoIVA);
-    d.totaleIvaEsclusa = importo(txtTotaleImportoRigheDocumento);
-    d.riepilogo = m_calcoli.riepilogo();
-    d.noteGeneriche = txtNoteGeneriche->toPlainText();
-    d.noteEsenzioneIva = txtEsenzioneIVA->toPlainText();
+    d.totali = TotaliDaiCampi();
     d.righe = m_elenco->righe();
     if (!m_proforma) {
         // The instalments as they will be stored: generated again only after a recalculation.

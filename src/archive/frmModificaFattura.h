@@ -81,7 +81,6 @@ private:
     QTabWidget *SSTab1;
     QLineEdit *txtNumeroDocumento;
     QLineEdit *txtRegistro;
-    QDateEdit *dtpDataDocumento;
     QComboBox *cmbCausaleTrasporto;
     QGroupBox *fraDocumentiCorrelati;
     QTreeWidget *lvwDocumenti;

@@ -17,18 +17,7 @@ archivio::ModificheDDT comeCaricata(const archivio::DDTEsistente &b)
 {
     archivio::ModificheDDT d;
     d.idBolla = b.idBolla;
-    d.data = b.data;
-    d.idCliente = b.idCliente;
-    d.modalitaPagamento = b.modalitaPagamento;
-    d.idModalitaPagamento = b.idModalitaPagamento;
-    d.spedizioneAMezzo = b.spedizioneAMezzo;
-    d.porto = b.porto;
-    d.peso = b.peso;
-    d.vettore = b.vettore;
-    d.colliAspetto = b.colliAspetto;
-    d.colliNumero = b.colliNumero;
-    d.sconto = b.sconto;
-    d.idDestinazione = b.idDestinazione;
+    d.testata = b.testata;
     d.righe = b.righe;
     documenti::clsCalcoli calcoli;
     calcoli.Calcola(d.righe);
@@ -95,11 +84,11 @@ private slots:
         const QStringList prima = ambiente.database.righe(fisso);
         const QString magazzino = ambiente.database.valore(QStringLiteral("SELECT group_concat(Scarico) FROM Articoli"));
         archivio::ModificheDDT d = comeCaricata(carica(7));
-        d.idCliente = 3;
-        d.idModalitaPagamento = 1;
-        d.modalitaPagamento = QStringLiteral("RIMESSA DIRETTA");
-        d.porto = QStringLiteral("Assegnato");
-        d.colliNumero = 4;
+        d.testata.idCliente = 3;
+        d.testata.idModalitaPagamento = 1;
+        d.testata.modalitaPagamento = QStringLiteral("RIMESSA DIRETTA");
+        d.testata.porto = QStringLiteral("Assegnato");
+        d.testata.colliNumero = 4;
         d.righe[0].quantita = Quantita::intera(10);
         d.righe[0].totale = Valuta::daEuro(4);
         std::swap(d.righe[0], d.righe[1]);
@@ -143,7 +132,7 @@ private slots:
         AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
         const QStringList prima = tuttoMemorizzato(ambiente.database);
         archivio::ModificheDDT d = comeCaricata(carica(numero));
-        d.idCliente = cliente;
+        d.testata.idCliente = cliente;
         d.numeroDettagli = articoli;
         d.totali.noteGeneriche = QStringLiteral("cambiate");
         QCOMPARE(archivio::RegistraModificheDDT(d), std::nullopt);
@@ -159,7 +148,7 @@ private slots:
                                                         "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END;"));
         const QStringList prima = tuttoMemorizzato(ambiente.database);
         archivio::ModificheDDT d = comeCaricata(carica(7));
-        d.porto = QStringLiteral("Assegnato");
+        d.testata.porto = QStringLiteral("Assegnato");
         QCOMPARE(archivio::RegistraModificheDDT(d), std::nullopt);
         QCOMPARE(tuttoMemorizzato(ambiente.database), prima);
         QVERIFY(ambiente.dialoghi.testi().value(0).startsWith(QLatin1String("Attenzione! Operazione annullata")));

@@ -24,18 +24,7 @@ DDTEsistente CaricaDDTEsistente(const documenti::ChiaveDocumento &chiave)
         if (!q.next())
             throw Errore(3021, QStringLiteral("Il documento di trasporto n. %1 non esiste.").arg(chiave.numero));
         b.idBolla = q.intero(QStringLiteral("IDBolla"));
-        b.data = q.data(QStringLiteral("DataDocumento"));
-        b.idCliente = qint32(q.intero(QStringLiteral("IDCliente")));
-        b.idDestinazione = q.intero(QStringLiteral("IDDestinazione"));
-        b.modalitaPagamento = q.testo(QStringLiteral("ModalitaPagamento"));
-        b.idModalitaPagamento = q.intero(QStringLiteral("IDmodalitaPagamento"));
-        b.spedizioneAMezzo = q.testo(QStringLiteral("SpedizioneAMezzo"));
-        b.porto = q.testo(QStringLiteral("Porto"));
-        b.vettore = q.testo(QStringLiteral("Vettore"));
-        b.peso = q.testo(QStringLiteral("Peso"));
-        b.colliAspetto = q.testo(QStringLiteral("ColliAspetto"));
-        b.colliNumero = q.intero(QStringLiteral("ColliNumero"));
-        b.sconto = q.reale(QStringLiteral("Sconto"));
+        b.testata = LeggiTestata(q);
         b.tipo = q.testo(QStringLiteral("Tipo"));
         b.causaleTrasporto = q.testo(QStringLiteral("CausaleTrasporto"));
         b.noteGeneriche = q.testo(QStringLiteral("NoteGeneriche"));

@@ -1,6 +1,7 @@
 #pragma once
 // A stored delivery note as its editor opens it: the header fields the editor shows, the invoice
 // that took it, if any, and its lines keyed by their IDRiga.
+#include "archive/data/TestataDocumento.h"
 #include "documents/data/CausaleBolla.h"
 #include "documents/data/ChiaveDocumento.h"
 #include "documents/data/RigaDettaglio.h"
@@ -14,18 +15,7 @@ namespace archivio {
 struct DDTEsistente {
     qint64 idBolla = 0;
     documenti::ChiaveDocumento chiave;
-    QDate data;
-    qint32 idCliente = 0;
-    qint64 idDestinazione = 0;
-    QString modalitaPagamento;
-    qint64 idModalitaPagamento = 0;
-    QString spedizioneAMezzo;
-    QString porto;
-    QString vettore;
-    QString peso;
-    QString colliAspetto;
-    qint64 colliNumero = 0;
-    double sconto = 0;
+    TestataDocumento testata;
     QString tipo;             // the reason's letter as stored
     QString causaleTrasporto; // and its text
     QString noteGeneriche;

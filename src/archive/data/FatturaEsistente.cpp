@@ -67,18 +67,7 @@ FatturaEsistente CaricaFatturaEsistente(bool proforma, const documenti::ChiaveDo
         f.daBolle = q.testo(QStringLiteral("RiferimentoBolla")).compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
         // A pro-forma is never edited as a document made from delivery notes.
         f.daBolle = f.daBolle && !proforma;
-        f.data = q.data(QStringLiteral("DataDocumento"));
-        f.idCliente = qint32(q.intero(QStringLiteral("IDCliente")));
-        f.idDestinazione = q.intero(QStringLiteral("IDDestinazione"));
-        f.modalitaPagamento = q.testo(QStringLiteral("ModalitaPagamento"));
-        f.idModalitaPagamento = q.intero(QStringLiteral("IDmodalitaPagamento"));
-        f.spedizioneAMezzo = q.testo(QStringLiteral("SpedizioneAMezzo"));
-        f.porto = q.testo(QStringLiteral("Porto"));
-        f.vettore = q.testo(QStringLiteral("Vettore"));
-        f.peso = q.testo(QStringLiteral("Peso"));
-        f.colliAspetto = q.testo(QStringLiteral("ColliAspetto"));
-        f.colliNumero = q.intero(QStringLiteral("ColliNumero"));
-        f.sconto = q.reale(QStringLiteral("Sconto"));
+        f.testata = LeggiTestata(q);
         f.causaleTrasporto = q.testo(QStringLiteral("CausaleTrasporto"));
         f.noteGeneriche = q.testo(QStringLiteral("NoteGeneriche"));
         f.noteEsenzioneIva = q.testo(QStringLiteral("NoteEsenzioneIVA"));

@@ -2,6 +2,7 @@
 // A stored invoice (also deferred invoice, credit and debit note) or pro-forma as its editor
 // opens it: the header fields the editor shows, its lines keyed by their IDRiga, its instalments
 // and, for a deferred invoice, the delivery notes it was made from.
+#include "archive/data/TestataDocumento.h"
 #include "documents/data/ChiaveDocumento.h"
 #include "documents/data/RigaDettaglio.h"
 #include "documents/data/Scadenze.h"
@@ -38,18 +39,7 @@ struct FatturaEsistente {
     documenti::ChiaveDocumento chiave;
     int tipoDocumento = 0;         // the stored kind (Fatture only; 0 for a pro-forma)
     bool daBolle = false;          // RiferimentoBolla "S": made from delivery notes
-    QDate data;
-    qint32 idCliente = 0;
-    qint64 idDestinazione = 0;
-    QString modalitaPagamento;
-    qint64 idModalitaPagamento = 0;
-    QString spedizioneAMezzo;
-    QString porto;
-    QString vettore;
-    QString peso;
-    QString colliAspetto;
-    qint64 colliNumero = 0;
-    double sconto = 0;
+    TestataDocumento testata;
     QString causaleTrasporto;
     QString noteGeneriche;
     QString noteEsenzioneIva;

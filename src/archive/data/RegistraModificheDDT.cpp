@@ -6,7 +6,6 @@
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transazione.h"
-#include "platform/interaction/DialogService.h"
 
 namespace archivio {
 
@@ -20,20 +19,8 @@ constexpr auto Bolla = documenti::TipoDocumento::Bolla;
 Assegnazioni campiTestata(const ModificheDDT &d)
 {
     Assegnazioni campi;
-    campi.aggiungi(QStringLiteral("DataDocumento"), d.data);
-    campi.aggiungi(QStringLiteral("IDCliente"), qint64(d.idCliente));
-    campi.aggiungi(QStringLiteral("ModalitaPagamento"), d.modalitaPagamento);
-    campi.aggiungi(QStringLiteral("IDmodalitaPagamento"), d.idModalitaPagamento);
-    campi.aggiungi(QStringLiteral("SpedizioneAMezzo"), d.spedizioneAMezzo);
-    campi.aggiungi(QStringLiteral("Porto"), d.porto);
-    campi.aggiungi(QStringLiteral("Peso"), d.peso);
-    campi.aggiungi(QStringLiteral("Vettore"), d.vettore);
-    campi.aggiungi(QStringLiteral("ColliAspetto"), d.colliAspetto);
-    campi.aggiungi(QStringLiteral("ColliNumero"), d.colliNumero);
-    campi.aggiungi(QStringLiteral("Sconto"), d.sconto);
-    campi.aggiungi(QStringLiteral("IDDestinazione"), d.idDestinazione);
+    campi.aggiungiTestata(d.testata, d.numeroDettagli);
     campi.aggiungiTotali(d.totali);
-    campi.aggiungi(QStringLiteral("NumeroDettagli"), d.numeroDettagli);
     return campi;
 }
 
@@ -50,15 +37,8 @@ void rifiutaSeFatturata(db::Connection &connessione, qint64 idBolla)
 
 bool ValidaDDT(const ModificheDDT &documento, QWidget *genitore)
 {
-    QString errore;
-    if (documento.idCliente <= 0)
-        errore = QStringLiteral("Attenzione, non sono stati indicati i dati del cliente!");
-    else if (documento.numeroDettagli == 0)
-        errore = QStringLiteral("Attenzione, non e' stato indicato nessun articolo!");
-    if (errore.isEmpty())
-        return true;
-    ui::messaggio(errore, ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, genitore);
-    return false;
+    return ValidaModifiche(documento.testata, documento.numeroDettagli,
+                           QStringLiteral("Attenzione, non e' stato indicato nessun articolo!"), Titolo, genitore);
 }
 
 std::optional<qint32> RegistraModificheDDT(const ModificheDDT &documento, QWidget *genitore)

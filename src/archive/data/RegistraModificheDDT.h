@@ -5,7 +5,6 @@
 #include "archive/data/ScritturaModifiche.h"
 #include "documents/data/RigaDettaglio.h"
 
-#include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -16,18 +15,7 @@ namespace archivio {
 
 struct ModificheDDT {
     qint64 idBolla = 0;
-    QDate data;
-    qint32 idCliente = 0;
-    QString modalitaPagamento;
-    qint64 idModalitaPagamento = 0;
-    QString spedizioneAMezzo;
-    QString porto;
-    QString peso;
-    QString vettore;
-    QString colliAspetto;
-    qint64 colliNumero = 0;
-    double sconto = 0;
-    qint64 idDestinazione = 0;
+    TestataDocumento testata;
     int numeroDettagli = 0; // article lines at the last totals refresh
     TotaliModificati totali;
     std::vector<documenti::RigaDettaglio> righe;

@@ -8,7 +8,6 @@
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transazione.h"
-#include "platform/interaction/DialogService.h"
 
 #include <QStringList>
 
@@ -29,23 +28,10 @@ Assegnazioni campiTestata(const ModificheDocumento &d)
 {
     Assegnazioni campi;
     if (!d.soloPrezzi) {
-        campi.aggiungi(QStringLiteral("DataDocumento"), d.data);
-        campi.aggiungi(QStringLiteral("IDCliente"), qint64(d.idCliente));
-        campi.aggiungi(QStringLiteral("ModalitaPagamento"), d.modalitaPagamento);
-        campi.aggiungi(QStringLiteral("IDmodalitaPagamento"), d.idModalitaPagamento);
-        campi.aggiungi(QStringLiteral("SpedizioneAMezzo"), d.spedizioneAMezzo);
+        campi.aggiungiTestata(d.testata, d.numeroDettagli);
         campi.aggiungi(QStringLiteral("CausaleTrasporto"), d.causaleTrasporto);
-        campi.aggiungi(QStringLiteral("Vettore"), d.vettore);
-        campi.aggiungi(QStringLiteral("ColliAspetto"), d.colliAspetto);
-        campi.aggiungi(QStringLiteral("Peso"), d.peso);
-        campi.aggiungi(QStringLiteral("Porto"), d.porto);
-        campi.aggiungi(QStringLiteral("ColliNumero"), d.colliNumero);
-        campi.aggiungi(QStringLiteral("Sconto"), d.sconto);
-        campi.aggiungi(QStringLiteral("IDDestinazione"), d.idDestinazione);
-        campi.aggiungi(QStringLiteral("NumeroDettagli"), d.numeroDettagli);
     }
-    campi.aggiungiTotali({d.totaleDocumento, d.importoTotaleIva, d.totaleIvaEsclusa, d.riepilogo, d.noteGeneriche,
-                          d.noteEsenzioneIva});
+    campi.aggiungiTotali(d.totali);
     return campi;
 }
 
@@ -88,15 +74,8 @@ void scriviScadenze(db::Connection &connessione, const ModificheDocumento &d)
 
 bool ValidaDocumento(const ModificheDocumento &documento, QWidget *genitore)
 {
-    QString errore;
-    if (documento.idCliente <= 0)
-        errore = QStringLiteral("Attenzione, non sono stati indicati i dati del cliente!");
-    else if (documento.numeroDettagli == 0)
-        errore = QStringLiteral("Attenzione, non sono e' stato indicato nessun articolo!");
-    if (errore.isEmpty())
-        return true;
-    ui::messaggio(errore, ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, genitore);
-    return false;
+    return ValidaModifiche(documento.testata, documento.numeroDettagli,
+                           QStringLiteral("Attenzione, non sono e' stato indicato nessun articolo!"), Titolo, genitore);
 }
 
 std::optional<qint32> RegistraModificheDocumento(const ModificheDocumento &documento, QWidget *genitore)

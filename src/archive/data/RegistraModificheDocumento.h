@@ -3,6 +3,7 @@
 // for an invoice whose schedule changed, its instalments replaced, all in one transaction. The
 // document keeps its key, number, register and kind.
 #include "archive/data/FatturaEsistente.h"
+#include "archive/data/ScritturaModifiche.h"
 #include "documents/data/RigaDettaglio.h"
 #include "documents/data/Scadenze.h"
 #include "documents/data/clsCalcoli.h"
@@ -26,28 +27,12 @@ struct ModificheDocumento {
     bool soloPrezzi = false;
 
     // First block: written on a full edit only.
-    QDate data;
-    qint32 idCliente = 0;
-    QString modalitaPagamento;
-    qint64 idModalitaPagamento = 0;
-    QString spedizioneAMezzo;
+    TestataDocumento testata;
     QString causaleTrasporto;
-    QString vettore;
-    QString colliAspetto;
-    QString peso;
-    QString porto;
-    qint64 colliNumero = 0;
-    double sconto = 0;
-    qint64 idDestinazione = 0;
     int numeroDettagli = 0; // article lines at the last totals refresh; checked on every save
 
     // Always written.
-    Valuta totaleDocumento;
-    Valuta importoTotaleIva;
-    Valuta totaleIvaEsclusa;
-    documenti::RiepilogoIva riepilogo{};
-    QString noteGeneriche;
-    QString noteEsenzioneIva;
+    TotaliModificati totali;
     std::vector<documenti::RigaDettaglio> righe;
 
     // The schedule as it is to be stored; nothing keeps the stored instalments as they are. The

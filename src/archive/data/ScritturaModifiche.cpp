@@ -3,6 +3,7 @@
 #include "documents/data/RegistrazioneDocumento.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
+#include "platform/interaction/DialogService.h"
 
 namespace archivio {
 
@@ -25,6 +26,23 @@ void Assegnazioni::aggiungi(const QString &colonna, const db::Parametro &valore)
     valori.push_back(valore);
 }
 
+void Assegnazioni::aggiungiTestata(const TestataDocumento &testata, int numeroDettagli)
+{
+    aggiungi(QStringLiteral("DataDocumento"), testata.data);
+    aggiungi(QStringLiteral("IDCliente"), qint64(testata.idCliente));
+    aggiungi(QStringLiteral("ModalitaPagamento"), testata.modalitaPagamento);
+    aggiungi(QStringLiteral("IDmodalitaPagamento"), testata.idModalitaPagamento);
+    aggiungi(QStringLiteral("SpedizioneAMezzo"), testata.spedizioneAMezzo);
+    aggiungi(QStringLiteral("Porto"), testata.porto);
+    aggiungi(QStringLiteral("Peso"), testata.peso);
+    aggiungi(QStringLiteral("Vettore"), testata.vettore);
+    aggiungi(QStringLiteral("ColliAspetto"), testata.colliAspetto);
+    aggiungi(QStringLiteral("ColliNumero"), testata.colliNumero);
+    aggiungi(QStringLiteral("Sconto"), testata.sconto);
+    aggiungi(QStringLiteral("IDDestinazione"), testata.idDestinazione);
+    aggiungi(QStringLiteral("NumeroDettagli"), numeroDettagli);
+}
+
 void Assegnazioni::aggiungiTotali(const TotaliModificati &totali)
 {
     aggiungi(QStringLiteral("TotaleDocumento"), totali.totaleDocumento.arrotondataAlCentesimo());
@@ -35,6 +53,20 @@ void Assegnazioni::aggiungiTotali(const TotaliModificati &totali)
     aggiungi(QStringLiteral("TotaleIvaEsclusa"), totali.totaleIvaEsclusa.arrotondataAlCentesimo());
     aggiungi(QStringLiteral("NoteGeneriche"), totali.noteGeneriche);
     aggiungi(QStringLiteral("NoteEsenzioneIVA"), totali.noteEsenzioneIva);
+}
+
+bool ValidaModifiche(const TestataDocumento &testata, int numeroDettagli, const QString &nessunArticolo,
+                     const QString &titolo, QWidget *genitore)
+{
+    QString errore;
+    if (testata.idCliente <= 0)
+        errore = QStringLiteral("Attenzione, non sono stati indicati i dati del cliente!");
+    else if (numeroDettagli == 0)
+        errore = nessunArticolo;
+    if (errore.isEmpty())
+        return true;
+    ui::messaggio(errore, ui::Icona::Informazione, titolo, ui::Pulsanti::Ok, genitore);
+    return false;
 }
 
 void AggiornaTestata(db::Connection &connessione, documenti::TipoDocumento tipo, qint64 id, const Assegnazioni &campi)
