@@ -52,7 +52,7 @@ int figlio(const QString &database)
         const char via = '!';
         if (::write(STDOUT_FILENO, &via, 1) != 1)
             return 1;
-        if (!documenti::RegistraDocumento(d) || !documenti::ScaricaMagazzino(d.righe, d.data))
+        if (!documenti::RegistraDocumento(d) || !documenti::ScaricaMagazzino(d.righe, d.testata.data))
             return 1;
         return 0;
     } catch (const Errore &errore) {

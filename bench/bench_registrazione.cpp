@@ -34,7 +34,7 @@ constexpr double LimiteMs = 50.0;
 void registra(documenti::DocumentoDaRegistrare &d)
 {
     d.numero = modMain::ProssimoNumeroDocumento(QStringLiteral("Fatture"), d.registro);
-    if (!documenti::RegistraDocumento(d) || !documenti::ScaricaMagazzino(d.righe, d.data))
+    if (!documenti::RegistraDocumento(d) || !documenti::ScaricaMagazzino(d.righe, d.testata.data))
         std::exit(2);
 }
 
@@ -48,8 +48,8 @@ void inserimentiNudi(const documenti::DocumentoDaRegistrare &d)
             "INSERT INTO Fatture (NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, "
             "TotaleDocumento, CodiceIva1, ImponibileIva1, ImportoIva1, NumeroDettagli, TipoDocumento) "
             "VALUES (?, 2025, ?, ?, 1, ?, 'A', ?, ?, ?, 2)"));
-        testata.bindTutti({0, d.data, d.idCliente, d.totaleDocumento, d.totaleIvaEsclusa, d.importoTotaleIva,
-                           d.numeroDettagli});
+        testata.bindTutti({0, d.testata.data, d.testata.idCliente, d.totaleDocumento, d.totaleIvaEsclusa,
+                           d.importoTotaleIva, d.numeroDettagli});
         testata.esegui();
         const qint64 id = c.ultimoIdInserito();
         auto riga = c.prepara(QStringLiteral(

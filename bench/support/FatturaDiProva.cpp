@@ -8,10 +8,10 @@ documenti::DocumentoDaRegistrare fatturaDiProva(int numeroRighe)
     documenti::DocumentoDaRegistrare d;
     d.tipo = documenti::TipoDocumento::Fattura;
     d.registro = 1;
-    d.data = QDate(2025, 6, 15);
-    d.idCliente = 1;
-    d.modalitaPagamento = QStringLiteral("RI.BA. 30/60/90 GG D.F.F.M.");
-    d.idModalitaPagamento = 7;
+    d.testata.data = QDate(2025, 6, 15);
+    d.testata.idCliente = 1;
+    d.testata.modalitaPagamento = QStringLiteral("RI.BA. 30/60/90 GG D.F.F.M.");
+    d.testata.idModalitaPagamento = 7;
     auto articoli = modMain::ConnessioneDB().prepara(QStringLiteral(
         "SELECT IDArticolo, CodiceMagazzino, DescrizionePrincipale FROM Articoli ORDER BY IDArticolo LIMIT ?"));
     articoli.bind(1, numeroRighe);
@@ -36,7 +36,7 @@ documenti::DocumentoDaRegistrare fatturaDiProva(int numeroRighe)
     d.totaleDocumento = d.totaleIvaEsclusa + d.importoTotaleIva;
     d.riepilogo[0] = {QStringLiteral("A"), 22, QStringLiteral("IVA 22%"), d.totaleIvaEsclusa, d.importoTotaleIva,
                       d.totaleDocumento};
-    d.scadenze = documenti::GeneraScadenze(documenti::LeggiModalitaPagamentoScadenze(7), d.data, d.registro,
+    d.scadenze = documenti::GeneraScadenze(documenti::LeggiModalitaPagamentoScadenze(7), d.testata.data, d.registro,
                                            d.totaleDocumento);
     return d;
 }

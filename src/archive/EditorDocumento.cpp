@@ -188,7 +188,7 @@ bool EditorDocumento::eventFilter(QObject *oggetto, QEvent *evento)
     return FinestraDocumento::eventFilter(oggetto, evento);
 }
 
-void EditorDocumento::MostraTestata(const archivio::TestataDocumento &testata)
+void EditorDocumento::MostraTestata(const documenti::TestataDocumento &testata)
 {
     ImpostaDestinazione(modMain::RilevaDestinazioneMerce(int(testata.idDestinazione)), qint32(testata.idDestinazione));
     dtpDataDocumento->setDate(testata.data);
@@ -203,9 +203,9 @@ void EditorDocumento::MostraTestata(const archivio::TestataDocumento &testata)
     ModalitaPagamentoCod1 = QString::number(testata.idModalitaPagamento);
 }
 
-archivio::TestataDocumento EditorDocumento::TestataDaiCampi() const
+documenti::TestataDocumento EditorDocumento::TestataDaiCampi() const
 {
-    archivio::TestataDocumento t;
+    documenti::TestataDocumento t;
     t.data = dtpDataDocumento->date();
     t.idCliente = m_idCliente;
     t.idDestinazione = txtCliente[3]->property(ProprietaTag).toLongLong();

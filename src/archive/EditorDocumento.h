@@ -4,7 +4,7 @@
 // by loading the stored document again, "&Stampa" printing the stored one. Each editor adds its
 // tabs, its load, its save and its print.
 #include "archive/data/ScritturaModifiche.h"
-#include "archive/data/TestataDocumento.h"
+#include "documents/data/TestataDocumento.h"
 #include "documents/FinestraDocumento.h"
 #include "platform/ui/AperturaFinestre.h"
 
@@ -63,9 +63,9 @@ protected:
 
     // The stored header over what the customer's record put in the fields (the customer is looked
     // up first); the payment mode stays the stored one until the user picks another customer.
-    void MostraTestata(const archivio::TestataDocumento &testata);
+    void MostraTestata(const documenti::TestataDocumento &testata);
     // The header and the totals as the fields hold them, for the save.
-    archivio::TestataDocumento TestataDaiCampi() const;
+    documenti::TestataDocumento TestataDaiCampi() const;
     archivio::TotaliModificati TotaliDaiCampi() const;
 
     void AttivaModifica();

@@ -427,17 +427,17 @@ documenti::DocumentoDaRegistrare frmEmissioneDocumento::datiDaRegistrare() const
     d.tipo = documenti::tipoDaNumero(m_tipoDocumento).value_or(documenti::TipoDocumento::Fattura);
     d.numero = txtNumeroDocumento->text().toInt(); // the box takes no more than a Long
     d.registro = cmbRegistro->currentData().toInt();
-    d.data = dtpDataDocumento->date();
-    d.idCliente = m_idCliente;
-    d.idDestinazione = txtCliente[3]->property(ProprietaTag).toLongLong();
-    d.modalitaPagamento = ModalitaPagamento1;
-    d.idModalitaPagamento = ModalitaPagamentoCod1.toLongLong();
-    d.spedizioneAMezzo = cmbSpedizione->currentText();
-    d.porto = cmbPorto->currentText();
-    d.vettore = txtVettore->text();
-    d.peso = txtPeso->text();
-    d.colliAspetto = txtColliAspetto->currentText();
-    d.colliNumero = txtColliNumero->text().toLongLong();
+    d.testata.data = dtpDataDocumento->date();
+    d.testata.idCliente = m_idCliente;
+    d.testata.idDestinazione = txtCliente[3]->property(ProprietaTag).toLongLong();
+    d.testata.modalitaPagamento = ModalitaPagamento1;
+    d.testata.idModalitaPagamento = ModalitaPagamentoCod1.toLongLong();
+    d.testata.spedizioneAMezzo = cmbSpedizione->currentText();
+    d.testata.porto = cmbPorto->currentText();
+    d.testata.vettore = txtVettore->text();
+    d.testata.peso = txtPeso->text();
+    d.testata.colliAspetto = txtColliAspetto->currentText();
+    d.testata.colliNumero = txtColliNumero->text().toLongLong();
     d.totaleDocumento = importo(txtTotaleImportoDocumento);
     d.importoTotaleIva = importo(txtTotaleImportoIVA);
     d.totaleIvaEsclusa = importo(txtTotaleImportoRigheDocumento);
@@ -464,7 +464,7 @@ void frmEmissioneDocumento::RegistraDocumento()
     if (!registrato)
         return;
     BloccaDocumentoRegistrato(*registrato);
-    documenti::ScaricaMagazzino(documento.righe, documento.data, this);
+    documenti::ScaricaMagazzino(documento.righe, documento.testata.data, this);
 }
 
 void frmEmissioneDocumento::BloccaDocumentoRegistrato(const documenti::DocumentoRegistrato &registrato)

@@ -64,17 +64,17 @@ DocumentoDaRegistrare documento(TipoDocumento tipo = TipoDocumento::Fattura)
     d.tipo = tipo;
     d.numero = 7;
     d.registro = 1;
-    d.data = data("15/01/2005");
-    d.idCliente = 1;
-    d.idDestinazione = 3;
-    d.modalitaPagamento = QStringLiteral("RI.BA. 30/60 GG D.F.F.M.");
-    d.idModalitaPagamento = 6;
-    d.spedizioneAMezzo = QStringLiteral("Vettore");
-    d.porto = QStringLiteral("Franco");
-    d.vettore = QStringLiteral("TRASPORTI SRL");
-    d.peso = QStringLiteral("12 kg");
-    d.colliAspetto = QStringLiteral("Scatole");
-    d.colliNumero = 2;
+    d.testata.data = data("15/01/2005");
+    d.testata.idCliente = 1;
+    d.testata.idDestinazione = 3;
+    d.testata.modalitaPagamento = QStringLiteral("RI.BA. 30/60 GG D.F.F.M.");
+    d.testata.idModalitaPagamento = 6;
+    d.testata.spedizioneAMezzo = QStringLiteral("Vettore");
+    d.testata.porto = QStringLiteral("Franco");
+    d.testata.vettore = QStringLiteral("TRASPORTI SRL");
+    d.testata.peso = QStringLiteral("12 kg");
+    d.testata.colliAspetto = QStringLiteral("Scatole");
+    d.testata.colliNumero = 2;
     d.totaleDocumento = Valuta::daDecimillesimi(412345); // shown 41,23
     d.importoTotaleIva = Valuta::daCentesimi(719);
     d.totaleIvaEsclusa = Valuta::daCentesimi(3404);
@@ -233,7 +233,7 @@ private slots:
         contesto().annoRiferimento = QStringLiteral("2005");
         DialoghiScriptati dialoghi;
         auto d = documento(TipoDocumento(tipo));
-        d.idCliente = cliente;
+        d.testata.idCliente = cliente;
         d.numeroDettagli = dettagli;
         d.causale = CausaleBolla(CausaleBolla::Opzione(opzione));
         QVERIFY(!RegistraDocumento(d).has_value());
@@ -325,7 +325,7 @@ private slots:
         DialoghiScriptati dialoghi;
         auto d = documento();
         d.totaleDocumento = Valuta::daCentesimi(4123); // shown 41,23; its decimals below the cent are not shared
-        d.scadenze = GeneraScadenze(LeggiModalitaPagamentoScadenze(modalita), d.data, d.registro, d.totaleDocumento);
+        d.scadenze = GeneraScadenze(LeggiModalitaPagamentoScadenze(modalita), d.testata.data, d.registro, d.totaleDocumento);
         QVERIFY(RegistraDocumento(d).has_value());
         QTEST(righe(database, QStringLiteral("SELECT Scadenza, avere / 100 FROM Scadenzario ORDER BY ID")), "attese");
     }

@@ -24,7 +24,7 @@ DDTEsistente CaricaDDTEsistente(const documenti::ChiaveDocumento &chiave)
         if (!q.next())
             throw Errore(3021, QStringLiteral("Il documento di trasporto n. %1 non esiste.").arg(chiave.numero));
         b.idBolla = q.intero(QStringLiteral("IDBolla"));
-        b.testata = LeggiTestata(q);
+        b.testata = documenti::LeggiTestata(q);
         b.tipo = q.testo(QStringLiteral("Tipo"));
         b.causaleTrasporto = q.testo(QStringLiteral("CausaleTrasporto"));
         b.noteGeneriche = q.testo(QStringLiteral("NoteGeneriche"));

@@ -1,7 +1,7 @@
 #pragma once
 // A stored delivery note as its editor opens it: the header fields the editor shows, the invoice
 // that took it, if any, and its lines keyed by their IDRiga.
-#include "archive/data/TestataDocumento.h"
+#include "documents/data/TestataDocumento.h"
 #include "documents/data/CausaleBolla.h"
 #include "documents/data/ChiaveDocumento.h"
 #include "documents/data/RigaDettaglio.h"
@@ -15,7 +15,7 @@ namespace archivio {
 struct DDTEsistente {
     qint64 idBolla = 0;
     documenti::ChiaveDocumento chiave;
-    TestataDocumento testata;
+    documenti::TestataDocumento testata;
     QString tipo;             // the reason's letter as stored
     QString causaleTrasporto; // and its text
     QString noteGeneriche;

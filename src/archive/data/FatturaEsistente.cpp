@@ -67,7 +67,7 @@ FatturaEsistente CaricaFatturaEsistente(bool proforma, const documenti::ChiaveDo
         f.daBolle = q.testo(QStringLiteral("RiferimentoBolla")).compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
         // A pro-forma is never edited as a document made from delivery notes.
         f.daBolle = f.daBolle && !proforma;
-        f.testata = LeggiTestata(q);
+        f.testata = documenti::LeggiTestata(q);
         f.causaleTrasporto = q.testo(QStringLiteral("CausaleTrasporto"));
         f.noteGeneriche = q.testo(QStringLiteral("NoteGeneriche"));
         f.noteEsenzioneIva = q.testo(QStringLiteral("NoteEsenzioneIVA"));

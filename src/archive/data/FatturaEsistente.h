@@ -2,7 +2,7 @@
 // A stored invoice (also deferred invoice, credit and debit note) or pro-forma as its editor
 // opens it: the header fields the editor shows, its lines keyed by their IDRiga, its instalments
 // and, for a deferred invoice, the delivery notes it was made from.
-#include "archive/data/TestataDocumento.h"
+#include "documents/data/TestataDocumento.h"
 #include "documents/data/ChiaveDocumento.h"
 #include "documents/data/RigaDettaglio.h"
 #include "documents/data/Scadenze.h"
@@ -39,7 +39,7 @@ struct FatturaEsistente {
     documenti::ChiaveDocumento chiave;
     int tipoDocumento = 0;         // the stored kind (Fatture only; 0 for a pro-forma)
     bool daBolle = false;          // RiferimentoBolla "S": made from delivery notes
-    TestataDocumento testata;
+    documenti::TestataDocumento testata;
     QString causaleTrasporto;
     QString noteGeneriche;
     QString noteEsenzioneIva;

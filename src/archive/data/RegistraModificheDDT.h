@@ -15,7 +15,7 @@ namespace archivio {
 
 struct ModificheDDT {
     qint64 idBolla = 0;
-    TestataDocumento testata;
+    documenti::TestataDocumento testata;
     int numeroDettagli = 0; // article lines at the last totals refresh
     TotaliModificati totali;
     std::vector<documenti::RigaDettaglio> righe;

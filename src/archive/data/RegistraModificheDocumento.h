@@ -27,7 +27,7 @@ struct ModificheDocumento {
     bool soloPrezzi = false;
 
     // First block: written on a full edit only.
-    TestataDocumento testata;
+    documenti::TestataDocumento testata;
     QString causaleTrasporto;
     int numeroDettagli = 0; // article lines at the last totals refresh; checked on every save
 

@@ -26,7 +26,7 @@ void Assegnazioni::aggiungi(const QString &colonna, const db::Parametro &valore)
     valori.push_back(valore);
 }
 
-void Assegnazioni::aggiungiTestata(const TestataDocumento &testata, int numeroDettagli)
+void Assegnazioni::aggiungiTestata(const documenti::TestataDocumento &testata, int numeroDettagli)
 {
     aggiungi(QStringLiteral("DataDocumento"), testata.data);
     aggiungi(QStringLiteral("IDCliente"), qint64(testata.idCliente));
@@ -55,7 +55,7 @@ void Assegnazioni::aggiungiTotali(const TotaliModificati &totali)
     aggiungi(QStringLiteral("NoteEsenzioneIVA"), totali.noteEsenzioneIva);
 }
 
-bool ValidaModifiche(const TestataDocumento &testata, int numeroDettagli, const QString &nessunArticolo,
+bool ValidaModifiche(const documenti::TestataDocumento &testata, int numeroDettagli, const QString &nessunArticolo,
                      const QString &titolo, QWidget *genitore)
 {
     QString errore;

@@ -1,7 +1,7 @@
 #pragma once
 // What the saves of the editors share: a header row rewritten in place from a list of columns, and
 // the document's lines replaced by the ones of the list.
-#include "archive/data/TestataDocumento.h"
+#include "documents/data/TestataDocumento.h"
 #include "documents/data/RigaDettaglio.h"
 #include "documents/data/TipoDocumento.h"
 #include "documents/data/clsCalcoli.h"
@@ -37,14 +37,14 @@ struct Assegnazioni {
 
     void aggiungi(const QString &colonna, const db::Parametro &valore);
     // The header fields, from the date to the general discount, and NumeroDettagli.
-    void aggiungiTestata(const TestataDocumento &testata, int numeroDettagli);
+    void aggiungiTestata(const documenti::TestataDocumento &testata, int numeroDettagli);
     // TotaleDocumento, the five VAT groups, ImportoTotaleIva, TotaleIvaEsclusa and the two notes.
     void aggiungiTotali(const TotaliModificati &totali);
 };
 
 // The two checks before an edited document is saved, in order: a customer, then at least one
 // article line. The first failing one is shown with `nessunArticolo` as its text for the second.
-bool ValidaModifiche(const TestataDocumento &testata, int numeroDettagli, const QString &nessunArticolo,
+bool ValidaModifiche(const documenti::TestataDocumento &testata, int numeroDettagli, const QString &nessunArticolo,
                      const QString &titolo, QWidget *genitore);
 
 // Rewrites the header row `id` of the kind's header table; a row that is no longer there is an error.

@@ -4,11 +4,11 @@
 #include "documents/data/CausaleBolla.h"
 #include "documents/data/RigaDettaglio.h"
 #include "documents/data/Scadenze.h"
+#include "documents/data/TestataDocumento.h"
 #include "documents/data/TipoDocumento.h"
 #include "documents/data/clsCalcoli.h"
 #include "platform/money/Valuta.h"
 
-#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -18,18 +18,7 @@ struct DocumentoDaRegistrare {
     TipoDocumento tipo = TipoDocumento::Fattura;
     qint32 numero = 0;     // as typed; the writer may take the next one instead
     int registro = 1;
-    QDate data;
-    qint32 idCliente = 0;
-    qint64 idDestinazione = 0; // 0: the customer's own address
-    QString modalitaPagamento;   // the description
-    qint64 idModalitaPagamento = 0;
-    QString spedizioneAMezzo;
-    QString porto;
-    QString vettore;
-    QString peso;
-    QString colliAspetto;
-    qint64 colliNumero = 0;
-    double sconto = 0;           // the hidden general discount, always 0
+    TestataDocumento testata;    // the general discount is hidden here: always 0
     // The totals as shown: the writer stores them to the cent.
     Valuta totaleDocumento;
     Valuta importoTotaleIva;

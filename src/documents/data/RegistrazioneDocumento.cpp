@@ -54,10 +54,11 @@ qint64 scriviTestata(db::Connection &connessione, const DocumentoDaRegistrare &d
 {
     const DatiTipoDocumento &dati = datiTipo(d.tipo);
     QStringList colonne = colonneTestata();
-    std::vector<db::Parametro> valori{qint64(numero), Val(contesto().annoRiferimento), d.data, qint64(d.idCliente),
-                                      d.registro, d.idDestinazione, d.modalitaPagamento, d.idModalitaPagamento,
-                                      d.spedizioneAMezzo, d.porto, d.vettore, d.peso, d.colliAspetto, d.colliNumero,
-                                      d.sconto, alCentesimo(d.totaleDocumento)};
+    const TestataDocumento &t = d.testata;
+    std::vector<db::Parametro> valori{qint64(numero), Val(contesto().annoRiferimento), t.data, qint64(t.idCliente),
+                                      d.registro, t.idDestinazione, t.modalitaPagamento, t.idModalitaPagamento,
+                                      t.spedizioneAMezzo, t.porto, t.vettore, t.peso, t.colliAspetto, t.colliNumero,
+                                      t.sconto, alCentesimo(d.totaleDocumento)};
     for (db::Parametro &valore : ValoriRiepilogoIva(d.riepilogo))
         valori.push_back(std::move(valore));
     valori.insert(valori.end(), {alCentesimo(d.importoTotaleIva), alCentesimo(d.totaleIvaEsclusa), d.noteGeneriche,
@@ -202,7 +203,7 @@ std::optional<qint32> numeroDaUsare(const DocumentoDaRegistrare &d, QWidget *gen
 bool ValidaDocumento(const DocumentoDaRegistrare &documento, QWidget *genitore)
 {
     QString errore;
-    if (documento.idCliente <= 0)
+    if (documento.testata.idCliente <= 0)
         errore = QStringLiteral("Attenzione, non sono stati indicati i dati del cliente!");
     else if (documento.numeroDettagli == 0)
         errore = QStringLiteral("Attenzione, non sono e' stato indicato nessun articolo!");

@@ -1,6 +1,6 @@
 #pragma once
-// The header fields of a stored document that both editors load, show and write back alike: date,
-// customer and destination, payment mode, shipping block and the general discount.
+// The header fields of a document that the entry window registers and both editors load, show and
+// write back: date, customer and destination, payment mode, shipping block and general discount.
 #include <QDate>
 #include <QString>
 
@@ -8,13 +8,13 @@ namespace db {
 class Query;
 }
 
-namespace archivio {
+namespace documenti {
 
 struct TestataDocumento {
     QDate data;
     qint32 idCliente = 0;
-    qint64 idDestinazione = 0;
-    QString modalitaPagamento;
+    qint64 idDestinazione = 0;   // 0: the customer's own address
+    QString modalitaPagamento;   // the description
     qint64 idModalitaPagamento = 0;
     QString spedizioneAMezzo;
     QString porto;
@@ -28,4 +28,4 @@ struct TestataDocumento {
 // The fields of a header row read with "SELECT *" from any of the header tables.
 TestataDocumento LeggiTestata(const db::Query &riga);
 
-} // namespace archivio
+} // namespace documenti

@@ -1,8 +1,8 @@
-#include "archive/data/TestataDocumento.h"
+#include "documents/data/TestataDocumento.h"
 
 #include "platform/db/Query.h"
 
-namespace archivio {
+namespace documenti {
 
 TestataDocumento LeggiTestata(const db::Query &riga)
 {
@@ -22,4 +22,4 @@ TestataDocumento LeggiTestata(const db::Query &riga)
     return t;
 }
 
-} // namespace archivio
+} // namespace documenti
