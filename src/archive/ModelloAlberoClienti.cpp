@@ -121,7 +121,9 @@ QVariant ModelloAlberoClienti::data(const QModelIndex &indice, int ruolo) const
     if (!indice.isValid())
         return {};
     switch (ruolo) {
-    case Qt::DisplayRole: return testo(indice);
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: // the tree is narrow: a long name is cut, the pointer shows it whole
+        return testo(indice);
     case Qt::UserRole: return chiave(indice);
     case Qt::FontRole:
         if (grassetto(indice)) {

@@ -39,7 +39,9 @@ QVariant ModelloDocumentiArchivio::data(const QModelIndex &indice, int ruolo) co
     const archivio::RigaArchivio &r = m_righe[std::size_t(indice.row())];
     const archivio::ColonnaArchivio &c = m_colonne.at(indice.column());
     switch (ruolo) {
-    case Qt::DisplayRole: return archivio::testoCampo(r, c.campo);
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: // a text cut by its column's width, whole under the pointer
+        return archivio::testoCampo(r, c.campo);
     case Qt::UserRole: return r.chiave();
     case Qt::TextAlignmentRole:
         return int((c.aDestra ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);

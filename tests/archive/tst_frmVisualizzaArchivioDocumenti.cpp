@@ -313,6 +313,7 @@ private slots:
                  QStringList({"BIANCHI SPA", "NESSUN CLIENTE", "ROSSI MARIO", "VERDI LUCA"})); // suppliers too
         const QModelIndex rossi = nodo(albero, QStringLiteral("ROSSI MARIO"), radice(albero));
         QCOMPARE(rossi.data(Qt::UserRole).toString(), QStringLiteral("c1"));
+        QCOMPARE(rossi.data(Qt::ToolTipRole).toString(), QStringLiteral("ROSSI MARIO")); // cut names, whole on hover
         QCOMPARE(albero->model()->rowCount(rossi), 0);
 
         clicNodo(albero, rossi);
