@@ -2,6 +2,7 @@
 
 #include "core/FiltroTastiCampo.h"
 #include "core/data/Impostazioni.h"
+#include "core/data/modArray.h"
 #include "core/data/modFunzioniComuni.h"
 #include "core/data/TabelleRiferimento.h"
 #include "platform/Errore.h"
@@ -15,7 +16,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,17 +29,24 @@ EditorDocumento::EditorDocumento(const QString &titolo, const QString &domandaAn
 {
 }
 
-QBoxLayout *EditorDocumento::creaComandi()
+void EditorDocumento::creaCampiDocumento(QWidget *pagina)
 {
-    const char *comandi[] = {"&Modifica", "&Chiudi", "&Stampa"};
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        cmdDocumento[i] = new QPushButton(QString::fromUtf8(comandi[i]), this);
-        cmdDocumento[i]->setObjectName(QStringLiteral("cmdDocumento_%1").arg(i));
-        pulsanti->addWidget(cmdDocumento[i]);
-    }
-    return pulsanti;
+    Frame1 = new QGroupBox(pagina);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    txtNumeroDocumento = casella(Frame1, QStringLiteral("txtNumeroDocumento"));
+    txtRegistro = casella(Frame1, QStringLiteral("txtRegistro"));
+    dtpDataDocumento = new QDateEdit(Frame1);
+    dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
+    dtpDataDocumento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    creaCampiEsenzione(Frame1);
+}
+
+void EditorDocumento::MostraChiave(const documenti::ChiaveDocumento &chiave)
+{
+    txtNumeroDocumento->setText(QString::number(chiave.numero));
+    const modArray::Registri &registri = modArray::ArrayRegistri();
+    txtRegistro->setText(chiave.registro >= 1 && chiave.registro <= registri.numero() ? registri[chiave.registro]
+                                                                                      : QString());
 }
 
 void EditorDocumento::creaScontoGenerale()

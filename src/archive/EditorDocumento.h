@@ -4,6 +4,7 @@
 // by loading the stored document again, "&Stampa" printing the stored one. Each editor adds its
 // tabs, its load, its save and its print.
 #include "archive/data/ScritturaModifiche.h"
+#include "documents/data/ChiaveDocumento.h"
 #include "documents/data/TestataDocumento.h"
 #include "documents/FinestraDocumento.h"
 #include "platform/ui/AperturaFinestre.h"
@@ -19,6 +20,14 @@ class EditorDocumento : public FinestraDocumento
 {
     Q_OBJECT
 public:
+    // The stored document's key: set before a load, which reads the document it names.
+    int AnnoDocumento() const { return m_chiave.anno; }
+    void setAnnoDocumento(int anno) { m_chiave.anno = anno; }
+    qint32 NumeroDocumento() const { return m_chiave.numero; }
+    void setNumeroDocumento(qint32 numero) { m_chiave.numero = numero; }
+    int NumeroRegistro() const { return m_chiave.registro; }
+    void setNumeroRegistro(int registro) { m_chiave.registro = registro; }
+
     bool InModifica() const { return m_inModifica; }
     // A document was loaded into the window.
     virtual bool DocumentoCaricato() const = 0;
@@ -34,8 +43,12 @@ protected:
     // `domandaAnnulla`: the question before the edits are dropped.
     EditorDocumento(const QString &titolo, const QString &domandaAnnulla, QWidget *genitore);
 
-    // The three command buttons in a row for the window's layout.
-    QBoxLayout *creaComandi();
+    // "&Modifica", "&Chiudi" and "&Stampa" in a row for the window's layout.
+    QBoxLayout *creaComandi() { return FinestraDocumento::creaComandi({"&Modifica", "&Chiudi", "&Stampa"}); }
+    // `Frame1` on `pagina` with the fields both editors show in it, shown only or filled from the
+    // customer: number, register, date, VAT exemption text and the exemption label. The window lays
+    // them out.
+    void creaCampiDocumento(QWidget *pagina);
     // The general discount box beside the totals: stored with the document, applied to no total.
     void creaScontoGenerale();
     void collegaComandi();
@@ -61,6 +74,8 @@ protected:
     // View mode set: what the window adds.
     virtual void visualizzazioneImpostata() {}
 
+    // The stored document's number and register (its text, empty for a register not in the table).
+    void MostraChiave(const documenti::ChiaveDocumento &chiave);
     // The stored header over what the customer's record put in the fields (the customer is looked
     // up first); the payment mode stays the stored one until the user picks another customer.
     void MostraTestata(const documenti::TestataDocumento &testata);
@@ -78,10 +93,12 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
     QGroupBox *Frame1 = nullptr; // the document's number, register and date
+    QLineEdit *txtNumeroDocumento = nullptr;
+    QLineEdit *txtRegistro = nullptr;
     QDateEdit *dtpDataDocumento = nullptr;
-    std::array<QPushButton *, 3> cmdDocumento{};
     QLineEdit *txtScontoGenerale = nullptr;
     bool m_inModifica = false;
+    documenti::ChiaveDocumento m_chiave;
 
 private:
     bool m_costruita = false;

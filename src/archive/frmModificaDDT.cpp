@@ -6,7 +6,6 @@
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/TabelleRiferimento.h"
-#include "core/data/modArray.h"
 #include "core/data/modFunzioniComuni.h"
 #include "documents/CercaCliente.h"
 #include "documents/data/ElencoDettagli.h"
@@ -54,17 +53,15 @@ frmModificaDDT::frmModificaDDT(QWidget *genitore)
     layout->addWidget(SSTabDocumento, 1);
     layout->addLayout(creaComandi());
 
-    ui::ordineTab({txtCliente[0], cmdDestinazioneMerce, cmdClear, m_campi.txtCodiceArticolo, m_campi.txtDescrizione,
-                   m_campi.cmbUnitaMisura, m_campi.txtQuantita, m_campi.cmbListino, m_campi.txtPrezzo,
-                   m_campi.txtSconto[0], m_campi.txtSconto[1], m_campi.txtSconto[2], m_campi.txtPrezzoScontato,
-                   m_campi.txtTotaleRiga, m_campi.cmbIva, cmdDettagli[0], cmdDettagli[1], cmdDettagli[2], lvwDettagli,
-                   txtScontoGenerale, txtNoteGeneriche, cmbSpedizione, txtVettore, cmbPorto, txtPeso, txtColliAspetto,
-                   txtColliNumero, cmdDocumento[0], cmdDocumento[1], cmdDocumento[2]});
+    ui::ordineTab({{txtCliente[0], cmdDestinazioneMerce, cmdClear},
+                   campiRigheInOrdine(),
+                   {txtScontoGenerale, txtNoteGeneriche, cmbSpedizione, txtVettore, cmbPorto, txtPeso,
+                    txtColliAspetto, txtColliNumero, cmdDocumento[0], cmdDocumento[1], cmdDocumento[2]}});
 
-    creaControlloreRighe(*this, {Titolo, QStringLiteral("Nessun elemento da eliminare."),
-                                 QStringLiteral("Attenzione! Mancano alcuni dati"), false,
-                                 QStringLiteral("Attenzione! Impossibile aggiungere questo articolo a causa di un numero "
-                                                "troppo elevato di codici IVA differenti!")});
+    creaControlloreRighe({Titolo, QStringLiteral("Nessun elemento da eliminare."),
+                          QStringLiteral("Attenzione! Mancano alcuni dati"), false,
+                          QStringLiteral("Attenzione! Impossibile aggiungere questo articolo a causa di un numero "
+                                         "troppo elevato di codici IVA differenti!")});
     collegaBlocchi();
     collegaComandi();
     ui::collega(SSTabDocumento, &QTabWidget::currentChanged, this, [this] { AbilitaCampi(); },
@@ -74,13 +71,7 @@ frmModificaDDT::frmModificaDDT(QWidget *genitore)
 QWidget *frmModificaDDT::creaIntestazione()
 {
     auto *pagina = new QWidget;
-    Frame1 = new QGroupBox(pagina);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    txtNumeroDocumento = casella(Frame1, QStringLiteral("txtNumeroDocumento"));
-    dtpDataDocumento = new QDateEdit(Frame1);
-    dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
-    dtpDataDocumento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtRegistro = casella(Frame1, QStringLiteral("txtRegistro"));
+    creaCampiDocumento(pagina);
     auto *causale = new QGroupBox(QStringLiteral("Causale"), Frame1);
     auto *opzioni = new QGridLayout(causale);
     for (int i = 0; i < documenti::CausaleBolla::NumeroOpzioni; ++i) {
@@ -91,12 +82,6 @@ QWidget *frmModificaDDT::creaIntestazione()
     }
     txtAltro = casella(causale, QStringLiteral("txtAltro"), documenti::CausaleBolla::LunghezzaMassimaAltro);
     opzioni->addWidget(txtAltro, documenti::CausaleBolla::Altro, 1);
-    txtEsenzioneIVA = new QPlainTextEdit(Frame1);
-    txtEsenzioneIVA->setObjectName(QStringLiteral("txtEsenzioneIVA"));
-    txtEsenzioneIVA->setTabChangesFocus(true);
-    txtEsenzioneIVA->setMaximumHeight(txtEsenzioneIVA->fontMetrics().lineSpacing() * 4);
-    lblEsenteIva = new QLabel(Frame1);
-    lblEsenteIva->setObjectName(QStringLiteral("lblEsenteIva"));
     txtNumeroFatturaEmessa = casella(Frame1, QStringLiteral("txtNumeroFatturaEmessa"));
     txtDataFatturaEmessa = casella(Frame1, QStringLiteral("txtDataFatturaEmessa"));
 
@@ -165,10 +150,7 @@ void frmModificaDDT::CaricaDDTEsistente()
 
     qint32 idCliente = b.testata.idCliente;
     modFunzioniComuni::CercaCliente(*this, 1, idCliente);
-    txtNumeroDocumento->setText(QString::number(b.chiave.numero));
-    const modArray::Registri &registri = modArray::ArrayRegistri();
-    txtRegistro->setText(b.chiave.registro >= 1 && b.chiave.registro <= registri.numero() ? registri[b.chiave.registro]
-                                                                                          : QString());
+    MostraChiave(b.chiave);
     MostraTestata(b.testata);
     setWindowTitle(QStringLiteral("D.D.T. N. ") + txtNumeroDocumento->text());
     SelezionaTipoBolla(b.causale());

@@ -8,11 +8,10 @@
 
 #include <optional>
 
-class QDateEdit;
 class QRadioButton;
 class QTabWidget;
 
-class frmModificaDDT : public EditorDocumento, private documenti::RegoleRighe
+class frmModificaDDT : public EditorDocumento
 {
     Q_OBJECT
 public:
@@ -22,20 +21,11 @@ public:
     static constexpr int SchedaCorpo = 1;
     static constexpr int SchedaSpedizione = 2;
 
-    int AnnoDocumento() const { return m_chiave.anno; }
-    void setAnnoDocumento(int anno) { m_chiave.anno = anno; }
-    qint32 NumeroDocumento() const { return m_chiave.numero; }
-    void setNumeroDocumento(qint32 numero) { m_chiave.numero = numero; }
-    int NumeroRegistro() const { return m_chiave.registro; }
-    void setNumeroRegistro(int registro) { m_chiave.registro = registro; }
-
-    // Loads the note named by the three key members; errors (no note has the key) reach the caller.
+    // Loads the note named by the key; errors (no note has the key) reach the caller.
     void CaricaDDTEsistente();
     bool DocumentoCaricato() const override { return m_memorizzata.has_value(); }
     // "VVENDITA", "RRESO", "CCAMPIONE", "WVISIONE", or "A" and the text of "Altro" in capitals.
     QString CausaleSelezionata() const;
-
-protected:
 
 private:
     QWidget *creaIntestazione();
@@ -50,20 +40,14 @@ private:
     void modificaAttivata() override;
 
     // RegoleRighe
-    qint32 clienteDocumento() const override { return m_idCliente; }
     void mostraCliente() override;
-    int listinoOriginale() const override { return IDListinoOriginale; }
-    void aggiornaTotali() override { AggiornaTotali(); }
 
     QTabWidget *SSTabDocumento;
-    QLineEdit *txtNumeroDocumento;
-    QLineEdit *txtRegistro;
     std::array<QRadioButton *, 5> optTipoBolla{};
     QLineEdit *txtAltro;
     QLineEdit *txtNumeroFatturaEmessa;
     QLineEdit *txtDataFatturaEmessa;
 
-    documenti::ChiaveDocumento m_chiave;
     std::optional<archivio::DDTEsistente> m_memorizzata;
 };
 

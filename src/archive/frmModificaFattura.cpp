@@ -7,7 +7,6 @@
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/TabelleRiferimento.h"
-#include "core/data/modArray.h"
 #include "core/data/modFunzioniComuni.h"
 #include "core/data/modMain.h"
 #include "documents/CercaCliente.h"
@@ -78,39 +77,22 @@ frmModificaFattura::frmModificaFattura(QWidget *genitore)
     layout->addWidget(SSTab1, 1);
     layout->addLayout(creaComandi());
 
-    ui::ordineTab({txtCliente[0], cmdDestinazioneMerce, cmdClear, m_campi.txtCodiceArticolo, m_campi.txtDescrizione,
-                   m_campi.cmbUnitaMisura, m_campi.txtQuantita, m_campi.cmbListino, m_campi.txtPrezzo,
-                   m_campi.txtSconto[0], m_campi.txtSconto[1], m_campi.txtSconto[2], m_campi.txtPrezzoScontato,
-                   m_campi.txtTotaleRiga, m_campi.cmbIva, cmdDettagli[0], cmdDettagli[1], cmdDettagli[2], lvwDettagli,
-                   txtScontoGenerale, txtNoteGeneriche, cmbSpedizione, cmbCausaleTrasporto, txtVettore, cmbPorto, txtPeso,
-                   txtColliAspetto, txtColliNumero, lvwDocumenti, Griglia, cmdRicalcola, cmdDocumento[0],
-                   cmdDocumento[1], cmdDocumento[2]});
+    ui::ordineTab({{txtCliente[0], cmdDestinazioneMerce, cmdClear},
+                   campiRigheInOrdine(),
+                   {txtScontoGenerale, txtNoteGeneriche, cmbSpedizione, cmbCausaleTrasporto, txtVettore, cmbPorto,
+                    txtPeso, txtColliAspetto, txtColliNumero, lvwDocumenti, Griglia, cmdRicalcola, cmdDocumento[0],
+                    cmdDocumento[1], cmdDocumento[2]}});
 
-    creaControlloreRighe(*this, {Titolo, QStringLiteral("Nessun elemento da eliminare."),
-                                 QStringLiteral("Attenzione! Mancano alcuni dati"), true, {}});
+    creaControlloreRighe({Titolo, QStringLiteral("Nessun elemento da eliminare."),
+                          QStringLiteral("Attenzione! Mancano alcuni dati"), true, {}});
     collegaGestori();
 }
 
 QWidget *frmModificaFattura::creaPrincipale()
 {
     auto *pagina = new QWidget;
-    Frame1 = new QGroupBox(pagina);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    txtNumeroDocumento = casella(Frame1, QStringLiteral("txtNumeroDocumento"));
-    txtRegistro = casella(Frame1, QStringLiteral("txtRegistro"));
-    dtpDataDocumento = new QDateEdit(Frame1);
-    dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
+    creaCampiDocumento(pagina);
     dtpDataDocumento->setCalendarPopup(true);
-    dtpDataDocumento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtEsenzioneIVA = new QPlainTextEdit(Frame1);
-    txtEsenzioneIVA->setObjectName(QStringLiteral("txtEsenzioneIVA"));
-    txtEsenzioneIVA->setTabChangesFocus(true);
-    txtEsenzioneIVA->setMaximumHeight(txtEsenzioneIVA->fontMetrics().lineSpacing() * 4);
-    lblEsenteIva = new QLabel(Frame1);
-    lblEsenteIva->setObjectName(QStringLiteral("lblEsenteIva"));
-    QFont grassetto = lblEsenteIva->font();
-    grassetto.setBold(true);
-    lblEsenteIva->setFont(grassetto);
     auto *h = new QGridLayout(Frame1);
     const auto riga = [h, this](int r, const char *testo, const QString &nome, QWidget *campo) {
         h->addWidget(ui::etichetta(QString::fromUtf8(testo), nome, campo, Frame1), r, 0);
@@ -204,10 +186,7 @@ void frmModificaFattura::CaricaFatturaEsistente()
     qint32 idCliente = f.testata.idCliente;
     modFunzioniComuni::CercaCliente(*this, 2, idCliente);
 
-    txtNumeroDocumento->setText(QString::number(f.chiave.numero));
-    const modArray::Registri &registri = modArray::ArrayRegistri();
-    txtRegistro->setText(f.chiave.registro >= 1 && f.chiave.registro <= registri.numero() ? registri[f.chiave.registro]
-                                                                                          : QString());
+    MostraChiave(f.chiave);
     IDFattura = f.idFattura;
     MostraTestata(f.testata);
     cmbCausaleTrasporto->setEditText(f.causaleTrasporto);

@@ -8,11 +8,10 @@
 
 #include <optional>
 
-class QDateEdit;
 class QTabWidget;
 class QTreeWidget;
 
-class frmModificaFattura : public EditorDocumento, private documenti::RegoleRighe
+class frmModificaFattura : public EditorDocumento
 {
     Q_OBJECT
 public:
@@ -31,22 +30,14 @@ public:
     // True: the document is in Proforma; false: in Fatture.
     bool FatturaProforma() const { return m_proforma; }
     void setFatturaProforma(bool proforma) { m_proforma = proforma; }
-    int AnnoDocumento() const { return m_chiave.anno; }
-    void setAnnoDocumento(int anno) { m_chiave.anno = anno; }
-    qint32 NumeroDocumento() const { return m_chiave.numero; }
-    void setNumeroDocumento(qint32 numero) { m_chiave.numero = numero; }
-    int NumeroRegistro() const { return m_chiave.registro; }
-    void setNumeroRegistro(int registro) { m_chiave.registro = registro; }
 
-    // Loads the document named by the three key members; a window in edit mode keeps its mode and
-    // captions. Errors (a key that matches no document among them) reach the caller.
+    // Loads the document named by the key; a window in edit mode keeps its mode and captions.
+    // Errors (a key that matches no document among them) reach the caller.
     void CaricaFatturaEsistente();
 
     // 1: only prices and discounts may change; 2: full edit.
     int TipoModifica() const { return m_tipoModifica; }
     bool DocumentoCaricato() const override { return m_memorizzata.has_value(); }
-
-protected:
 
 private:
     QWidget *creaPrincipale();
@@ -70,24 +61,18 @@ private:
     QString titoloModifica() const;
 
     // RegoleRighe
-    qint32 clienteDocumento() const override { return m_idCliente; }
     void mostraCliente() override;
-    int listinoOriginale() const override { return IDListinoOriginale; }
-    void aggiornaTotali() override { AggiornaTotali(); }
     bool righeArticoloLibere() const override { return m_tipoModifica == 2; }
     bool eliminabile(const documenti::RigaDettaglio &riga) const override;
     bool eliminaDisponibile() const override { return m_tipoModifica == 2; }
 
     QTabWidget *SSTab1;
-    QLineEdit *txtNumeroDocumento;
-    QLineEdit *txtRegistro;
     QComboBox *cmbCausaleTrasporto;
     QGroupBox *fraDocumentiCorrelati;
     QTreeWidget *lvwDocumenti;
 
     int m_tipoDocumento = 0;
     bool m_proforma = false;
-    documenti::ChiaveDocumento m_chiave;
     int m_tipoModifica = 2;
     qint64 IDFattura = 0;
     // The document as last read, for what the save keeps unless the user changed it.

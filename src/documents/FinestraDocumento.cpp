@@ -164,6 +164,19 @@ QGroupBox *FinestraDocumento::creaBloccoCliente(QWidget *pagina, const QString &
     return fraCliente;
 }
 
+void FinestraDocumento::creaCampiEsenzione(QWidget *cornice)
+{
+    txtEsenzioneIVA = new QPlainTextEdit(cornice);
+    txtEsenzioneIVA->setObjectName(QStringLiteral("txtEsenzioneIVA"));
+    txtEsenzioneIVA->setTabChangesFocus(true);
+    txtEsenzioneIVA->setMaximumHeight(txtEsenzioneIVA->fontMetrics().lineSpacing() * 4);
+    lblEsenteIva = new QLabel(cornice);
+    lblEsenteIva->setObjectName(QStringLiteral("lblEsenteIva"));
+    QFont grassetto = lblEsenteIva->font();
+    grassetto.setBold(true);
+    lblEsenteIva->setFont(grassetto);
+}
+
 QWidget *FinestraDocumento::creaCorpo()
 {
     auto *pagina = new QWidget;
@@ -374,9 +387,29 @@ QWidget *FinestraDocumento::creaScadenzario()
     return pagina;
 }
 
-void FinestraDocumento::creaControlloreRighe(documenti::RegoleRighe &regole, const documenti::TestiRighe &testi)
+void FinestraDocumento::creaControlloreRighe(const documenti::TestiRighe &testi)
 {
-    m_righe = new documenti::ControlloreRighe(this, *this, regole, m_campi, cmdDettagli, lvwDettagli, *m_elenco, testi);
+    m_righe = new documenti::ControlloreRighe(this, *this, *this, m_campi, cmdDettagli, lvwDettagli, *m_elenco, testi);
+}
+
+QBoxLayout *FinestraDocumento::creaComandi(const std::array<const char *, 3> &didascalie)
+{
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    for (int i = 0; i < 3; ++i) {
+        cmdDocumento[i] = new QPushButton(QString::fromUtf8(didascalie[i]), this);
+        cmdDocumento[i]->setObjectName(QStringLiteral("cmdDocumento_%1").arg(i));
+        pulsanti->addWidget(cmdDocumento[i]);
+    }
+    return pulsanti;
+}
+
+std::vector<QWidget *> FinestraDocumento::campiRigheInOrdine() const
+{
+    return {m_campi.txtCodiceArticolo, m_campi.txtDescrizione,    m_campi.cmbUnitaMisura, m_campi.txtQuantita,
+            m_campi.cmbListino,        m_campi.txtPrezzo,         m_campi.txtSconto[0],   m_campi.txtSconto[1],
+            m_campi.txtSconto[2],      m_campi.txtPrezzoScontato, m_campi.txtTotaleRiga,  m_campi.cmbIva,
+            cmdDettagli[0],            cmdDettagli[1],            cmdDettagli[2],         lvwDettagli};
 }
 
 void FinestraDocumento::collegaBlocchi()

@@ -11,7 +11,9 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -25,7 +27,10 @@ namespace documenti {
 class ElencoDettagli;
 }
 
-class FinestraDocumento : public QWidget, public documenti::FormDocumento, public DestinatarioDestinazione
+class FinestraDocumento : public QWidget,
+                          public documenti::FormDocumento,
+                          public DestinatarioDestinazione,
+                          protected documenti::RegoleRighe
 {
     Q_OBJECT
 public:
@@ -76,12 +81,23 @@ protected:
     // The blocks, each building its controls into the members below. `etichettaCliente` is the
     // caption over the customer's name.
     QGroupBox *creaBloccoCliente(QWidget *pagina, const QString &etichettaCliente);
+    // The VAT exemption text and the bold label the customer's exemption shows in, on `cornice`.
+    void creaCampiEsenzione(QWidget *cornice);
     QWidget *creaCorpo();
     QWidget *creaSpedizione();
     QWidget *creaScadenzario();
-    // The line editing over the line fields, once the blocks are built.
-    void creaControlloreRighe(documenti::RegoleRighe &regole, const documenti::TestiRighe &testi);
+    // The line editing over the line fields, by the window's rules, once the blocks are built.
+    void creaControlloreRighe(const documenti::TestiRighe &testi);
     void collegaBlocchi();
+    // The three document commands in a row for the window's layout, with these captions.
+    QBoxLayout *creaComandi(const std::array<const char *, 3> &didascalie);
+    // The line fields, their buttons and their list, in the order Tab takes them.
+    std::vector<QWidget *> campiRigheInOrdine() const;
+
+    // RegoleRighe: what every document window rules alike; each adds where its customer is shown.
+    qint32 clienteDocumento() const override { return m_idCliente; }
+    int listinoOriginale() const override { return IDListinoOriginale; }
+    void aggiornaTotali() override { AggiornaTotali(); }
 
     // The calculator over the lines, its totals shown and the article-line count kept.
     void AggiornaTotali();
@@ -102,7 +118,7 @@ protected:
     QLineEdit *txtListinoAssociato;
     QPushButton *cmdDestinazioneMerce;
     QPushButton *cmdClear;
-    // Created by the window in its own header frame.
+    // In the window's own header frame, made by creaCampiEsenzione.
     QPlainTextEdit *txtEsenzioneIVA = nullptr;
     QLabel *lblEsenteIva = nullptr;
     QGroupBox *fraDettagli;
@@ -130,6 +146,7 @@ protected:
     QLineEdit *txtColliNumero;
     GrigliaScadenze *Griglia;
     QPushButton *cmdRicalcola;
+    std::array<QPushButton *, 3> cmdDocumento{};
     documenti::ElencoDettagli *m_elenco;
     documenti::clsCalcoli m_calcoli;
     documenti::ControlloreRighe *m_righe = nullptr;

@@ -89,14 +89,7 @@ frmEmissioneDocumento::frmEmissioneDocumento(QWidget *genitore)
     SSTabDocumento->addTab(creaSpedizione(), QStringLiteral("&Dati Spedizione"));
     SSTabDocumento->addTab(creaScadenzario(), QStringLiteral("&Scadenzario"));
 
-    const char *comandi[] = {"&Registra", "Annulla", "&Stampa"};
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        cmdDocumento[i] = new QPushButton(QString::fromUtf8(comandi[i]), this);
-        cmdDocumento[i]->setObjectName(QStringLiteral("cmdDocumento_%1").arg(i));
-        pulsanti->addWidget(cmdDocumento[i]);
-    }
+    QBoxLayout *pulsanti = creaComandi({"&Registra", "Annulla", "&Stampa"});
     // Printing is for the registered document.
     cmdDocumento[2]->setEnabled(false);
 
@@ -104,22 +97,20 @@ frmEmissioneDocumento::frmEmissioneDocumento(QWidget *genitore)
     layout->addWidget(SSTabDocumento, 1);
     layout->addLayout(pulsanti);
 
-    std::vector<QWidget *> ordine{txtCliente[0], cmdDestinazioneMerce, cmdClear, cmbRegistro, txtNumeroDocumento,
+    std::vector<QWidget *> intestazione{txtCliente[0], cmdDestinazioneMerce, cmdClear, cmbRegistro, txtNumeroDocumento,
                                   dtpDataDocumento, txtEsenzioneIVA};
     for (QRadioButton *opzione : optTipoBolla)
-        ordine.push_back(opzione);
-    ordine.insert(ordine.end(), {txtAltro, m_campi.txtCodiceArticolo, m_campi.txtDescrizione, m_campi.cmbUnitaMisura,
-                                 m_campi.txtQuantita, m_campi.cmbListino, m_campi.txtPrezzo, m_campi.txtSconto[0],
-                                 m_campi.txtSconto[1], m_campi.txtSconto[2], m_campi.txtPrezzoScontato,
-                                 m_campi.txtTotaleRiga, m_campi.cmbIva, cmdDettagli[0], cmdDettagli[1], cmdDettagli[2],
-                                 lvwDettagli, txtNumeroRighe, txtTotaleImportoRigheDocumento, txtTotaleImportoImponibile,
-                                 txtTotaleImportoIVA, cmdDettagliIVA, txtTotaleImportoDocumento, txtNoteGeneriche,
-                                 cmbSpedizione, txtVettore, cmbPorto, txtPeso, txtColliAspetto, txtColliNumero,
-                                 Griglia, cmdRicalcola, cmdDocumento[0], cmdDocumento[1], cmdDocumento[2]});
-    ui::ordineTab(ordine);
+        intestazione.push_back(opzione);
+    intestazione.push_back(txtAltro);
+    ui::ordineTab({intestazione,
+                   campiRigheInOrdine(),
+                   {txtNumeroRighe, txtTotaleImportoRigheDocumento, txtTotaleImportoImponibile, txtTotaleImportoIVA,
+                    cmdDettagliIVA, txtTotaleImportoDocumento, txtNoteGeneriche, cmbSpedizione, txtVettore, cmbPorto,
+                    txtPeso, txtColliAspetto, txtColliNumero, Griglia, cmdRicalcola, cmdDocumento[0],
+                    cmdDocumento[1], cmdDocumento[2]}});
 
-    creaControlloreRighe(*this, {Titolo, QStringLiteral("Nulla da eliminare"),
-                                 QStringLiteral("Attenzione! Mancano alcuni dati."), false, {}});
+    creaControlloreRighe({Titolo, QStringLiteral("Nulla da eliminare"),
+                          QStringLiteral("Attenzione! Mancano alcuni dati."), false, {}});
     collegaGestori();
 }
 
@@ -138,16 +129,8 @@ QWidget *frmEmissioneDocumento::creaIntestazione()
     dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
     dtpDataDocumento->setCalendarPopup(true);
     dtpDataDocumento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtEsenzioneIVA = new QPlainTextEdit(fraIntestazioneDocumento);
-    txtEsenzioneIVA->setObjectName(QStringLiteral("txtEsenzioneIVA"));
-    txtEsenzioneIVA->setTabChangesFocus(true);
-    txtEsenzioneIVA->setMaximumHeight(txtEsenzioneIVA->fontMetrics().lineSpacing() * 4);
-    lblEsenteIva = new QLabel(fraIntestazioneDocumento);
-    lblEsenteIva->setObjectName(QStringLiteral("lblEsenteIva"));
+    creaCampiEsenzione(fraIntestazioneDocumento);
     larghezzaPer(lblEsenteIva, QStringLiteral("ESENTE I.V.A."));
-    QFont grassetto = lblEsenteIva->font();
-    grassetto.setBold(true);
-    lblEsenteIva->setFont(grassetto);
 
     fraCausale = new QGroupBox(QStringLiteral("Causale DDT"), fraIntestazioneDocumento);
     fraCausale->setObjectName(QStringLiteral("fraCausale"));

@@ -26,7 +26,7 @@ namespace documenti {
 class ElencoDettagli;
 }
 
-class frmEmissioneDocumento : public FinestraDocumento, private documenti::RegoleRighe
+class frmEmissioneDocumento : public FinestraDocumento
 {
     Q_OBJECT
 public:
@@ -73,10 +73,7 @@ private:
     void AzzeraTotali();
 
     // RegoleRighe
-    qint32 clienteDocumento() const override { return m_idCliente; }
     void mostraCliente() override;
-    int listinoOriginale() const override { return IDListinoOriginale; }
-    void aggiornaTotali() override { AggiornaTotali(); }
 
     // Registration.
     void RegistraDocumento();
@@ -94,7 +91,6 @@ private:
     QDateEdit *dtpDataDocumento;
     std::array<QRadioButton *, 5> optTipoBolla{};
     QLineEdit *txtAltro;
-    std::array<QPushButton *, 3> cmdDocumento{};
 
     int m_tipoDocumento = 0;
     QString TabellaDocumento;

@@ -13,6 +13,14 @@ void ordineTab(const std::vector<QWidget *> &controlli)
         QWidget::setTabOrder(controlli[i - 1], controlli[i]);
 }
 
+void ordineTab(std::initializer_list<std::vector<QWidget *>> parti)
+{
+    std::vector<QWidget *> controlli;
+    for (const std::vector<QWidget *> &parte : parti)
+        controlli.insert(controlli.end(), parte.begin(), parte.end());
+    ordineTab(controlli);
+}
+
 QLabel *etichetta(const QString &testo, const QString &nome, QWidget *campo, QWidget *genitore)
 {
     auto *label = new QLabel(testo, genitore);

@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces every window builds its controls with.
+#include <initializer_list>
 #include <vector>
 
 class QLabel;
@@ -10,6 +11,8 @@ namespace ui {
 
 // The tab order of a window as one list of its controls, first to last.
 void ordineTab(const std::vector<QWidget *> &controlli);
+// The same list given in parts, one after another (a part the window shares with others).
+void ordineTab(std::initializer_list<std::vector<QWidget *>> parti);
 
 // A label named `nome` that leads to `campo` (its access key reaches the field, and assistive
 // tools read the field's name from it).
