@@ -7,8 +7,6 @@
 #include "core/data/ContestoProgramma.h"
 #include "printing/data/StampeDocumenti.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -91,14 +89,6 @@ class tst_DisegnoDocumenti : public QObject
 
     std::unique_ptr<DatabaseDiProva> m_database;
     std::unique_ptr<CartellaProgrammaProvvisoria> m_programma;
-
-    void scriviLogo(const QByteArray &dati)
-    {
-        QVERIFY(QDir(m_programma->path()).mkpath(QStringLiteral("logo")));
-        QFile file(QDir(m_programma->path()).filePath(QStringLiteral("logo/logo.gif")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(dati);
-    }
 
 private slots:
     // The prints only read: one database serves every case.
@@ -222,7 +212,7 @@ private slots:
         QFETCH(int, routine);
         QFETCH(int, numero);
         QFETCH(bool, logoStampato);
-        scriviLogo(gif("ff0000"));
+        QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), gif("ff0000")));
         const report::DocumentoReport documento = stampa(routine, numero, 1);
 
         for (const char *nome : {"Text11", "Text19", "Text13", "Text14", "Text15", "Text16", "Text20"})

@@ -7,9 +7,7 @@
 #include "printing/data/ElencoClienti.h"
 #include "printing/data/StampaListino.h"
 
-#include <QDir>
 #include <algorithm>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -127,14 +125,6 @@ class tst_DisegnoElenchi : public QObject
     std::unique_ptr<DatabaseDiProva> m_database;
     std::unique_ptr<CartellaProgrammaProvvisoria> m_programma;
 
-    void scriviLogo(const char *nome, const QByteArray &dati)
-    {
-        QVERIFY(QDir(m_programma->path()).mkpath(QStringLiteral("logo")));
-        QFile file(QDir(m_programma->path()).filePath(QStringLiteral("logo/") + QLatin1String(nome)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(dati);
-    }
-
     static report::DocumentoReport listino(int ordine, const QString &campo, const QString &testo,
                                            const QString &titolo = {})
     {
@@ -239,9 +229,9 @@ private slots:
         QFETCH(QColor, colore);
         QFETCH(bool, bandaSpostata);
         if (logoDitta)
-            scriviLogo("logo.gif", gif("0000ff"));
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), gif("0000ff")));
         if (logoListino)
-            scriviLogo("lstlogo.gif", gif("ff0000"));
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), gif("ff0000")));
         const report::DocumentoReport documento = listino(0, QString(), QString());
 
         constexpr int Dpi = 50;

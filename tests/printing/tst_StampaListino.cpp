@@ -10,9 +10,7 @@
 #include "printing/data/StampaListino.h"
 #include "printing/modStampe.h"
 
-#include <QDir>
 #include <algorithm>
-#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -60,16 +58,6 @@ class tst_StampaListino : public QObject
 
     std::unique_ptr<DatabaseDiProva> m_database;
     std::unique_ptr<CartellaProgrammaProvvisoria> m_programma;
-
-    QString logo(const char *nome) const { return QDir(m_programma->path()).filePath(QStringLiteral("logo/") + QLatin1String(nome)); }
-
-    void scriviLogo(const char *nome, const QByteArray &dati)
-    {
-        QVERIFY(QDir(m_programma->path()).mkpath(QStringLiteral("logo")));
-        QFile file(logo(nome));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(dati);
-    }
 
 private slots:
     // The prints only read: one database serves every case.
@@ -218,9 +206,9 @@ private slots:
         QFETCH(bool, bandaSpostata);
         QFETCH(int, altezzaSezione);
         if (logoDitta)
-            scriviLogo("logo.gif", Gif);
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), Gif));
         if (logoListino)
-            scriviLogo("lstlogo.gif", Gif);
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), Gif));
         const auto stampa = PreparaStampaListino(1, 0, QString(), QString(), titolo, Layout);
         QVERIFY(stampa);
 
@@ -235,7 +223,7 @@ private slots:
         QVERIFY(foto);
         QCOMPARE(foto->geometria, std::optional<QRect>(QRect(50, 50, 4530, 2267)));
         QCOMPARE(foto->visibile, std::optional<bool>(!immagine.isEmpty()));
-        QCOMPARE(foto->immagine, immagine.isEmpty() ? std::nullopt : std::optional<QString>(logo(qPrintable(immagine))));
+        QCOMPARE(foto->immagine, immagine.isEmpty() ? std::nullopt : std::optional<QString>(m_programma->logo(immagine)));
 
         const auto banda = controllo(*stampa, QStringLiteral("Shape1"));
         const auto titoloBanda = controllo(*stampa, QStringLiteral("Label1"));
@@ -253,8 +241,8 @@ private slots:
 
     void logoCheNonEUnImmagine()
     {
-        scriviLogo("lstlogo.gif", "non un gif");
-        scriviLogo("logo.gif", Gif);
+        QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), "non un gif"));
+        QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), Gif));
         try {
             PreparaStampaListino(1, 0, QString(), QString(), QString(), Layout);
             QFAIL("a price-list logo that is not a picture must fail");

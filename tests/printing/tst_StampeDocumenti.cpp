@@ -9,8 +9,6 @@
 #include "platform/Errore.h"
 #include "printing/data/StampeDocumenti.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -21,6 +19,10 @@ using testprinting::Fixture;
 namespace {
 
 enum Routine { DDT, Immediata, Proforma, Differita };
+
+// A real GIF of one pixel.
+const QByteArray UnPixelGif =
+    QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b");
 
 std::optional<PreparazioneStampa> prepara(int routine, qint32 numero, int registro, const QString &titolo = {})
 {
@@ -67,15 +69,7 @@ class tst_StampeDocumenti : public QObject
     std::unique_ptr<DatabaseDiProva> m_database;
     std::unique_ptr<CartellaProgrammaProvvisoria> m_programma;
 
-    QString percorsoLogo() const { return QDir(m_programma->path()).filePath(QStringLiteral("logo/logo.gif")); }
-
-    void scriviLogo(const QByteArray &dati)
-    {
-        QVERIFY(QDir(m_programma->path()).mkpath(QStringLiteral("logo")));
-        QFile file(percorsoLogo());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(dati);
-    }
+    QString percorsoLogo() const { return m_programma->logo(QStringLiteral("logo.gif")); }
 
 private slots:
     // The prints only read: one database serves every case.
@@ -250,8 +244,8 @@ private slots:
         QFETCH(int, routine);
         QFETCH(int, numero);
         QFETCH(bool, conLogo);
-        if (conLogo) // a real one-pixel GIF
-            scriviLogo(QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b"));
+        if (conLogo)
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), UnPixelGif));
         const auto stampa = prepara(routine, numero, 1);
         QVERIFY(stampa);
         const auto immagine = controllo(*stampa, "Image1");
@@ -274,7 +268,7 @@ private slots:
 
     void bollaSempreConIlTestoDellaDitta()
     {
-        scriviLogo(QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b"));
+        QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), UnPixelGif));
         const auto stampa = PreparaStampaDDT(1, 1);
         QVERIFY(stampa);
         QVERIFY(stampa->controlli.empty());
@@ -282,7 +276,7 @@ private slots:
 
     void logoCheNonEUnImmagine()
     {
-        scriviLogo("questo non e' un gif");
+        QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), "questo non e' un gif"));
         try {
             PreparaStampaFatturaProforma(1, 1);
             QFAIL("a logo that is not a picture must fail");
@@ -326,7 +320,7 @@ private slots:
         QFETCH(int, registro);
         QFETCH(QString, testo);
         QFETCH(QString, titolo);
-        scriviLogo(QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b"));
+        QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), UnPixelGif));
         DialoghiScriptati dialoghi;
         QVERIFY(!prepara(routine, numero, registro));
         QCOMPARE(dialoghi.messaggi.size(), 1);
