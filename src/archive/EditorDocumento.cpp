@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,15 @@ void EditorDocumento::creaCampiDocumento(QWidget *pagina)
     dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
     dtpDataDocumento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     creaCampiEsenzione(Frame1);
+}
+
+void EditorDocumento::affiancaCliente(QWidget *pagina)
+{
+    creaBloccoCliente(pagina, QStringLiteral("Cliente"));
+    fraCliente->setTitle(QStringLiteral("Premi F3 per la Ricerca"));
+    auto *layout = new QHBoxLayout(pagina);
+    layout->addWidget(fraCliente, 3);
+    layout->addWidget(Frame1, 2);
 }
 
 void EditorDocumento::MostraChiave(const documenti::ChiaveDocumento &chiave)

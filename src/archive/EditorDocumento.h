@@ -49,6 +49,8 @@ protected:
     // customer: number, register, date, VAT exemption text and the exemption label. The window lays
     // them out.
     void creaCampiDocumento(QWidget *pagina);
+    // The customer block made on `pagina` and laid out at the left of `Frame1`.
+    void affiancaCliente(QWidget *pagina);
     // The general discount box beside the totals: stored with the document, applied to no total.
     void creaScontoGenerale();
     void collegaComandi();

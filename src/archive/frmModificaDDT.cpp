@@ -20,7 +20,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -102,11 +101,7 @@ QWidget *frmModificaDDT::creaIntestazione()
     h->setRowStretch(r, 1);
     h->setColumnStretch(1, 1);
 
-    creaBloccoCliente(pagina, QStringLiteral("Cliente"));
-    fraCliente->setTitle(QStringLiteral("Premi F3 per la Ricerca"));
-    auto *layout = new QHBoxLayout(pagina);
-    layout->addWidget(fraCliente, 3);
-    layout->addWidget(Frame1, 2);
+    affiancaCliente(pagina);
     return pagina;
 }
 

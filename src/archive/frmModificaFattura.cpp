@@ -29,7 +29,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,12 +105,7 @@ QWidget *frmModificaFattura::creaPrincipale()
     h->setRowStretch(5, 1);
     h->setColumnStretch(1, 1);
 
-    creaBloccoCliente(pagina, QStringLiteral("Cliente"));
-    fraCliente->setTitle(QStringLiteral("Premi F3 per la Ricerca"));
-
-    auto *layout = new QHBoxLayout(pagina);
-    layout->addWidget(fraCliente, 3);
-    layout->addWidget(Frame1, 2);
+    affiancaCliente(pagina);
     return pagina;
 }
 
