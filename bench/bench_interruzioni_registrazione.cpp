@@ -7,7 +7,6 @@
 //   bench_interruzioni_registrazione <large.mdb> [runs]      (default 20)
 //
 // The input file is copied and left as it was.
-#include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "documents/data/RegistrazioneDocumento.h"
 #include "documents/data/ScaricoMagazzino.h"
@@ -43,10 +42,10 @@ int figlio(const QString &database)
     misure::NessunDialogo dialoghi("child", 1, true);
     ui::impostaDialoghi(&dialoghi);
     try {
-        contesto().apri(database);
-        contesto().caricaDati();
-        contesto().annoRiferimento = QStringLiteral("2025");
-        auto d = fatturaDiProva(NumeroRighe);
+        auto fattura = apriConFatturaDiProva(database, NumeroRighe);
+        if (!fattura)
+            return 1;
+        auto &d = *fattura;
         d.numero = Numero;
         // The parent times the kill from here, past the start-up of the process.
         const char via = '!';

@@ -103,14 +103,10 @@ int main(int argc, char **argv)
     misure::NessunDialogo dialoghi;
     ui::impostaDialoghi(&dialoghi);
     try {
-        contesto().apri(copia);
-        contesto().caricaDati();
-        contesto().annoRiferimento = QStringLiteral("2025");
-        auto d = fatturaDiProva(NumeroRighe);
-        if (int(d.righe.size()) < NumeroRighe) {
-            std::fprintf(stderr, "the database holds %zu articles: %d are needed\n", d.righe.size(), NumeroRighe);
+        auto fattura = apriConFatturaDiProva(copia, NumeroRighe);
+        if (!fattura)
             return 2;
-        }
+        auto &d = *fattura;
         registra(d); // warms the caches
         inserimentiNudi(d);
         const auto tempi = misure::miglioriATurno(prove, {[&] { registra(d); }, [&] { inserimentiNudi(d); }});

@@ -93,14 +93,10 @@ int main(int argc, char **argv)
     misure::NessunDialogo dialoghi;
     ui::impostaDialoghi(&dialoghi);
     try {
-        contesto().apri(copia);
-        contesto().caricaDati();
-        contesto().annoRiferimento = QStringLiteral("2025");
-        auto d = fatturaDiProva(NumeroRighe);
-        if (int(d.righe.size()) < NumeroRighe) {
-            std::fprintf(stderr, "the database holds %zu articles: %d are needed\n", d.righe.size(), NumeroRighe);
+        auto fattura = apriConFatturaDiProva(copia, NumeroRighe);
+        if (!fattura)
             return 2;
-        }
+        auto &d = *fattura;
         d.numero = modMain::ProssimoNumeroDocumento(QStringLiteral("Fatture"), d.registro);
         const auto registrata = documenti::RegistraDocumento(d);
         if (!registrata)

@@ -1,7 +1,10 @@
 #include "support/FatturaDiProva.h"
 
+#include "core/data/ContestoProgramma.h"
 #include "core/data/modMain.h"
 #include "platform/db/Query.h"
+
+#include <cstdio>
 
 documenti::DocumentoDaRegistrare fatturaDiProva(int numeroRighe)
 {
@@ -41,3 +44,16 @@ documenti::DocumentoDaRegistrare fatturaDiProva(int numeroRighe)
     return d;
 }
 
+
+std::optional<documenti::DocumentoDaRegistrare> apriConFatturaDiProva(const QString &database, int numeroRighe)
+{
+    contesto().apri(database);
+    contesto().caricaDati();
+    contesto().annoRiferimento = QStringLiteral("2025");
+    auto d = fatturaDiProva(numeroRighe);
+    if (int(d.righe.size()) < numeroRighe) {
+        std::fprintf(stderr, "the database holds %zu articles: %d are needed\n", d.righe.size(), numeroRighe);
+        return std::nullopt;
+    }
+    return d;
+}
