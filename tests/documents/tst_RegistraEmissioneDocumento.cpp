@@ -27,20 +27,6 @@ const QString RigheRifiutate = QStringLiteral(
     "CREATE TRIGGER trRigaRifiutata BEFORE INSERT ON Fatture_Dettagli "
     "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END;");
 
-QStringList righe(const DatabaseDiProva &database, const QString &sql)
-{
-    auto connessione = database.apriSeparata();
-    auto query = connessione->prepara(sql);
-    QStringList risultato;
-    while (query.next()) {
-        QStringList colonne;
-        for (int c = 0; c < query.numeroColonne(); ++c)
-            colonne << (query.isNull(c) ? QStringLiteral("<null>") : query.testo(c));
-        risultato << colonne.join(QLatin1Char('|'));
-    }
-    return risultato;
-}
-
 QTabWidget *schede(const QWidget *f)
 {
     return controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"));
@@ -169,12 +155,11 @@ private slots:
         QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
         QCOMPARE(ambiente.dialoghi.messaggi[0].icona, ui::Icona::Informazione);
         const QString tipoTesto = tipo == 1 || tipo == 3 ? QStringLiteral("VVENDITA") : QString::number(tipo);
-        QCOMPARE(righe(ambiente.database, testata),
+        QCOMPARE(ambiente.database.righe(testata),
                  QStringList{QStringLiteral("1|2005|2005-01-15|1|1|417200|1|") + tipoTesto});
         QCOMPARE(ambiente.database.valore(dettagli), QStringLiteral("RONDELLA:342000 ***:0"));
-        QTEST(righe(ambiente.database,
-                    QStringLiteral("SELECT IDDocumento, IDRegistro, Saldato, Scadenza, avere, dare, Data_Pagamento "
-                                   "FROM Scadenzario")),
+        QTEST(ambiente.database.righe(QStringLiteral("SELECT IDDocumento, IDRegistro, Saldato, Scadenza, avere, dare, "
+                                                     "Data_Pagamento FROM Scadenzario")),
               "scadenze");
 
         QTEST(f->windowTitle(), "titolo");
@@ -249,8 +234,8 @@ private slots:
 
         premi(f, QStringLiteral("cmdDocumento_0"));
         // The row without a due date is not an instalment.
-        QCOMPARE(righe(ambiente.database,
-                       QStringLiteral("SELECT Saldato, Scadenza, avere, dare, Data_Pagamento FROM Scadenzario")),
+        QCOMPARE(ambiente.database.righe(
+                     QStringLiteral("SELECT Saldato, Scadenza, avere, dare, Data_Pagamento FROM Scadenzario")),
                  QStringList{"1|2005-02-14|200000|<null>|2005-03-01"});
         QVERIFY(g->Locked());
     }
@@ -286,7 +271,7 @@ private slots:
         QCOMPARE(g->TextMatrix(1, 3).toString(), QStringLiteral("41,72"));
 
         premi(f, QStringLiteral("cmdDocumento_0"));
-        QCOMPARE(righe(ambiente.database, QStringLiteral("SELECT IDRegistro, Scadenza, avere, dare FROM Scadenzario")),
+        QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT IDRegistro, Scadenza, avere, dare FROM Scadenzario")),
                  QStringList{"2|2005-03-03|<null>|417200"});
     }
 

@@ -93,21 +93,6 @@ DocumentoDaRegistrare documento(TipoDocumento tipo = TipoDocumento::Fattura)
     return d;
 }
 
-// Every row of a query, each as its columns' texts joined by "|" (NULL as "<null>").
-QStringList righe(const DatabaseDiProva &database, const QString &sql)
-{
-    auto connessione = database.apriSeparata();
-    auto query = connessione->prepara(sql);
-    QStringList risultato;
-    while (query.next()) {
-        QStringList colonne;
-        for (int c = 0; c < query.numeroColonne(); ++c)
-            colonne << (query.isNull(c) ? QStringLiteral("<null>") : query.testo(c));
-        risultato << colonne.join(QLatin1Char('|'));
-    }
-    return risultato;
-}
-
 const QString ColonneTestata = QStringLiteral(
     "NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, IDDestinazione, ModalitaPagamento, "
     "IDmodalitaPagamento, SpedizioneAMezzo, Porto, Vettore, Peso, ColliAspetto, ColliNumero, Sconto, TotaleDocumento, "
@@ -187,12 +172,12 @@ private slots:
         const QString chiave = d.tipo == TipoDocumento::Bolla ? QStringLiteral("IDBolla") : QStringLiteral("IDFattura");
         QString attesa = TestataAttesa.arg(7);
         attesa.replace(QStringLiteral("|2005|2005-01-15|1|1|"), QStringLiteral("|2005|2005-01-15|1|%1|").arg(registro));
-        QCOMPARE(righe(database, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = %5")
-                                     .arg(ColonneTestata, colonneProprie, dati.tabellaTestata, chiave)
-                                     .arg(registrato->id)),
+        QCOMPARE(database.righe(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = %5")
+                                    .arg(ColonneTestata, colonneProprie, dati.tabellaTestata, chiave)
+                                    .arg(registrato->id)),
                  QStringList{attesa + QLatin1Char('|') + propri});
-        QCOMPARE(righe(database, QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY IDRiga")
-                                     .arg(chiave, ColonneRiga, dati.tabellaDettagli)),
+        QCOMPARE(database.righe(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY IDRiga")
+                                    .arg(chiave, ColonneRiga, dati.tabellaDettagli)),
                  [&] {
                      QStringList attese;
                      for (const QString &r : RigheAttese)
@@ -202,8 +187,8 @@ private slots:
         QStringList scadenzeAttese;
         for (const QString &s : scadenze)
             scadenzeAttese << QString::number(registrato->id) + QLatin1Char('|') + s;
-        QCOMPARE(righe(database, QStringLiteral("SELECT IDDocumento, IDRegistro, Saldato, Scadenza, avere, dare, "
-                                                "Data_Pagamento FROM Scadenzario ORDER BY ID")),
+        QCOMPARE(database.righe(QStringLiteral("SELECT IDDocumento, IDRegistro, Saldato, Scadenza, avere, dare, "
+                                               "Data_Pagamento FROM Scadenzario ORDER BY ID")),
                  scadenzeAttese);
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
     }
@@ -273,7 +258,7 @@ private slots:
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Domanda);
         QCOMPARE(dialoghi.messaggi[0].pulsanti, ui::Pulsanti::SiNo);
         QCOMPARE(registrato.has_value(), si);
-        QCOMPARE(righe(database, QStringLiteral("SELECT NumeroDocumento, TipoDocumento FROM Fatture ORDER BY IDFattura")),
+        QCOMPARE(database.righe(QStringLiteral("SELECT NumeroDocumento, TipoDocumento FROM Fatture ORDER BY IDFattura")),
                  si ? (QStringList{QStringLiteral("5|2"), QStringLiteral("6|4")}) : (QStringList{QStringLiteral("5|2")}));
         QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture_Dettagli")), QString::fromLatin1(si ? "3" : "0"));
         if (si)
@@ -327,7 +312,7 @@ private slots:
         d.totaleDocumento = Valuta::daCentesimi(4123); // shown 41,23; its decimals below the cent are not shared
         d.scadenze = GeneraScadenze(LeggiModalitaPagamentoScadenze(modalita), d.testata.data, d.registro, d.totaleDocumento);
         QVERIFY(RegistraDocumento(d).has_value());
-        QTEST(righe(database, QStringLiteral("SELECT Scadenza, avere / 100 FROM Scadenzario ORDER BY ID")), "attese");
+        QTEST(database.righe(QStringLiteral("SELECT Scadenza, avere / 100 FROM Scadenzario ORDER BY ID")), "attese");
     }
 
     // Another program holds the file for writing: the transaction cannot begin, the message says
@@ -374,7 +359,7 @@ private slots:
         QVERIFY2(linee[1].contains(QStringLiteral("riga rifiutata")), qPrintable(linee[1]));
         QCOMPARE(linee[2], QStringLiteral("Routine: RegistraDocumento"));
         QCOMPARE(linee[3], QStringLiteral("Modulo: frmEmissioneDocumento"));
-        QCOMPARE(righe(database, QStringLiteral("SELECT NumeroDocumento FROM Fatture")), QStringList{QStringLiteral("5")});
+        QCOMPARE(database.righe(QStringLiteral("SELECT NumeroDocumento FROM Fatture")), QStringList{QStringLiteral("5")});
         QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture_Dettagli")), QStringLiteral("0"));
         QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Scadenzario")), QStringLiteral("0"));
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
