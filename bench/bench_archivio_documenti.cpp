@@ -36,14 +36,7 @@ namespace {
 // Steps through the rows reading the columns as the lists read them; the rows.
 int queryNuda(const archivio::QueryArchivio &q)
 {
-    auto query = modMain::ConnessioneDB().prepara(q.sql);
-    for (int i = 0; i < q.parametri.size(); ++i) {
-        const QVariant &v = q.parametri.at(i);
-        if (v.metaType().id() == QMetaType::QString)
-            query.bind(i + 1, v.toString());
-        else
-            query.bind(i + 1, v.toLongLong());
-    }
+    auto query = archivio::prepara(modMain::ConnessioneDB(), q);
     int righe = 0;
     qint64 somma = 0; // used, so the reads are not optimised away
     while (query.next()) {

@@ -36,14 +36,7 @@ void condizioneTipo(const FiltroArchivio &filtro, const QString &tabella, QStrin
 
 std::vector<RigaArchivio> leggi(db::Connection &connessione, const QueryArchivio &q)
 {
-    auto query = connessione.prepara(q.sql);
-    for (int i = 0; i < q.parametri.size(); ++i) {
-        const QVariant &v = q.parametri.at(i);
-        if (v.metaType().id() == QMetaType::QString)
-            query.bind(i + 1, v.toString());
-        else
-            query.bind(i + 1, v.toLongLong());
-    }
+    auto query = prepara(connessione, q);
     std::vector<RigaArchivio> righe;
     while (query.next()) {
         RigaArchivio r;
@@ -92,6 +85,19 @@ QueryArchivio queryDocumentiCliente(const FiltroArchivio &filtro, qint64 idClien
     condizioneTipo(filtro, tabella, q.sql, q.parametri);
     q.sql += QStringLiteral(" ORDER BY %1.NumeroDocumento").arg(tabella);
     return q;
+}
+
+db::Query prepara(db::Connection &connessione, const QueryArchivio &q)
+{
+    auto query = connessione.prepara(q.sql);
+    for (int i = 0; i < q.parametri.size(); ++i) {
+        const QVariant &v = q.parametri.at(i);
+        if (v.metaType().id() == QMetaType::QString)
+            query.bind(i + 1, v.toString());
+        else
+            query.bind(i + 1, v.toLongLong());
+    }
+    return query;
 }
 
 std::vector<RigaArchivio> ElencoTutte(db::Connection &connessione, const FiltroArchivio &filtro)

@@ -12,6 +12,7 @@
 
 namespace db {
 class Connection;
+class Query;
 }
 
 namespace archivio {
@@ -36,6 +37,8 @@ struct QueryArchivio {
 };
 QueryArchivio queryElencoTutte(const FiltroArchivio &filtro);
 QueryArchivio queryDocumentiCliente(const FiltroArchivio &filtro, qint64 idCliente, int mese = 0);
+// One of them prepared with its parameters bound, ready to step through.
+db::Query prepara(db::Connection &connessione, const QueryArchivio &q);
 
 // The months (index 1 to 12) in which the rows have a document.
 std::array<bool, 13> mesiConDocumenti(const std::vector<RigaArchivio> &righe);
