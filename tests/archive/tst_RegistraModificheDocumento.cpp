@@ -13,6 +13,17 @@ using testarchivio::tuttoMemorizzato;
 
 namespace {
 
+// The save's totals as the calculator gives them for its lines; the notes stay.
+void ricalcolaTotali(archivio::ModificheDocumento &d)
+{
+    documenti::clsCalcoli calcoli;
+    calcoli.Calcola(d.righe);
+    d.totali.totaleDocumento = calcoli.TotaleImportoDocumento();
+    d.totali.importoTotaleIva = calcoli.TotaleImportoImposta();
+    d.totali.totaleIvaEsclusa = calcoli.TotaleImportoVoci();
+    d.totali.riepilogo = calcoli.riepilogo();
+}
+
 // The invoice as loaded, turned into a save that changes nothing the user could not see.
 archivio::ModificheDocumento comeCaricata(const archivio::FatturaEsistente &f)
 {
@@ -27,12 +38,7 @@ archivio::ModificheDocumento comeCaricata(const archivio::FatturaEsistente &f)
     d.totali.noteGeneriche = f.noteGeneriche;
     d.totali.noteEsenzioneIva = f.noteEsenzioneIva;
     d.righe = f.righe;
-    documenti::clsCalcoli calcoli;
-    calcoli.Calcola(d.righe);
-    d.totali.totaleDocumento = calcoli.TotaleImportoDocumento();
-    d.totali.importoTotaleIva = calcoli.TotaleImportoImposta();
-    d.totali.totaleIvaEsclusa = calcoli.TotaleImportoVoci();
-    d.totali.riepilogo = calcoli.riepilogo();
+    ricalcolaTotali(d);
     d.scadenzeMemorizzate = f.scadenze;
     return d;
 }
@@ -168,12 +174,7 @@ private slots:
         d.righe[0].codice = QStringLiteral("  ***  ");
         d.righe[1].prezzo = Valuta::daEuro(20);
         d.righe[1].totale = Valuta::daCentesimi(6840);
-        documenti::clsCalcoli calcoli;
-        calcoli.Calcola(d.righe);
-        d.totali.totaleDocumento = calcoli.TotaleImportoDocumento();
-        d.totali.importoTotaleIva = calcoli.TotaleImportoImposta();
-        d.totali.totaleIvaEsclusa = calcoli.TotaleImportoVoci();
-        d.totali.riepilogo = calcoli.riepilogo();
+        ricalcolaTotali(d);
         documenti::Scadenza tenuta = d.scadenzeMemorizzate[0].scadenza;
         tenuta.avere = Valuta::daCentesimi(4000);
         documenti::Scadenza nuova;
