@@ -1,5 +1,6 @@
 #include "platform/interaction/clsCursorWait.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace {
