@@ -9,7 +9,8 @@
 //
 // The database comes from bench_crea_database_grande; it is only read. A file from before the
 // program's last upgrade step is copied and the copy upgraded. The measures take turns; the best
-// wall-clock time of each of the runs (default 7) counts, limit 2. Run it on an X server
+// wall-clock time of each of the runs (default 7) counts; each list is held to twice its bare query
+// plus what a list of the same window costs to fill and paint with no rows. Run it on an X server
 // (xvfb-run -a without a desktop).
 #include "archive/frmVisualizzaArchivioDocumenti.h"
 #include "archive/data/ChiaveNodo.h"
@@ -159,6 +160,7 @@ int main(int argc, char **argv)
 
     int righeTutte = 0, righeClienti = 0, righeMese = 0, righeCliente = 0;
     int nudeTutte = 0, nudeClienti = 0, nudeMese = 0, nudeCliente = 0;
+    int righeVuote = -1;
     const std::vector<misure::MisuraPreparata> misure{
         {[&] { vista(false); }, [&] { nudeTutte = queryNuda(archivio::queryElencoTutte(filtro)); }},
         {[&] { vista(false); },
@@ -194,6 +196,16 @@ int main(int argc, char **argv)
          }},
         // What painting alone costs: the list of a few rows is painted whatever its query costs.
         {[&] { vista(true); }, [&] { perCliente->viewport()->repaint(); }},
+        // The same window's list filled and painted with no rows (a year without documents): what
+        // a list of this window costs to appear whatever its query.
+        {[&] { vista(false); },
+         [&] {
+             contesto().annoRiferimento = QString::number(anno + 1000);
+             finestra.CaricaElencoTutte();
+             tutte->viewport()->repaint();
+             righeVuote = tutte->model()->rowCount();
+             contesto().annoRiferimento = QString::number(anno);
+         }},
     };
     (void)nodoMese;
     misure::miglioriATurno(1, misure); // warms the caches
@@ -212,16 +224,18 @@ int main(int argc, char **argv)
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
                 cliente, mese, prove);
-    bool entro = true;
+    const double vuoto = migliori[9];
+    std::printf("  a list of the window filled and painted with no rows: %.2f ms (%d rows)\n", vuoto, righeVuote);
+    bool entro = righeVuote == 0;
     for (const Esito &e : esiti) {
         if (e.righe != e.nude) {
             std::fprintf(stderr, "%s: the list shows %d rows, the query gives %d\n", e.nome, e.righe, e.nude);
             entro = false;
         }
-        const double rapporto = e.lista / e.query;
-        std::printf("  %-34s %6d rows  bare query %8.2f ms  shown %8.2f ms  ratio %5.2f (limit 2.00)\n", e.nome, e.righe,
-                    e.query, e.lista, rapporto);
-        entro = entro && rapporto <= 2.0;
+        const misure::Confronto confronto{e.lista, e.query, vuoto};
+        std::printf("  %-34s %6d rows  bare query %8.2f ms  shown %8.2f ms  (shown - empty) / bare %5.2f (limit 2.00)\n",
+                    e.nome, e.righe, e.query, e.lista, confronto.rapporto());
+        entro = entro && confronto.entro();
     }
     std::printf("  painting the customer's list alone: %.2f ms\n", migliori[8]);
     finestra.close();

@@ -1,6 +1,7 @@
 #include "support/Misure.h"
 
 #include "core/FinestraSelezione.h"
+#include "core/frmSelezioneRecord.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
@@ -208,6 +209,15 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
             migliori[i] = std::min(migliori[i], millisecondi(misure[i].misura));
         }
     return migliori;
+}
+
+void elencoVuoto(int colonne)
+{
+    frmSelezioneRecord finestra;
+    for (int c = 0; c < colonne; ++c)
+        finestra.aggiungiColonna(QStringLiteral("Colonna %1").arg(c + 1), 100 / std::max(1, colonne));
+    finestra.evidenziaPrimaRiga();
+    finestra.exec();
 }
 
 } // namespace misure

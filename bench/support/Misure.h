@@ -67,4 +67,20 @@ struct MisuraPreparata {
 };
 std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata> &misure);
 
+// A window or list that appears is held to twice its bare query plus what making the same window
+// or list appear with no rows costs, measured in the same run: so a query of a fraction of a
+// millisecond is not held to what the X server needs to map a window. The ratio printed is
+// (shown - empty) / bare, limit 2.
+struct Confronto {
+    double mostrato; // up to the list painted
+    double nudo; // the bare query
+    double vuoto; // the same list shown with no rows
+    double rapporto() const { return (mostrato - vuoto) / nudo; }
+    bool entro() const { return mostrato <= 2 * nudo + vuoto; }
+};
+
+// The record pick list with `colonne` columns and no rows, shown modally up to its first paint
+// and confirmed then: the empty side of a pick list's Confronto.
+void elencoVuoto(int colonne);
+
 } // namespace misure
