@@ -13,15 +13,16 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace manutenzione {
 
 namespace {
 
-// A database error in the codec's terms, so that the backup reports it as it reports its own.
-HuffmanError comeErroreCodec(const db::DbError &errore)
+} // namespace
+
+HuffmanError comeErroreCodec(const db::DbError &errore, const QString &origine)
 {
-    const QString origine = QStringLiteral("clsHuffman.EncodeFile()");
     switch (errore.numero() & 0xFF) {
     case SQLITE_FULL: return HuffmanError::ordinary(HuffmanError::DiskFull, origine);
     case SQLITE_IOERR: return HuffmanError::ordinary(HuffmanError::DeviceIoError, origine);
@@ -39,6 +40,8 @@ HuffmanError comeErroreCodec(const db::DbError &errore)
         return HuffmanError::ordinary(HuffmanError::DeviceIoError, origine);
     return HuffmanError(errore.numero(), origine, errore.descrizione());
 }
+
+namespace {
 
 // A read transaction: while it holds its lock no writer can change the file, so its bytes are
 // one consistent state of the database.
@@ -107,15 +110,17 @@ struct RimuoviFile
 
 } // namespace
 
-QString fileIstantanea(const QString &percorsoDatabase)
+QString fileIstantanea()
 {
-    return QFileInfo(percorsoDatabase).absoluteDir().filePath(QStringLiteral("DBQVEURO_istantanea.mdb"));
+    // In the temporary folder: the database's own folder may be read-only. One name per user, so
+    // that the next backup finds and replaces what one cut short left there.
+    return QDir::temp().filePath(QStringLiteral("DBQVEURO_istantanea-%1.mdb").arg(::getuid()));
 }
 
 bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std::function<void()> &inAttesa)
 {
     db::Connection &connessione = contesto().connessione();
-    const QString istantanea = fileIstantanea(connessione.percorso());
+    const QString istantanea = fileIstantanea();
     // One left by a run that was cut short is ours to replace.
     QFile::remove(istantanea);
     RimuoviFile rimuovi{istantanea};
@@ -123,7 +128,7 @@ bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std:
         LetturaBloccata lettura(connessione);
         copiaFile(connessione.percorso(), istantanea, inAttesa);
     } catch (const db::DbError &errore) {
-        const HuffmanError comeCodec = comeErroreCodec(errore);
+        const HuffmanError comeCodec = comeErroreCodec(errore, QStringLiteral("clsHuffman.EncodeFile()"));
         emit huffman.Message(clsHuffman::errorMessage(comeCodec), clsHuffman::errorIcon(comeCodec));
         return false;
     }

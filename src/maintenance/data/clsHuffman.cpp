@@ -1,6 +1,9 @@
 #include "maintenance/data/clsHuffman.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -8,7 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -321,9 +326,11 @@ public:
             throw errore(errno);
         if (!S_ISREG(st.st_mode))
             throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, source);
-        // An empty file has no bytes to read into the work array.
+        // An empty file has no bytes to read into the work array: said plainly, under the number
+        // the codec has always given it.
         if (st.st_size == 0)
-            throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, source);
+            throw HuffmanError(HuffmanError::SubscriptOutOfRange, source,
+                               QStringLiteral("Il file è vuoto: non contiene alcun dato (%1).").arg(fileName));
         m_n = st.st_size;
     }
     ~FileInLettura()
@@ -419,6 +426,29 @@ private:
     qint64 m_letti = 0;
 };
 
+// The temporary files of `nome` ("nome.tmp-<pid>-<n>") left by a process that is gone: one that was
+// killed while it wrote never removed its own. A living process's file is left alone.
+void rimuoviTemporaneiAbbandonati(const QByteArray &nome)
+{
+    const QFileInfo file(QFile::decodeName(nome));
+    static const QRegularExpression suffisso(QStringLiteral("\\.tmp-(\\d+)-\\d+$"));
+    const QString prefisso = file.fileName() + QStringLiteral(".tmp-");
+    QDir cartella = file.absoluteDir();
+    for (const QString &trovato : cartella.entryList({prefisso + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        const auto corrispondenza = suffisso.match(trovato);
+        if (!corrispondenza.hasMatch() || trovato.size() != corrispondenza.capturedEnd() ||
+            trovato.left(corrispondenza.capturedStart()) != file.fileName())
+            continue;
+        bool numero = false;
+        const qint64 pid = corrispondenza.captured(1).toLongLong(&numero);
+        if (!numero || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            continue;
+        const bool vivo = ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+        if (!vivo || pid == ::getpid())
+            cartella.remove(trovato);
+    }
+}
+
 // Writes fileName through a temporary file in the same folder, renamed over it by conferma(), so
 // that an existing fileName stays intact until the new content is complete on disk. Without
 // conferma() the temporary file goes and fileName is left as it was.
@@ -443,6 +473,7 @@ public:
             mode = st.st_mode & 07777;
             keepMode = true;
         }
+        rimuoviTemporaneiAbbandonati(m_nome);
         static unsigned counter = 0;
         for (int attempt = 0; m_fd < 0; ++attempt) {
             m_temporaneo = m_nome + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter);
