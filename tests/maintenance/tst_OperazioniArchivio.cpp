@@ -190,7 +190,7 @@ private slots:
             << "senza colonna"
             << "Il file non è un archivio di questo programma: nella tabella VersioneDB manca la colonna DataAggiornamento.";
         QTest::newRow("backup of another program's database with the key")
-            << "estranea" << "Il file non è un archivio di questo programma: manca la tabella";
+            << "estranea" << "Il file non è un archivio di questo programma: nella tabella VersioneDB manca la colonna Versione.";
         QTest::newRow("backup marked with a newer version") << "versione nuova" << "Il file è un archivio della versione 4,";
         QTest::newRow("backup with a newer upgrade step") << "passo nuovo" << "Il file ha l'aggiornamento n. 99 ";
     }

@@ -22,27 +22,27 @@ constexpr int ArchivioNonValido = 3049; // "cannot open database file", as the p
 
 // A file made by another program, or by an older or damaged copy of this one, would leave every
 // window that reads a missing table or column failing once it is in use.
-void controllaTabelle(db::Connection &file)
+void controllaTabella(db::Connection &file, const QString &tabella, const QStringList &colonne)
 {
-    for (const auto &[tabella, colonne] : tabelleDelProgramma()) {
-        // The name comes from the program's own schema.
-        auto info = file.prepara(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabella));
-        QSet<QString> presenti;
-        while (info.next())
-            presenti.insert(info.testo(1).toLower());
-        if (presenti.isEmpty())
-            nonValido(QStringLiteral("Il file non è un archivio di questo programma: manca la tabella %1.").arg(tabella));
-        for (const QString &colonna : colonne)
-            if (!presenti.contains(colonna.toLower()))
-                nonValido(QStringLiteral("Il file non è un archivio di questo programma: nella tabella %1 manca la "
-                                         "colonna %2.")
-                              .arg(tabella, colonna));
-    }
+    // The name comes from the program's own schema.
+    auto info = file.prepara(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabella));
+    QSet<QString> presenti;
+    while (info.next())
+        presenti.insert(info.testo(1).toLower());
+    if (presenti.isEmpty())
+        nonValido(QStringLiteral("Il file non è un archivio di questo programma: manca la tabella %1.").arg(tabella));
+    for (const QString &colonna : colonne)
+        if (!presenti.contains(colonna.toLower()))
+            nonValido(QStringLiteral("Il file non è un archivio di questo programma: nella tabella %1 manca la "
+                                     "colonna %2.")
+                          .arg(tabella, colonna));
 }
 
 // A newer program's file may hold what this one does not know how to keep.
 void controllaVersione(db::Connection &file)
 {
+    const QString tabella = QStringLiteral("VersioneDB");
+    controllaTabella(file, tabella, tabelleDelProgramma().at(tabella));
     auto versione = file.prepara(QStringLiteral("SELECT Versione FROM VersioneDB LIMIT 1"));
     if (!versione.next())
         nonValido(QStringLiteral("Il file non contiene la riga della versione dell'archivio."));
@@ -104,8 +104,12 @@ void verificaArchivio(const QString &percorso)
         if (!controllo.next() || controllo.testo(0) != QLatin1String("ok"))
             throw Errore(ArchivioNonValido, QStringLiteral("Il controllo di integrità del file non è riuscito: %1")
                                                 .arg(controllo.testo(0)));
-        controllaTabelle(*file);
         controllaVersione(*file);
+        // An older file gets the steps it lacks, as opening it would give them, before its tables
+        // are compared with the program's.
+        db::applicaAggiornamenti(*file);
+        for (const auto &[tabella, colonne] : tabelleDelProgramma())
+            controllaTabella(*file, tabella, colonne);
     } catch (const db::DbError &errore) {
         throw Errore(ArchivioNonValido, QStringLiteral("Il file non è un archivio valido: %1").arg(errore.descrizione()));
     }
