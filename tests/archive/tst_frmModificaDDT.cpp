@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace testsupport;
@@ -187,6 +188,10 @@ private slots:
         QVERIFY(!f->InModifica());
         report::Report &ddt = report::layout(QStringLiteral("arptDDTvb"));
         ddt.impostaDati({});
+        QTimer::singleShot(0, [] {
+            if (QWidget *modale = QApplication::activeModalWidget())
+                modale->close();
+        });
         premi(f, QStringLiteral("cmdDocumento_2"));
         QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("8"));
         QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
