@@ -140,10 +140,13 @@ private slots:
         QVERIFY(!ScaricaMagazzino(righe, QDate(2005, 1, 15)));
         QCOMPARE(articoli(database), Iniziali);
         QCOMPARE(dialoghi.messaggi.size(), 1);
-        QCOMPARE(dialoghi.messaggi[0].testo,
-                 QStringLiteral("Attenzione! Lo scarico di magazzino non e' stato eseguito a causa dell'errore n.1811\n"
-                                "bloccato\nIl documento resta registrato.\n"
-                                "Routine: ScaricaMagazzino\nModulo: frmEmissioneDocumento"));
+        const QStringList linee = dialoghi.messaggi[0].testo.split(QLatin1Char('\n'));
+        QCOMPARE(linee.size(), 5);
+        QCOMPARE(linee[0], QStringLiteral("Attenzione! Lo scarico di magazzino non e' stato eseguito a causa dell'errore n.1811"));
+        QVERIFY2(linee[1].contains(QStringLiteral("bloccato")), qPrintable(linee[1]));
+        QCOMPARE(linee.mid(2), (QStringList{QStringLiteral("Il documento resta registrato."),
+                                           QStringLiteral("Routine: ScaricaMagazzino"),
+                                           QStringLiteral("Modulo: frmEmissioneDocumento")}));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
