@@ -14,6 +14,7 @@
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
+#include "maintenance/data/FileAbbandonati.h"
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
@@ -28,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -135,8 +137,13 @@ QStringList avanzi(const QString &cartella, const QString &radice)
             trovati << nome;
     for (const QString &nome : QDir(radice).entryList({QStringLiteral("*.tmp-*")}, QDir::Files))
         trovati << nome;
-    if (QFile::exists(manutenzione::fileIstantanea()))
-        trovati << manutenzione::fileIstantanea();
+    // Snapshots of processes that are gone (another program's backup may be running meanwhile).
+    const QRegularExpression istantanea(QStringLiteral("^DBQVEURO_istantanea-(\\d+)\\.mdb$"));
+    for (const QString &nome : QDir::temp().entryList({QStringLiteral("DBQVEURO_istantanea-*")}, QDir::Files)) {
+        const auto trovata = istantanea.match(nome);
+        if (trovata.hasMatch() && !manutenzione::processoVivo(trovata.captured(1).toLongLong()))
+            trovati << QDir::temp().filePath(nome);
+    }
     return trovati;
 }
 

@@ -327,8 +327,10 @@ private slots:
         QTemporaryDir cartella;
         const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
         const QString lavoro = manutenzione::fileLavoroRipristino(database.percorso());
+        const QString istantaneaAbbandonata = QDir::temp().filePath(QStringLiteral("DBQVEURO_istantanea-99999999.mdb"));
         const QStringList avanzi{backup + QStringLiteral(".tmp-99999999-1"), backup + QStringLiteral(".tmp-99999998-7"),
-                                 lavoro + QStringLiteral(".tmp-99999999-2"), lavoro, manutenzione::fileIstantanea()};
+                                 lavoro + QStringLiteral(".tmp-99999999-2"), lavoro, manutenzione::fileIstantanea(),
+                                 istantaneaAbbandonata};
         for (const QString &avanzo : avanzi)
             scriviFile(avanzo, "avanzo di un'operazione interrotta");
         const QString vivo = backup + QStringLiteral(".tmp-1-1"); // pid 1 is always running
@@ -346,6 +348,7 @@ private slots:
                                              QStringLiteral("dbqveuro.mdb")}));
         QVERIFY(istantaneaVista);
         QVERIFY(!QFile::exists(manutenzione::fileIstantanea()));
+        QVERIFY(!QFile::exists(istantaneaAbbandonata));
         QCOMPARE(fileIn(cartella.path()), (QStringList{QStringLiteral("DBQVEURO_Backup.bk"), QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1")}));
 
         manutenzione::ripristinaArchivio(h, backup);

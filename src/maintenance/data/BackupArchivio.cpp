@@ -2,10 +2,12 @@
 
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
+#include "maintenance/data/FileAbbandonati.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,13 +15,8 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace manutenzione {
-
-namespace {
-
-} // namespace
 
 HuffmanError comeErroreCodec(const db::DbError &errore, const QString &origine)
 {
@@ -108,21 +105,24 @@ struct RimuoviFile
     ~RimuoviFile() { QFile::remove(percorso); }
 };
 
+const QString PrefissoIstantanea = QStringLiteral("DBQVEURO_istantanea-");
+
 } // namespace
 
 QString fileIstantanea()
 {
-    // In the temporary folder: the database's own folder may be read-only. One name per user, so
-    // that the next backup finds and replaces what one cut short left there.
-    return QDir::temp().filePath(QStringLiteral("DBQVEURO_istantanea-%1.mdb").arg(::getuid()));
+    // In the temporary folder: the database's own folder may be read-only. Named after the process,
+    // as two backups may run at once there.
+    return QDir::temp().filePath(PrefissoIstantanea + QString::number(QCoreApplication::applicationPid()) +
+                                 QStringLiteral(".mdb"));
 }
 
 bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std::function<void()> &inAttesa)
 {
     db::Connection &connessione = contesto().connessione();
     const QString istantanea = fileIstantanea();
-    // One left by a run that was cut short is ours to replace.
-    QFile::remove(istantanea);
+    // The snapshots of backups that were cut short.
+    rimuoviFileAbbandonati(QDir::tempPath(), PrefissoIstantanea, QStringLiteral("\\.mdb"));
     RimuoviFile rimuovi{istantanea};
     try {
         LetturaBloccata lettura(connessione);

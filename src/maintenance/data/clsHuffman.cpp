@@ -1,9 +1,9 @@
 #include "maintenance/data/clsHuffman.h"
 
-#include <QDir>
+#include "maintenance/data/FileAbbandonati.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -11,9 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <csignal>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -426,29 +424,6 @@ private:
     qint64 m_letti = 0;
 };
 
-// The temporary files of `nome` ("nome.tmp-<pid>-<n>") left by a process that is gone: one that was
-// killed while it wrote never removed its own. A living process's file is left alone.
-void rimuoviTemporaneiAbbandonati(const QByteArray &nome)
-{
-    const QFileInfo file(QFile::decodeName(nome));
-    static const QRegularExpression suffisso(QStringLiteral("\\.tmp-(\\d+)-\\d+$"));
-    const QString prefisso = file.fileName() + QStringLiteral(".tmp-");
-    QDir cartella = file.absoluteDir();
-    for (const QString &trovato : cartella.entryList({prefisso + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
-        const auto corrispondenza = suffisso.match(trovato);
-        if (!corrispondenza.hasMatch() || trovato.size() != corrispondenza.capturedEnd() ||
-            trovato.left(corrispondenza.capturedStart()) != file.fileName())
-            continue;
-        bool numero = false;
-        const qint64 pid = corrispondenza.captured(1).toLongLong(&numero);
-        if (!numero || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-            continue;
-        const bool vivo = ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-        if (!vivo || pid == ::getpid())
-            cartella.remove(trovato);
-    }
-}
-
 // Writes fileName through a temporary file in the same folder, renamed over it by conferma(), so
 // that an existing fileName stays intact until the new content is complete on disk. Without
 // conferma() the temporary file goes and fileName is left as it was.
@@ -473,7 +448,10 @@ public:
             mode = st.st_mode & 07777;
             keepMode = true;
         }
-        rimuoviTemporaneiAbbandonati(m_nome);
+        // "nome.tmp-<pid>-<n>" files that a killed process left.
+        const QFileInfo file(QFile::decodeName(m_nome));
+        manutenzione::rimuoviFileAbbandonati(file.absolutePath(), file.fileName() + QStringLiteral(".tmp-"),
+                                             QStringLiteral("-\\d+"));
         static unsigned counter = 0;
         for (int attempt = 0; m_fd < 0; ++attempt) {
             m_temporaneo = m_nome + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter);
