@@ -1,8 +1,11 @@
 // Backup, restore and compaction cut short: a child process runs the operation on a copy of the
 // database and is killed (SIGKILL) at a random moment of it; afterwards the database must open
 // with its key, pass the integrity check and hold exactly the rows it held before, or, after a
-// restore that got as far as replacing the file, exactly the backup's rows. Then the same
-// operation runs again to its end in the same folder, over whatever the cut left there.
+// restore that got as far as replacing the file, exactly the backup's rows. A backup file that
+// is there after a cut backup is decoded and checked as a restore checks it, and must hold the
+// database's rows. Then the same operation runs again to its end in the same folder, over
+// whatever the cut left there: afterwards no work file of it may be left anywhere. Only kills
+// that landed while the child was at work count, and the runs asked for must all be such kills.
 //
 //   bench_interruzioni_manutenzione <database.mdb> [runs]      (default 20 for each operation)
 //
@@ -11,7 +14,9 @@
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
+#include "maintenance/data/FileAbbandonati.h"
 #include "maintenance/data/RipristinoArchivio.h"
+#include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
@@ -24,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -97,6 +103,48 @@ QByteArray impronta(const QString &percorso, QString &problema)
         problema = errore.descrizione();
         return {};
     }
+}
+
+// The backup decoded and checked as the restore does, then compared with the rows it must hold.
+// Empty when it is right.
+QString controllaBackup(const QString &backup, const QString &decodificato, const QByteArray &attesa)
+{
+    QFile::remove(decodificato);
+    try {
+        clsHuffman codec;
+        codec.decodificaFile(backup, decodificato);
+        manutenzione::verificaArchivio(decodificato);
+    } catch (const HuffmanError &errore) {
+        return QStringLiteral("the backup does not decode: ") + errore.description();
+    } catch (const Errore &errore) {
+        return QStringLiteral("the backup is refused: ") + errore.descrizione();
+    }
+    QString problema;
+    const QByteArray righe = impronta(decodificato, problema);
+    QFile::remove(decodificato);
+    if (righe != attesa)
+        return problema.isEmpty() ? QStringLiteral("the backup holds other rows") : problema;
+    return {};
+}
+
+// Work files an operation left behind: its temporary files beside the database and the backup,
+// the restore's and the compaction's work files, the backup's snapshot.
+QStringList avanzi(const QString &cartella, const QString &radice)
+{
+    QStringList trovati;
+    for (const QString &nome : QDir(cartella).entryList(QDir::Files))
+        if (nome != QLatin1String("dbqveuro.mdb") && !nome.startsWith(QLatin1String("dbqveuro_")))
+            trovati << nome;
+    for (const QString &nome : QDir(radice).entryList({QStringLiteral("*.tmp-*")}, QDir::Files))
+        trovati << nome;
+    // Snapshots of processes that are gone (another program's backup may be running meanwhile).
+    const QRegularExpression istantanea(QStringLiteral("^DBQVEURO_istantanea-(\\d+)\\.mdb$"));
+    for (const QString &nome : QDir::temp().entryList({QStringLiteral("DBQVEURO_istantanea-*")}, QDir::Files)) {
+        const auto trovata = istantanea.match(nome);
+        if (trovata.hasMatch() && !manutenzione::processoVivo(trovata.captured(1).toLongLong()))
+            trovati << QDir::temp().filePath(nome);
+    }
+    return trovati;
 }
 
 void svuota(const QString &cartella)
@@ -194,34 +242,62 @@ int main(int argc, char **argv)
             std::printf("%s: does not run to its end\n", qPrintable(operazione));
             return 1;
         }
-        int uccisi = 0, primaDellaSostituzione = 0, dopo = 0, falliti = 0;
-        for (int prova = 0; prova < prove; ++prova) {
+        const bool diBackup = operazione == QLatin1String("backup");
+        const QString decodificato = radice.filePath(QStringLiteral("decodificato.mdb"));
+        int uccisi = 0, mancati = 0, primaDellaSostituzione = 0, dopo = 0, backupControllati = 0, falliti = 0;
+        const auto errore = [&](qint64 dopoUs, const QString &cosa) {
+            ++falliti;
+            std::printf("%s, killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
+                        qPrintable(cosa));
+        };
+        for (int tentativo = 0; uccisi < prove && tentativo < prove * 4; ++tentativo) {
             svuota(cartella);
             QFile::copy(originale, database);
-            const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata * 11 / 10)(caso);
-            if (esegui(programma.toLocal8Bit().constData(), operazione, database, sorgente, dopoUs) == -1)
-                ++uccisi;
-            QString errore;
-            const QByteArray adesso = impronta(database, errore);
+            if (diBackup)
+                QFile::remove(backup);
+            const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata)(caso);
+            if (esegui(programma.toLocal8Bit().constData(), operazione, database, sorgente, dopoUs) != -1) {
+                // The child had ended: the kill missed the work, and the next ones are drawn sooner.
+                ++mancati;
+                durata = durata * 9 / 10;
+                continue;
+            }
+            ++uccisi;
+            QString problema;
+            const QByteArray adesso = impronta(database, problema);
             if (adesso == primaDi)
                 ++primaDellaSostituzione;
             else if (operazione == QLatin1String("ripristino") && adesso == delBackup)
                 ++dopo;
-            else {
-                ++falliti;
-                std::printf("%s, killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
-                            errore.isEmpty() ? "rows differ" : qPrintable(errore));
+            else
+                errore(dopoUs, problema.isEmpty() ? QStringLiteral("rows differ") : problema);
+            if (diBackup && QFile::exists(backup)) {
+                ++backupControllati;
+                const QString esito = controllaBackup(backup, decodificato, primaDi);
+                if (!esito.isEmpty())
+                    errore(dopoUs, esito);
             }
-            // Over what the cut left behind, the operation runs again to its end.
+            // Over what the cut left behind, the operation runs again to its end, and leaves nothing.
             if (esegui(programma.toLocal8Bit().constData(), operazione, database, sorgente, -1) != 0) {
-                ++falliti;
-                std::printf("%s, after a kill at %lld us: the next run fails\n", qPrintable(operazione),
-                            static_cast<long long>(dopoUs));
+                errore(dopoUs, QStringLiteral("the next run fails"));
+                continue;
+            }
+            const QStringList rimasti = avanzi(cartella, radice.path());
+            if (!rimasti.isEmpty())
+                errore(dopoUs, QStringLiteral("left behind after the next run: ") + rimasti.join(QStringLiteral(", ")));
+            if (diBackup) {
+                const QString esito = controllaBackup(backup, decodificato, primaDi);
+                if (!esito.isEmpty())
+                    errore(dopoUs, QStringLiteral("after the next run, ") + esito);
             }
         }
-        std::printf("%-13s %d runs over %.1f ms: %d killed, afterwards %d with the rows before, %d with the backup's rows, "
-                    "%d wrong\n", qPrintable(operazione), prove, durata / 1000.0, uccisi, primaDellaSostituzione, dopo, falliti);
-        tuttoBene = tuttoBene && falliti == 0;
+        std::printf("%-13s %d kills while at work (%d missed) over %.1f ms: afterwards %d with the rows before, %d with "
+                    "the backup's rows, %d backups checked, %d wrong\n",
+                    qPrintable(operazione), uccisi, mancati, durata / 1000.0, primaDellaSostituzione, dopo,
+                    backupControllati, falliti);
+        if (uccisi < prove)
+            std::printf("%s: too few kills landed inside the work, %d of %d\n", qPrintable(operazione), uccisi, prove);
+        tuttoBene = tuttoBene && falliti == 0 && uccisi >= prove;
     }
     return misure::esito(tuttoBene, ingresso);
 }

@@ -1,15 +1,17 @@
 // Registration and stock unload cut short: a child process registers an invoice of 50 lines with
-// three instalments into a copy of the database and unloads its stock, and is killed (SIGKILL) at
-// a random moment. Afterwards the file must pass the integrity check and hold either the whole
-// document with its lines and instalments or nothing of it, and either the whole unload or none
-// of it (and no unload without its document).
+// three instalments and their stock unload (one transaction) into a copy of the database, then
+// waits as long again, as the window does while its "registrato" message is on the screen, and
+// is killed (SIGKILL) at a random moment of the whole. Afterwards the file must pass the
+// integrity check and hold either the whole document with its lines, instalments and unload, or
+// nothing of it: a document without its unload is a fault too. The runs count only the kills that
+// landed while the child was at work, before and after the commit: each kind must be there, and
+// the runs asked for must all be such kills.
 //
 //   bench_interruzioni_registrazione <large.mdb> [runs]      (default 20)
 //
 // The input file is copied and left as it was.
 #include "core/data/Impostazioni.h"
 #include "documents/data/RegistrazioneDocumento.h"
-#include "documents/data/ScaricoMagazzino.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -51,8 +53,17 @@ int figlio(const QString &database)
         const char via = '!';
         if (::write(STDOUT_FILENO, &via, 1) != 1)
             return 1;
-        if (!documenti::RegistraDocumento(d) || !documenti::ScaricaMagazzino(d.righe, d.testata.data))
+        QElapsedTimer lavoro;
+        lavoro.start();
+        d.scaricaMagazzino = true;
+        const auto registrato = documenti::RegistraDocumento(d);
+        if (!registrato || !registrato->scarico.eseguito || !registrato->scarico.codiciSenzaArticolo.isEmpty())
             return 1;
+        // Committed: the parent learns it after the kill, then the message "is on the screen".
+        const char registrata = '=';
+        if (::write(STDOUT_FILENO, &registrata, 1) != 1)
+            return 1;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(lavoro.nsecsElapsed()));
         return 0;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
@@ -116,8 +127,10 @@ double scaricoIniziale(const QString &percorso)
 }
 
 // Runs the child; with `dopoUs` >= 0 it is killed that many microseconds after its registration
-// began. The exit status, or -1 when it was killed; `durataUs` is how long it ran.
-int esegui(const char *programma, const QString &database, qint64 dopoUs, qint64 *durataUs = nullptr)
+// began. The exit status, or -1 when it was killed; `durataUs` is how long it ran; `registrata`
+// whether it had committed the document.
+int esegui(const char *programma, const QString &database, qint64 dopoUs, qint64 *durataUs = nullptr,
+           bool *registrata = nullptr)
 {
     int tubo[2];
     if (::pipe(tubo) != 0)
@@ -134,7 +147,6 @@ int esegui(const char *programma, const QString &database, qint64 dopoUs, qint64
     ::close(tubo[1]);
     char via = 0;
     const bool partito = ::read(tubo[0], &via, 1) == 1;
-    ::close(tubo[0]);
     QElapsedTimer tempo;
     tempo.start();
     if (partito && dopoUs >= 0) {
@@ -145,6 +157,12 @@ int esegui(const char *programma, const QString &database, qint64 dopoUs, qint64
     ::waitpid(pid, &st, 0);
     if (durataUs)
         *durataUs = tempo.nsecsElapsed() / 1000;
+    // What the child wrote before it ended: '=' once the document was committed.
+    char dopo = 0;
+    const bool commit = partito && ::read(tubo[0], &dopo, 1) == 1 && dopo == '=';
+    ::close(tubo[0]);
+    if (registrata)
+        *registrata = commit;
     if (WIFSIGNALED(st))
         return -1;
     return WEXITSTATUS(st);
@@ -181,29 +199,43 @@ int main(int argc, char **argv)
         return 1;
     }
     std::mt19937 caso(20261213);
-    int uccisi = 0, niente = 0, soloDocumento = 0, tutto = 0, falliti = 0;
-    for (int prova = 0; prova < prove; ++prova) {
+    // A run counts when its kill landed while the child was at work; one that missed (the child had
+    // ended) is repeated with the kills drawn from a shorter span.
+    int uccisi = 0, primaDelCommit = 0, dopoIlCommit = 0, mancati = 0, niente = 0, tutto = 0, falliti = 0;
+    for (int tentativo = 0; uccisi < prove && tentativo < prove * 4; ++tentativo) {
         QFile::remove(database);
         QFile::copy(originale, database);
-        const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata * 11 / 10)(caso);
-        if (esegui(programma.constData(), database, dopoUs) == -1)
-            ++uccisi;
+        const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata)(caso);
+        bool registrata = false;
+        if (esegui(programma.constData(), database, dopoUs, nullptr, &registrata) != -1) {
+            ++mancati;
+            durata = durata * 9 / 10;
+            continue;
+        }
+        ++uccisi;
+        ++(registrata ? dopoIlCommit : primaDelCommit);
         QString problema;
         const Stato s = stato(database, prima, problema);
-        if (s.documento == 0 && s.scarico == 0)
+        if (s.documento == 0 && s.scarico == 0 && !registrata)
             ++niente;
-        else if (s.documento == 1 && s.scarico == 0)
-            ++soloDocumento;
         else if (s.documento == 1 && s.scarico == 1)
             ++tutto;
         else {
             ++falliti;
-            std::printf("killed after %lld us: %s\n", static_cast<long long>(dopoUs),
-                        problema.isEmpty() ? "unload without its document" : qPrintable(problema));
+            std::printf("killed after %lld us%s: %s\n", static_cast<long long>(dopoUs),
+                        registrata ? " (committed)" : "",
+                        !problema.isEmpty()      ? qPrintable(problema)
+                        : s.documento == 1       ? "the document without its unload"
+                        : s.scarico == 1         ? "an unload without its document"
+                                                 : "nothing stored after the commit");
         }
     }
-    std::printf("%d runs over %.1f ms: %d killed; afterwards %d with nothing, %d with the document only, "
-                "%d with document and unload, %d wrong\n",
-                prove, durata / 1000.0, uccisi, niente, soloDocumento, tutto, falliti);
-    return misure::esito(falliti == 0, ingresso);
+    std::printf("%d kills while at work (%d before the commit, %d after it; %d missed) over %.1f ms: afterwards %d "
+                "with nothing, %d with document and unload, %d wrong\n",
+                uccisi, primaDelCommit, dopoIlCommit, mancati, durata / 1000.0, niente, tutto, falliti);
+    const bool abbastanza = uccisi >= prove && primaDelCommit > 0 && dopoIlCommit > 0;
+    if (!abbastanza)
+        std::printf("too few kills landed inside the work: %d of %d asked for, %d before and %d after the commit\n",
+                    uccisi, prove, primaDelCommit, dopoIlCommit);
+    return misure::esito(falliti == 0 && abbastanza, ingresso);
 }

@@ -34,7 +34,9 @@ constexpr double LimiteMs = 50.0;
 void registra(documenti::DocumentoDaRegistrare &d)
 {
     d.numero = modMain::ProssimoNumeroDocumento(QStringLiteral("Fatture"), d.registro);
-    if (!documenti::RegistraDocumento(d) || !documenti::ScaricaMagazzino(d.righe, d.testata.data))
+    d.scaricaMagazzino = true;
+    const auto registrato = documenti::RegistraDocumento(d);
+    if (!registrato || !registrato->scarico.eseguito || !registrato->scarico.codiciSenzaArticolo.isEmpty())
         std::exit(2);
 }
 

@@ -20,13 +20,15 @@ class EditorDocumento : public FinestraDocumento
 {
     Q_OBJECT
 public:
-    // The stored document's key: set before a load, which reads the document it names.
+    // The key of the document to load: set before a load, which reads the document it names. The
+    // getters give the key of the document shown, which changes only once a load has read its
+    // document: a load that fails leaves save and print on the document shown.
     int AnnoDocumento() const { return m_chiave.anno; }
-    void setAnnoDocumento(int anno) { m_chiave.anno = anno; }
+    void setAnnoDocumento(int anno) { m_chiaveRichiesta.anno = anno; }
     qint32 NumeroDocumento() const { return m_chiave.numero; }
-    void setNumeroDocumento(qint32 numero) { m_chiave.numero = numero; }
+    void setNumeroDocumento(qint32 numero) { m_chiaveRichiesta.numero = numero; }
     int NumeroRegistro() const { return m_chiave.registro; }
-    void setNumeroRegistro(int registro) { m_chiave.registro = registro; }
+    void setNumeroRegistro(int registro) { m_chiaveRichiesta.registro = registro; }
 
     bool InModifica() const { return m_inModifica; }
     // A document was loaded into the window.
@@ -61,7 +63,7 @@ protected:
     // whichever comes first.
     virtual void costruisci() = 0;
     void costruisciUnaVolta();
-    // Loads the stored document again; errors reach the caller.
+    // Loads the stored document shown again; errors reach the caller.
     virtual void ricarica() = 0;
     // Saves the edits; true once they are stored.
     virtual bool registraModifiche() = 0;
@@ -100,7 +102,9 @@ protected:
     QDateEdit *dtpDataDocumento = nullptr;
     QLineEdit *txtScontoGenerale = nullptr;
     bool m_inModifica = false;
+    // The key of the document the last successful load read, and the one the next load reads.
     documenti::ChiaveDocumento m_chiave;
+    documenti::ChiaveDocumento m_chiaveRichiesta;
 
 private:
     bool m_costruita = false;

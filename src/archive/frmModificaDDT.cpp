@@ -138,8 +138,8 @@ void frmModificaDDT::CaricaDDTEsistente()
 {
     costruisciUnaVolta();
     const clsCursorWait attesa;
-    // Read first: a note that is not there leaves the window as it was.
-    archivio::DDTEsistente b = archivio::CaricaDDTEsistente(m_chiave);
+    // Read first: a note that is not there leaves the window as it was, still naming the note it shows.
+    archivio::DDTEsistente b = archivio::CaricaDDTEsistente(m_chiaveRichiesta);
     for (QWidget *cornice : cornici())
         cornice->setEnabled(false);
 
@@ -161,6 +161,7 @@ void frmModificaDDT::CaricaDDTEsistente()
     if (m_elenco->rowCount() > 0)
         m_righe->RendiCorrente(m_elenco->rowCount() - 1);
     AggiornaTotali();
+    m_chiave = b.chiave;
     m_memorizzata = std::move(b);
     AbilitaCampi();
 }
@@ -203,7 +204,7 @@ bool frmModificaDDT::registraModifiche()
 
 void frmModificaDDT::stampa()
 {
-    modStampe::StampaDDT(txtNumeroDocumento->text().toInt(), m_chiave.registro);
+    modStampe::StampaDDT(m_chiave.numero, m_chiave.registro);
 }
 
 void frmModificaDDT::mostraCliente()

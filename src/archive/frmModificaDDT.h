@@ -33,7 +33,11 @@ private:
     void SelezionaTipoBolla(const documenti::CausaleBolla &causale);
 
     // EditorDocumento
-    void ricarica() override { CaricaDDTEsistente(); }
+    void ricarica() override
+    {
+        m_chiaveRichiesta = m_chiave;
+        CaricaDDTEsistente();
+    }
     bool registraModifiche() override;
     void stampa() override;
     void AbilitaCampi() override;

@@ -141,7 +141,8 @@ void frmModificaFattura::collegaGestori()
 // Built once, when it is first shown or first loaded, whichever comes first.
 void frmModificaFattura::costruisci()
 {
-    setWindowTitle(m_proforma ? QStringLiteral("Modifica Preventivo di Spesa N.") : QStringLiteral("Modifica Fattura N."));
+    setWindowTitle(m_proformaRichiesta ? QStringLiteral("Modifica Preventivo di Spesa N.")
+                                       : QStringLiteral("Modifica Fattura N."));
     m_inModifica = false;
     modMain::CaricaCodiciIva(m_campi.cmbIva);
     m_campi.cmbIva->setCurrentIndex(-1);
@@ -168,20 +169,21 @@ void frmModificaFattura::CaricaFatturaEsistente()
     costruisciUnaVolta();
     const clsCursorWait attesa;
     const bool inModifica = m_inModifica;
-    // Read first: a document that is not there leaves the window as it was.
-    archivio::FatturaEsistente f = archivio::CaricaFatturaEsistente(m_proforma, m_chiave);
+    // Read first: a document that is not there leaves the window as it was, still naming the
+    // document it shows.
+    const bool proforma = m_proformaRichiesta;
+    archivio::FatturaEsistente f = archivio::CaricaFatturaEsistente(proforma, m_chiaveRichiesta);
 
     for (QWidget *cornice : cornici())
         cornice->setEnabled(false);
     fraDocumentiCorrelati->setEnabled(true);
-    const QString base = m_proforma ? QStringLiteral("Modifica Preventivo di Spesa N.")
+    const QString base = proforma ? QStringLiteral("Modifica Preventivo di Spesa N.")
                                     : QStringLiteral("Modifica Fattura N.");
 
     qint32 idCliente = f.testata.idCliente;
     modFunzioniComuni::CercaCliente(*this, 2, idCliente);
 
     MostraChiave(f.chiave);
-    IDFattura = f.idFattura;
     MostraTestata(f.testata);
     cmbCausaleTrasporto->setEditText(f.causaleTrasporto);
     txtNoteGeneriche->setPlainText(f.noteGeneriche);
@@ -204,12 +206,12 @@ void frmModificaFattura::CaricaFatturaEsistente()
         m_tipoModifica = 2;
         setWindowTitle(base + QLatin1Char(' ') + numero);
         SSTab1->setTabVisible(SchedaSpedizione, true);
-        SSTab1->setTabEnabled(SchedaSpedizione, !m_proforma);
+        SSTab1->setTabEnabled(SchedaSpedizione, !proforma);
         SSTab1->setTabEnabled(SchedaDocumenti, false);
-        SSTab1->setTabEnabled(SchedaScadenzario, !m_proforma);
-        if (!m_proforma && f.tipoDocumento == 4)
+        SSTab1->setTabEnabled(SchedaScadenzario, !proforma);
+        if (!proforma && f.tipoDocumento == 4)
             setWindowTitle(QStringLiteral("Nota di credito n.") + QLatin1Char(' ') + numero);
-        else if (!m_proforma && f.tipoDocumento == 5)
+        else if (!proforma && f.tipoDocumento == 5)
             setWindowTitle(QStringLiteral("Nota di debito n.") + QLatin1Char(' ') + numero);
         for (QWidget *campo : {static_cast<QWidget *>(cmdDettagli[0]), static_cast<QWidget *>(cmdDettagli[2]),
                                static_cast<QWidget *>(m_campi.txtCodiceArticolo),
@@ -230,6 +232,11 @@ void frmModificaFattura::CaricaFatturaEsistente()
     Griglia->elenco().caricaScadenze(f.soloScadenze());
     // The stored schedule stays until the user asks for a recalculation.
     Griglia->setModificato(true);
+    // The window now names the document it shows, for the save and the print.
+    m_proforma = proforma;
+    m_tipoDocumento = m_tipoRichiesto;
+    m_chiave = f.chiave;
+    IDFattura = f.idFattura;
     m_memorizzata = std::move(f);
 
     if (inModifica) {
@@ -240,6 +247,14 @@ void frmModificaFattura::CaricaFatturaEsistente()
         m_inModifica = false;
         Griglia->setLocked(true);
     }
+}
+
+void frmModificaFattura::ricarica()
+{
+    m_proformaRichiesta = m_proforma;
+    m_tipoRichiesto = m_tipoDocumento;
+    m_chiaveRichiesta = m_chiave;
+    CaricaFatturaEsistente();
 }
 
 void frmModificaFattura::CaricaDDTCollegati(qint64 IDFattura)
@@ -309,7 +324,7 @@ void frmModificaFattura::modificaAttivata()
 
 void frmModificaFattura::StampaDocumento()
 {
-    const qint32 numero = txtNumeroDocumento->text().toInt();
+    const qint32 numero = m_chiave.numero;
     const int registro = m_chiave.registro;
     switch (m_tipoDocumento) {
     case 1: modStampe::StampaDDT(numero, registro); break;
@@ -369,7 +384,7 @@ bool frmModificaFattura::registraModifiche()
                   ui::Pulsanti::Ok, this);
     // What the window shows from now on is what was stored.
     try {
-        CaricaFatturaEsistente();
+        ricarica();
     } catch (const Errore &errore) {
         ui::mostraErrore(errore, QStringLiteral("frmModificaFattura"), QStringLiteral("RegistraModificheDocumento"), this);
     }

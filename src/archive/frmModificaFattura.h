@@ -24,12 +24,12 @@ public:
     static constexpr int SchedaScadenzario = 4;
 
     // The kind as the opener knows it (2 invoice, 3 pro-forma, 4 credit note, 5 debit note); it
-    // decides only the print.
+    // decides only the print. As the key, set for the next load; read, the document shown.
     int TipoDocumento() const { return m_tipoDocumento; }
-    void setTipoDocumento(int Value) { m_tipoDocumento = Value; }
+    void setTipoDocumento(int Value) { m_tipoRichiesto = Value; }
     // True: the document is in Proforma; false: in Fatture.
     bool FatturaProforma() const { return m_proforma; }
-    void setFatturaProforma(bool proforma) { m_proforma = proforma; }
+    void setFatturaProforma(bool proforma) { m_proformaRichiesta = proforma; }
 
     // Loads the document named by the key; a window in edit mode keeps its mode and captions.
     // Errors (a key that matches no document among them) reach the caller.
@@ -46,7 +46,7 @@ private:
     void costruisci() override;
 
     // EditorDocumento
-    void ricarica() override { CaricaFatturaEsistente(); }
+    void ricarica() override;
     bool registraModifiche() override;
     void stampa() override { StampaDocumento(); }
     void AbilitaCampi() override;
@@ -71,8 +71,11 @@ private:
     QGroupBox *fraDocumentiCorrelati;
     QTreeWidget *lvwDocumenti;
 
+    // The document shown, and the one the next load reads.
     int m_tipoDocumento = 0;
     bool m_proforma = false;
+    int m_tipoRichiesto = 0;
+    bool m_proformaRichiesta = false;
     int m_tipoModifica = 2;
     qint64 IDFattura = 0;
     // The document as last read, for what the save keeps unless the user changed it.

@@ -11,6 +11,7 @@
 #include "documents/data/FunzioniDettaglio.h"
 #include "documents/data/RigaDaCampi.h"
 #include "documents/data/TestiDettaglio.h"
+#include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/GestoriProtetti.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTreeView>
+#include <utility>
 
 namespace documenti {
 
@@ -57,7 +59,7 @@ void ControlloreRighe::collega()
         ui::collega(campo, &QLineEdit::textChanged, m_finestra,
                     [this] {
                         if (!CalcoloInCorso)
-                            modFunzioniComuni::CalcolaTotaleRiga(m_documento);
+                            CalcolaTotaleRiga();
                     },
                     QStringLiteral("CalcolaTotaleRiga"));
     ui::collega(lvwDettagli->selectionModel(), &QItemSelectionModel::currentRowChanged, m_finestra,
@@ -159,14 +161,15 @@ void ControlloreRighe::AggiungiDettaglio()
             ui::messaggio(m_testi.troppiCodiciIva, ui::Icona::Informazione, m_testi.titolo, ui::Pulsanti::Ok, m_finestra);
         return;
     }
-    m_elenco.aggiungi(RigaArticoloDaCampi(m_documento, m_elenco.nuovaChiave(false), m_sconti));
+    const RigaDettaglio riga = RigaArticoloDaCampi(m_documento, m_elenco.nuovaChiave(false), m_sconti);
+    m_elenco.aggiungi(riga);
+    totaliORipristina([this, &riga] { m_elenco.rimuovi(riga.chiave); });
     RendiCorrente(m_elenco.rowCount() - 1);
     m_campi.txtCodiceArticolo->clear();
     m_campi.impostaIdArticolo(RigaDettaglio::ArticoloDigitato);
     modFunzioniComuni::PulisciCampiDettaglio(m_documento);
     // The next line starts from the customer's own discounts and price list.
     scontiDelCliente();
-    m_regole.aggiornaTotali();
     m_documento.impostaIdListino(m_regole.listinoOriginale());
     m_campi.txtCodiceArticolo->setFocus();
 }
@@ -229,7 +232,7 @@ void ControlloreRighe::ModificaDettaglio()
             modMain::SelezionaItemData(m_campi.cmbIva, int(riga.idCodiceIva));
         }
     }
-    modFunzioniComuni::CalcolaTotaleRiga(m_documento);
+    CalcolaTotaleRiga();
 }
 
 void ControlloreRighe::AggiornaDettaglio()
@@ -243,7 +246,8 @@ void ControlloreRighe::AggiornaDettaglio()
     } else if (!modFunzioniComuni::ValidaDettaglio(m_documento, m_testi.titolo)) {
         return;
     }
-    const QString chiave = m_elenco.riga(IndiceRigaInModifica).chiave;
+    const RigaDettaglio prima = m_elenco.riga(IndiceRigaInModifica);
+    const QString chiave = prima.chiave;
     const bool descrittiva =
         m_testi.descrittivaComeCaricata ? eraDescrittiva : modFunzioniComuni::VerificaRigaDescrittiva(m_documento);
     if (descrittiva) {
@@ -254,14 +258,41 @@ void ControlloreRighe::AggiornaDettaglio()
             return;
         m_elenco.sostituisci(chiave, RigaArticoloDaCampi(m_documento, chiave, m_sconti));
     }
+    if (!(eraDescrittiva && descrittiva))
+        totaliORipristina([this, &prima] { m_elenco.sostituisci(prima.chiave, prima); });
     RendiCorrente(IndiceRigaInModifica);
     m_campi.txtCodiceArticolo->clear();
     m_campi.impostaIdArticolo(RigaDettaglio::ArticoloDigitato);
     modFunzioniComuni::PulisciCampiDettaglio(m_documento);
-    if (!(eraDescrittiva && descrittiva))
-        m_regole.aggiornaTotali();
     ModoInserimento();
     m_documento.impostaIdListino(m_regole.listinoOriginale());
+}
+
+void ControlloreRighe::totaliORipristina(const std::function<void()> &ripristina)
+{
+    try {
+        m_regole.aggiornaTotali();
+    } catch (const Errore &) {
+        // Totals beyond the range of an amount: the list goes back to what it was, with its
+        // totals, the fields keep the line, and the error is shown.
+        ripristina();
+        m_regole.aggiornaTotali();
+        throw;
+    }
+}
+
+void ControlloreRighe::CalcolaTotaleRiga()
+{
+    try {
+        modFunzioniComuni::CalcolaTotaleRiga(m_documento);
+        TotaleRigaFallito = false;
+    } catch (const Errore &) {
+        // Shown once: each further keystroke of the same too large line leaves the total empty
+        // without another box.
+        if (std::exchange(TotaleRigaFallito, true))
+            return;
+        throw;
+    }
 }
 
 void ControlloreRighe::AnnullaModificaDettaglio()
@@ -386,7 +417,7 @@ void ControlloreRighe::txtSconto_LostFocus(int Index)
     if (!numero)
         sconto->setText(QStringLiteral("0"));
     m_sconti[std::size_t(Index)] = Percentuale::intera(numero ? valore : 0);
-    modFunzioniComuni::CalcolaTotaleRiga(m_documento);
+    CalcolaTotaleRiga();
 }
 
 void ControlloreRighe::txtDescrizione_DblClick()

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QModelIndex;
 class QPushButton;
@@ -100,6 +101,11 @@ private:
     void txtSconto_LostFocus(int Index);
     void txtDescrizione_DblClick();
     void informa(const QString &testo);
+    // The line total from the fields; a failure is shown once until a total is computed again.
+    void CalcolaTotaleRiga();
+    // The totals of the list as it now stands; when they cannot be computed, `ripristina` puts the
+    // list back, the totals are computed again, and the error goes on to be shown.
+    void totaliORipristina(const std::function<void()> &ripristina);
     // The customer's own discounts back in the discount fields and in effect.
     void scontiDelCliente();
 
@@ -118,6 +124,7 @@ private:
     bool RicercaArticoloInCorso = false;
     bool CalcoloInCorso = false;
     bool ModalitaEdit = false;
+    bool TotaleRigaFallito = false;
 };
 
 } // namespace documenti

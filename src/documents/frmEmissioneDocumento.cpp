@@ -433,6 +433,7 @@ documenti::DocumentoDaRegistrare frmEmissioneDocumento::datiDaRegistrare() const
             d.causale = documenti::CausaleBolla(documenti::CausaleBolla::Opzione(i), txtAltro->text());
     d.righe = m_elenco->righe();
     d.scadenze = Griglia->elenco().scadenze();
+    d.scaricaMagazzino = true;
     return d;
 }
 
@@ -447,7 +448,7 @@ void frmEmissioneDocumento::RegistraDocumento()
     if (!registrato)
         return;
     BloccaDocumentoRegistrato(*registrato);
-    documenti::ScaricaMagazzino(documento.righe, documento.testata.data, this);
+    documenti::MostraEsitoScarico(registrato->scarico, this);
 }
 
 void frmEmissioneDocumento::BloccaDocumentoRegistrato(const documenti::DocumentoRegistrato &registrato)

@@ -3,6 +3,8 @@
 
 #include "AmbienteModificaFattura.h"
 #include "archive/frmModificaDDT.h"
+#include "platform/report/FinestraAnteprima.h"
+#include "platform/report/Report.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace testsupport;
@@ -174,6 +177,26 @@ private slots:
         QCOMPARE(ambiente.dialoghi.messaggi.last().icona, ui::Icona::Critica);
         QCOMPARE(ambiente.aperta<frmModificaDDT>(), f);
         QCOMPARE(f->windowTitle(), QStringLiteral("D.D.T. N. 8"));
+        // The failed key is not kept: the note shown is the one read again and printed.
+        QCOMPARE(ApriDDTEsistente(8, 2), nullptr);
+        QCOMPARE(f->NumeroRegistro(), 1);
+        const int messaggi = int(ambiente.dialoghi.messaggi.size());
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        ambiente.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDocumento_1"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), messaggi + 1); // the question, no failed load
+        QVERIFY(!f->InModifica());
+        report::Report &ddt = report::layout(QStringLiteral("arptDDTvb"));
+        ddt.impostaDati({});
+        QTimer::singleShot(0, [] {
+            if (QWidget *modale = QApplication::activeModalWidget())
+                modale->close();
+        });
+        premi(f, QStringLiteral("cmdDocumento_2"));
+        QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("8"));
+        QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
+        if (ddt.finestraAnteprima())
+            ddt.finestraAnteprima()->close();
 
         premi(f, QStringLiteral("cmdDocumento_0"));
         ambiente.dialoghi.rispondi(ui::Risposta::No);

@@ -6,6 +6,8 @@
 #include "core/data/modFunzioniComuni.h"
 #include "documents/GrigliaScadenze.h"
 #include "documents/data/ElencoDettagli.h"
+#include "platform/report/FinestraAnteprima.h"
+#include "platform/report/Report.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -317,6 +320,55 @@ private slots:
         QVERIFY(f->InModifica());
         QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoDocumento"))->text(), QStringLiteral("83,45"));
         QCOMPARE(pulsanti(f, {"cmdDocumento_0", "cmdDocumento_1"}), QStringLiteral("&Aggiorna|Annulla"));
+    }
+
+    // A document that cannot be loaded leaves the window on the one it shows: "&Stampa" prints that
+    // one, "&Aggiorna" saves it in its own table and "Annulla" reads it again; the invoice that has
+    // the shown pro-forma's IDFattura is not touched.
+    void caricamentoFallitoLasciaIlDocumento()
+    {
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 3, 1);
+        QVERIFY(f);
+        const auto fatture = [&ambiente] {
+            return ambiente.database.righe(QStringLiteral("SELECT * FROM Fatture ORDER BY IDFattura")) +
+                   ambiente.database.righe(QStringLiteral("SELECT * FROM Fatture_Dettagli ORDER BY IDRiga")) +
+                   ambiente.database.righe(QStringLiteral("SELECT * FROM Scadenzario ORDER BY ID"));
+        };
+        const QStringList fatturePrima = fatture();
+        QCOMPARE(apri(ambiente, 2, 99), nullptr);
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+        QCOMPARE(ambiente.aperta<frmModificaFattura>(), f);
+        QVERIFY(f->FatturaProforma());
+        QCOMPARE(f->TipoDocumento(), 3);
+        QCOMPARE(f->NumeroDocumento(), 1);
+
+        report::Report &proforma = report::layout(QStringLiteral("arptFatturaProformavb"));
+        proforma.impostaDati({});
+        QTimer::singleShot(0, [] {
+            if (QWidget *modale = QApplication::activeModalWidget())
+                modale->close();
+        });
+        premi(f, QStringLiteral("cmdDocumento_2"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+        QCOMPARE(proforma.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("1"));
+        if (proforma.finestraAnteprima())
+            proforma.finestraAnteprima()->close();
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        ambiente.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDocumento_1"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 2); // the question only: the pro-forma read again
+        QCOMPARE(f->windowTitle(), QStringLiteral("Modifica Preventivo di Spesa N. 1"));
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaDettagli);
+        scrivi(f, QStringLiteral("txtScontoGenerale"), QStringLiteral("7"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi().last(), QStringLiteral("Il documento n.1 è stato aggiornato!"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Sconto FROM Proforma WHERE IDFattura = 10")),
+                 QStringLiteral("7.0"));
+        QCOMPARE(fatture(), fatturePrima);
     }
 
     // A key that matches no document is reported and leaves no window.

@@ -2,9 +2,11 @@
 #include "support/TestRegistry.h"
 
 #include "core/data/modMain.h"
+#include "platform/Errore.h"
 #include "platform/db/DbError.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace testsupport;
 
@@ -57,6 +59,31 @@ private slots:
         contesto().annoRiferimento = QStringLiteral("0"); // before any year is opened
         QCOMPARE(modMain::ProssimoNumeroMovimento(QStringLiteral("MovimentiMagazzino")), 2);
         QCOMPARE(modMain::ProssimoNumeroDocumento(QStringLiteral("Fatture"), 1), 1);
+    }
+
+    // The highest number is given once; after it the sequence is refused, never wrapped to a
+    // negative number.
+    void limiteDeiNumeri()
+    {
+        DatabaseDiProva database(QStringLiteral(
+            "INSERT INTO Clienti (IDCliente, Cliente) VALUES (1, 'Cliente');"
+            "INSERT INTO Fatture (NumeroDocumento, AnnoDocumento, NumeroRegistro, IDCliente) VALUES "
+            "(2147483646, 2005, 1, 1), (2147483647, 2005, 2, 1);"
+            "INSERT INTO MovimentiMagazzino (NumeroDocumento, AnnoDocumento, IDFornitore) VALUES (2147483647, 2005, 1);"));
+        database.apriComeConnessioneProgramma();
+        contesto().annoRiferimento = QStringLiteral("2005");
+        QCOMPARE(modMain::ProssimoNumeroDocumento(QStringLiteral("Fatture"), 1), 2147483647);
+        const auto rifiutato = [](const std::function<void()> &numera) {
+            try {
+                numera();
+                QFAIL("numbered past the last number");
+            } catch (const Errore &errore) {
+                QCOMPARE(errore.numero(), 6);
+                QVERIFY2(errore.descrizione().contains(QStringLiteral("2147483647")), qPrintable(errore.descrizione()));
+            }
+        };
+        rifiutato([] { modMain::ProssimoNumeroDocumento(QStringLiteral("Fatture"), 2); });
+        rifiutato([] { modMain::ProssimoNumeroMovimento(QStringLiteral("MovimentiMagazzino")); });
     }
 
     void tabelleFuoriElencoRifiutate()

@@ -76,8 +76,18 @@ private slots:
         CampiFinti frm;
         frm.testi[CampoDettaglio::Prezzo] = QStringLiteral("99.999.999.999,99");
         frm.testi[CampoDettaglio::Quantita] = QStringLiteral("9999999");
-        QVERIFY_THROWS_EXCEPTION(Errore, modFunzioniComuni::CalcolaTotaleRiga(frm));
+        // The previous keystroke's figures must not stay to be taken for this line's.
+        frm.testi[CampoDettaglio::PrezzoScontato] = QStringLiteral("99.999.999.999,99");
+        frm.testi[CampoDettaglio::TotaleRiga] = QStringLiteral("999.999.989.999.999.000,01");
+        try {
+            modFunzioniComuni::CalcolaTotaleRiga(frm);
+            QFAIL("no error");
+        } catch (const Errore &errore) {
+            QCOMPARE(errore.numero(), 6);
+        }
         QVERIFY(!frm.calcoloInCorso);
+        QCOMPARE(frm.testi.value(CampoDettaglio::PrezzoScontato), QString());
+        QCOMPARE(frm.testi.value(CampoDettaglio::TotaleRiga), QString());
     }
 };
 

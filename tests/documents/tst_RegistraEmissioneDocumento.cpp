@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteDocumenti.h"
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 using namespace testsupport;
 using testdocumenti::AmbienteDocumenti;
@@ -50,6 +52,20 @@ void clicSullaCella(const QWidget *f, int riga, int colonna)
                       vista->visualRect(vista->model()->index(riga - 1, colonna)).center());
 }
 
+// A line typed and added.
+void aggiungiRiga(QWidget *f, const char *codice, const char *descrizione, const char *unita, const char *quantita,
+                  const char *prezzo, const char *iva)
+{
+    scrivi(f, QStringLiteral("txtCodiceArticolo"), QString::fromLatin1(codice));
+    scrivi(f, QStringLiteral("txtDescrizione"), QString::fromLatin1(descrizione));
+    controllo<QComboBox>(f, QStringLiteral("cmbUnitaMisura"))->setEditText(QString::fromLatin1(unita));
+    scrivi(f, QStringLiteral("txtQuantita"), QString::fromLatin1(quantita));
+    scrivi(f, QStringLiteral("txtPrezzo"), QString::fromLatin1(prezzo));
+    auto *voci = controllo<QComboBox>(f, QStringLiteral("cmbIva"));
+    voci->setCurrentIndex(voci->findText(QString::fromLatin1(iva)));
+    premi(f, QStringLiteral("cmdDettagli_0"));
+}
+
 // A document of ROSSI MARIO (payment 30 days from the document date, discounts 10 and 5) dated
 // 15/01/2005 with an article line (4 RONDELLA at 10,00: 34,20 + 22 % = 41,72) and a descriptive
 // line, left on the lines' tab.
@@ -60,21 +76,23 @@ frmEmissioneDocumento *documentoCompilato(AmbienteDocumenti &ambiente, int tipo)
     scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
     QTest::keyClick(casella(f, QStringLiteral("txtCliente_0")), Qt::Key_F3);
     schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);
-    const auto riga = [f](const char *codice, const char *descrizione, const char *unita, const char *quantita,
-                          const char *prezzo, const char *iva) {
-        scrivi(f, QStringLiteral("txtCodiceArticolo"), QString::fromLatin1(codice));
-        scrivi(f, QStringLiteral("txtDescrizione"), QString::fromLatin1(descrizione));
-        controllo<QComboBox>(f, QStringLiteral("cmbUnitaMisura"))->setEditText(QString::fromLatin1(unita));
-        scrivi(f, QStringLiteral("txtQuantita"), QString::fromLatin1(quantita));
-        scrivi(f, QStringLiteral("txtPrezzo"), QString::fromLatin1(prezzo));
-        auto *voci = controllo<QComboBox>(f, QStringLiteral("cmbIva"));
-        voci->setCurrentIndex(voci->findText(QString::fromLatin1(iva)));
-        premi(f, QStringLiteral("cmdDettagli_0"));
-    };
-    riga("RONDELLA", "Rondella 8", "Pz", "4", "10", "A - 22%");
-    riga("***", "Consegna urgente", "", "", "", "");
+    aggiungiRiga(f, "RONDELLA", "Rondella 8", "Pz", "4", "10", "A - 22%");
+    aggiungiRiga(f, "***", "Consegna urgente", "", "", "", "");
     return f;
 }
+
+// Scripted dialogs that also run `alMessaggio` as each message shows, as the user would see the
+// program's state while the box is on the screen.
+class DialoghiOsservati : public DialoghiScriptati
+{
+public:
+    std::function<void(const ui::Messaggio &)> alMessaggio;
+    ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *genitore) override
+    {
+        alMessaggio(messaggio);
+        return DialoghiScriptati::mostra(messaggio, genitore);
+    }
+};
 
 // A control's own switch, whatever the tab it is on.
 const char *acceso(const QWidget *w)
@@ -201,6 +219,32 @@ private slots:
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
         QVERIFY(!controllo<QGroupBox>(f, QStringLiteral("fraCliente"))->isEnabled());
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+    }
+
+    // The stock is unloaded with the document, before the first message: a program stopped while
+    // "registrato" is on the screen has stored both. A line whose code matches no article (a
+    // freight charge) does not keep the articles from being unloaded, and its code is named.
+    void scaricoPrimaDeiMessaggi()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        aggiungiRiga(f, "TRASPORTO", "Spese di trasporto", "Nr", "1", "15", "A - 22%");
+        DialoghiOsservati dialoghi;
+        QStringList scaricoVisto;
+        dialoghi.alMessaggio = [&](const ui::Messaggio &) {
+            scaricoVisto << ambiente.database.valore(
+                QStringLiteral("SELECT Scarico FROM Articoli WHERE CodiceMagazzino = 'RONDELLA'"));
+        };
+        const QString prima = ambiente.database.valore(
+            QStringLiteral("SELECT Scarico FROM Articoli WHERE CodiceMagazzino = 'RONDELLA'"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        const QString dopo = QString::number(prima.toDouble() + 4, 'f', 1);
+        QCOMPARE(scaricoVisto, (QStringList{dopo, dopo}));
+        QCOMPARE(dialoghi.testi(),
+                 (QStringList{"Il documento corrente è stato registrato con il numero 1",
+                              "Attenzione! Le righe con questi codici non corrispondono ad alcun articolo di magazzino "
+                              "e non sono state scaricate:\nTRASPORTO\nGli altri articoli sono stati scaricati."}));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture_Dettagli")), QStringLiteral("3"));
     }
 
     // Instalments the user edited in the grid are stored as they are; the document's own are not

@@ -368,6 +368,59 @@ private slots:
         QVERIFY(RegistraDocumento(d).has_value());
         QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture_Dettagli")), QStringLiteral("4"));
     }
+
+    // The stock unload is written in the document's transaction: stored with it, never without it;
+    // an unload that fails is undone alone and the document stays. No message is shown meanwhile:
+    // the caller shows the unload's outcome once everything is stored.
+    void scaricoNellaTransazioneDelDocumento_data()
+    {
+        QTest::addColumn<QString>("bloccato"); // the article whose update a trigger refuses
+        QTest::addColumn<bool>("rigaRotta");   // the third line refused: the document is not written
+        QTest::addColumn<int>("fatture");
+        QTest::addColumn<QString>("scarico");  // Scarico of VITE10 and DADO afterwards
+        QTest::addColumn<bool>("eseguito");
+        QTest::newRow("stored together") << "" << false << 2 << "3.0|2.5" << true;
+        QTest::newRow("unload refused: the document alone") << "DADO" << false << 2 << "0.0|0.0" << false;
+        QTest::newRow("document refused: no unload") << "" << true << 1 << "0.0|0.0" << true;
+    }
+    void scaricoNellaTransazioneDelDocumento()
+    {
+        QFETCH(QString, bloccato);
+        QFETCH(bool, rigaRotta);
+        QFETCH(QString, scarico);
+        DatabaseDiProva database(
+            Fixture +
+            QStringLiteral("INSERT INTO Articoli (IDArticolo, CodiceMagazzino, IDCodiceIva, Scarico) VALUES "
+                           "(1, 'VITE10', 1, 0), (3, 'DADO', 3, 0);"
+                           "CREATE TRIGGER trArticoloBloccato BEFORE UPDATE ON Articoli WHEN NEW.CodiceMagazzino = '%1' "
+                           "BEGIN SELECT RAISE(ABORT, 'articolo bloccato'); END;")
+                .arg(bloccato));
+        database.apriComeConnessioneProgramma();
+        contesto().annoRiferimento = QStringLiteral("2005");
+        DialoghiScriptati dialoghi;
+        auto d = documento();
+        d.scaricaMagazzino = true;
+        d.righe.push_back(articolo(9, "TRASPORTO", 1000, 50000, 50000, "A", 1)); // no article: nothing to move
+        if (rigaRotta)
+            d.righe[2].codice = QStringLiteral("ROTTO");
+        const auto registrato = RegistraDocumento(d);
+        QCOMPARE(registrato.has_value(), !rigaRotta);
+        QCOMPARE(dialoghi.messaggi.size(), rigaRotta ? 1 : 0);
+        QTEST(database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")).toInt(), "fatture");
+        QCOMPARE(database.righe(QStringLiteral("SELECT Scarico FROM Articoli ORDER BY IDArticolo")).join(QLatin1Char('|')),
+                 scarico);
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+        if (!registrato)
+            return;
+        QTEST(registrato->scarico.eseguito, "eseguito");
+        if (registrato->scarico.eseguito) {
+            QCOMPARE(registrato->scarico.codiciSenzaArticolo, QStringList{QStringLiteral("TRASPORTO")});
+        } else {
+            QVERIFY(registrato->scarico.errore.has_value());
+            QVERIFY(registrato->scarico.errore->descrizione().contains(QStringLiteral("articolo bloccato")));
+            QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture_Dettagli")), QStringLiteral("4"));
+        }
+    }
 };
 
 QV_REGISTER_TEST(tst_RegistrazioneDocumento);

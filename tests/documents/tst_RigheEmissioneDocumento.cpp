@@ -390,6 +390,54 @@ private slots:
         QCOMPARE(totali(f), QStringLiteral("0|0,00|0,00|0,00|0,00"));
     }
 
+    // A line whose total is beyond the range of an amount: while it is typed the total empties and
+    // the error shows once, and "Aggiungi" refuses it. A line that fits but takes the document's
+    // totals beyond the range is refused when added and when written over another line; the list
+    // and the totals stay as they were.
+    void importiFuoriMisura()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        cercaArticolo(f, QStringLiteral("DADO"), QStringLiteral("10"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        const QStringList righePrima = righe(f);
+        const QString totaliPrima = totali(f);
+        const auto overflow = [&ambiente](int messaggi) {
+            QCOMPARE(ambiente.dialoghi.messaggi.size(), messaggi);
+            QVERIFY2(ambiente.dialoghi.messaggi.last().testo.contains(QStringLiteral("6 - Overflow.")),
+                     qPrintable(ambiente.dialoghi.messaggi.last().testo));
+        };
+
+        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), QStringLiteral("9999999"),
+                   QStringLiteral("999999999,99"), QStringLiteral("A - 22%"));
+        overflow(1);
+        QCOMPARE(campo(f, "txtTotaleRiga")->text(), QString());
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        overflow(2);
+        QCOMPARE(righe(f), righePrima);
+
+        scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("92233720"));
+        QCOMPARE(campo(f, "txtTotaleRiga")->text(), QStringLiteral("788.598.227.140.169,40"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        overflow(3);
+        QCOMPARE(righe(f), righePrima);
+        QCOMPARE(totali(f), totaliPrima);
+        QCOMPARE(campo(f, "txtCodiceArticolo")->text(), QStringLiteral("SERV")); // the fields keep the line
+
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), QString());
+        clicSullaRiga(elenco(f), 0);
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        // 91.485.000,00 x 9.999.999 fits; with its 5 % it does not.
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("9999999"));
+        scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("107000000"));
+        QCOMPARE(campo(f, "txtTotaleRiga")->text(), QStringLiteral("914.849.999.085.150,00"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        overflow(4);
+        QCOMPARE(pulsante(f, 1)->text(), QStringLiteral("Aggiorna"));
+        QCOMPARE(righe(f), righePrima);
+        QCOMPARE(totali(f), totaliPrima);
+    }
+
     void nessunaRiga()
     {
         AmbienteDocumenti ambiente;

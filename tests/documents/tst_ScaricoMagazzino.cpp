@@ -107,20 +107,46 @@ private slots:
         QCOMPARE(articoli(database).at(1), attesa);
     }
 
-    // A code that matches no article undoes the lines unloaded before it and is reported.
-    void articoloInesistente()
+    // A code that matches no article (a service, a freight charge) has no stock to move: it is
+    // skipped and named once, and the other lines are unloaded.
+    void codiceSenzaArticolo()
     {
         DatabaseDiProva database(Articoli);
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
-        const std::vector<RigaDettaglio> righe{riga("VITE10", 3000, 120000, 324000), riga("\"X", 1000, 100, 100)};
+        const std::vector<RigaDettaglio> righe{riga("\"X", 1000, 100, 100), riga("VITE10", 3000, 120000, 324000),
+                                               riga("TRASPORTO", 1000, 50000, 50000), riga("\"X", 2000, 100, 200)};
+        QVERIFY(ScaricaMagazzino(righe, QDate(2005, 1, 15)));
+        QCOMPARE(articoli(database),
+                 (QStringList{QStringLiteral("VITE10|90000|120000|27.0|13.0|17.0|2850000|1524000|2005-01-15"),
+                              Iniziali[1]}));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QCOMPARE(dialoghi.messaggi[0].testo,
+                 QStringLiteral("Attenzione! Le righe con questi codici non corrispondono ad alcun articolo di magazzino "
+                                "e non sono state scaricate:\n\"X, TRASPORTO\nGli altri articoli sono stati scaricati."));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
+
+    // A database error undoes the lines unloaded before it and is reported.
+    void erroreDelDatabase()
+    {
+        DatabaseDiProva database(Articoli + QStringLiteral(
+                                                "CREATE TRIGGER trBloccato BEFORE UPDATE ON Articoli WHEN "
+                                                "NEW.CodiceMagazzino = 'DADO' BEGIN SELECT RAISE(ABORT, 'bloccato'); END;"));
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        const std::vector<RigaDettaglio> righe{riga("VITE10", 3000, 120000, 324000), riga("DADO", 1000, 4500, 4500)};
         QVERIFY(!ScaricaMagazzino(righe, QDate(2005, 1, 15)));
         QCOMPARE(articoli(database), Iniziali);
         QCOMPARE(dialoghi.messaggi.size(), 1);
-        QCOMPARE(dialoghi.messaggi[0].testo,
-                 QStringLiteral("Attenzione! Lo scarico di magazzino non e' stato eseguito a causa dell'errore n.3021\n"
-                                "Il codice articolo \"X non e' presente in magazzino.\nIl documento resta registrato.\n"
-                                "Routine: ScaricaMagazzino\nModulo: frmEmissioneDocumento"));
+        const QStringList linee = dialoghi.messaggi[0].testo.split(QLatin1Char('\n'));
+        QCOMPARE(linee.size(), 5);
+        QCOMPARE(linee[0], QStringLiteral("Attenzione! Lo scarico di magazzino non e' stato eseguito a causa dell'errore n.1811"));
+        QVERIFY2(linee[1].contains(QStringLiteral("bloccato")), qPrintable(linee[1]));
+        QCOMPARE(linee.mid(2), (QStringList{QStringLiteral("Il documento resta registrato."),
+                                           QStringLiteral("Routine: ScaricaMagazzino"),
+                                           QStringLiteral("Modulo: frmEmissioneDocumento")}));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QVERIFY(!modMain::ConnessioneDB().inTransazione());

@@ -3,6 +3,7 @@
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
 #include "maintenance/data/RipristinoArchivio.h"
+#include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/DbError.h"
 #include "support/DatabaseDiProva.h"
@@ -16,8 +17,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QMap>
 #include <QTest>
 
+#include <map>
 #include <optional>
 
 using namespace testsupport;
@@ -180,6 +183,16 @@ private slots:
         QTest::newRow("backup without the version row") << "senza versione"
                                                         << "Il file non contiene la riga della versione";
         QTest::newRow("medium full while decoding") << "disco pieno" << "Disco pieno";
+        QTest::newRow("empty backup file") << "vuoto" << "Il file è vuoto";
+        QTest::newRow("backup of a database without a table")
+            << "senza listini" << "Il file non è un archivio di questo programma: manca la tabella ListiniPrezzi.";
+        QTest::newRow("backup of a database without a column")
+            << "senza colonna"
+            << "Il file non è un archivio di questo programma: nella tabella VersioneDB manca la colonna DataAggiornamento.";
+        QTest::newRow("backup of another program's database with the key")
+            << "estranea" << "Il file non è un archivio di questo programma: nella tabella VersioneDB manca la colonna Versione.";
+        QTest::newRow("backup marked with a newer version") << "versione nuova" << "Il file è un archivio della versione 4,";
+        QTest::newRow("backup with a newer upgrade step") << "passo nuovo" << "Il file ha l'aggiornamento n. 99 ";
     }
     void ripristinoRifiutato()
     {
@@ -219,11 +232,29 @@ private slots:
             db::Connection::creaNuovo(altro, QStringLiteral("un'altra chiave"))
                 ->eseguiScript(QStringLiteral("CREATE TABLE VersioneDB (Versione INTEGER); INSERT INTO VersioneDB VALUES (3);"));
             codifica(altro);
-        } else if (caso == QLatin1String("senza versione")) {
-            const QString altro = cartella.filePath(QStringLiteral("senza.mdb"));
-            creaDatabase(altro);
-            db::Connection::apri(altro, impostazioni::chiaveDatabase())->esegui(QStringLiteral("DELETE FROM VersioneDB"));
+        } else if (caso == QLatin1String("vuoto")) {
+            scriviFile(backup, QByteArray());
+        } else if (caso == QLatin1String("estranea")) {
+            const QString altro = cartella.filePath(QStringLiteral("estranea.mdb"));
+            db::Connection::creaNuovo(altro, impostazioni::chiaveDatabase())
+                ->eseguiScript(QStringLiteral("CREATE TABLE VersioneDB (Numero INTEGER); INSERT INTO VersioneDB VALUES (3);"));
             codifica(altro);
+        } else {
+            // A program's database with one thing changed.
+            static const QMap<QString, QString> modifiche{
+                {QStringLiteral("senza versione"), QStringLiteral("DELETE FROM VersioneDB")},
+                {QStringLiteral("senza listini"), QStringLiteral("DROP TABLE ListiniPrezzi")},
+                {QStringLiteral("senza colonna"),
+                 QStringLiteral("CREATE TABLE Versione2 (Versione INTEGER); INSERT INTO Versione2 VALUES (3); "
+                                "DROP TABLE VersioneDB; ALTER TABLE Versione2 RENAME TO VersioneDB;")},
+                {QStringLiteral("versione nuova"), QStringLiteral("UPDATE VersioneDB SET Versione = 4")},
+                {QStringLiteral("passo nuovo"), QStringLiteral("PRAGMA user_version = 99")}};
+            if (modifiche.contains(caso)) {
+                const QString altro = cartella.filePath(QStringLiteral("modificato.mdb"));
+                creaDatabase(altro);
+                db::Connection::apri(altro, impostazioni::chiaveDatabase())->eseguiScript(modifiche.value(caso));
+                codifica(altro);
+            }
         }
         const QByteArray prima = impronta(database.percorso());
         const QStringList righePrima = righe(contesto().connessione());
@@ -264,6 +295,65 @@ private slots:
         scriviFile(manutenzione::fileLavoroRipristino(database.percorso()), "avanzo");
         manutenzione::ripristinaArchivio(h, backup);
         QVERIFY(!QFile::exists(manutenzione::fileLavoroRipristino(database.percorso())));
+    }
+
+    // The tables and columns the restore requires are the schema's own.
+    void tabelleDelProgramma()
+    {
+        DatabaseDiProva database;
+        auto c = database.apriSeparata();
+        std::map<QString, QStringList> reali;
+        auto elenco = c->prepara(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+        while (elenco.next()) {
+            auto info = c->prepara(QStringLiteral("PRAGMA table_info(\"%1\")").arg(elenco.testo(0)));
+            QStringList colonne;
+            while (info.next())
+                colonne << info.testo(1);
+            reali[elenco.testo(0)] = colonne;
+        }
+        QCOMPARE(manutenzione::tabelleDelProgramma(), reali);
+        QCOMPARE(reali.size(), std::size_t(24));
+    }
+
+    // The snapshot is written in the temporary folder, not beside the database (whose folder may
+    // be read-only), and the next backup replaces one a run cut short left there. So do the
+    // temporary files of the backup and of the restore's work file that a killed process left
+    // beside them; a living process's temporary file stays.
+    void fileDiLavoroFuoriPostoEAvanzi()
+    {
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        QTemporaryDir cartella;
+        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        const QString lavoro = manutenzione::fileLavoroRipristino(database.percorso());
+        const QString istantaneaAbbandonata = QDir::temp().filePath(QStringLiteral("DBQVEURO_istantanea-99999999.mdb"));
+        const QStringList avanzi{backup + QStringLiteral(".tmp-99999999-1"), backup + QStringLiteral(".tmp-99999998-7"),
+                                 lavoro + QStringLiteral(".tmp-99999999-2"), lavoro, manutenzione::fileIstantanea(),
+                                 istantaneaAbbandonata};
+        for (const QString &avanzo : avanzi)
+            scriviFile(avanzo, "avanzo di un'operazione interrotta");
+        const QString vivo = backup + QStringLiteral(".tmp-1-1"); // pid 1 is always running
+        scriviFile(vivo, "di un processo in corso");
+
+        clsHuffman h;
+        Messaggi messaggi(h);
+        QStringList nellaCartella;
+        bool istantaneaVista = false;
+        QVERIFY(manutenzione::backupArchivio(h, backup, [&] {
+            nellaCartella = fileIn(database.cartella());
+            istantaneaVista = istantaneaVista || QFileInfo(manutenzione::fileIstantanea()).size() > 100;
+        }));
+        QCOMPARE(nellaCartella, (QStringList{QStringLiteral("DBQVEURO_bk.mdb"), QStringLiteral("DBQVEURO_bk.mdb.tmp-99999999-2"),
+                                             QStringLiteral("dbqveuro.mdb")}));
+        QVERIFY(istantaneaVista);
+        QVERIFY(!QFile::exists(manutenzione::fileIstantanea()));
+        QVERIFY(!QFile::exists(istantaneaAbbandonata));
+        QCOMPARE(fileIn(cartella.path()), (QStringList{QStringLiteral("DBQVEURO_Backup.bk"), QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1")}));
+
+        manutenzione::ripristinaArchivio(h, backup);
+        QCOMPARE(fileIn(database.cartella()).filter(QStringLiteral("DBQVEURO_bk")), QStringList());
+        QVERIFY(QFile::exists(vivo));
     }
 
     void backupFallito_data()
@@ -370,8 +460,13 @@ private slots:
             DiscoPieno pieno(8 * 1024);
             CompattaArchivio();
         }
-        QCOMPARE(dialoghi.testi(),
-                 QStringList{QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione")});
+        // The message says why, in Italian.
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        const QStringList linee = dialoghi.messaggi[0].testo.split(QLatin1Char('\n'));
+        QCOMPARE(linee.size(), 2);
+        QCOMPARE(linee[0], QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione"));
+        QVERIFY2(linee[1] == QStringLiteral("Disco pieno") || linee[1] == QStringLiteral("Errore di I/O della periferica"),
+                 qPrintable(linee[1]));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore critico"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
         QCOMPARE(impronta(database.percorso()), prima);

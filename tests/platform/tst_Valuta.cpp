@@ -5,6 +5,7 @@
 #include "platform/money/Valuta.h"
 
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -216,6 +217,27 @@ private slots:
         QTest::newRow("step by step")
             << std::function<Valuta()>([=] { return massimo.scontataPassoPasso(sconti(-5000, 0, 0)); });
         QTest::newRow("divided by a thousandth") << std::function<Valuta()>([=] { return massimo.divisaPer(Quantita::daMillesimi(1)); });
+        QTest::newRow("sum") << std::function<Valuta()>([=] { return massimo + dm(1); });
+        QTest::newRow("sum of negatives") << std::function<Valuta()>([=] { return dm(Minimo) + dm(-1); });
+        QTest::newRow("difference") << std::function<Valuta()>([=] { return dm(Minimo) - dm(1); });
+        QTest::newRow("difference of a negative") << std::function<Valuta()>([=] { return massimo - dm(-1); });
+        QTest::newRow("added in place") << std::function<Valuta()>([=] {
+            Valuta somma = dm(Massimo / 2 + 1);
+            somma += somma;
+            return somma;
+        });
+        QTest::newRow("subtracted in place") << std::function<Valuta()>([=] {
+            Valuta differenza = dm(Minimo / 2 - 1);
+            differenza -= dm(Massimo / 2 + 1);
+            return differenza;
+        });
+        QTest::newRow("negated smallest") << std::function<Valuta()>([=] { return -dm(Minimo); });
+        QTest::newRow("times a whole number") << std::function<Valuta()>([=] { return dm(Massimo / 3) * 4; });
+        QTest::newRow("from euro") << std::function<Valuta()>([=] { return Valuta::daEuro(Massimo / 1000); });
+        QTest::newRow("from cents") << std::function<Valuta()>([=] { return Valuta::daCentesimi(Minimo / 10); });
+        QTest::newRow("from a double") << std::function<Valuta()>([=] { return Valuta::daDouble(1e15); });
+        QTest::newRow("from not a number") << std::function<Valuta()>([=] { return Valuta::daDouble(std::nan("")); });
+        QTest::newRow("times a double") << std::function<Valuta()>([=] { return massimo.per(1.5); });
         QTest::newRow("product beyond 128 bits") << std::function<Valuta()>([=] {
             return massimo.perQuantitaAlCentesimo(Quantita::daMillesimi(Massimo), sconti(1, 1, 1));
         });
@@ -284,6 +306,11 @@ private slots:
         QCOMPARE(Valuta::daDouble(-0.00005), Valuta::daDecimillesimi(-1));
         QCOMPARE(Valuta::daEuro(3) - Valuta::daCentesimi(50), Valuta::daCentesimi(250));
         QVERIFY(Valuta::daCentesimi(-1) < Valuta());
+        // The edges themselves are still amounts.
+        QCOMPARE((dm(Massimo - 1) + dm(1)).decimillesimi(), Massimo);
+        QCOMPARE((dm(Minimo + 1) - dm(1)).decimillesimi(), Minimo);
+        QCOMPARE((-dm(Massimo)).decimillesimi(), Minimo + 1);
+        QCOMPARE(Valuta::daDouble(-9e14).decimillesimi(), qint64(-9e18));
     }
 };
 

@@ -10,15 +10,13 @@
 
 namespace {
 
-constexpr int VersioneAttesa = 3;
-
 void ControllaVersione(db::Connection &c)
 {
     auto riga = c.prepara(QStringLiteral("SELECT rowid, Versione, DataAggiornamento FROM VersioneDB LIMIT 1"));
     if (!riga.next())
         throw db::DbError(db::NessunRecord, QStringLiteral("Nessun record corrente: la tabella VersioneDB è vuota."));
     // A NULL version counts as the expected one; any other version is marked 0 with the day it was seen.
-    if (!riga.isNull(QStringLiteral("Versione")) && riga.intero(QStringLiteral("Versione")) != VersioneAttesa) {
+    if (!riga.isNull(QStringLiteral("Versione")) && riga.intero(QStringLiteral("Versione")) != VersioneArchivioAttesa) {
         c.esegui(QStringLiteral("UPDATE VersioneDB SET Versione = 0, DataAggiornamento = ? WHERE rowid = ?"),
                  {QDate::currentDate(), riga.intero(0)});
     }

@@ -21,6 +21,9 @@ signals:
     void ricaricato();
 };
 
+// The version the program expects in the VersioneDB row of its file.
+inline constexpr int VersioneArchivioAttesa = 3;
+
 class ContestoProgramma
 {
 public:

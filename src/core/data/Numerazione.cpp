@@ -2,7 +2,10 @@
 #include "core/data/modMain.h"
 #include "platform/db/DbError.h"
 
+#include "platform/Errore.h"
+
 #include <QStringList>
+#include <limits>
 
 namespace modMain {
 
@@ -17,10 +20,18 @@ const QString &tabellaAmmessa(const QString &tabella, const QStringList &ammesse
     throw db::DbError(3078, QStringLiteral("Impossibile trovare la tabella di input o la query '%1'.").arg(tabella));
 }
 
-int successivo(db::Query &query)
+// The number after the highest one used. A number is a 32-bit integer: past the last one the
+// sequence would wrap to a negative number, so it is refused and nothing gets numbered.
+int successivo(db::Query &query, const QString &sequenza)
 {
     query.next();
     const qint64 ultimo = query.isNull(0) ? 0 : query.intero(0);
+    if (ultimo >= std::numeric_limits<qint32>::max())
+        throw Errore(Errore::Overflow,
+                     QStringLiteral("L'ultimo numero usato %1 è %2, il più alto ammesso: non si possono numerare altri "
+                                    "documenti.")
+                         .arg(sequenza)
+                         .arg(ultimo));
     return int(ultimo) + 1;
 }
 
@@ -34,7 +45,7 @@ int ProssimoNumeroDocumento(const QString &tabella, int numeroRegistro)
                                                         "WHERE AnnoDocumento = ? AND NumeroRegistro = ?")
                                              .arg(nome));
     query.bindTutti({Val(contesto().annoRiferimento), numeroRegistro});
-    return successivo(query);
+    return successivo(query, QStringLiteral("nell'anno e nel registro"));
 }
 
 int ProssimoNumeroMovimento(const QString &tabella)
@@ -44,7 +55,7 @@ int ProssimoNumeroMovimento(const QString &tabella)
     auto query = ConnessioneDB().prepara(
         QStringLiteral("SELECT MAX(NumeroDocumento) AS UltimoDocumento FROM %1 WHERE AnnoDocumento = ?").arg(nome));
     query.bindTutti({Val(contesto().annoRiferimento)});
-    return successivo(query);
+    return successivo(query, QStringLiteral("nell'anno"));
 }
 
 } // namespace modMain

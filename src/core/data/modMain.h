@@ -22,8 +22,9 @@ void ControllaEuroFix();
 void FirForOneEuro();
 
 // Next free number of a document sequence: table "Fatture", "Bolle" or "Proforma", working year and register.
+// After 2147483647, the highest number, error 6 with a message that says so.
 int ProssimoNumeroDocumento(const QString &tabella, int numeroRegistro);
-// Next progressive number of a warehouse load in the working year.
+// Next progressive number of a warehouse load in the working year; after 2147483647 error 6.
 int ProssimoNumeroMovimento(const QString &tabella);
 
 // Reloads the company data of the context from the open file.

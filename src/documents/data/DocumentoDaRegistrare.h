@@ -30,6 +30,8 @@ struct DocumentoDaRegistrare {
     CausaleBolla causale;        // delivery notes; the other kinds keep "Vendita"
     std::vector<RigaDettaglio> righe;
     std::vector<Scadenza> scadenze; // the schedule grid's rows; stored for kinds with instalments
+    // The entry window's documents take their article lines out of stock, in the same transaction.
+    bool scaricaMagazzino = false;
 };
 
 } // namespace documenti

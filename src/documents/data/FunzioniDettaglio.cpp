@@ -5,6 +5,7 @@
 #include "core/data/modMain.h"
 #include "documents/data/ElencoDettagli.h"
 #include "documents/data/TestiDettaglio.h"
+#include "platform/Errore.h"
 #include "platform/db/DbError.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/money/CalcoloRiga.h"
@@ -58,8 +59,12 @@ bool ValidaDettaglio(CampiDettaglio &frm, const QString &Titolo)
         return rifiuta(frm, QStringLiteral("Attenzione! Quantita' articolo errata!"), CampoDettaglio::Quantita, Titolo);
     if (frm.testo(CampoDettaglio::Prezzo).trimmed().isEmpty())
         frm.impostaTesto(CampoDettaglio::Prezzo, QStringLiteral("0"));
-    if (!LeggiImporto(frm.testo(CampoDettaglio::Prezzo).trimmed()))
+    const auto prezzo = LeggiImporto(frm.testo(CampoDettaglio::Prezzo).trimmed());
+    if (!prezzo)
         return rifiuta(frm, QStringLiteral("Attenzione! Prezzo articolo errato!"), CampoDettaglio::Prezzo, Titolo);
+    // A line whose total is beyond the range of an amount is refused with error 6, whatever the
+    // total field shows.
+    CalcoloRiga::Documento(*prezzo, *quantita, frm.scontiInVigore());
     if (frm.voceIvaSelezionata() < 0)
         return rifiuta(frm, QStringLiteral("Attenzione! Codice iva non indicato!"), CampoDettaglio::Iva, Titolo);
     return true;
@@ -145,7 +150,15 @@ void CalcolaTotaleRiga(CampiDettaglio &frm)
     }
     // An unreadable price counts as 0; the price is taken to the cent before the discounts.
     const Valuta prezzo = LeggiImporto(testoPrezzo).value_or(Valuta());
-    const auto riga = CalcoloRiga::Documento(prezzo, quantita.value_or(Quantita()), frm.scontiInVigore());
+    CalcoloRiga::Risultato riga;
+    try {
+        riga = CalcoloRiga::Documento(prezzo, quantita.value_or(Quantita()), frm.scontiInVigore());
+    } catch (const Errore &) {
+        // No total is better than the previous keystroke's: the line cannot be added with it.
+        frm.impostaTesto(CampoDettaglio::PrezzoScontato, QString());
+        frm.impostaTesto(CampoDettaglio::TotaleRiga, QString());
+        throw;
+    }
     frm.impostaTesto(CampoDettaglio::PrezzoScontato, testoImporto(riga.prezzoScontato));
     frm.impostaTesto(CampoDettaglio::TotaleRiga, quantita ? testoImporto(riga.totale) : QString());
 }

@@ -13,6 +13,7 @@ namespace modFunzioniComuni {
 
 // Checks the fields of a line before it is written; the first fault is shown (information icon,
 // `Titolo` as title), its field gets the focus, and the result is false. An empty price becomes "0".
+// A line total beyond the range of an amount throws error 6.
 bool ValidaDettaglio(documenti::CampiDettaglio &frm, const QString &Titolo);
 
 // True when the fields describe a descriptive line: code "***", "***F" or "***D" (in any case, no
@@ -32,7 +33,8 @@ void RichiamaPrezzoArticolo(qint64 IDArticolo, qint64 IDListino, documenti::Camp
 void PulisciCampiDettaglio(documenti::CampiDettaglio &frm);
 
 // The discounted price and the line total from the quantity, the price and the discounts in
-// effect. A quantity that cannot be read (a lone "-" while typing) leaves the total empty.
+// effect. A quantity that cannot be read (a lone "-" while typing) leaves the total empty. A total
+// beyond the range of an amount empties the discounted price and the total and throws error 6.
 void CalcolaTotaleRiga(documenti::CampiDettaglio &frm);
 
 } // namespace modFunzioniComuni

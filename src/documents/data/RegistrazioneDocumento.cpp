@@ -237,7 +237,10 @@ std::optional<DocumentoRegistrato> RegistraDocumento(const DocumentoDaRegistrare
             const qint64 id = scriviTestata(connessione, documento, *numero);
             ScriviRighe(connessione, datiTipo(documento.tipo), documento.righe, id);
             scriviScadenze(connessione, documento, id);
-            return DocumentoRegistrato{*numero, documento.registro, id};
+            DocumentoRegistrato registrato{*numero, documento.registro, id, {}};
+            if (documento.scaricaMagazzino)
+                registrato.scarico = ScaricaInTransazione(connessione, documento.righe, documento.testata.data);
+            return registrato;
         },
         Routine, Modulo, genitore);
 }

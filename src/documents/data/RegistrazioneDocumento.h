@@ -2,6 +2,7 @@
 // Registration of a new document: the checks, the number, and header, lines and instalments
 // written in one transaction. Every message goes through the dialog service.
 #include "documents/data/DocumentoDaRegistrare.h"
+#include "documents/data/ScaricoMagazzino.h"
 
 #include "platform/db/Parametro.h"
 
@@ -21,6 +22,9 @@ struct DocumentoRegistrato {
     qint32 numero = 0; // the number it was registered with (the next free one after a Yes)
     int registro = 0;
     qint64 id = 0;     // IDFattura or IDBolla
+    // The stock unload stored with the document, when it asked for one: its messages are the
+    // caller's to show, after the document's own.
+    EsitoScarico scarico;
 };
 
 // The three checks of a document before registering, in order; the first failing one is shown
@@ -28,7 +32,7 @@ struct DocumentoRegistrato {
 bool ValidaDocumento(const DocumentoDaRegistrare &documento, QWidget *genitore = nullptr);
 
 // Validates, checks the number (asking whether to take the next one when it is taken) and writes
-// the document in one transaction. Nothing when a check refused it, the user answered No, or an
+// the document, and its stock unload when it asks for one, in one transaction. Nothing when a check refused it, the user answered No, or an
 // error rolled everything back (each shown). The window does not process events meanwhile.
 std::optional<DocumentoRegistrato> RegistraDocumento(const DocumentoDaRegistrare &documento,
                                                      QWidget *genitore = nullptr);

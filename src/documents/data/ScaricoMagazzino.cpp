@@ -21,12 +21,14 @@ double quantitaAlCentesimo(Quantita quantita)
     return double(m < 0 ? -centesimi : centesimi) / 100.0;
 }
 
-void scarica(db::Connection &connessione, const std::vector<RigaDettaglio> &righe, const QDate &dataDocumento)
+// The lines unloaded one statement each, found by their code as the line shows it; the codes
+// that match no article are given back.
+QStringList scarica(db::Connection &connessione, const std::vector<RigaDettaglio> &righe, const QDate &dataDocumento)
 {
-    // One statement per line, found by its code as the line shows it.
     auto query = connessione.prepara(QStringLiteral(
         "UPDATE Articoli SET CostoUltimo = ?, Carico = Carico - ?, Giacenza = Giacenza - ?, Scarico = Scarico + ?, "
         "ScaricoValore = ScaricoValore + ?, DataUltimoScarico = ? WHERE CodiceMagazzino = ?"));
+    QStringList senzaArticolo;
     for (const RigaDettaglio &riga : righe) {
         if (riga.idArticolo == RigaDettaglio::Descrittiva)
             continue;
@@ -35,31 +37,63 @@ void scarica(db::Connection &connessione, const std::vector<RigaDettaglio> &righ
                          riga.totale.arrotondataAlCentesimo(), dataDocumento, riga.codice});
         const int cambiate = query.esegui();
         query.riavvolgi();
-        if (cambiate == 0)
-            throw Errore(ArticoloNonTrovato,
-                         QStringLiteral("Il codice articolo %1 non e' presente in magazzino.").arg(riga.codice));
+        if (cambiate == 0 && !senzaArticolo.contains(riga.codice))
+            senzaArticolo << riga.codice;
     }
+    return senzaArticolo;
 }
 
 } // namespace
 
-bool ScaricaMagazzino(const std::vector<RigaDettaglio> &righe, const QDate &dataDocumento, QWidget *genitore)
+EsitoScarico ScaricaInTransazione(db::Connection &connessione, const std::vector<RigaDettaglio> &righe,
+                                  const QDate &dataDocumento)
 {
+    EsitoScarico esito;
     try {
-        db::Connection &connessione = modMain::ConnessioneDB();
-        db::Transazione transazione(connessione);
-        scarica(connessione, righe, dataDocumento);
-        transazione.conferma();
-        return true;
+        db::PuntoDiRipristino punto(connessione);
+        esito.codiciSenzaArticolo = scarica(connessione, righe, dataDocumento);
+        punto.conferma();
     } catch (const Errore &errore) {
-        // The transaction has rolled back by now; the document stays registered.
+        // Back at the savepoint by now: the document written before it stays.
+        esito.eseguito = false;
+        esito.errore = errore;
+        esito.codiciSenzaArticolo.clear();
+    }
+    return esito;
+}
+
+void MostraEsitoScarico(const EsitoScarico &esito, QWidget *genitore)
+{
+    if (!esito.eseguito) {
+        const Errore errore = esito.errore.value_or(Errore(0, QString()));
         ui::messaggio(QStringLiteral("Attenzione! Lo scarico di magazzino non e' stato eseguito a causa dell'errore n."
                                      "%1\n%2\nIl documento resta registrato.\nRoutine: ScaricaMagazzino\n"
                                      "Modulo: frmEmissioneDocumento")
                           .arg(QString::number(errore.numero()), errore.descrizione()),
                       ui::Icona::Critica, QStringLiteral("Errore - Quorvel"), ui::Pulsanti::Ok, genitore);
-        return false;
+        return;
     }
+    if (esito.codiciSenzaArticolo.isEmpty())
+        return;
+    ui::messaggio(QStringLiteral("Attenzione! Le righe con questi codici non corrispondono ad alcun articolo di "
+                                 "magazzino e non sono state scaricate:\n%1\nGli altri articoli sono stati scaricati.")
+                      .arg(esito.codiciSenzaArticolo.join(QStringLiteral(", "))),
+                  ui::Icona::Informazione, QStringLiteral("Scarico di magazzino"), ui::Pulsanti::Ok, genitore);
+}
+
+bool ScaricaMagazzino(const std::vector<RigaDettaglio> &righe, const QDate &dataDocumento, QWidget *genitore)
+{
+    EsitoScarico esito;
+    try {
+        db::Connection &connessione = modMain::ConnessioneDB();
+        db::Transazione transazione(connessione);
+        esito = ScaricaInTransazione(connessione, righe, dataDocumento);
+        transazione.conferma();
+    } catch (const Errore &errore) {
+        esito = EsitoScarico{false, errore, {}};
+    }
+    MostraEsitoScarico(esito, genitore);
+    return esito.eseguito;
 }
 
 } // namespace documenti

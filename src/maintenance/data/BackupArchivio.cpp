@@ -2,10 +2,12 @@
 
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
+#include "maintenance/data/FileAbbandonati.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +18,8 @@
 
 namespace manutenzione {
 
-namespace {
-
-// A database error in the codec's terms, so that the backup reports it as it reports its own.
-HuffmanError comeErroreCodec(const db::DbError &errore)
+HuffmanError comeErroreCodec(const db::DbError &errore, const QString &origine)
 {
-    const QString origine = QStringLiteral("clsHuffman.EncodeFile()");
     switch (errore.numero() & 0xFF) {
     case SQLITE_FULL: return HuffmanError::ordinary(HuffmanError::DiskFull, origine);
     case SQLITE_IOERR: return HuffmanError::ordinary(HuffmanError::DeviceIoError, origine);
@@ -39,6 +37,8 @@ HuffmanError comeErroreCodec(const db::DbError &errore)
         return HuffmanError::ordinary(HuffmanError::DeviceIoError, origine);
     return HuffmanError(errore.numero(), origine, errore.descrizione());
 }
+
+namespace {
 
 // A read transaction: while it holds its lock no writer can change the file, so its bytes are
 // one consistent state of the database.
@@ -105,25 +105,30 @@ struct RimuoviFile
     ~RimuoviFile() { QFile::remove(percorso); }
 };
 
+const QString PrefissoIstantanea = QStringLiteral("DBQVEURO_istantanea-");
+
 } // namespace
 
-QString fileIstantanea(const QString &percorsoDatabase)
+QString fileIstantanea()
 {
-    return QFileInfo(percorsoDatabase).absoluteDir().filePath(QStringLiteral("DBQVEURO_istantanea.mdb"));
+    // In the temporary folder: the database's own folder may be read-only. Named after the process,
+    // as two backups may run at once there.
+    return QDir::temp().filePath(PrefissoIstantanea + QString::number(QCoreApplication::applicationPid()) +
+                                 QStringLiteral(".mdb"));
 }
 
 bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std::function<void()> &inAttesa)
 {
     db::Connection &connessione = contesto().connessione();
-    const QString istantanea = fileIstantanea(connessione.percorso());
-    // One left by a run that was cut short is ours to replace.
-    QFile::remove(istantanea);
+    const QString istantanea = fileIstantanea();
+    // The snapshots of backups that were cut short.
+    rimuoviFileAbbandonati(QDir::tempPath(), PrefissoIstantanea, QStringLiteral("\\.mdb"));
     RimuoviFile rimuovi{istantanea};
     try {
         LetturaBloccata lettura(connessione);
         copiaFile(connessione.percorso(), istantanea, inAttesa);
     } catch (const db::DbError &errore) {
-        const HuffmanError comeCodec = comeErroreCodec(errore);
+        const HuffmanError comeCodec = comeErroreCodec(errore, QStringLiteral("clsHuffman.EncodeFile()"));
         emit huffman.Message(clsHuffman::errorMessage(comeCodec), clsHuffman::errorIcon(comeCodec));
         return false;
     }

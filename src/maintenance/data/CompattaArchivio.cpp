@@ -2,9 +2,11 @@
 
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
+#include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/SostituzioneArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "platform/Errore.h"
+#include "platform/db/DbError.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/clsCursorWait.h"
 
@@ -32,7 +34,13 @@ void compattaArchivio()
     } rimuovi{lavoro};
 
     // Every table written afresh, page after page, with the same key: the compacted copy.
-    connessione.esportaCifrato(lavoro, impostazioni::chiaveDatabase());
+    try {
+        connessione.esportaCifrato(lavoro, impostazioni::chiaveDatabase());
+    } catch (const db::DbError &errore) {
+        // SQLite's own words are English: the failure told as the backup tells it.
+        const HuffmanError motivo = comeErroreCodec(errore, QStringLiteral("compattaArchivio"));
+        throw Errore(motivo.number(), motivo.description());
+    }
     verificaArchivio(lavoro);
     sostituisciArchivio(lavoro);
 }
@@ -44,9 +52,10 @@ void CompattaArchivio()
     std::optional<clsCursorWait> clessidra(std::in_place);
     try {
         manutenzione::compattaArchivio();
-    } catch (const Errore &) {
+    } catch (const Errore &errore) {
         clessidra.reset();
-        ui::messaggio(QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione"),
+        ui::messaggio(QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione\n%1")
+                          .arg(errore.descrizione()),
                       ui::Icona::Critica, QStringLiteral("Errore critico"));
         return;
     }

@@ -21,6 +21,8 @@ void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
     const QString percorso = contesto().connessione().percorso();
     const QString lavoro = fileLavoroRipristino(percorso);
     QDir().mkpath(QFileInfo(lavoro).absolutePath());
+    // One left by a restore that was cut short.
+    QFile::remove(lavoro);
     // Whatever happens, the work file does not stay behind.
     struct Rimuovi
     {

@@ -1,13 +1,91 @@
 #include "maintenance/data/VerificaArchivio.h"
 
+#include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
+#include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 namespace manutenzione {
 
 namespace {
+
 constexpr int ArchivioNonValido = 3049; // "cannot open database file", as the program knows it
+
+[[noreturn]] void nonValido(const QString &perche)
+{
+    throw Errore(ArchivioNonValido, perche);
+}
+
+// A file made by another program, or by an older or damaged copy of this one, would leave every
+// window that reads a missing table or column failing once it is in use.
+void controllaTabella(db::Connection &file, const QString &tabella, const QStringList &colonne)
+{
+    // The name comes from the program's own schema.
+    auto info = file.prepara(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabella));
+    QSet<QString> presenti;
+    while (info.next())
+        presenti.insert(info.testo(1).toLower());
+    if (presenti.isEmpty())
+        nonValido(QStringLiteral("Il file non è un archivio di questo programma: manca la tabella %1.").arg(tabella));
+    for (const QString &colonna : colonne)
+        if (!presenti.contains(colonna.toLower()))
+            nonValido(QStringLiteral("Il file non è un archivio di questo programma: nella tabella %1 manca la "
+                                     "colonna %2.")
+                          .arg(tabella, colonna));
+}
+
+// A newer program's file may hold what this one does not know how to keep.
+void controllaVersione(db::Connection &file)
+{
+    const QString tabella = QStringLiteral("VersioneDB");
+    controllaTabella(file, tabella, tabelleDelProgramma().at(tabella));
+    auto versione = file.prepara(QStringLiteral("SELECT Versione FROM VersioneDB LIMIT 1"));
+    if (!versione.next())
+        nonValido(QStringLiteral("Il file non contiene la riga della versione dell'archivio."));
+    if (!versione.isNull(0) && versione.intero(0) > VersioneArchivioAttesa)
+        nonValido(QStringLiteral("Il file è un archivio della versione %1, più recente di quella di questo programma "
+                                 "(%2): non si può ripristinare.")
+                      .arg(versione.intero(0))
+                      .arg(VersioneArchivioAttesa));
+    const QList<db::Aggiornamento> passi = db::aggiornamentiDelProgramma();
+    const int ultimo = passi.isEmpty() ? 0 : passi.last().numero;
+    const int livello = db::livelloSchema(file);
+    if (livello > ultimo)
+        nonValido(QStringLiteral("Il file ha l'aggiornamento n. %1 dell'archivio, più recente dell'ultimo che questo "
+                                 "programma conosce (n. %2): non si può ripristinare.")
+                      .arg(livello)
+                      .arg(ultimo));
+}
+
+} // namespace
+
+std::map<QString, QStringList> tabelleDelProgramma()
+{
+    static const std::map<QString, QStringList> tabelle = [] {
+        std::map<QString, QStringList> elenco;
+        static const QRegularExpression tabella(QStringLiteral("CREATE TABLE (\\w+) \\((.*?)\\n\\)"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression colonna(QStringLiteral("^\\s*(\\w+)"));
+        static const QStringList vincoli{QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"), QStringLiteral("FOREIGN"),
+                                         QStringLiteral("CHECK"), QStringLiteral("CONSTRAINT")};
+        auto trovate = tabella.globalMatch(db::schemaDelProgramma());
+        while (trovate.hasNext()) {
+            const auto t = trovate.next();
+            QStringList colonne;
+            for (const QString &riga : t.captured(2).split(QLatin1Char('\n'))) {
+                const auto c = colonna.match(riga);
+                if (c.hasMatch() && !vincoli.contains(c.captured(1), Qt::CaseInsensitive))
+                    colonne << c.captured(1);
+            }
+            elenco[t.captured(1)] = colonne;
+        }
+        return elenco;
+    }();
+    return tabelle;
 }
 
 void verificaArchivio(const QString &percorso)
@@ -26,9 +104,12 @@ void verificaArchivio(const QString &percorso)
         if (!controllo.next() || controllo.testo(0) != QLatin1String("ok"))
             throw Errore(ArchivioNonValido, QStringLiteral("Il controllo di integrità del file non è riuscito: %1")
                                                 .arg(controllo.testo(0)));
-        auto versione = file->prepara(QStringLiteral("SELECT count(*) FROM VersioneDB"));
-        if (!versione.next() || versione.intero(0) < 1)
-            throw Errore(ArchivioNonValido, QStringLiteral("Il file non contiene la riga della versione dell'archivio."));
+        controllaVersione(*file);
+        // An older file gets the steps it lacks, as opening it would give them, before its tables
+        // are compared with the program's.
+        db::applicaAggiornamenti(*file);
+        for (const auto &[tabella, colonne] : tabelleDelProgramma())
+            controllaTabella(*file, tabella, colonne);
     } catch (const db::DbError &errore) {
         throw Errore(ArchivioNonValido, QStringLiteral("Il file non è un archivio valido: %1").arg(errore.descrizione()));
     }

@@ -1,6 +1,9 @@
 #include "maintenance/data/clsHuffman.h"
 
+#include "maintenance/data/FileAbbandonati.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -321,9 +324,11 @@ public:
             throw errore(errno);
         if (!S_ISREG(st.st_mode))
             throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, source);
-        // An empty file has no bytes to read into the work array.
+        // An empty file has no bytes to read into the work array: said plainly, under the number
+        // the codec has always given it.
         if (st.st_size == 0)
-            throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, source);
+            throw HuffmanError(HuffmanError::SubscriptOutOfRange, source,
+                               QStringLiteral("Il file è vuoto: non contiene alcun dato (%1).").arg(fileName));
         m_n = st.st_size;
     }
     ~FileInLettura()
@@ -443,6 +448,10 @@ public:
             mode = st.st_mode & 07777;
             keepMode = true;
         }
+        // "nome.tmp-<pid>-<n>" files that a killed process left.
+        const QFileInfo file(QFile::decodeName(m_nome));
+        manutenzione::rimuoviFileAbbandonati(file.absolutePath(), file.fileName() + QStringLiteral(".tmp-"),
+                                             QStringLiteral("-\\d+"));
         static unsigned counter = 0;
         for (int attempt = 0; m_fd < 0; ++attempt) {
             m_temporaneo = m_nome + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter);

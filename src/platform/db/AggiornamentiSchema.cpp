@@ -80,6 +80,15 @@ QList<Aggiornamento> aggiornamentiDelProgramma()
     return passi;
 }
 
+QString schemaDelProgramma()
+{
+    caricaRisorsaAggiornamenti();
+    QFile file(QStringLiteral(":/schema/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(3049, QStringLiteral("Lo schema dell'archivio non è compreso nel programma."));
+    return QString::fromUtf8(file.readAll());
+}
+
 int livelloSchema(Connection &connessione)
 {
     auto query = connessione.prepara(QStringLiteral("PRAGMA user_version"));

@@ -22,6 +22,9 @@ struct Aggiornamento
 // The steps compiled into the program, in order.
 QList<Aggiornamento> aggiornamentiDelProgramma();
 
+// The text of db/schema.sql, compiled into the program.
+QString schemaDelProgramma();
+
 // The number of the last step the file has.
 int livelloSchema(Connection &connessione);
 

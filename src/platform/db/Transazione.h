@@ -19,4 +19,21 @@ private:
     bool m_aperta = true;
 };
 
+// A savepoint inside an open transaction: unless confirmed, what was written since is undone and
+// the transaction goes on, so that a part that fails can be given up alone.
+class PuntoDiRipristino
+{
+public:
+    explicit PuntoDiRipristino(Connection &connessione);
+    ~PuntoDiRipristino();
+    PuntoDiRipristino(const PuntoDiRipristino &) = delete;
+    PuntoDiRipristino &operator=(const PuntoDiRipristino &) = delete;
+
+    void conferma();
+
+private:
+    Connection &m_connessione;
+    bool m_aperto = true;
+};
+
 } // namespace db

@@ -14,7 +14,7 @@ constexpr Esteso CentoPerCento = 100 * Percentuale::Scala;
 
 [[noreturn]] void overflow()
 {
-    throw Errore(Errore::Overflow, QStringLiteral("Overflow."));
+    Valuta::lanciaOverflow();
 }
 
 Esteso moltiplica(Esteso a, Esteso b)
@@ -66,9 +66,18 @@ Cascata cascata(const ScontiInCascata &sconti)
 
 } // namespace
 
+void Valuta::lanciaOverflow()
+{
+    throw Errore(Errore::Overflow, QStringLiteral("Overflow."));
+}
+
 Valuta Valuta::daDouble(double euro)
 {
-    return Valuta(static_cast<std::int64_t>(std::llround(euro * Scala)));
+    // 2^63 is exact as a double; the range check also refuses NaN.
+    const double decimillesimi = std::round(euro * Scala);
+    if (!(decimillesimi >= -0x1p63 && decimillesimi < 0x1p63))
+        overflow();
+    return Valuta(static_cast<std::int64_t>(decimillesimi));
 }
 
 Valuta Valuta::arrotondataAlCentesimo(Arrotondamento modo) const
@@ -79,8 +88,10 @@ Valuta Valuta::arrotondataAlCentesimo(Arrotondamento modo) const
 Valuta Valuta::per(double fattore) const
 {
     // long double keeps products of realistic amounts exact enough for the rounding to the unit.
-    const long double prodotto = static_cast<long double>(m_valore) * static_cast<long double>(fattore);
-    return Valuta(static_cast<std::int64_t>(std::llroundl(prodotto)));
+    const long double prodotto = std::round(static_cast<long double>(m_valore) * static_cast<long double>(fattore));
+    if (!(prodotto >= -0x1p63L && prodotto < 0x1p63L))
+        overflow();
+    return Valuta(static_cast<std::int64_t>(prodotto));
 }
 
 Valuta Valuta::percentuale(Percentuale p, Arrotondamento modo) const

@@ -23,9 +23,9 @@ public:
 
     constexpr Valuta() = default;
     static constexpr Valuta daDecimillesimi(std::int64_t decimillesimi) { return Valuta(decimillesimi); }
-    static constexpr Valuta daCentesimi(std::int64_t centesimi) { return Valuta(centesimi * 100); }
-    static constexpr Valuta daEuro(std::int64_t euro) { return Valuta(euro * Scala); }
-    // Rounds half away from zero to the nearest ten-thousandth.
+    static constexpr Valuta daCentesimi(std::int64_t centesimi) { return Valuta(moltiplicato(centesimi, 100)); }
+    static constexpr Valuta daEuro(std::int64_t euro) { return Valuta(moltiplicato(euro, Scala)); }
+    // Rounds half away from zero to the nearest ten-thousandth; beyond the range error 6.
     static Valuta daDouble(double euro);
 
     constexpr std::int64_t decimillesimi() const { return m_valore; }
@@ -59,17 +59,40 @@ public:
     // as a computed quotient was stored into an amount. A quantity of 0 throws error 11.
     Valuta divisaPer(Quantita quantita) const;
 
-    constexpr Valuta operator-() const { return Valuta(-m_valore); }
-    constexpr Valuta operator+(Valuta o) const { return Valuta(m_valore + o.m_valore); }
-    constexpr Valuta operator-(Valuta o) const { return Valuta(m_valore - o.m_valore); }
-    constexpr Valuta &operator+=(Valuta o) { m_valore += o.m_valore; return *this; }
-    constexpr Valuta &operator-=(Valuta o) { m_valore -= o.m_valore; return *this; }
-    constexpr Valuta operator*(std::int64_t n) const { return Valuta(m_valore * n); }
+    // Checked like every other operation: a sum beyond the range throws error 6 instead of wrapping.
+    constexpr Valuta operator-() const { return Valuta(0) - *this; }
+    constexpr Valuta operator+(Valuta o) const
+    {
+        std::int64_t somma = 0;
+        if (__builtin_add_overflow(m_valore, o.m_valore, &somma))
+            lanciaOverflow();
+        return Valuta(somma);
+    }
+    constexpr Valuta operator-(Valuta o) const
+    {
+        std::int64_t differenza = 0;
+        if (__builtin_sub_overflow(m_valore, o.m_valore, &differenza))
+            lanciaOverflow();
+        return Valuta(differenza);
+    }
+    constexpr Valuta &operator+=(Valuta o) { return *this = *this + o; }
+    constexpr Valuta &operator-=(Valuta o) { return *this = *this - o; }
+    constexpr Valuta operator*(std::int64_t n) const { return Valuta(moltiplicato(m_valore, n)); }
     constexpr auto operator<=>(const Valuta &) const = default;
     constexpr bool isZero() const { return m_valore == 0; }
 
+    // Error 6, "Overflow.": an amount beyond the range of the type.
+    [[noreturn]] static void lanciaOverflow();
+
 private:
     constexpr explicit Valuta(std::int64_t v) : m_valore(v) {}
+    static constexpr std::int64_t moltiplicato(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t prodotto = 0;
+        if (__builtin_mul_overflow(a, b, &prodotto))
+            lanciaOverflow();
+        return prodotto;
+    }
     std::int64_t m_valore = 0;
 };
 

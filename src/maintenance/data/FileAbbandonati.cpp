@@ -1,0 +1,36 @@
+#include "maintenance/data/FileAbbandonati.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <csignal>
+#include <limits>
+#include <sys/types.h>
+
+namespace manutenzione {
+
+bool processoVivo(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto)
+{
+    const QRegularExpression nome(QRegularExpression::anchoredPattern(QRegularExpression::escape(prefisso) +
+                                                                      QStringLiteral("(\\d+)") + resto));
+    QDir dir(cartella);
+    for (const QString &trovato : dir.entryList({prefisso + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        const auto corrispondenza = nome.match(trovato);
+        if (!corrispondenza.hasMatch())
+            continue;
+        const qint64 pid = corrispondenza.captured(1).toLongLong();
+        if (pid == QCoreApplication::applicationPid() || !processoVivo(pid))
+            dir.remove(trovato);
+    }
+}
+
+} // namespace manutenzione

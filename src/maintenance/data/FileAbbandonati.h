@@ -1,0 +1,15 @@
+#pragma once
+// Work files named after the process that writes them: one killed while it wrote never removed its
+// own, and the next operation that writes such files removes them.
+#include <QString>
+
+namespace manutenzione {
+
+// True while the process `pid` runs (or belongs to another user, which it may not be asked about).
+bool processoVivo(qint64 pid);
+
+// Removes from `cartella` each file named `prefisso` + a process id + `suffisso` (the id followed
+// by anything the regular expression `resto` matches) whose process is gone, or is this one.
+void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto);
+
+} // namespace manutenzione
