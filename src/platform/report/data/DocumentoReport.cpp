@@ -38,9 +38,10 @@ std::vector<TestoDisegnato> DocumentoReport::testiPagina(int numero) const
     const std::vector<Pagina> tutte = pagine();
     std::vector<TestoDisegnato> testi;
     percorriPagina({m_layout, m_dati, numero, static_cast<int>(tutte.size()), dataStampa()}, paginaNumero(tutte, numero),
-                   [&](const Sezione &s, const Controllo &c, const QString &testo, const QRectF &box) {
+                   [&](const Sezione &s, const Controllo &c, const QString &testo, const TestoAdattato &scritta,
+                       const QRectF &box) {
                        if (c.tipo == TipoControllo::Etichetta || c.tipo == TipoControllo::Testo)
-                           testi.push_back({s.nome, c.nome, testo, box});
+                           testi.push_back({s.nome, c.nome, testo, box, scritta.righe, scritta.punti, scritta.tagliato});
                    });
     return testi;
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QImage>
 #include <QRectF>
+#include <QStringList>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -19,6 +20,9 @@ struct TestoDisegnato {
     QString controllo;
     QString testo;
     QRectF rettangolo; // twips from the paper's corner
+    QStringList righe; // as printed: the lines that fit the box, the last ending in "…" when cut
+    double punti = 0;  // the size printed, smaller than the layout's when the text was shrunk to fit
+    bool tagliato = false;
 };
 
 class DocumentoReport {
