@@ -285,6 +285,26 @@ private slots:
                  qPrintable(m.captured(0)));
     }
 
+    // Each embedded font is named as a subset: six capitals, "+", the font's name.
+    void pdfNomiDeiSottoinsiemi()
+    {
+        const DocumentoReport documento = documentoDiProva();
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("font.pdf"));
+        documento.esportaPdf(file);
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString testo = QString::fromLatin1(pdf.readAll());
+        static const QRegularExpression nome(QStringLiteral("/(?:BaseFont|FontName) /([^\\s/<>\\[\\]]+)"));
+        int nomi = 0;
+        for (auto it = nome.globalMatch(testo); it.hasNext(); ++nomi) {
+            const QString trovato = it.next().captured(1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+DejaVuSans")).match(trovato).hasMatch(),
+                     qPrintable(trovato));
+        }
+        QVERIFY(nomi >= 6); // two faces, three names each
+    }
+
     void allineamento_data()
     {
         QTest::addColumn<Allineamento>("allineamento");

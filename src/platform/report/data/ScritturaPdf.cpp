@@ -440,6 +440,16 @@ std::vector<QByteArray> FontPdf::oggetti(int primo) const
         return r;
     };
     const double scala = 1000.0 / m_unita;
+    // A subset's name starts with six capitals and "+", the same for the same glyphs of the same face.
+    QByteArray impronta = m_nome;
+    for (size_t g = 0; g < m_usato.size(); ++g)
+        if (m_usato[g])
+            scriviIntero(impronta.append(' '), static_cast<long long>(g));
+    size_t h = qHash(impronta, 0x51564c31u);
+    QByteArray nome;
+    for (int i = 0; i < 6; ++i, h /= 26)
+        nome.append(char('A' + h % 26));
+    nome += '+' + m_nome;
     QByteArray larghezze("[");
     for (size_t g = 0; g < m_usato.size(); ++g)
         if (m_usato[g])
@@ -447,12 +457,12 @@ std::vector<QByteArray> FontPdf::oggetti(int primo) const
     larghezze << "]";
 
     std::vector<QByteArray> o(5);
-    o[0] << "<< /Type /Font /Subtype /Type0 /BaseFont /" << m_nome << " /Encoding /Identity-H /DescendantFonts ["
+    o[0] << "<< /Type /Font /Subtype /Type0 /BaseFont /" << nome << " /Encoding /Identity-H /DescendantFonts ["
          << rif(1) << "] /ToUnicode " << rif(4) << " >>";
-    o[1] << "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" << m_nome
+    o[1] << "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" << nome
          << " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " << rif(2)
          << " /CIDToGIDMap /Identity /DW 1000 /W " << larghezze << " >>";
-    o[2] << "<< /Type /FontDescriptor /FontName /" << m_nome << " /Flags 32 /FontBBox [" << m_riquadro[0] * scala << " "
+    o[2] << "<< /Type /FontDescriptor /FontName /" << nome << " /Flags 32 /FontBBox [" << m_riquadro[0] * scala << " "
          << m_riquadro[1] * scala << " " << m_riquadro[2] * scala << " " << m_riquadro[3] * scala << "] /ItalicAngle "
          << (m_grezzo.style() != QFont::StyleNormal ? -12 : 0) << " /Ascent " << m_ascendente * scala << " /Descent "
          << -m_discendente * scala << " /CapHeight " << m_ascendente * scala << " /StemV 80 /FontFile2 " << rif(3) << " >>";
