@@ -4,11 +4,24 @@
 #include "platform/report/data/ScritturaPdf.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPdfWriter>
 
 namespace report {
 
 DocumentoReport::DocumentoReport(LayoutReport layout) : m_originale(layout), m_layout(std::move(layout)) {}
+
+QString DocumentoReport::nomeFile() const
+{
+    QString nome = m_nomeFile;
+    if (nome.isEmpty()) {
+        static const QRegularExpression prefisso(QStringLiteral("^Quorvel\\s*-\\s*(Anteprima\\s+)?"));
+        nome = QString(titolo()).remove(prefisso);
+    }
+    static const QRegularExpression vietati(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    nome = nome.replace(vietati, QStringLiteral("-")).trimmed();
+    return nome.isEmpty() ? m_layout.nome : nome;
+}
 
 const Pagina &DocumentoReport::paginaNumero(const std::vector<Pagina> &pagine, int numero) const
 {
