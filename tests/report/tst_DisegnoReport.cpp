@@ -58,6 +58,25 @@ QRectF boxInH(const DocumentoReport &documento, const QString &controllo)
     return QRectF(567 + c->x, 567 + c->y, c->larghezza, c->altezza);
 }
 
+// The words of one page of a PDF with their boxes in points, as poppler's pdftotext reads them.
+std::vector<std::pair<QString, QRectF>> paroleNelPdf(const QString &pdftotext, const QString &file, int pagina)
+{
+    QProcess lettura;
+    lettura.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                              QString::number(pagina), file, QStringLiteral("-")});
+    lettura.waitForFinished(30000);
+    const QString letto = QString::fromUtf8(lettura.readAllStandardOutput());
+    static const QRegularExpression parola(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<std::pair<QString, QRectF>> parole;
+    for (auto it = parola.globalMatch(letto); it.hasNext();) {
+        const auto m = it.next();
+        parole.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return parole;
+}
+
 } // namespace
 
 class tst_DisegnoReport : public QObject
@@ -271,18 +290,13 @@ private slots:
         QTemporaryDir cartella;
         const QString file = cartella.filePath(QStringLiteral("importo.pdf"));
         documento.esportaPdf(file);
-        QProcess lettura;
-        lettura.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                  QStringLiteral("1"), file, QStringLiteral("-")});
-        QVERIFY(lettura.waitForFinished(30000));
-        const QString letto = QString::fromUtf8(lettura.readAllStandardOutput());
-        static const QRegularExpression parola(QStringLiteral(
-            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">100.000.000,00</word>"));
-        const auto m = parola.match(letto);
-        QVERIFY2(m.hasMatch(), qPrintable(letto));
+        const auto parole = paroleNelPdf(pdftotext, file, 1);
+        const auto trovata = std::find_if(parole.begin(), parole.end(),
+                                          [](const auto &p) { return p.first == QLatin1String("100.000.000,00"); });
+        QVERIFY(trovata != parole.end());
         const QRectF box = boxInH(documento, QStringLiteral("Registro"));
-        QVERIFY2(m.captured(1).toDouble() >= box.left() / 20.0 - 0.5 && m.captured(3).toDouble() <= box.right() / 20.0 + 0.5,
-                 qPrintable(m.captured(0)));
+        QVERIFY2(trovata->second.left() >= box.left() / 20.0 - 0.5 && trovata->second.right() <= box.right() / 20.0 + 0.5,
+                 qPrintable(QStringLiteral("%1 .. %2").arg(trovata->second.left()).arg(trovata->second.right())));
     }
 
     // Each embedded font is named as a subset: six capitals, "+", the font's name.
@@ -393,19 +407,7 @@ private slots:
         QTemporaryDir cartella;
         const QString file = cartella.filePath(QStringLiteral("stampa.pdf"));
         documento.esportaPdf(file);
-        QProcess lettura;
-        lettura.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                                  QString::number(pagina), file, QStringLiteral("-")});
-        QVERIFY(lettura.waitForFinished(30000));
-        const QString letto = QString::fromUtf8(lettura.readAllStandardOutput());
-        static const QRegularExpression parola(QStringLiteral(
-            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-        std::vector<std::pair<QString, QRectF>> parole; // points
-        for (auto it = parola.globalMatch(letto); it.hasNext();) {
-            const auto m = it.next();
-            parole.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-        }
+        const auto parole = paroleNelPdf(pdftotext, file, pagina); // points
         int controllati = 0;
         for (const TestoDisegnato &t : documento.testiPagina(pagina)) {
             const QString prima = t.testo.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
