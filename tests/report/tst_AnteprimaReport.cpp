@@ -9,6 +9,9 @@
 #include "platform/report/data/PagineAnteprima.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QScrollBar>
@@ -159,7 +162,75 @@ private slots:
         r.mostraAnteprima(true);
         QVERIFY(modale);
         QCOMPARE(pagine, 2);
-        QVERIFY(!r.finestraAnteprima()->isVisible());
+        // Closed, it is gone.
+        QVERIFY(!r.finestraAnteprima());
+    }
+
+    // A closed preview is freed with its pages; showing the layout again makes a new one. A
+    // further instance goes with its preview.
+    void anteprimaChiusaLiberata()
+    {
+        QPointer<FinestraAnteprima> finestra = elencoMostrato(10);
+        QVERIFY(finestra);
+        finestra->close();
+        QVERIFY(!layout(QStringLiteral("provaElenco")).finestraAnteprima());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(finestra.isNull());
+        QVERIFY(elencoMostrato(10));
+
+        const int prima = istanzeInPiu();
+        Report &altra = nuovaIstanza(QStringLiteral("provaElenco"));
+        altra.impostaDati(provareport::elenco(3));
+        altra.mostraAnteprima(false);
+        QPointer<FinestraAnteprima> suaFinestra = altra.finestraAnteprima();
+        QVERIFY(suaFinestra && suaFinestra->isVisible());
+        QCOMPARE(istanzeInPiu(), prima + 1);
+        suaFinestra->close();
+        QTRY_COMPARE(istanzeInPiu(), prima);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(suaFinestra.isNull());
+    }
+
+    // Every command of the toolbar is in sight, none behind the overflow arrow, on a small screen too.
+    void barraIntera()
+    {
+        FinestraAnteprima *finestra = elencoMostrato(3);
+        QVERIFY(finestra);
+        auto *barra = finestra->findChild<QToolBar *>(QStringLiteral("tlbAnteprima"));
+        QVERIFY(barra);
+        for (QAction *a : barra->actions())
+            if (!a->isSeparator())
+                QVERIFY2(barra->widgetForAction(a) && barra->widgetForAction(a)->isVisible(),
+                         qPrintable(a->objectName() + QLatin1Char(' ') + a->text()));
+        for (auto *pulsante : barra->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+            QVERIFY(!pulsante->isVisible());
+        QVERIFY(barra->geometry().right() <= finestra->width());
+    }
+
+    // The name an export proposes: the document's own, else the caption without the program's
+    // prefix; never a character a file name cannot hold.
+    void nomeFile_data()
+    {
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QString>("proprio");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("document's own") << "Quorvel - Anteprima Fattura" << "Fattura 15-2025" << "Fattura 15-2025";
+        QTest::newRow("from the caption") << "Quorvel - Anteprima Elenco Clienti" << "" << "Elenco Clienti";
+        QTest::newRow("other caption") << "Stampa Scadenzario" << "" << "Stampa Scadenzario";
+        QTest::newRow("slashes and colons") << "" << "Fattura 15/2025: copia" << "Fattura 15-2025- copia";
+        QTest::newRow("nothing: the layout's name") << "" << "" << "provaGruppi";
+    }
+    void nomeFile()
+    {
+        QFETCH(QString, titolo);
+        QFETCH(QString, proprio);
+        QFETCH(QString, atteso);
+        DocumentoReport documento(provareport::layoutDiProva(QStringLiteral("provaGruppi")));
+        documento.impostaTitolo(titolo);
+        documento.impostaNomeFile(proprio);
+        QCOMPARE(documento.nomeFile(), atteso);
+        documento.ripristinaLayout();
+        QCOMPARE(documento.nomeFile(), QStringLiteral("Prova - Documento"));
     }
 
     // A long list opens drawing the pages in sight only, and a jump to its end draws that page
@@ -288,6 +359,7 @@ private slots:
         QCOMPARE(dialoghi.richiesteFile.size(), 1);
         QCOMPARE(dialoghi.richiesteFile.first().titolo, QStringLiteral("Esporta PDF"));
         QCOMPARE(dialoghi.richiesteFile.first().filtri, QStringList{QStringLiteral("Documenti PDF (*.pdf)")});
+        QCOMPARE(QFileInfo(dialoghi.richiesteFile.first().cartellaIniziale).fileName(), QStringLiteral("Prova - Elenco.pdf"));
         if (!scritto.isEmpty())
             QCOMPARE(provareport::pagineNelPdf(cartella.filePath(scritto)), 3);
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files).size(), scritto.isEmpty() ? 0 : 1);

@@ -1,5 +1,6 @@
 #include "DatiDiProva.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "platform/report/data/ErroreReport.h"
 
@@ -55,6 +56,25 @@ QRectF boxInH(const DocumentoReport &documento, const QString &controllo)
 {
     const Controllo *c = documento.layout().trovaSezione(QStringLiteral("H"))->trovaControllo(controllo);
     return QRectF(567 + c->x, 567 + c->y, c->larghezza, c->altezza);
+}
+
+// The words of one page of a PDF with their boxes in points, as poppler's pdftotext reads them.
+std::vector<std::pair<QString, QRectF>> paroleNelPdf(const QString &pdftotext, const QString &file, int pagina)
+{
+    QProcess lettura;
+    lettura.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                              QString::number(pagina), file, QStringLiteral("-")});
+    lettura.waitForFinished(30000);
+    const QString letto = QString::fromUtf8(lettura.readAllStandardOutput());
+    static const QRegularExpression parola(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<std::pair<QString, QRectF>> parole;
+    for (auto it = parola.globalMatch(letto); it.hasNext();) {
+        const auto m = it.next();
+        parole.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return parole;
 }
 
 } // namespace
@@ -174,6 +194,131 @@ private slots:
         QCOMPARE(inchiostro(pagina, sotto) > 0, aCapo);
     }
 
+    // A text wider than its box is set smaller until it fits; below about 6 pt it is cut and ends in
+    // "…"; a figure is never cut, whatever size it takes. What the page model says is what the
+    // page shows, measured by Qt's own text layout.
+    void testoCheNonEntra_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("larghezza");
+        QTest::addColumn<bool>("aCapo");
+        QTest::addColumn<int>("altezza");
+        QTest::addColumn<QString>("rimpicciolito"); // "no", "a 6 pt o più", "sotto 6 pt"
+        QTest::addColumn<bool>("tagliato");
+        const QString molte = QStringLiteral("parole lunghe ").repeated(12).trimmed();
+        QTest::newRow("fits") << "Vite zincata 10" << 3000 << false << 250 << "no" << false;
+        QTest::newRow("description a little wide")
+            << "Riferimento D.D.T. n.10 del 30/01/2025" << 2700 << false << 250 << "a 6 pt o più" << false;
+        QTest::newRow("name far too wide") << molte << 2000 << false << 250 << "a 6 pt o più" << true;
+        QTest::newRow("amount, right-aligned") << "10.000.000,00" << 1000 << false << 250 << "a 6 pt o più" << false;
+        QTest::newRow("amount in a tiny box") << "100.000.000,00" << 500 << false << 250 << "sotto 6 pt" << false;
+        QTest::newRow("date in a tiny box") << "30/01/2025" << 300 << false << 250 << "sotto 6 pt" << false;
+        QTest::newRow("wrapped, fits") << "parole lunghe parole lunghe" << 2000 << true << 500 << "no" << false;
+        QTest::newRow("wrapped, one line too many")
+            << "parole lunghe parole lunghe parole lunghe parole lunghe" << 2000 << true << 500 << "a 6 pt o più" << false;
+        QTest::newRow("wrapped, far too long") << molte.repeated(3) << 2000 << true << 500 << "a 6 pt o più" << true;
+    }
+    void testoCheNonEntra()
+    {
+        QFETCH(QString, testo);
+        QFETCH(int, larghezza);
+        QFETCH(bool, aCapo);
+        QFETCH(int, altezza);
+        QFETCH(QString, rimpicciolito);
+        QFETCH(bool, tagliato);
+        DocumentoReport documento = documentoDiProva();
+        Controllo &registro = documento.controllo(QStringLiteral("H"), QStringLiteral("Registro"));
+        registro.testo = testo;
+        registro.impostaDimensioni(larghezza, altezza);
+        registro.aCapo = aCapo;
+        registro.allineamento = Allineamento::Destra;
+        const auto testi = documento.testiPagina(1);
+        const TestoDisegnato *t = provareport::testoDi(testi, QStringLiteral("Registro"));
+        QVERIFY(t);
+        QCOMPARE(t->testo, testo);
+        QVERIFY2(testsupport::testiTagliatiSullaCarta(documento, 1).isEmpty(),
+                 qPrintable(testsupport::testiTagliatiSullaCarta(documento, 1).join(QLatin1Char('\n'))));
+        if (rimpicciolito == QLatin1String("no"))
+            QCOMPARE(t->punti, 8.0);
+        else if (rimpicciolito == QLatin1String("sotto 6 pt"))
+            QVERIFY2(t->punti < 6.0, qPrintable(QString::number(t->punti)));
+        else
+            QVERIFY2(t->punti >= 6.0 && t->punti < 8.0, qPrintable(QString::number(t->punti)));
+        QCOMPARE(t->tagliato, tagliato);
+        const QString stampato = t->righe.join(QLatin1Char(' '));
+        if (tagliato) {
+            QCOMPARE(t->punti, 6.0);
+            QVERIFY2(stampato.endsWith(QChar(0x2026)) && testo.startsWith(stampato.chopped(1).trimmed()),
+                     qPrintable(stampato));
+        } else {
+            QCOMPARE(stampato, testo);
+        }
+        if (aCapo)
+            QVERIFY(t->righe.size() > 1);
+        else
+            QCOMPARE(t->righe.size(), 1);
+        // No ink outside the box, and a shrunk single line still reaches from one side of it to the other.
+        const QImage pagina = documento.immaginePagina(1, 300);
+        const QRectF box = boxInH(documento, QStringLiteral("Registro"));
+        const auto inchiostro300 = [&](const QRectF &twips) {
+            int scuri = 0;
+            const QRect area = QRectF(twips.x() * 300 / 1440, twips.y() * 300 / 1440, twips.width() * 300 / 1440,
+                                      twips.height() * 300 / 1440).toAlignedRect();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qGray(pagina.pixel(x, y)) < 200)
+                        ++scuri;
+            return scuri;
+        };
+        QCOMPARE(inchiostro300(QRectF(box.left() - 400, box.top(), 380, box.height())), 0);
+        QCOMPARE(inchiostro300(QRectF(box.right() + 20, box.top(), 400, box.height())), 0);
+        if (!aCapo && rimpicciolito != QLatin1String("no"))
+            QVERIFY(inchiostro300(QRectF(box.left(), box.top(), box.width() * 0.1, box.height())) > 0);
+    }
+
+    // The PDF holds a shrunk amount whole, inside its box (read back with poppler's pdftotext).
+    void pdfImportoIntero()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        DocumentoReport documento = documentoDiProva();
+        Controllo &registro = documento.controllo(QStringLiteral("H"), QStringLiteral("Registro"));
+        registro.testo = QStringLiteral("100.000.000,00");
+        registro.impostaDimensioni(900, 250);
+        registro.allineamento = Allineamento::Destra;
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("importo.pdf"));
+        documento.esportaPdf(file);
+        const auto parole = paroleNelPdf(pdftotext, file, 1);
+        const auto trovata = std::find_if(parole.begin(), parole.end(),
+                                          [](const auto &p) { return p.first == QLatin1String("100.000.000,00"); });
+        QVERIFY(trovata != parole.end());
+        const QRectF box = boxInH(documento, QStringLiteral("Registro"));
+        QVERIFY2(trovata->second.left() >= box.left() / 20.0 - 0.5 && trovata->second.right() <= box.right() / 20.0 + 0.5,
+                 qPrintable(QStringLiteral("%1 .. %2").arg(trovata->second.left()).arg(trovata->second.right())));
+    }
+
+    // Each embedded font is named as a subset: six capitals, "+", the font's name.
+    void pdfNomiDeiSottoinsiemi()
+    {
+        const DocumentoReport documento = documentoDiProva();
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("font.pdf"));
+        documento.esportaPdf(file);
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString testo = QString::fromLatin1(pdf.readAll());
+        static const QRegularExpression nome(QStringLiteral("/(?:BaseFont|FontName) /([^\\s/<>\\[\\]]+)"));
+        int nomi = 0;
+        for (auto it = nome.globalMatch(testo); it.hasNext(); ++nomi) {
+            const QString trovato = it.next().captured(1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+DejaVuSans")).match(trovato).hasMatch(),
+                     qPrintable(trovato));
+        }
+        QVERIFY(nomi >= 6); // two faces, three names each
+    }
+
     void allineamento_data()
     {
         QTest::addColumn<Allineamento>("allineamento");
@@ -262,19 +407,7 @@ private slots:
         QTemporaryDir cartella;
         const QString file = cartella.filePath(QStringLiteral("stampa.pdf"));
         documento.esportaPdf(file);
-        QProcess lettura;
-        lettura.start(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                                  QString::number(pagina), file, QStringLiteral("-")});
-        QVERIFY(lettura.waitForFinished(30000));
-        const QString letto = QString::fromUtf8(lettura.readAllStandardOutput());
-        static const QRegularExpression parola(QStringLiteral(
-            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-        std::vector<std::pair<QString, QRectF>> parole; // points
-        for (auto it = parola.globalMatch(letto); it.hasNext();) {
-            const auto m = it.next();
-            parole.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-        }
+        const auto parole = paroleNelPdf(pdftotext, file, pagina); // points
         int controllati = 0;
         for (const TestoDisegnato &t : documento.testiPagina(pagina)) {
             const QString prima = t.testo.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
@@ -301,7 +434,10 @@ private slots:
         QString ascii;
         for (char16_t c = 0x21; c < 0x7F; ++c)
             ascii += QChar(c);
-        const QStringList nomi{ascii, QStringLiteral("(Prova) \\ d'Angelo"), QStringLiteral("ÈÀÙ città perché più")};
+        // In pieces that fit the list's name box whole.
+        QStringList nomi{QStringLiteral("(Prova) \\ d'Angelo"), QStringLiteral("ÈÀÙ città perché più")};
+        for (qsizetype i = 0; i < ascii.size(); i += 24)
+            nomi << ascii.mid(i, 24);
         report::DatiReport dati;
         dati.principale = report::TabellaReport({QStringLiteral("NOME"), QStringLiteral("CITTA")});
         for (const QString &nome : nomi)

@@ -1,8 +1,11 @@
 #include "TestiTagliati.h"
 
+#include "platform/report/data/DocumentoReport.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -113,6 +116,67 @@ bool colonneOltreLaVista(const QAbstractItemView *vista)
         if (intestazione->orientation() == Qt::Horizontal)
             return intestazione->length() > vista->viewport()->width();
     return false;
+}
+
+namespace {
+
+// Widths in twips by Qt's text layout: a device of 1440 dots per inch, the glyphs unhinted.
+double larghezzaInTwips(const report::Carattere &c, double punti, const QString &testo)
+{
+    static QImage dispositivo = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(1440 / 0.0254));
+        i.setDotsPerMeterY(qRound(1440 / 0.0254));
+        return i;
+    }();
+    QFont font(c.famiglia);
+    font.setPointSizeF(punti);
+    font.setBold(c.grassetto);
+    font.setItalic(c.corsivo);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetricsF(font, &dispositivo).horizontalAdvance(testo);
+}
+
+bool soloCifre(const QString &testo)
+{
+    bool cifre = false;
+    for (const QChar c : testo) {
+        if (c.isLetter())
+            return false;
+        cifre = cifre || c.isDigit();
+    }
+    return cifre;
+}
+
+} // namespace
+
+QStringList testiTagliatiSullaCarta(const report::DocumentoReport &documento, int pagina)
+{
+    QStringList tagliati;
+    const report::LayoutReport &layout = documento.layout();
+    for (const report::TestoDisegnato &t : documento.testiPagina(pagina)) {
+        const report::Controllo *c = layout.trovaSezione(t.sezione)->trovaControllo(t.controllo);
+        const auto voceCarta = [&](const QString &perche) {
+            tagliati << QStringLiteral("%1.%2: %3 (%4)").arg(t.sezione, t.controllo, t.testo, perche);
+        };
+        if (t.testo.isEmpty())
+            continue;
+        for (const QString &riga : t.righe)
+            if (larghezzaInTwips(c->carattere, t.punti, riga) > t.rettangolo.width() * 1.01 + 5)
+                voceCarta(QStringLiteral("wider than its box at %1 pt").arg(t.punti));
+        const QString stampato = t.righe.join(QLatin1Char(' '));
+        const QString intero = QString(t.testo).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+        if (stampato.simplified() == intero)
+            continue;
+        if (!stampato.endsWith(QChar(0x2026)) || !t.tagliato)
+            voceCarta(QStringLiteral("cut without \"…\": \"%1\"").arg(stampato));
+        if (t.punti > std::min(c->carattere.punti, 6.0) + 0.01)
+            voceCarta(QStringLiteral("cut at %1 pt, before shrinking to 6 pt").arg(t.punti));
+        if (soloCifre(t.testo))
+            voceCarta(QStringLiteral("a figure cut"));
+    }
+    return tagliati;
 }
 
 } // namespace testsupport

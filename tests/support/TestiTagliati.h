@@ -8,6 +8,10 @@
 class QAbstractItemView;
 class QWidget;
 
+namespace report {
+class DocumentoReport;
+}
+
 namespace testsupport {
 
 // One entry per visible control of the window (the window included) that cuts its text:
@@ -16,5 +20,10 @@ QStringList testiTagliati(const QWidget *finestra);
 
 // The view's visible columns, side by side, are wider than the part of the view that shows them.
 bool colonneOltreLaVista(const QAbstractItemView *vista);
+
+// The same on paper, for one page of a report: "section.control: text (why)" for each text that
+// runs out of its box at the size it is printed in (measured by Qt's own text layout), that is cut
+// without ending in "…", cut while it could still shrink, or cut although it is a figure.
+QStringList testiTagliatiSullaCarta(const report::DocumentoReport &documento, int pagina);
 
 } // namespace testsupport

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -32,10 +33,12 @@ FinestraAnteprima::FinestraAnteprima(QWidget *genitore)
     barra->addAction(azione(QStringLiteral("actEsportaPdf"), QStringLiteral("&Esporta PDF..."), QKeySequence(),
                             &FinestraAnteprima::esporta));
     barra->addSeparator();
+    // The page commands as the style's arrows (their names in the tips): the bar fits a small window.
     barra->addAction(azione(QStringLiteral("actPrimaPagina"), QStringLiteral("Prima pagina"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Home), &FinestraAnteprima::primaPagina));
+                            QKeySequence(Qt::CTRL | Qt::Key_Home), &FinestraAnteprima::primaPagina,
+                            QStyle::SP_MediaSkipBackward));
     barra->addAction(azione(QStringLiteral("actPaginaPrecedente"), QStringLiteral("Pagina precedente"),
-                            QKeySequence(Qt::Key_PageUp), &FinestraAnteprima::paginaPrecedente));
+                            QKeySequence(Qt::Key_PageUp), &FinestraAnteprima::paginaPrecedente, QStyle::SP_MediaSeekBackward));
     m_numeroPagina->setObjectName(QStringLiteral("spnPagina"));
     m_numeroPagina->setToolTip(QStringLiteral("Pagina"));
     m_numeroPagina->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -43,18 +46,20 @@ FinestraAnteprima::FinestraAnteprima(QWidget *genitore)
     m_numeroPagina->setAlignment(Qt::AlignRight);
     barra->addWidget(m_numeroPagina);
     barra->addAction(azione(QStringLiteral("actPaginaSuccessiva"), QStringLiteral("Pagina successiva"),
-                            QKeySequence(Qt::Key_PageDown), &FinestraAnteprima::paginaSuccessiva));
+                            QKeySequence(Qt::Key_PageDown), &FinestraAnteprima::paginaSuccessiva, QStyle::SP_MediaSeekForward));
     barra->addAction(azione(QStringLiteral("actUltimaPagina"), QStringLiteral("Ultima pagina"),
-                            QKeySequence(Qt::CTRL | Qt::Key_End), &FinestraAnteprima::ultimaPagina));
+                            QKeySequence(Qt::CTRL | Qt::Key_End), &FinestraAnteprima::ultimaPagina,
+                            QStyle::SP_MediaSkipForward));
     barra->addSeparator();
-    barra->addAction(azione(QStringLiteral("actAdattaLarghezza"), QStringLiteral("Adatta alla larghezza"), QKeySequence(),
-                            &FinestraAnteprima::adattaLarghezza));
-    barra->addAction(azione(QStringLiteral("actAdattaPagina"), QStringLiteral("Adatta alla pagina"), QKeySequence(),
-                            &FinestraAnteprima::adattaPagina));
-    barra->addAction(azione(QStringLiteral("actRiduci"), QStringLiteral("Riduci (-)"), QKeySequence::ZoomOut,
-                            &FinestraAnteprima::riduci));
-    barra->addAction(azione(QStringLiteral("actIngrandisci"), QStringLiteral("Ingrandisci (+)"), QKeySequence::ZoomIn,
-                            &FinestraAnteprima::ingrandisci));
+    // Short captions, their full names in the tips: the whole bar fits a window on a small screen.
+    barra->addAction(azione(QStringLiteral("actAdattaLarghezza"), QStringLiteral("Larghezza"), QKeySequence(),
+                            &FinestraAnteprima::adattaLarghezza, std::nullopt, QStringLiteral("Adatta alla larghezza")));
+    barra->addAction(azione(QStringLiteral("actAdattaPagina"), QStringLiteral("Pagina"), QKeySequence(),
+                            &FinestraAnteprima::adattaPagina, std::nullopt, QStringLiteral("Adatta alla pagina")));
+    barra->addAction(azione(QStringLiteral("actRiduci"), QStringLiteral("\u2212"), QKeySequence::ZoomOut,
+                            &FinestraAnteprima::riduci, std::nullopt, QStringLiteral("Riduci")));
+    barra->addAction(azione(QStringLiteral("actIngrandisci"), QStringLiteral("+"), QKeySequence::ZoomIn,
+                            &FinestraAnteprima::ingrandisci, std::nullopt, QStringLiteral("Ingrandisci")));
     m_zoom->setObjectName(QStringLiteral("lblZoom"));
     m_zoom->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
     m_zoom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,8 +79,9 @@ FinestraAnteprima::FinestraAnteprima(QWidget *genitore)
     connect(m_vista, &VistaPagine::zoomCambiato, this,
             [this](int dpi) { m_zoom->setText(QStringLiteral("%1 %").arg(qRound(dpi * 100.0 / 96.0))); });
 
-    // Most of a page's height on the screen at once, in a window that fits it.
-    QSize misura(900, 1000);
+    // Most of a page's height on the screen at once, in a window that fits it and shows the whole
+    // toolbar.
+    QSize misura(std::max(900, barra->sizeHint().width()), 1000);
     if (const QScreen *schermo = QGuiApplication::primaryScreen())
         misura = misura.boundedTo(schermo->availableGeometry().size() * 9 / 10);
     resize(misura);
@@ -84,12 +90,15 @@ FinestraAnteprima::FinestraAnteprima(QWidget *genitore)
 FinestraAnteprima::~FinestraAnteprima() = default;
 
 QAction *FinestraAnteprima::azione(const QString &nome, const QString &testo, const QKeySequence &tasti,
-                                   void (FinestraAnteprima::*gestore)())
+                                   void (FinestraAnteprima::*gestore)(), std::optional<QStyle::StandardPixmap> icona,
+                                   const QString &suggerimento)
 {
     auto *a = new QAction(testo, this);
+    if (icona)
+        a->setIcon(style()->standardIcon(*icona, nullptr, this));
     a->setObjectName(nome);
     a->setShortcut(tasti);
-    a->setToolTip(QString(testo).remove(QLatin1Char('&')));
+    a->setToolTip(suggerimento.isEmpty() ? QString(testo).remove(QLatin1Char('&')) : suggerimento);
     connect(a, &QAction::triggered, this, gestore);
     return a;
 }
@@ -182,7 +191,7 @@ bool FinestraAnteprima::esportaPdf()
         return false;
     ui::RichiestaFile richiesta;
     richiesta.titolo = QStringLiteral("Esporta PDF");
-    richiesta.cartellaIniziale = QDir::home().filePath(m_pagine->documento().nome() + QStringLiteral(".pdf"));
+    richiesta.cartellaIniziale = QDir::home().filePath(m_pagine->documento().nomeFile() + QStringLiteral(".pdf"));
     richiesta.filtri = QStringList{QStringLiteral("Documenti PDF (*.pdf)")};
     QString file = ui::dialoghi().salvaFile(richiesta, this);
     if (file.isEmpty())

@@ -3,7 +3,9 @@
 // with page navigation, zoom, printing through the print dialog and export to PDF. It shows its own
 // copy of the report, so the caller may change or drop its data while the window is open.
 #include <QDialog>
+#include <QStyle>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QPrinter;
@@ -46,7 +48,8 @@ public:
 
 private:
     void aggiornaPagina(int numero);
-    QAction *azione(const QString &nome, const QString &testo, const QKeySequence &tasti, void (FinestraAnteprima::*gestore)());
+    QAction *azione(const QString &nome, const QString &testo, const QKeySequence &tasti, void (FinestraAnteprima::*gestore)(),
+                    std::optional<QStyle::StandardPixmap> icona = std::nullopt, const QString &suggerimento = {});
 
     void primaPagina();
     void paginaPrecedente();

@@ -3,6 +3,7 @@
 #include "platform/report/data/CaricaLayout.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <map>
 
 // The layouts are resources of a static library: nothing else refers to them, so the linker
@@ -20,8 +21,14 @@ Report::~Report() = default;
 
 void Report::mostraAnteprima(bool modale)
 {
-    if (!m_anteprima)
+    if (!m_anteprima) {
         m_anteprima = std::make_unique<AnteprimaReport>();
+        if (m_liberaAllaChiusura)
+            m_anteprima->allaChiusura([this] {
+                // Not from inside its own preview's signal: once the event loop is back.
+                QTimer::singleShot(0, qApp, [this] { liberaIstanza(this); });
+            });
+    }
     m_anteprima->mostra(*this, modale);
 }
 
@@ -77,8 +84,20 @@ Report &layout(const QString &nome)
 Report &nuovaIstanza(const QString &nome)
 {
     auto nuova = std::make_unique<Report>(caricaDaRisorse(nome));
+    nuova->m_liberaAllaChiusura = true;
     altreIstanze().push_back(std::move(nuova));
     return *altreIstanze().back();
+}
+
+void liberaIstanza(const Report *istanza)
+{
+    auto &altre = altreIstanze();
+    std::erase_if(altre, [istanza](const std::unique_ptr<Report> &r) { return r.get() == istanza; });
+}
+
+int istanzeInPiu()
+{
+    return static_cast<int>(altreIstanze().size());
 }
 
 } // namespace report

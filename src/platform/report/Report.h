@@ -22,7 +22,10 @@ public:
     FinestraAnteprima *finestraAnteprima() const;
 
 private:
+    friend Report &nuovaIstanza(const QString &nome);
+
     std::unique_ptr<AnteprimaReport> m_anteprima;
+    bool m_liberaAllaChiusura = false; // a further instance goes with its preview
 };
 
 // The layout of that name, loaded from the resource :/layouts/<nome>.json the first time it is
@@ -30,7 +33,10 @@ private:
 Report &layout(const QString &nome);
 
 // A further instance of the layout with a preview window of its own, beside any already open; it
-// lives until the program ends.
+// lives until its preview closes (or the program ends), then it is freed with the preview.
 Report &nuovaIstanza(const QString &nome);
+// Frees a further instance now (nothing when it is not one); and how many are alive.
+void liberaIstanza(const Report *istanza);
+int istanzeInPiu();
 
 } // namespace report

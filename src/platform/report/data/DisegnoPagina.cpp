@@ -13,13 +13,13 @@ public:
     {
     }
 
-    void operator()(const Sezione &, const Controllo &c, const QString &testo, const QRectF &twips)
+    void operator()(const Sezione &, const Controllo &c, const QString &, const TestoAdattato &scritta, const QRectF &twips)
     {
         const QRectF box(twips.x() * m_scalaX, twips.y() * m_scalaY, twips.width() * m_scalaX, twips.height() * m_scalaY);
         switch (c.tipo) {
         case TipoControllo::Etichetta:
         case TipoControllo::Testo:
-            scritta(c, testo, box);
+            this->scritta(c, scritta, box);
             break;
         case TipoControllo::Immagine:
             immagine(c, box);
@@ -48,7 +48,7 @@ private:
         return p;
     }
 
-    void scritta(const Controllo &c, const QString &testo, const QRectF &box)
+    void scritta(const Controllo &c, const TestoAdattato &scritta, const QRectF &box)
     {
         if (c.sfondo)
             m_p.fillRect(box, *c.sfondo);
@@ -57,32 +57,70 @@ private:
             m_p.setBrush(Qt::NoBrush);
             m_p.drawRect(box);
         }
-        if (testo.isEmpty())
+        if (scritta.righe.isEmpty())
             return;
-        carattere(c.carattere);
+        carattere(c.carattere, scritta.punti);
         m_p.setPen(Qt::black);
-        int flags = Qt::AlignTop | (c.aCapo ? Qt::TextWordWrap : Qt::TextSingleLine);
+        int flags = Qt::AlignTop | Qt::TextSingleLine;
         switch (c.allineamento) {
         case Allineamento::Sinistra: flags |= Qt::AlignLeft; break;
         case Allineamento::Centro: flags |= Qt::AlignHCenter; break;
         case Allineamento::Destra: flags |= Qt::AlignRight; break;
         }
-        // drawText clips to the box by itself, and only when the text runs over it.
-        m_p.drawText(box, flags, testo);
+        // The lines as the page model fitted them; one line keeps the whole box.
+        const double passo = scritta.passo * m_scalaY;
+        const bool stretta = scritta.larghezza * m_scalaX > box.width() * 0.9;
+        for (qsizetype k = 0; k < scritta.righe.size(); ++k) {
+            const QRectF riga = scritta.righe.size() == 1
+                                    ? box
+                                    : QRectF(box.left(), box.top() + k * passo, box.width(), passo);
+            if (stretta)
+                rigaStretta(riga, flags, scritta.righe[k]);
+            else
+                m_p.drawText(riga, flags, scritta.righe[k]); // clips to the box only when it runs over
+        }
+    }
+
+    // A text fitted to its box by the fonts' design widths may come out a hair wider on a device
+    // that rounds the glyphs to its pixels: squeezed by that hair rather than cut.
+    void rigaStretta(const QRectF &riga, int flags, const QString &testo)
+    {
+        const double larghezza = m_p.fontMetrics().horizontalAdvance(testo);
+        if (larghezza <= riga.width()) {
+            m_p.drawText(riga, flags, testo);
+            return;
+        }
+        double appiglio = riga.left();
+        if (flags & Qt::AlignRight)
+            appiglio = riga.right();
+        else if (flags & Qt::AlignHCenter)
+            appiglio = riga.center().x();
+        QRectF larga(riga.left(), riga.top(), larghezza + 1, riga.height());
+        if (flags & Qt::AlignRight)
+            larga.moveRight(riga.right());
+        else if (flags & Qt::AlignHCenter)
+            larga.moveCenter(riga.center());
+        m_p.save();
+        m_p.translate(appiglio, 0);
+        m_p.scale(riga.width() / (larghezza + 1), 1.0);
+        m_p.translate(-appiglio, 0);
+        m_p.drawText(larga, flags, testo);
+        m_p.restore();
     }
 
     // A list page draws the same few fonts hundreds of times: change the painter's only when needed.
-    void carattere(const Carattere &c)
+    void carattere(const Carattere &c, double punti)
     {
-        if (m_carattere && m_carattere->famiglia == c.famiglia && m_carattere->punti == c.punti
+        if (m_carattere && m_carattere->famiglia == c.famiglia && m_punti == punti
             && m_carattere->grassetto == c.grassetto && m_carattere->corsivo == c.corsivo)
             return;
         QFont font(c.famiglia);
-        font.setPointSizeF(c.punti);
+        font.setPointSizeF(punti);
         font.setBold(c.grassetto);
         font.setItalic(c.corsivo);
         m_p.setFont(font);
         m_carattere = &c;
+        m_punti = punti;
     }
 
     void immagine(const Controllo &c, const QRectF &box)
@@ -97,6 +135,7 @@ private:
 
     QPainter &m_p;
     const Carattere *m_carattere = nullptr;
+    double m_punti = 0;
     double m_scalaX;
     double m_scalaY;
 };

@@ -4,11 +4,24 @@
 #include "platform/report/data/ScritturaPdf.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPdfWriter>
 
 namespace report {
 
 DocumentoReport::DocumentoReport(LayoutReport layout) : m_originale(layout), m_layout(std::move(layout)) {}
+
+QString DocumentoReport::nomeFile() const
+{
+    QString nome = m_nomeFile;
+    if (nome.isEmpty()) {
+        static const QRegularExpression prefisso(QStringLiteral("^Quorvel\\s*-\\s*(Anteprima\\s+)?"));
+        nome = QString(titolo()).remove(prefisso);
+    }
+    static const QRegularExpression vietati(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    nome = nome.replace(vietati, QStringLiteral("-")).trimmed();
+    return nome.isEmpty() ? m_layout.nome : nome;
+}
 
 const Pagina &DocumentoReport::paginaNumero(const std::vector<Pagina> &pagine, int numero) const
 {
@@ -38,9 +51,10 @@ std::vector<TestoDisegnato> DocumentoReport::testiPagina(int numero) const
     const std::vector<Pagina> tutte = pagine();
     std::vector<TestoDisegnato> testi;
     percorriPagina({m_layout, m_dati, numero, static_cast<int>(tutte.size()), dataStampa()}, paginaNumero(tutte, numero),
-                   [&](const Sezione &s, const Controllo &c, const QString &testo, const QRectF &box) {
+                   [&](const Sezione &s, const Controllo &c, const QString &testo, const TestoAdattato &scritta,
+                       const QRectF &box) {
                        if (c.tipo == TipoControllo::Etichetta || c.tipo == TipoControllo::Testo)
-                           testi.push_back({s.nome, c.nome, testo, box});
+                           testi.push_back({s.nome, c.nome, testo, box, scritta.righe, scritta.punti, scritta.tagliato});
                    });
     return testi;
 }

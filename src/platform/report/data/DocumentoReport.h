@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QImage>
 #include <QRectF>
+#include <QStringList>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -19,6 +20,9 @@ struct TestoDisegnato {
     QString controllo;
     QString testo;
     QRectF rettangolo; // twips from the paper's corner
+    QStringList righe; // as printed: the lines that fit the box, the last ending in "…" when cut
+    double punti = 0;  // the size printed, smaller than the layout's when the text was shrunk to fit
+    bool tagliato = false;
 };
 
 class DocumentoReport {
@@ -32,9 +36,19 @@ public:
     void impostaTitolo(const QString &titolo) { m_layout.titolo = titolo; }
     QPageLayout::Orientation orientamento() const { return m_layout.orientamento; }
 
-    // Back to the layout as its file has it: one print's captions, pictures and positions must
-    // not show up in the next print of the same layout.
-    void ripristinaLayout() { m_layout = m_originale; }
+    // The name an export proposes for its file, without the suffix: the document's own ("Fattura
+    // 15-2025") where the program set one, else the preview's caption without the program's prefix;
+    // characters a file name cannot hold become "-".
+    QString nomeFile() const;
+    void impostaNomeFile(const QString &nome) { m_nomeFile = nome; }
+
+    // Back to the layout as its file has it: one print's captions, pictures, positions and file
+    // name must not show up in the next print of the same layout.
+    void ripristinaLayout()
+    {
+        m_layout = m_originale;
+        m_nomeFile.clear();
+    }
 
     void impostaDati(DatiReport dati) { m_dati = std::move(dati); }
     const DatiReport &dati() const { return m_dati; }
@@ -79,6 +93,7 @@ private:
     LayoutReport m_layout;
     DatiReport m_dati;
     QDate m_dataStampa;
+    QString m_nomeFile;
 };
 
 } // namespace report

@@ -66,7 +66,11 @@ void percorriPagina(const ContestoPagina &contesto, const Pagina &pagina, const 
             if (!c.visibile)
                 continue;
             const QRectF box(margini.left() + c.x, alto + c.y, c.larghezza, c.altezza);
-            visita(sezione, c, testoDi(contesto, fascia, c, colonne), box);
+            const QString testo = testoDi(contesto, fascia, c, colonne);
+            if (c.tipo == TipoControllo::Etichetta || c.tipo == TipoControllo::Testo)
+                visita(sezione, c, testo, adattaTesto(c, testo, box.size()), box);
+            else
+                visita(sezione, c, testo, TestoAdattato{}, box);
         }
     }
 }

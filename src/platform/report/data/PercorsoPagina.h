@@ -1,7 +1,9 @@
 #pragma once
 // What one page shows, control by control: the visible controls of every band in drawing order,
-// with the text they print (bound column or caption with its page codes resolved) and their box
-// in twips from the paper's corner. Painting and the read-back of texts both walk this.
+// with the text they print (bound column or caption with its page codes resolved), that text as it
+// fits its box (size, lines, cut), and their box in twips from the paper's corner. Painting, the
+// PDF writer and the read-back of texts all walk this, so they agree on every text.
+#include "platform/report/data/AdattamentoTesto.h"
 #include "platform/report/data/Impaginazione.h"
 
 #include <QDate>
@@ -18,8 +20,9 @@ struct ContestoPagina {
     QDate oggi;
 };
 
-using VisitaControllo =
-    std::function<void(const Sezione &sezione, const Controllo &controllo, const QString &testo, const QRectF &twips)>;
+// `scritta` is empty for the controls that are not texts.
+using VisitaControllo = std::function<void(const Sezione &sezione, const Controllo &controllo, const QString &testo,
+                                           const TestoAdattato &scritta, const QRectF &twips)>;
 
 void percorriPagina(const ContestoPagina &contesto, const Pagina &pagina, const VisitaControllo &visita);
 

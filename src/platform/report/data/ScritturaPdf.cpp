@@ -440,6 +440,16 @@ std::vector<QByteArray> FontPdf::oggetti(int primo) const
         return r;
     };
     const double scala = 1000.0 / m_unita;
+    // A subset's name starts with six capitals and "+", the same for the same glyphs of the same face.
+    QByteArray impronta = m_nome;
+    for (size_t g = 0; g < m_usato.size(); ++g)
+        if (m_usato[g])
+            scriviIntero(impronta.append(' '), static_cast<long long>(g));
+    size_t h = qHash(impronta, 0x51564c31u);
+    QByteArray nome;
+    for (int i = 0; i < 6; ++i, h /= 26)
+        nome.append(char('A' + h % 26));
+    nome += '+' + m_nome;
     QByteArray larghezze("[");
     for (size_t g = 0; g < m_usato.size(); ++g)
         if (m_usato[g])
@@ -447,12 +457,12 @@ std::vector<QByteArray> FontPdf::oggetti(int primo) const
     larghezze << "]";
 
     std::vector<QByteArray> o(5);
-    o[0] << "<< /Type /Font /Subtype /Type0 /BaseFont /" << m_nome << " /Encoding /Identity-H /DescendantFonts ["
+    o[0] << "<< /Type /Font /Subtype /Type0 /BaseFont /" << nome << " /Encoding /Identity-H /DescendantFonts ["
          << rif(1) << "] /ToUnicode " << rif(4) << " >>";
-    o[1] << "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" << m_nome
+    o[1] << "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" << nome
          << " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " << rif(2)
          << " /CIDToGIDMap /Identity /DW 1000 /W " << larghezze << " >>";
-    o[2] << "<< /Type /FontDescriptor /FontName /" << m_nome << " /Flags 32 /FontBBox [" << m_riquadro[0] * scala << " "
+    o[2] << "<< /Type /FontDescriptor /FontName /" << nome << " /Flags 32 /FontBBox [" << m_riquadro[0] * scala << " "
          << m_riquadro[1] * scala << " " << m_riquadro[2] * scala << " " << m_riquadro[3] * scala << "] /ItalicAngle "
          << (m_grezzo.style() != QFont::StyleNormal ? -12 : 0) << " /Ascent " << m_ascendente * scala << " /Descent "
          << -m_discendente * scala << " /CapHeight " << m_ascendente * scala << " /StemV 80 /FontFile2 " << rif(3) << " >>";
@@ -626,68 +636,30 @@ struct ScritturaPdf::Stato {
         }
     }
 
-    void scritta(const Controllo &c, const QString &testo, const QRectF &box)
+    void scritta(const Controllo &c, const TestoAdattato &scritta, const QRectF &box)
     {
         if (c.sfondo || c.bordo)
             rettangolo(box, c.sfondo, c.bordo ? 15.0 : -1.0);
-        if (testo.isEmpty())
+        if (scritta.righe.isEmpty())
             return;
         int indice = -1;
         FontPdf *f = fontDi(c.carattere, indice);
-        const double punti = c.carattere.punti * 20.0; // the font size in twips
+        const double punti = scritta.punti * 20.0; // the font size in twips
         const double scala = punti / f->unita();
 
-        // The lines: one, or the text wrapped at spaces to the box's width (and at line breaks).
-        QVarLengthArray<quint32, 64> glifi;
-        if (c.aCapo || !testo.contains(QLatin1Char('\n')))
-            f->glifi(testo, glifi);
-        else
-            f->glifi(QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' ')), glifi);
-        struct Riga {
-            qsizetype da, a;
-        };
-        QVarLengthArray<Riga, 4> righe;
-        if (!c.aCapo) {
-            righe.append({0, glifi.size()});
-        } else {
-            QVarLengthArray<quint32, 64> aCapo;
-            f->glifi(QStringLiteral("\n"), aCapo);
-            const quint32 rigaNuova = aCapo.isEmpty() ? 0xFFFFFFFF : aCapo[0];
-            const double massimo = box.width() / scala;
-            qsizetype inizio = 0;
-            while (inizio <= glifi.size()) {
-                qsizetype fine = inizio;
-                qsizetype ultimoSpazio = -1;
-                long long larghezza = 0;
-                while (fine < glifi.size() && glifi[fine] != rigaNuova) {
-                    if (f->spazio(glifi[fine]))
-                        ultimoSpazio = fine;
-                    larghezza += f->avanzamento(glifi[fine]);
-                    if (larghezza > massimo && !f->spazio(glifi[fine]) && ultimoSpazio > inizio)
-                        break;
-                    ++fine;
-                }
-                if (fine < glifi.size() && glifi[fine] != rigaNuova) {
-                    righe.append({inizio, ultimoSpazio});
-                    inizio = ultimoSpazio + 1;
-                } else {
-                    righe.append({inizio, fine});
-                    inizio = fine + 1;
-                }
-                if (fine >= glifi.size())
-                    break;
-            }
-        }
-
-        // Where each line starts, and whether anything runs out of the box.
-        const double passo = f->passoRiga() * scala;
-        bool fuori = righe.size() * passo > box.height() + 0.5;
+        // The lines as the page model fitted them; where each starts, and whether any runs out of
+        // the box (it should not: then it is clipped as the painter clips it).
+        const double passo = scritta.passo;
+        bool fuori = scritta.righe.size() * passo > box.height() + 0.5;
+        std::vector<QVarLengthArray<quint32, 64>> glifi(static_cast<size_t>(scritta.righe.size()));
         QVarLengthArray<double, 4> partenze;
-        for (Riga &r : righe) {
-            qsizetype a = r.a;
-            while (a > r.da && f->spazio(glifi[a - 1]))
+        for (qsizetype k = 0; k < scritta.righe.size(); ++k) {
+            auto &g = glifi[static_cast<size_t>(k)];
+            f->glifi(scritta.righe[k], g);
+            qsizetype a = g.size();
+            while (a > 0 && f->spazio(g[a - 1]))
                 --a;
-            const double larghezza = f->larghezza(glifi, r.da, a) * scala;
+            const double larghezza = f->larghezza(g, 0, a) * scala;
             if (larghezza > box.width() + 0.5)
                 fuori = true;
             double x = box.left();
@@ -716,10 +688,11 @@ struct ScritturaPdf::Stato {
             fontCorrente = indice;
             puntiCorrenti = punti;
         }
-        for (qsizetype k = 0; k < righe.size(); ++k) {
+        for (qsizetype k = 0; k < partenze.size(); ++k) {
             const double base = box.top() + f->ascendente() * scala + k * passo;
+            const auto &g = glifi[static_cast<size_t>(k)];
             contenuto << "1 0 0 -1 " << partenze[k] << " " << base << " Tm ";
-            scriviGlifi(contenuto, glifi, righe[k].da, righe[k].a);
+            scriviGlifi(contenuto, g, 0, g.size());
             contenuto << " Tj\n";
         }
         if (fuori) {
@@ -805,11 +778,12 @@ void ScritturaPdf::aggiungiPagina(const ContestoPagina &contesto, const Pagina &
     s.percorso.truncate(0);
     // Twips from the paper's top-left corner, y downwards; the painter's pens: square caps, bevel joins.
     s.contenuto << "0.05 0 0 -0.05 0 " << s.carta.height() / 20.0 << " cm 0 g 0 G 2 J 2 j\n";
-    percorriPagina(contesto, pagina, [&s](const Sezione &, const Controllo &c, const QString &testo, const QRectF &box) {
+    percorriPagina(contesto, pagina, [&s](const Sezione &, const Controllo &c, const QString &,
+                                          const TestoAdattato &scritta, const QRectF &box) {
         switch (c.tipo) {
         case TipoControllo::Etichetta:
         case TipoControllo::Testo:
-            s.scritta(c, testo, box);
+            s.scritta(c, scritta, box);
             break;
         case TipoControllo::Immagine:
             s.immagine(c.immagine, box);
