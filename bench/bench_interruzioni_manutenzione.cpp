@@ -16,23 +16,19 @@
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "support/FiglioInterrotto.h"
 #include "support/Misure.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -43,8 +39,7 @@ int figlio(const QString &operazione, const QString &database, const QString &ba
         contesto().ricarica(database);
         clsHuffman codec;
         // The parent times the kill from here, past the start-up of the process.
-        const char via = '!';
-        if (::write(STDOUT_FILENO, &via, 1) != 1)
+        if (!misure::segnalaInizio())
             return 1;
         if (operazione == QLatin1String("backup"))
             return manutenzione::backupArchivio(codec, backup) ? 0 : 1;
@@ -105,43 +100,6 @@ void svuota(const QString &cartella)
     QDir().mkpath(cartella);
 }
 
-// Runs the child on `database`; with `dopoUs` >= 0 it is killed that many microseconds after its
-// operation began. The exit status, or -1 when it was killed; `durataUs` is how long the
-// operation ran.
-int esegui(const char *programma, const QString &operazione, const QString &database, const QString &backup,
-           qint64 dopoUs, qint64 *durataUs = nullptr)
-{
-    int tubo[2];
-    if (::pipe(tubo) != 0)
-        return 127;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(tubo[1], STDOUT_FILENO);
-        ::close(tubo[0]);
-        ::close(tubo[1]);
-        const QByteArray op = operazione.toLocal8Bit(), db = database.toLocal8Bit(), bk = backup.toLocal8Bit();
-        ::execl(programma, programma, "--figlio", op.constData(), db.constData(), bk.constData(), static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    ::close(tubo[1]);
-    char via = 0;
-    const bool partito = ::read(tubo[0], &via, 1) == 1;
-    ::close(tubo[0]);
-    QElapsedTimer tempo;
-    tempo.start();
-    if (partito && dopoUs >= 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(dopoUs));
-        ::kill(pid, SIGKILL);
-    }
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    if (durataUs)
-        *durataUs = tempo.nsecsElapsed() / 1000;
-    if (WIFSIGNALED(stato))
-        return -1;
-    return WEXITSTATUS(stato);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -173,7 +131,7 @@ int main(int argc, char **argv)
     db::Connection::apri(altro, impostazioni::chiaveDatabase())
         ->eseguiScript(QStringLiteral("DELETE FROM Comuni WHERE IDCodiceComune % 3 = 0;"
                                       "INSERT INTO Comuni (Comune) VALUES ('Dal backup');"));
-    if (esegui(programma.toLocal8Bit().constData(), QStringLiteral("backup"), altro, backupAltro, -1) != 0)
+    if (misure::eseguiFiglio(programma.toLocal8Bit().constData(), {QStringLiteral("backup"), altro, backupAltro}, -1) != 0)
         return 2;
     QString problema;
     const QByteArray primaDi = impronta(originale, problema), delBackup = impronta(altro, problema);
@@ -190,7 +148,7 @@ int main(int argc, char **argv)
         svuota(cartella);
         QFile::copy(originale, database);
         qint64 durata = 0;
-        if (esegui(programma.toLocal8Bit().constData(), operazione, database, sorgente, -1, &durata) != 0) {
+        if (misure::eseguiFiglio(programma.toLocal8Bit().constData(), {operazione, database, sorgente}, -1, &durata) != 0) {
             std::printf("%s: does not run to its end\n", qPrintable(operazione));
             return 1;
         }
@@ -199,7 +157,7 @@ int main(int argc, char **argv)
             svuota(cartella);
             QFile::copy(originale, database);
             const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata * 11 / 10)(caso);
-            if (esegui(programma.toLocal8Bit().constData(), operazione, database, sorgente, dopoUs) == -1)
+            if (misure::eseguiFiglio(programma.toLocal8Bit().constData(), {operazione, database, sorgente}, dopoUs) == -1)
                 ++uccisi;
             QString errore;
             const QByteArray adesso = impronta(database, errore);
@@ -213,7 +171,7 @@ int main(int argc, char **argv)
                             errore.isEmpty() ? "rows differ" : qPrintable(errore));
             }
             // Over what the cut left behind, the operation runs again to its end.
-            if (esegui(programma.toLocal8Bit().constData(), operazione, database, sorgente, -1) != 0) {
+            if (misure::eseguiFiglio(programma.toLocal8Bit().constData(), {operazione, database, sorgente}, -1) != 0) {
                 ++falliti;
                 std::printf("%s, after a kill at %lld us: the next run fails\n", qPrintable(operazione),
                             static_cast<long long>(dopoUs));

@@ -15,22 +15,14 @@
 #include "platform/db/Query.h"
 #include "platform/interaction/DialogService.h"
 #include "support/FatturaDiProva.h"
+#include "support/FiglioInterrotto.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -48,8 +40,7 @@ int figlio(const QString &database)
         auto &d = *fattura;
         d.numero = Numero;
         // The parent times the kill from here, past the start-up of the process.
-        const char via = '!';
-        if (::write(STDOUT_FILENO, &via, 1) != 1)
+        if (!misure::segnalaInizio())
             return 1;
         if (!documenti::RegistraDocumento(d) || !documenti::ScaricaMagazzino(d.righe, d.testata.data))
             return 1;
@@ -115,81 +106,29 @@ double scaricoIniziale(const QString &percorso)
     return q.reale(0);
 }
 
-// Runs the child; with `dopoUs` >= 0 it is killed that many microseconds after its registration
-// began. The exit status, or -1 when it was killed; `durataUs` is how long it ran.
-int esegui(const char *programma, const QString &database, qint64 dopoUs, qint64 *durataUs = nullptr)
-{
-    int tubo[2];
-    if (::pipe(tubo) != 0)
-        return 127;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(tubo[1], STDOUT_FILENO);
-        ::close(tubo[0]);
-        ::close(tubo[1]);
-        const QByteArray db = database.toLocal8Bit();
-        ::execl(programma, programma, "--figlio", db.constData(), static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    ::close(tubo[1]);
-    char via = 0;
-    const bool partito = ::read(tubo[0], &via, 1) == 1;
-    ::close(tubo[0]);
-    QElapsedTimer tempo;
-    tempo.start();
-    if (partito && dopoUs >= 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(dopoUs));
-        ::kill(pid, SIGKILL);
-    }
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    if (durataUs)
-        *durataUs = tempo.nsecsElapsed() / 1000;
-    if (WIFSIGNALED(st))
-        return -1;
-    return WEXITSTATUS(st);
-}
-
 } // namespace
 
-int main(int argc, char **argv)
+// The runs: one to its end to time it, then the kills.
+int prove(const misure::ProveInterruzione &p)
 {
-    if (argc >= 3 && QByteArray(argv[1]) == "--figlio") {
-        QCoreApplication app(argc, argv);
-        return figlio(QString::fromLocal8Bit(argv[2]));
-    }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_interruzioni_registrazione <large.mdb> [runs]\n");
-        return 2;
-    }
-    misure::impostazioniProprie();
-    QCoreApplication app(argc, argv);
-    const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
-    const int prove = argc > 2 ? std::atoi(argv[2]) : 20;
-    const QByteArray programma = QCoreApplication::applicationFilePath().toLocal8Bit();
+    const double prima = scaricoIniziale(p.originale);
 
-    QTemporaryDir radice(QFileInfo(ingresso.percorso()).absolutePath() + QStringLiteral("/bench-registrazione-XXXXXX"));
-    const QString originale = radice.filePath(QStringLiteral("originale.mdb"));
-    const QString database = radice.filePath(QStringLiteral("dbqveuro.mdb"));
-    QFile::copy(ingresso.percorso(), originale);
-    const double prima = scaricoIniziale(originale);
-
-    QFile::copy(originale, database);
+    QFile::copy(p.originale, p.database);
     qint64 durata = 0;
-    if (esegui(programma.constData(), database, -1, &durata) != 0) {
+    if (misure::eseguiFiglio(p.programma.constData(), {p.database}, -1, &durata) != 0) {
         std::printf("the registration does not run to its end\n");
         return 1;
     }
     std::mt19937 caso(20261213);
     int uccisi = 0, niente = 0, soloDocumento = 0, tutto = 0, falliti = 0;
-    for (int prova = 0; prova < prove; ++prova) {
-        QFile::remove(database);
-        QFile::copy(originale, database);
+    for (int prova = 0; prova < p.prove; ++prova) {
+        QFile::remove(p.database);
+        QFile::copy(p.originale, p.database);
         const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata * 11 / 10)(caso);
-        if (esegui(programma.constData(), database, dopoUs) == -1)
+        if (misure::eseguiFiglio(p.programma.constData(), {p.database}, dopoUs) == -1)
             ++uccisi;
         QString problema;
-        const Stato s = stato(database, prima, problema);
+        const Stato s = stato(p.database, prima, problema);
         if (s.documento == 0 && s.scarico == 0)
             ++niente;
         else if (s.documento == 1 && s.scarico == 0)
@@ -204,6 +143,11 @@ int main(int argc, char **argv)
     }
     std::printf("%d runs over %.1f ms: %d killed; afterwards %d with nothing, %d with the document only, "
                 "%d with document and unload, %d wrong\n",
-                prove, durata / 1000.0, uccisi, niente, soloDocumento, tutto, falliti);
-    return misure::esito(falliti == 0, ingresso);
+                p.prove, durata / 1000.0, uccisi, niente, soloDocumento, tutto, falliti);
+    return misure::esito(falliti == 0, p.ingresso);
+}
+
+int main(int argc, char **argv)
+{
+    return misure::eseguiInterruzioni(argc, argv, "bench_interruzioni_registrazione", figlio, prove);
 }
