@@ -10,6 +10,8 @@
 #include "articles/frmRegistraArticolo.h"
 #include "articles/frmStampaListino.h"
 #include "articles/frmVariazioneArticolo.h"
+#include "conversion/frmAnnullamento.h"
+#include "conversion/frmRistampa.h"
 #include "core/frmAbout.h"
 #include "core/frmNuovoArchivioDocumenti.h"
 #include "core/frmStartup.h"
@@ -163,9 +165,9 @@ QList<Voce> Voci()
         finestra(QStringLiteral("mnuResoconto"), QStringLiteral("Resoconto &Fatture"), documenti, ModoApertura::Figlia,
                  {} /* frmResoconto */),
         finestra(QStringLiteral("mnuRistampaDocumento"), QStringLiteral("&Ristampa"), documenti, ModoApertura::Modale,
-                 {} /* frmRistampa */),
+                 ui::fabbrica<frmRistampa>()),
         finestra(QStringLiteral("mnuAnnulamentoDocumento"), QStringLiteral("&Annullamento"), documenti, ModoApertura::Modale,
-                 {} /* frmAnnullamento */),
+                 ui::fabbrica<frmAnnullamento>()),
         separatore(QStringLiteral("mnuSep4543"), documenti),
         // also loaded by the due-date alarm at the first activation, which reads its lblTotaleDocumenti
         finestra(QStringLiteral("mnuScadenzario"), QStringLiteral("&Scadenzario"), documenti, ModoApertura::Figlia,

@@ -259,7 +259,8 @@ private slots:
         {
             frmMain principale(MenuPrincipale::Voci()); // the program's own table
             for (const char *nome : {"mnuNuovoArchivio", "mnuApriArchivio", "mnuPercorsoArchivio", "mnuEsci", "mnuInformazioni",
-                                     "mnuStampaElencoClienti", "mnuStampaElencoFornitori", "mnuModificaDocumento"})
+                                     "mnuStampaElencoClienti", "mnuStampaElencoFornitori", "mnuModificaDocumento",
+                                     "mnuRistampaDocumento", "mnuAnnulamentoDocumento"})
                 QVERIFY2(voce(principale, QString::fromLatin1(nome))->isEnabled(), nome);
         }
 

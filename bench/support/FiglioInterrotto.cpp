@@ -1,0 +1,93 @@
+#include "support/FiglioInterrotto.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace misure {
+
+bool segnalaInizio()
+{
+    const char via = '!';
+    return ::write(STDOUT_FILENO, &via, 1) == 1;
+}
+
+int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs, qint64 *durataUs)
+{
+    // The arguments are made before the fork: the child only calls what is safe there.
+    std::vector<QByteArray> testi{QByteArray(programma), QByteArrayLiteral("--figlio")};
+    for (const QString &argomento : argomenti)
+        testi.push_back(argomento.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &testo : testi)
+        argv.push_back(testo.data());
+    argv.push_back(nullptr);
+
+    int tubo[2];
+    if (::pipe(tubo) != 0)
+        return 127;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(tubo[1], STDOUT_FILENO);
+        ::close(tubo[0]);
+        ::close(tubo[1]);
+        ::execv(programma, argv.data());
+        ::_exit(127);
+    }
+    ::close(tubo[1]);
+    char via = 0;
+    const bool partito = ::read(tubo[0], &via, 1) == 1;
+    ::close(tubo[0]);
+    QElapsedTimer tempo;
+    tempo.start();
+    if (partito && dopoUs >= 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(dopoUs));
+        ::kill(pid, SIGKILL);
+    }
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    if (durataUs)
+        *durataUs = tempo.nsecsElapsed() / 1000;
+    if (WIFSIGNALED(stato))
+        return -1;
+    return WEXITSTATUS(stato);
+}
+
+int eseguiInterruzioni(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &figlio,
+                       const std::function<int(const ProveInterruzione &)> &prove)
+{
+    if (argc >= 3 && QByteArray(argv[1]) == "--figlio") {
+        QCoreApplication app(argc, argv);
+        return figlio(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <large.mdb> [runs]\n", nome);
+        return 2;
+    }
+    impostazioniProprie();
+    QCoreApplication app(argc, argv);
+    ProveInterruzione p{StatoFile(QString::fromLocal8Bit(argv[1])), argc > 2 ? std::atoi(argv[2]) : 20,
+                        QCoreApplication::applicationFilePath().toLocal8Bit(), {}, {}};
+    QTemporaryDir radice(QFileInfo(p.ingresso.percorso()).absolutePath() + QLatin1Char('/') + QString::fromLatin1(nome) +
+                         QStringLiteral("-XXXXXX"));
+    p.originale = radice.filePath(QStringLiteral("originale.mdb"));
+    p.database = radice.filePath(QStringLiteral("dbqveuro.mdb"));
+    if (!radice.isValid() || !QFile::copy(p.ingresso.percorso(), p.originale)) {
+        std::printf("the input file cannot be copied beside itself\n");
+        return 1;
+    }
+    return prove(p);
+}
+
+} // namespace misure
