@@ -21,6 +21,7 @@
 #include "maintenance/frmBackup.h"
 #include "printing/modStampe.h"
 #include "schedule/frmControlloScadenze.h"
+#include "schedule/frmResoconto.h"
 #include "schedule/frmScadenze.h"
 
 namespace MenuPrincipale {
@@ -163,7 +164,7 @@ QList<Voce> Voci()
                  ui::fabbrica<frmVisualizzaArchivioDocumenti>()),
         separatore(QStringLiteral("mnuSep45435"), documenti),
         finestra(QStringLiteral("mnuResoconto"), QStringLiteral("Resoconto &Fatture"), documenti, ModoApertura::Figlia,
-                 {} /* frmResoconto */),
+                 ui::fabbrica<frmResoconto>()),
         finestra(QStringLiteral("mnuRistampaDocumento"), QStringLiteral("&Ristampa"), documenti, ModoApertura::Modale,
                  {} /* frmRistampa */),
         finestra(QStringLiteral("mnuAnnulamentoDocumento"), QStringLiteral("&Annullamento"), documenti, ModoApertura::Modale,

@@ -1,11 +1,16 @@
 #include "schedule/SelezioneDocumenti.h"
 
 #include "archive/data/ChiaveNodo.h"
+#include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/ModelloVoci.h"
+#include "printing/modStampe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListView>
 
 namespace scadenzario {
@@ -45,15 +50,68 @@ std::optional<qint64> ClienteScelto(const QComboBox *cmbCliente)
     return cliente.isValid() ? std::optional<qint64>(cliente.toLongLong()) : std::nullopt;
 }
 
-bool RifiutaNessunTipo(QCheckBox *casella, const QList<QCheckBox *> &tipi, QWidget *finestra)
+QCheckBox *NuovaCasella(const QString &nome, const QString &testo, bool spuntata, QWidget *genitore)
 {
-    for (const QCheckBox *tipo : tipi)
-        if (tipo->isChecked())
-            return false;
-    ui::messaggio(QStringLiteral("E' necessario selezionare almeno un tipo di documento!"), ui::Icona::Esclamazione,
-                  QStringLiteral("Resoconto"), ui::Pulsanti::Ok, finestra);
-    casella->setChecked(true); // the list stays as it was
-    return true;
+    auto *casella = new QCheckBox(testo, genitore);
+    casella->setObjectName(nome);
+    casella->setChecked(spuntata);
+    return casella;
+}
+
+QLabel *Etichetta(const QString &testo, QWidget *compagno, QWidget *genitore)
+{
+    auto *label = new QLabel(testo, genitore);
+    label->setBuddy(compagno);
+    return label;
+}
+
+void CollegaListe(QWidget *finestra, const QList<QComboBox *> &liste, const bool &caricamento,
+                  const std::function<void()> &aggiorna)
+{
+    for (QComboBox *lista : liste)
+        ui::collega(lista, &QComboBox::activated, finestra,
+                    [&caricamento, aggiorna] {
+                        if (!caricamento)
+                            aggiorna();
+                    },
+                    lista->objectName() + QStringLiteral("_Click"));
+}
+
+void CollegaTipi(QWidget *finestra, const QList<QCheckBox *> &tipi, const std::function<void()> &aggiorna)
+{
+    for (QCheckBox *casella : tipi)
+        ui::collega(casella, &QCheckBox::clicked, finestra,
+                    [finestra, tipi, casella, aggiorna] {
+                        for (const QCheckBox *tipo : tipi)
+                            if (tipo->isChecked()) {
+                                aggiorna();
+                                return;
+                            }
+                        ui::messaggio(QStringLiteral("E' necessario selezionare almeno un tipo di documento!"),
+                                      ui::Icona::Esclamazione, QStringLiteral("Resoconto"), ui::Pulsanti::Ok, finestra);
+                        casella->setChecked(true);
+                    },
+                    casella->objectName() + QStringLiteral("_Click"));
+}
+
+void StampaSelezione(bool datiPresenti, const std::function<modStampe::PreparazioneStampa()> &prepara, const QString &modulo,
+                     QWidget *finestra)
+{
+    if (!datiPresenti) {
+        ui::messaggio(QStringLiteral("Non esistono dati da stampare!"), ui::Icona::Informazione, QStringLiteral("Elenco fatture"),
+                      ui::Pulsanti::Ok, finestra);
+        return;
+    }
+    try {
+        std::optional<modStampe::PreparazioneStampa> stampa;
+        {
+            clsCursorWait attesa;
+            stampa = prepara();
+        }
+        modStampe::MostraStampa(*stampa);
+    } catch (const Errore &errore) {
+        ui::mostraErrore(errore, modulo, QStringLiteral("cmdStampa_Click"), finestra);
+    }
 }
 
 Occupata::Occupata(QWidget *finestra) : m_finestra(finestra)

@@ -4,13 +4,16 @@
 // at least stays ticked, and the window kept from input while it refreshes.
 #include "archive/data/ElenchiArchivio.h"
 #include "platform/interaction/clsCursorWait.h"
+#include "printing/data/PreparazioneStampa.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QWidget;
 
 namespace scadenzario {
@@ -26,9 +29,22 @@ void CaricaClienti(QComboBox *cmbCliente, const std::vector<archivio::ClienteArc
 // The chosen customer's ID; none for "Tutti i Clienti".
 std::optional<qint64> ClienteScelto(const QComboBox *cmbCliente);
 
-// After a click on one of the kinds: when none is left ticked, says so and ticks `casella` again;
-// true when it did.
-bool RifiutaNessunTipo(QCheckBox *casella, const QList<QCheckBox *> &tipi, QWidget *finestra);
+// A check box of the selection, named and captioned.
+QCheckBox *NuovaCasella(const QString &nome, const QString &testo, bool spuntata, QWidget *genitore);
+// The label naming a control, its buddy.
+QLabel *Etichetta(const QString &testo, QWidget *compagno, QWidget *genitore);
+
+// A click on one of the lists runs `aggiorna`, except while `caricamento` is set (the window opening).
+void CollegaListe(QWidget *finestra, const QList<QComboBox *> &liste, const bool &caricamento,
+                  const std::function<void()> &aggiorna);
+// A click on one of the kinds runs `aggiorna`; one that leaves no kind ticked is refused: the
+// message, the box ticked again, the list as it was.
+void CollegaTipi(QWidget *finestra, const QList<QCheckBox *> &tipi, const std::function<void()> &aggiorna);
+
+// The print of a window's selection: refused when its last refresh found nothing; otherwise
+// `prepara` reads the selection again and the layout's preview is shown, not modal. Errors are shown.
+void StampaSelezione(bool datiPresenti, const std::function<modStampe::PreparazioneStampa()> &prepara, const QString &modulo,
+                     QWidget *finestra);
 
 // The window takes no input while it refreshes.
 class Occupata

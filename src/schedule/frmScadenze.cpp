@@ -1,6 +1,7 @@
 #include "schedule/frmScadenze.h"
 
 #include "schedule/SelezioneDocumenti.h"
+#include "schedule/data/Resoconto.h"
 
 #include "archive/data/ApriDocumento.h"
 #include "archive/data/ElenchiArchivio.h"
@@ -64,21 +65,6 @@ void coloraTesto(QWidget *controllo, const QColor &colore)
     controllo->setPalette(tavolozza);
 }
 
-QCheckBox *nuovaCasella(const QString &nome, const QString &testo, bool spuntata, QWidget *genitore)
-{
-    auto *casella = new QCheckBox(testo, genitore);
-    casella->setObjectName(nome);
-    casella->setChecked(spuntata);
-    return casella;
-}
-
-QLabel *etichetta(const QString &testo, QWidget *compagno, QWidget *genitore)
-{
-    auto *label = new QLabel(testo, genitore);
-    label->setBuddy(compagno);
-    return label;
-}
-
 } // namespace
 
 frmScadenze::frmScadenze(QWidget *genitore) : QWidget(genitore)
@@ -96,11 +82,11 @@ frmScadenze::frmScadenze(QWidget *genitore) : QWidget(genitore)
     cmbRegistro = new QComboBox(Frame1);
     cmbRegistro->setObjectName(QStringLiteral("cmbRegistro"));
     auto *selezione = new QHBoxLayout(Frame1);
-    selezione->addWidget(etichetta(QStringLiteral("Seleziona periodo:"), cmbPeriodo, Frame1));
+    selezione->addWidget(scadenzario::Etichetta(QStringLiteral("Seleziona periodo:"), cmbPeriodo, Frame1));
     selezione->addWidget(cmbPeriodo);
-    selezione->addWidget(etichetta(QStringLiteral("Cliente:"), cmbCliente, Frame1));
+    selezione->addWidget(scadenzario::Etichetta(QStringLiteral("Cliente:"), cmbCliente, Frame1));
     selezione->addWidget(cmbCliente, 1);
-    selezione->addWidget(etichetta(QStringLiteral("Registro:"), cmbRegistro, Frame1));
+    selezione->addWidget(scadenzario::Etichetta(QStringLiteral("Registro:"), cmbRegistro, Frame1));
     selezione->addWidget(cmbRegistro);
 
     GrigliaScadenze1 = new GrigliaScadenze(this);
@@ -108,15 +94,15 @@ frmScadenze::frmScadenze(QWidget *genitore) : QWidget(genitore)
 
     auto *Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    chkFatture = nuovaCasella(QStringLiteral("chkFatture"), QStringLiteral("Includi Fatture"), true, Frame2);
-    chkNoteDebito = nuovaCasella(QStringLiteral("chkNoteDebito"), QStringLiteral("Includi Note di Debito"), true, Frame2);
-    chkNoteCredito = nuovaCasella(QStringLiteral("chkNoteCredito"), QStringLiteral("Includi note di Credito"), true, Frame2);
-    chkSaltato = nuovaCasella(QStringLiteral("chkSaltato"), QStringLiteral("Includi Saldate"), false, Frame2);
-    chkNonSaltato = nuovaCasella(QStringLiteral("chkNonSaltato"), QStringLiteral("Includi non Saldate"), true, Frame2);
+    chkFatture = scadenzario::NuovaCasella(QStringLiteral("chkFatture"), QStringLiteral("Includi Fatture"), true, Frame2);
+    chkNoteDebito = scadenzario::NuovaCasella(QStringLiteral("chkNoteDebito"), QStringLiteral("Includi Note di Debito"), true, Frame2);
+    chkNoteCredito = scadenzario::NuovaCasella(QStringLiteral("chkNoteCredito"), QStringLiteral("Includi note di Credito"), true, Frame2);
+    chkSaltato = scadenzario::NuovaCasella(QStringLiteral("chkSaltato"), QStringLiteral("Includi Saldate"), false, Frame2);
+    chkNonSaltato = scadenzario::NuovaCasella(QStringLiteral("chkNonSaltato"), QStringLiteral("Includi non Saldate"), true, Frame2);
     coloraTesto(chkNonSaltato, QColor(0x80, 0, 0));
-    chkNonScadute = nuovaCasella(QStringLiteral("chkNonScadute"), QStringLiteral("Escludi non Scadute"), true, Frame2);
+    chkNonScadute = scadenzario::NuovaCasella(QStringLiteral("chkNonScadute"), QStringLiteral("Escludi non Scadute"), true, Frame2);
     coloraTesto(chkNonScadute, QColor(0, 0x80, 0));
-    chkinscadenza = nuovaCasella(QStringLiteral("chkinscadenza"), QStringLiteral("Includi in Scadenza a"), true, Frame2);
+    chkinscadenza = scadenzario::NuovaCasella(QStringLiteral("chkinscadenza"), QStringLiteral("Includi in Scadenza a"), true, Frame2);
     coloraTesto(chkinscadenza, QColor(0, 0, 0x80));
     Text1 = new QLineEdit(Frame2);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -132,7 +118,6 @@ frmScadenze::frmScadenze(QWidget *genitore) : QWidget(genitore)
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdStampa = new QPushButton(QStringLiteral("&Stampa"), Frame2);
     cmdStampa->setObjectName(QStringLiteral("cmdStampa"));
-    cmdStampa->setEnabled(false); // the schedule print is not part of this build yet
     Command1 = new QPushButton(QStringLiteral("A&ggiorna"), Frame2);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("Apri &Fattura"), Frame2);
@@ -170,23 +155,16 @@ frmScadenze::frmScadenze(QWidget *genitore) : QWidget(genitore)
     layout->addWidget(Frame2);
     resize(ui::dimensioneTwip(11800, 7000));
 
-    for (QComboBox *combo : {cmbPeriodo, cmbCliente, cmbRegistro})
-        ui::collega(combo, &QComboBox::activated, this,
-                    [this] {
-                        if (!CaricamentoInCorso)
-                            AggiornaElenco();
-                    },
-                    combo->objectName() + QStringLiteral("_Click"));
+    const auto aggiorna = [this] { AggiornaElenco(); };
+    scadenzario::CollegaListe(this, {cmbPeriodo, cmbCliente, cmbRegistro}, CaricamentoInCorso, aggiorna);
     for (QCheckBox *casella : {chkSaltato, chkNonSaltato, chkNonScadute, chkinscadenza})
-        ui::collega(casella, &QCheckBox::clicked, this, [this] { AggiornaElenco(); },
-                    casella->objectName() + QStringLiteral("_Click"));
-    for (QCheckBox *casella : {chkFatture, chkNoteCredito, chkNoteDebito})
-        ui::collega(casella, &QCheckBox::clicked, this, [this, casella] { Tipo_Click(casella); },
-                    casella->objectName() + QStringLiteral("_Click"));
+        ui::collega(casella, &QCheckBox::clicked, this, aggiorna, casella->objectName() + QStringLiteral("_Click"));
+    scadenzario::CollegaTipi(this, {chkFatture, chkNoteCredito, chkNoteDebito}, aggiorna);
     ui::collega(Text1, &QLineEdit::textChanged, this, &frmScadenze::Text1_Change, QStringLiteral("Text1_Change"));
     ui::collega(Text1, &QLineEdit::returnPressed, this, &frmScadenze::AggiornaElenco, QStringLiteral("Text1_KeyPress"));
     ui::collega(Command1, &QPushButton::clicked, this, &frmScadenze::AggiornaElenco, QStringLiteral("Command1_Click"));
     ui::collega(Command2, &QPushButton::clicked, this, &frmScadenze::ApriFattura, QStringLiteral("Command2_Click"));
+    ui::collega(cmdStampa, &QPushButton::clicked, this, &frmScadenze::cmdStampa_Click, QStringLiteral("cmdStampa_Click"));
     ui::collega(cmdOk, &QPushButton::clicked, this, &QWidget::close, QStringLiteral("cmdOk_Click"));
     ui::collega(GrigliaScadenze1, &GrigliaScadenze::Salva, this, &frmScadenze::GrigliaScadenze1_Salva,
                 QStringLiteral("GrigliaScadenze1_Salva"));
@@ -293,12 +271,6 @@ void frmScadenze::AggiornaElenco()
         return;
     lblTotaleDocumenti->setText(QString::number(righe.size()));
     lblTotaleImportoEuro->setText(modFunzioniComuni::FormattaValuta(QVariant::fromValue(elenco.saldo)));
-}
-
-void frmScadenze::Tipo_Click(QCheckBox *casella)
-{
-    if (!scadenzario::RifiutaNessunTipo(casella, {chkFatture, chkNoteCredito, chkNoteDebito}, this))
-        AggiornaElenco();
 }
 
 void frmScadenze::Text1_Change()
@@ -416,4 +388,15 @@ void frmScadenze::ApriFattura()
     documento.registro = int(Val(elenco.testo(riga, ColRegistro)));
     documento.anno = int(Val(contesto().annoRiferimento));
     archivio::ApriDocumentoArchivio(documento);
+}
+
+// The selection read again at the moment of printing; its count and balance are those of the
+// printed rows.
+void frmScadenze::cmdStampa_Click()
+{
+    scadenzario::StampaSelezione(m_datiPresenti, [this] {
+        return scadenzario::PreparaStampaScadenzario(scadenzario::LeggiScadenze(modMain::ConnessioneDB(), Filtro()),
+                                                     cmbPeriodo->currentText(), cmbCliente->currentText(),
+                                                     cmbRegistro->currentText());
+    }, Modulo, this);
 }

@@ -31,6 +31,7 @@ public:
 
     void AggiornaElenco();
     void ApriFattura();
+    void cmdStampa_Click();
     void GrigliaScadenze1_Salva(int Riga, int Colonna);
     void GrigliaScadenze1_Elimina(int IDScadenza);
 
@@ -41,7 +42,6 @@ private:
     void Form_Load();
     void CaricaClienti();
     void ImpostaColonne();
-    void Tipo_Click(QCheckBox *casella);
     void Text1_Change();
     // After a write that failed or found no row: the grid shows again what is stored.
     void RicaricaDopoErrore();

@@ -1,6 +1,4 @@
-#include "ScadenzeDiProva.h"
-#include "support/AmbienteFinestre.h"
-#include "support/ComandiFinestra.h"
+#include "AmbienteScadenzario.h"
 #include "support/TestRegistry.h"
 
 #include "app/MenuPrincipale.h"
@@ -29,26 +27,16 @@ using documenti::ElencoScadenze;
 
 namespace {
 
-class AmbienteScadenze : public AmbienteFinestre
+// Warning days 5.
+class AmbienteScadenze : public AmbienteScadenzario
 {
 public:
-    explicit AmbienteScadenze(const QString &righe = ScadenzeDiProva()) : AmbienteFinestre(righe)
+    AmbienteScadenze()
     {
-        contesto().caricaDati();
-        contesto().annoRiferimento = QStringLiteral("2005");
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("AllarmeGG"), QStringLiteral("5"));
     }
 
-    // The window as the menu entry opens it.
-    frmScadenze *apri()
-    {
-        QApplication::setActiveWindow(principale.finestra);
-        for (const MenuPrincipale::Voce &voce : MenuPrincipale::Voci())
-            if (voce.nome == QLatin1String("mnuScadenzario"))
-                ui::apri(voce.finestra, voce.modo, principale.finestra);
-        attendi();
-        return aperta<frmScadenze>();
-    }
+    frmScadenze *apri() { return AmbienteScadenzario::apri<frmScadenze>("mnuScadenzario"); }
 };
 
 GrigliaScadenze *griglia(const QWidget *f)
@@ -69,19 +57,6 @@ QStringList chiavi(const QWidget *f)
 QString etichetta(const QWidget *f, const char *nome)
 {
     return controllo<QLabel>(f, QString::fromLatin1(nome))->text();
-}
-
-void clicCasella(const QWidget *f, const char *nome)
-{
-    QCheckBox *casella = controllo<QCheckBox>(f, QString::fromLatin1(nome));
-    QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2));
-}
-
-void scegli(const QWidget *f, const char *nome, int indice)
-{
-    QComboBox *combo = controllo<QComboBox>(f, QString::fromLatin1(nome));
-    combo->setCurrentIndex(indice);
-    emit combo->activated(indice);
 }
 
 // The row of the grid holding an instalment.

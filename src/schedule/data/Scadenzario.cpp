@@ -42,6 +42,17 @@ QList<int> FiltroScadenze::tipi() const
     return elenco;
 }
 
+void AggiungiTipi(archivio::QueryArchivio &q, const QList<int> &tipi)
+{
+    QStringList segnaposti;
+    for (int tipo : tipi) {
+        segnaposti << QStringLiteral("?");
+        q.parametri << tipo;
+    }
+    q.sql += QStringLiteral(" AND F.TipoDocumento IN (%1)")
+                 .arg(segnaposti.isEmpty() ? QStringLiteral("NULL") : segnaposti.join(QLatin1Char(',')));
+}
+
 archivio::QueryArchivio queryScadenze(const FiltroScadenze &filtro)
 {
     archivio::QueryArchivio q;
@@ -79,19 +90,13 @@ archivio::QueryArchivio queryScadenze(const FiltroScadenze &filtro)
         sql += QStringLiteral(" AND CAST(substr(F.DataDocumento, 6, 2) AS INTEGER) = ?");
         q.parametri << filtro.mese;
     }
-    const QList<int> tipi = filtro.tipi();
-    QStringList segnaposti;
-    for (int tipo : tipi) {
-        segnaposti << QStringLiteral("?");
-        q.parametri << tipo;
-    }
-    sql += QStringLiteral(" AND F.TipoDocumento IN (%1)").arg(segnaposti.isEmpty() ? QStringLiteral("NULL") : segnaposti.join(QLatin1Char(',')));
+    q.sql = sql;
+    AggiungiTipi(q, filtro.tipi());
     if (filtro.idCliente) {
-        sql += QStringLiteral(" AND F.IDCliente = ?");
+        q.sql += QStringLiteral(" AND F.IDCliente = ?");
         q.parametri << *filtro.idCliente;
     }
-    sql += QStringLiteral(" ORDER BY F.NumeroDocumento, F.IDFattura, S.Scadenza, S.ID");
-    q.sql = sql;
+    q.sql += QStringLiteral(" ORDER BY F.NumeroDocumento, F.IDFattura, S.Scadenza, S.ID");
     return q;
 }
 

@@ -40,6 +40,9 @@ struct FiltroScadenze {
     QList<int> tipi() const;
 };
 
+// Appends to the query the condition on the document kinds, one bound value each (no kind: no row).
+void AggiungiTipi(archivio::QueryArchivio &q, const QList<int> &tipi);
+
 struct RigaScadenza {
     qint64 id = 0;
     qint64 idDocumento = 0;
