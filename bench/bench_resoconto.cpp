@@ -23,6 +23,7 @@
 #include "schedule/frmResoconto.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
+#include "support/UltimoAnno.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,12 +50,6 @@ int queryNuda(const archivio::QueryArchivio &q)
     return righe;
 }
 
-qint64 numero(const QString &sql)
-{
-    auto query = modMain::ConnessioneDB().prepara(sql);
-    return query.next() ? query.intero(0) : 0;
-}
-
 // The preview of a print shown and its first page painted.
 void anteprima(const modStampe::PreparazioneStampa &stampa)
 {
@@ -74,19 +69,13 @@ int main(int argc, char **argv)
     const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
     const misure::StatoFile ingresso(percorso);
     QApplication app(argc, argv);
-    if (argc < 2 || !QFile::exists(percorso)) {
-        std::fprintf(stderr, "usage: bench_resoconto <database.mdb> [runs]\n");
-        return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
-    if (!misure::apriInLettura(percorso))
+    int prove = 7;
+    qint64 anno = 0;
+    if (!misure::apriSullUltimoAnno(argc, argv, "bench_resoconto", prove, anno))
         return 2;
     misure::NessunDialogo nessunDialogo;
     ui::impostaDialoghi(&nessunDialogo);
-    contesto().caricaDati();
-    const qint64 anno = numero(QStringLiteral("SELECT max(AnnoDocumento) FROM Fatture"));
     const QString annoPieno = QString::number(anno);
-    contesto().annoRiferimento = annoPieno;
 
     auto finestra = std::make_unique<frmResoconto>();
     finestra->resize(1000, 700);

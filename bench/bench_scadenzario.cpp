@@ -23,6 +23,7 @@
 #include "schedule/frmScadenze.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
+#include "support/UltimoAnno.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,12 +57,6 @@ int queryNuda(const scadenzario::FiltroScadenze &filtro)
     return righe;
 }
 
-qint64 numero(const QString &sql)
-{
-    auto query = modMain::ConnessioneDB().prepara(sql);
-    return query.next() ? query.intero(0) : 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -72,18 +67,12 @@ int main(int argc, char **argv)
     const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
     const misure::StatoFile ingresso(percorso);
     QApplication app(argc, argv);
-    if (argc < 2 || !QFile::exists(percorso)) {
-        std::fprintf(stderr, "usage: bench_scadenzario <database.mdb> [runs]\n");
-        return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
-    if (!misure::apriInLettura(percorso))
+    int prove = 7;
+    qint64 anno = 0;
+    if (!misure::apriSullUltimoAnno(argc, argv, "bench_scadenzario", prove, anno))
         return 2;
     misure::NessunDialogo nessunDialogo;
     ui::impostaDialoghi(&nessunDialogo);
-    contesto().caricaDati();
-    const qint64 anno = numero(QStringLiteral("SELECT max(AnnoDocumento) FROM Fatture"));
-    contesto().annoRiferimento = QString::number(anno);
     impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("AllarmeGG"), QStringLiteral("10"));
 
     // Start-up from the opening of the file to the main window's first activation handled and
