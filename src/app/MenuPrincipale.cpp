@@ -22,6 +22,9 @@
 #include "maintenance/data/CompattaArchivio.h"
 #include "maintenance/frmBackup.h"
 #include "printing/modStampe.h"
+#include "schedule/frmControlloScadenze.h"
+#include "schedule/frmResoconto.h"
+#include "schedule/frmScadenze.h"
 
 namespace MenuPrincipale {
 
@@ -100,7 +103,7 @@ QList<Voce> Voci()
         separatore(QStringLiteral("mnuSep54325"), file, true),
         menu(opzioni, QStringLiteral("&Opzioni"), file),
         finestra(QStringLiteral("mnuScadenze"), QStringLiteral("Controllo Scadenze all'avvio"), opzioni, ModoApertura::Modale,
-                 {} /* frmControlloScadenze */),
+                 ui::fabbrica<frmControlloScadenze>()),
         separatore(QStringLiteral("mnuSep5432x"), file),
         menu(tabelle, QStringLiteral("Tabelle"), file),
         finestra(QStringLiteral("mnuDatiAzienda"), QStringLiteral("&Dati azienda"), tabelle, ModoApertura::Modale,
@@ -163,7 +166,7 @@ QList<Voce> Voci()
                  ui::fabbrica<frmVisualizzaArchivioDocumenti>()),
         separatore(QStringLiteral("mnuSep45435"), documenti),
         finestra(QStringLiteral("mnuResoconto"), QStringLiteral("Resoconto &Fatture"), documenti, ModoApertura::Figlia,
-                 {} /* frmResoconto */),
+                 ui::fabbrica<frmResoconto>()),
         finestra(QStringLiteral("mnuRistampaDocumento"), QStringLiteral("&Ristampa"), documenti, ModoApertura::Modale,
                  ui::fabbrica<frmRistampa>()),
         finestra(QStringLiteral("mnuAnnulamentoDocumento"), QStringLiteral("&Annullamento"), documenti, ModoApertura::Modale,
@@ -171,7 +174,7 @@ QList<Voce> Voci()
         separatore(QStringLiteral("mnuSep4543"), documenti),
         // also loaded by the due-date alarm at the first activation, which reads its lblTotaleDocumenti
         finestra(QStringLiteral("mnuScadenzario"), QStringLiteral("&Scadenzario"), documenti, ModoApertura::Figlia,
-                 {} /* frmScadenze */),
+                 ui::fabbrica<frmScadenze>()),
 
         menu(aiuto, QStringLiteral("&?")),
         finestra(QStringLiteral("mnuInformazioni"), QStringLiteral("&Informazioni"), aiuto, ModoApertura::Modale,

@@ -161,9 +161,12 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
     connect(m_elenco, &QAbstractItemModel::rowsRemoved, this, &GrigliaScadenze::assicuraCellaCorrente);
     connect(m_elenco, &QAbstractItemModel::modelReset, this, &GrigliaScadenze::assicuraCellaCorrente);
     connect(m_elenco, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int prima, int ultima) {
-        for (int c = prima; c <= ultima; ++c)
+        for (int c = prima; c <= ultima; ++c) {
             applicaLarghezza(c);
+            applicaVisibilita(c);
+        }
     });
+    connect(m_elenco, &ElencoScadenze::colonnaNascostaCambiata, this, &GrigliaScadenze::applicaVisibilita);
     connect(m_elenco, &ElencoScadenze::larghezzaColonnaCambiata, this, &GrigliaScadenze::applicaLarghezza);
     for (int c = 0; c < Cols(); ++c)
         applicaLarghezza(c);
@@ -199,6 +202,14 @@ void GrigliaScadenze::setLocked(bool bloccata)
     if (bloccata)
         for (int c = ElencoScadenze::ColScadenza; c <= UltimaCasella; ++c)
             chiudiEditore(c);
+}
+
+void GrigliaScadenze::caricaRighe(const std::vector<ElencoScadenze::RigaCaricata> &righe)
+{
+    const int colonna = Col();
+    m_elenco->caricaRighe(righe);
+    if (!righe.empty())
+        impostaCellaCorrente(1, colonna);
 }
 
 void GrigliaScadenze::AddItem(const QString &Item, int Index)
@@ -481,6 +492,11 @@ void GrigliaScadenze::applicaLarghezza(int colonna)
 {
     if (const int twip = m_elenco->ColWidth(colonna); twip > 0)
         Griglia->setColumnWidth(colonna, ui::twipInPixelX(twip));
+}
+
+void GrigliaScadenze::applicaVisibilita(int colonna)
+{
+    Griglia->setColumnHidden(colonna, m_elenco->ColonnaNascosta(colonna));
 }
 
 bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)

@@ -42,6 +42,11 @@ public:
     // In twips.
     int ColWidth(int Index) const { return m_elenco->ColWidth(Index); }
     void setColWidth(int Index, int twip) { m_elenco->setColWidth(Index, twip); }
+    // A hidden column keeps its cells (TextMatrix reads them) but is not shown.
+    void setColHidden(int Index, bool nascosta) { m_elenco->setColonnaNascosta(Index, nascosta); }
+    // Replaces every instalment row at once (see ElencoScadenze::caricaRighe); the first becomes
+    // the current row.
+    void caricaRighe(const std::vector<documenti::ElencoScadenze::RigaCaricata> &righe);
     int Rows() const { return m_elenco->Rows(); }
     void setRows(int righe) { m_elenco->setRows(righe); }
     // The current cell; row 0 while there is no instalment.
@@ -94,6 +99,7 @@ private:
     void impostaCellaCorrente(int riga, int colonna);
     void assicuraCellaCorrente();
     void applicaLarghezza(int colonna);
+    void applicaVisibilita(int colonna);
 
     documenti::ElencoScadenze *m_elenco;
     QTableView *Griglia;

@@ -572,13 +572,17 @@ private slots:
         QCOMPARE(ScadenzeProva::create, create);
     }
 
-    void allarmeSenzaFinestraScadenze()
+    void allarmeConLaFinestraScadenzeVera()
     {
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), QStringLiteral("1"));
-        frmMain principale(MenuPrincipale::Voci()); // the schedule window is not in this build: the alarm does nothing
+        DialoghiScriptati dialoghi;
+        frmMain principale(MenuPrincipale::Voci()); // the program's schedule window, on a file with no instalment
         principale.show();
         QVERIFY(QTest::qWaitForWindowActive(&principale));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(aperte(), QList<QWidget *>({&principale}));
+        QVERIFY(principale.areaFinestre()->subWindowList().isEmpty());
+        QVERIFY(dialoghi.messaggi.isEmpty());
     }
 
     void scadenzarioDalMenuInStatoNormale()

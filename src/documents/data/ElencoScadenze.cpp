@@ -45,6 +45,7 @@ bool nonSaldato(const QVariant &valore)
 ElencoScadenze::ElencoScadenze(QObject *genitore) : QAbstractTableModel(genitore)
 {
     m_larghezze.assign(ColonneDocumento, 0);
+    m_nascoste.assign(ColonneDocumento, false);
     m_larghezze[ColDare] = 1000;
     impostaLayoutDocumento();
 }
@@ -84,6 +85,7 @@ void ElencoScadenze::setCols(int colonne)
     m_intestazioni.resize(std::size_t(volute));
     m_allineamenti.resize(std::size_t(volute), SinistraCentro);
     m_larghezze.resize(std::size_t(volute), 0);
+    m_nascoste.resize(std::size_t(volute), false);
     for (Riga &riga : m_righe)
         riga.celle.resize(std::size_t(volute));
     if (volute < attuali)
@@ -187,6 +189,31 @@ void ElencoScadenze::setColWidth(int colonna, int twip)
 {
     m_larghezze.at(std::size_t(colonna)) = twip;
     emit larghezzaColonnaCambiata(colonna);
+}
+
+void ElencoScadenze::setColonnaNascosta(int colonna, bool nascosta)
+{
+    m_nascoste.at(std::size_t(colonna)) = nascosta;
+    emit colonnaNascostaCambiata(colonna);
+}
+
+void ElencoScadenze::caricaRighe(const std::vector<RigaCaricata> &righe)
+{
+    beginResetModel();
+    m_righe.clear();
+    m_righe.reserve(righe.size());
+    const int colonne = Cols();
+    for (const RigaCaricata &caricata : righe) {
+        Riga riga = nuovaRiga();
+        riga.saldato = caricata.saldato;
+        for (int c = 1; c < colonne && c < caricata.celle.size(); ++c)
+            riga.celle[std::size_t(c)].testo = caricata.celle.at(c);
+        if (caricata.colore.isValid())
+            for (Cella &cella : riga.celle)
+                cella.colore = caricata.colore;
+        m_righe.push_back(std::move(riga));
+    }
+    endResetModel();
 }
 
 void ElencoScadenze::setColoreRiga(int riga, const QColor &colore)

@@ -12,6 +12,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,10 @@ public:
     int ColWidth(int colonna) const;
     void setColWidth(int colonna, int twip);
 
+    // A hidden column keeps its cells; the view does not show it.
+    bool ColonnaNascosta(int colonna) const { return m_nascoste.at(std::size_t(colonna)); }
+    void setColonnaNascosta(int colonna, bool nascosta);
+
     // The text colour of every cell of an instalment row; an invalid colour gives back the view's own.
     void setColoreRiga(int riga, const QColor &colore);
     QColor colore(int riga, int colonna) const;
@@ -88,6 +93,16 @@ public:
     // read as an amount gives nothing.
     std::vector<Scadenza> scadenze() const;
 
+    // Every instalment row replaced at once by these (the heading row and the columns stay), for a
+    // list of many rows: one reset instead of a row insertion each. Cells beyond the columns are
+    // dropped; Saldo is not computed.
+    struct RigaCaricata {
+        bool saldato = false;
+        QStringList celle; // from column 0, whose text is ignored
+        QColor colore;     // invalid: the view's own
+    };
+    void caricaRighe(const std::vector<RigaCaricata> &righe);
+
     int rowCount(const QModelIndex &genitore = {}) const override;
     int columnCount(const QModelIndex &genitore = {}) const override;
     QVariant data(const QModelIndex &indice, int ruolo = Qt::DisplayRole) const override;
@@ -96,6 +111,7 @@ public:
 
 signals:
     void larghezzaColonnaCambiata(int colonna);
+    void colonnaNascostaCambiata(int colonna);
 
 private:
     struct Cella {
@@ -118,6 +134,7 @@ private:
     std::vector<QString> m_intestazioni;
     std::vector<Qt::Alignment> m_allineamenti;
     std::vector<int> m_larghezze;
+    std::vector<bool> m_nascoste;
     std::vector<Riga> m_righe;
     bool m_modificato = false;
 };

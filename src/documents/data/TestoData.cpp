@@ -6,7 +6,17 @@ namespace documenti {
 
 QString TestoData(const QDate &data)
 {
-    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!data.isValid())
+        return {};
+    int anno = 0, mese = 0, giorno = 0;
+    data.getDate(&anno, &mese, &giorno);
+    if (anno < 1000 || anno > 9999)
+        return data.toString(QStringLiteral("dd/MM/yyyy"));
+    // Built digit by digit: the lists of a year's instalments format tens of thousands of dates.
+    const auto cifra = [](int n) { return QChar(char16_t(u'0' + n)); };
+    const QChar testo[] = {cifra(giorno / 10), cifra(giorno % 10), QLatin1Char('/'), cifra(mese / 10), cifra(mese % 10),
+                           QLatin1Char('/'), cifra(anno / 1000), cifra(anno / 100 % 10), cifra(anno / 10 % 10), cifra(anno % 10)};
+    return QString(testo, 10);
 }
 
 std::optional<QDate> LeggiData(const QString &testo)

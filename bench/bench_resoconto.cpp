@@ -1,0 +1,138 @@
+// Measures the invoice summary and the two prints of the schedule subsystem on a large database:
+// - a year's summary (first register, every kind) refreshed up to its list painted, against its
+//   bare query plus the refresh of a year without documents (limit: shown <= 2 x bare + empty);
+// - the print data of that summary and of the year's schedule (every box ticked), against their
+//   bare queries (limit 2);
+// - the first page of each preview shown and painted (limit 1 s each).
+//
+//   bench_resoconto <database.mdb> [runs]
+//
+// The database comes from bench_crea_database_grande; it is only read. Run it on an X server
+// (xvfb-run -a without a desktop).
+#include "archive/data/ElenchiArchivio.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/interaction/DialogService.h"
+#include "platform/report/FinestraAnteprima.h"
+#include "platform/report/Report.h"
+#include "printing/modStampe.h"
+#include "schedule/data/Resoconto.h"
+#include "schedule/frmResoconto.h"
+#include "support/Misure.h"
+#include "support/NessunDialogo.h"
+#include "support/UltimoAnno.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTreeView>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Steps through the rows reading every column; the rows.
+int queryNuda(const archivio::QueryArchivio &q)
+{
+    auto query = archivio::prepara(modMain::ConnessioneDB(), q);
+    int righe = 0;
+    qint64 somma = 0; // used, so the reads are not optimised away
+    while (query.next()) {
+        for (int c = 0; c < query.numeroColonne(); ++c)
+            somma += query.testo(c).size();
+        ++righe;
+    }
+    if (somma == -1)
+        std::puts("");
+    return righe;
+}
+
+// The preview of a print shown and its first page painted.
+void anteprima(const modStampe::PreparazioneStampa &stampa)
+{
+    modStampe::MostraStampa(stampa);
+    report::FinestraAnteprima *finestra = report::layout(stampa.layout).finestraAnteprima();
+    QApplication::processEvents();
+    finestra->repaint();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!misure::displayDisponibile("bench_resoconto"))
+        return 2;
+    misure::impostazioniProprie();
+    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    const misure::StatoFile ingresso(percorso);
+    QApplication app(argc, argv);
+    int prove = 7;
+    qint64 anno = 0;
+    if (!misure::apriSullUltimoAnno(argc, argv, "bench_resoconto", prove, anno))
+        return 2;
+    misure::NessunDialogo nessunDialogo;
+    ui::impostaDialoghi(&nessunDialogo);
+    const QString annoPieno = QString::number(anno);
+
+    auto finestra = std::make_unique<frmResoconto>();
+    finestra->resize(1000, 700);
+    finestra->show();
+    QApplication::processEvents();
+    auto *lista = finestra->findChild<QTreeView *>(QStringLiteral("lvwDettaglio"));
+    int righeMostrate = 0, righeNude = 0, righeScadenze = 0, righeScadenzeNude = 0;
+    const auto refresh = [&](const QString &annoDiLavoro) {
+        contesto().annoRiferimento = annoDiLavoro;
+        finestra->AggiornaElenco();
+        lista->viewport()->repaint();
+        contesto().annoRiferimento = annoPieno;
+        return lista->model()->rowCount();
+    };
+    scadenzario::FiltroScadenze tutte;
+    tutte.anno = anno;
+    tutte.saldate = true;
+    tutte.escludiNonScadute = false;
+    tutte.giorni = 10;
+    tutte.oggi = QDate::currentDate();
+    std::optional<modStampe::PreparazioneStampa> stampaElenco, stampaScadenze;
+
+    const std::vector<std::function<void()>> misure{
+        [&] { righeNude = queryNuda(scadenzario::queryResoconto(finestra->Filtro())); },
+        [&] { righeMostrate = refresh(annoPieno); },
+        [&] { refresh(QStringLiteral("1900")); },
+        [&] {
+            stampaElenco = scadenzario::PreparaElencoFatture(
+                scadenzario::LeggiResoconto(modMain::ConnessioneDB(), finestra->Filtro()), QStringLiteral("Intero anno"), anno);
+        },
+        [&] { righeScadenzeNude = queryNuda(scadenzario::queryScadenze(tutte)); },
+        [&] {
+            const auto elenco = scadenzario::LeggiScadenze(modMain::ConnessioneDB(), tutte);
+            righeScadenze = int(elenco.righe.size());
+            stampaScadenze = scadenzario::PreparaStampaScadenzario(elenco, QStringLiteral("Intero anno"),
+                                                                   QStringLiteral("Tutti i Clienti"), QStringLiteral("Tutti i Registri"));
+        },
+        [&] { anteprima(*stampaElenco); },
+        [&] { anteprima(*stampaScadenze); },
+    };
+    misure::miglioriATurno(1, misure); // warms the caches
+    const std::vector<double> m = misure::miglioriATurno(prove, misure);
+
+    std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, prove);
+    const double limiteLista = 2 * m[0] + m[2];
+    std::printf("  summary list: %d rows  bare query %8.2f ms  shown %8.2f ms  empty %8.2f ms  ratio %5.2f (limit 1.00)\n",
+                righeMostrate, m[0], m[1], m[2], m[1] / limiteLista);
+    std::printf("  summary print data: %8.2f ms  bare query %8.2f ms  ratio %5.2f (limit 2.00)\n", m[3], m[0], m[3] / m[0]);
+    std::printf("  schedule print data: %d rows %8.2f ms  bare query %8.2f ms  ratio %5.2f (limit 2.00)\n", righeScadenze, m[5],
+                m[4], m[5] / m[4]);
+    std::printf("  first page of the summary preview %8.2f ms, of the schedule preview %8.2f ms (limit 1000)\n", m[6], m[7]);
+    bool entro = m[1] <= limiteLista && m[3] <= 2 * m[0] && m[5] <= 2 * m[4] && m[6] <= 1000 && m[7] <= 1000;
+    if (righeMostrate != righeNude || righeScadenze != righeScadenzeNude) {
+        std::fprintf(stderr, "rows shown %d/%d, bare %d/%d\n", righeMostrate, righeScadenze, righeNude, righeScadenzeNude);
+        entro = false;
+    }
+    finestra.reset();
+    modMain::ChiudiConnessione();
+    return misure::esito(entro, ingresso);
+}

@@ -1,0 +1,406 @@
+#include "AmbienteScadenzario.h"
+#include "support/TestRegistry.h"
+
+#include "app/MenuPrincipale.h"
+#include "archive/data/ApriDocumento.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/data/Impostazioni.h"
+#include "core/frmMain.h"
+#include "documents/GrigliaScadenze.h"
+#include "platform/ui/AperturaFinestre.h"
+#include "schedule/frmControlloScadenze.h"
+#include "schedule/frmScadenze.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTest>
+
+using namespace testsupport;
+using documenti::ElencoScadenze;
+
+namespace {
+
+// Warning days 5.
+class AmbienteScadenze : public AmbienteScadenzario
+{
+public:
+    AmbienteScadenze()
+    {
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("AllarmeGG"), QStringLiteral("5"));
+    }
+
+    frmScadenze *apri() { return AmbienteScadenzario::apri<frmScadenze>("mnuScadenzario"); }
+};
+
+GrigliaScadenze *griglia(const QWidget *f)
+{
+    return controllo<GrigliaScadenze>(f, QStringLiteral("GrigliaScadenze1"));
+}
+
+// The listed instalments' keys (hidden column 11).
+QStringList chiavi(const QWidget *f)
+{
+    QStringList id;
+    const GrigliaScadenze *g = griglia(f);
+    for (int r = 1; r < g->Rows(); ++r)
+        id << g->elenco().testo(r, 11);
+    return id;
+}
+
+QString etichetta(const QWidget *f, const char *nome)
+{
+    return controllo<QLabel>(f, QString::fromLatin1(nome))->text();
+}
+
+// The row of the grid holding an instalment.
+int rigaDi(const QWidget *f, qint64 id)
+{
+    return int(chiavi(f).indexOf(QString::number(id))) + 1;
+}
+
+// The window's own buttons (the grid has a Command1 and a Command2 of its own).
+void premiInBasso(const QWidget *f, const char *nome)
+{
+    premi(controllo<QGroupBox>(f, QStringLiteral("Frame2")), QString::fromLatin1(nome));
+}
+
+void scegliRiga(const QWidget *f, int riga)
+{
+    QTableView *vista = controllo<QTableView>(griglia(f), QStringLiteral("Griglia"));
+    vista->setCurrentIndex(vista->model()->index(riga - 1, 1));
+}
+
+QString oggi(int giorni = 0)
+{
+    return QDate::currentDate().addDays(giorni).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+class tst_frmScadenze : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void apertura()
+    {
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Scadenze fatture - Anno 2005"));
+        QCOMPARE(controllo<QLineEdit>(f, QStringLiteral("Text1"))->text(), QStringLiteral("5"));
+        QCOMPARE(chiavi(f), QStringList({"1", "2", "7", "5", "6"}));
+        QCOMPARE(etichetta(f, "lblTotaleDocumenti"), QStringLiteral("5"));
+        QCOMPARE(etichetta(f, "lblTotaleImportoEuro"), QStringLiteral("70,00"));
+        QVERIFY(f->DatiPresenti());
+        const GrigliaScadenze *g = griglia(f);
+        QCOMPARE(g->elenco().colore(rigaDi(f, 1), 9), QColor(255, 0, 0));
+        QCOMPARE(g->elenco().colore(rigaDi(f, 2), 0), QColor(0, 0, 0xC0));
+        QCOMPARE(g->elenco().testo(rigaDi(f, 5), 9), QStringLiteral("ROSSI MARIO"));
+        QCOMPARE(g->elenco().testo(0, 7), QStringLiteral("N° Fattura"));
+        QTableView *vista = controllo<QTableView>(g, QStringLiteral("Griglia"));
+        QVERIFY(vista->isColumnHidden(11));
+        QVERIFY(vista->isColumnHidden(12));
+        QVERIFY(!vista->isColumnHidden(10));
+        // The lists: the months, every customer (filled once the window shows), the registers.
+        QComboBox *periodo = controllo<QComboBox>(f, QStringLiteral("cmbPeriodo"));
+        QCOMPARE(periodo->count(), 13);
+        QCOMPARE(periodo->itemText(1), QStringLiteral("GENNAIO"));
+        QComboBox *clienti = controllo<QComboBox>(f, QStringLiteral("cmbCliente"));
+        QCOMPARE(clienti->count(), 4);
+        QCOMPARE(clienti->itemText(0), QStringLiteral("Tutti i Clienti"));
+        QCOMPARE(clienti->itemText(1), QStringLiteral("BIANCHI (SRL) (2)"));
+        QCOMPARE(clienti->currentIndex(), 0);
+        QCOMPARE(controllo<QComboBox>(f, QStringLiteral("cmbRegistro"))->itemText(0), QStringLiteral("Tutti i Registri"));
+    }
+
+    void filtriDellaFinestra()
+    {
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        clicCasella(f, "chkSaltato");
+        clicCasella(f, "chkNonScadute");
+        QCOMPARE(chiavi(f), QStringList({"1", "2", "3", "7", "4", "5", "6", "8"}));
+        QCOMPARE(etichetta(f, "lblTotaleImportoEuro"), QStringLiteral("305,00"));
+        QCOMPARE(griglia(f)->elenco().colore(rigaDi(f, 3), 1), QColor(0, 0x80, 0));
+        QVERIFY(!griglia(f)->elenco().colore(rigaDi(f, 4), 1).isValid());
+        QVERIFY(griglia(f)->TextMatrix(rigaDi(f, 4), 0).toBool());
+
+        // The customer by the item's data, not by the brackets in its name.
+        scegli(f, "cmbCliente", 1);
+        QCOMPARE(chiavi(f), QStringList({"4", "6"}));
+        scegli(f, "cmbCliente", 0);
+        // Neither paid nor unpaid: documents found, nothing listed.
+        clicCasella(f, "chkSaltato");
+        clicCasella(f, "chkNonSaltato");
+        QCOMPARE(chiavi(f), QStringList());
+        QCOMPARE(etichetta(f, "lblTotaleDocumenti"), QStringLiteral("0"));
+        QCOMPARE(etichetta(f, "lblTotaleImportoEuro"), QStringLiteral("0,00"));
+        QVERIFY(f->DatiPresenti());
+        clicCasella(f, "chkNonSaltato");
+        // December has no document.
+        scegli(f, "cmbPeriodo", 12);
+        QCOMPARE(chiavi(f), QStringList());
+        QVERIFY(!f->DatiPresenti());
+        scegli(f, "cmbPeriodo", 1);
+        scegli(f, "cmbRegistro", 1);
+        QCOMPARE(chiavi(f), QStringList({"1", "2", "3", "5"}));
+
+        // The days box takes effect at the next refresh; Enter refreshes.
+        scegli(f, "cmbPeriodo", 0);
+        scegli(f, "cmbRegistro", 0);
+        clicCasella(f, "chkNonScadute");
+        scrivi(f, QStringLiteral("Text1"), QStringLiteral("0a"));
+        QCOMPARE(controllo<QLineEdit>(f, QStringLiteral("Text1"))->text(), QStringLiteral("0"));
+        QCOMPARE(chiavi(f).size(), 5);
+        digita(controllo<QLineEdit>(f, QStringLiteral("Text1")), QStringLiteral("\n"));
+        QCOMPARE(chiavi(f), QStringList({"1", "7", "5", "6"}));
+    }
+
+    void ultimoTipoNonSiToglie()
+    {
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        clicCasella(f, "chkFatture");
+        clicCasella(f, "chkNoteDebito");
+        QCOMPARE(chiavi(f), QStringList({"5"}));
+        clicCasella(f, "chkNoteCredito");
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList({"E' necessario selezionare almeno un tipo di documento!"}));
+        QCOMPARE(ambiente.dialoghi.messaggi.constLast().titolo, QStringLiteral("Resoconto"));
+        QCOMPARE(ambiente.dialoghi.messaggi.constLast().icona, ui::Icona::Esclamazione);
+        QVERIFY(controllo<QCheckBox>(f, QStringLiteral("chkNoteCredito"))->isChecked());
+        QCOMPARE(chiavi(f), QStringList({"5"}));
+    }
+
+    void modificaOgniColonna_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("memorizzato");
+        QTest::addColumn<QString>("cella");
+        QTest::newRow("due date") << 1 << "01/02/2005" << "Scadenza" << "2005-02-01" << "01/02/2005";
+        QTest::newRow("due date emptied: today") << 1 << "" << "Scadenza" << QDate::currentDate().toString(Qt::ISODate) << oggi();
+        QTest::newRow("Avere") << 2 << "120,50" << "avere" << "1205000" << "120,50";
+        QTest::newRow("Avere zero") << 2 << "0,00" << "avere" << "<null>" << "0,00";
+        QTest::newRow("Avere emptied") << 2 << "" << "avere" << "<null>" << "";
+        QTest::newRow("Dare") << 3 << "7,00" << "dare" << "70000" << "7,00";
+        QTest::newRow("payment date") << 5 << "05/03/2004" << "Data_Pagamento" << "2004-03-05" << "05/03/2004";
+        QTest::newRow("payment date that is none") << 5 << "31/02/2004" << "Data_Pagamento" << "<null>" << "";
+        QTest::newRow("description with an apostrophe") << 6 << "L'acconto" << "Descrizione" << "L'acconto" << "L'acconto";
+    }
+    void modificaOgniColonna()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QString, testo);
+        QFETCH(QString, campo);
+        QFETCH(QString, memorizzato);
+        QFETCH(QString, cella);
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        GrigliaScadenze *g = griglia(f);
+        const int riga = rigaDi(f, 1);
+        g->setTextMatrix(riga, colonna, testo);
+        f->GrigliaScadenze1_Salva(riga, colonna);
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT IFNULL(%1, '<null>') FROM Scadenzario WHERE ID = 1").arg(campo)),
+                 memorizzato);
+        QCOMPARE(g->elenco().testo(riga, colonna), cella);
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+        // The list read again shows what was stored.
+        clicCasella(f, "chkNonScadute");
+        clicCasella(f, "chkSaltato");
+        QCOMPARE(griglia(f)->elenco().testo(rigaDi(f, 1), colonna), cella == QLatin1String("0,00") ? QString() : cella);
+    }
+
+    void modificheConLaGriglia()
+    {
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        GrigliaScadenze *g = griglia(f);
+        QTableView *vista = controllo<QTableView>(g, QStringLiteral("Griglia"));
+        const auto clic = [&](int riga, int colonna) {
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(riga - 1, colonna)).center());
+        };
+        // The paid flag, ticked and unticked.
+        clic(rigaDi(f, 2), 0);
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Saldato FROM Scadenzario WHERE ID = 2")), QStringLiteral("1"));
+        clic(rigaDi(f, 2), 0);
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Saldato FROM Scadenzario WHERE ID = 2")), QStringLiteral("0"));
+        // An amount typed in its box, confirmed with Enter.
+        clic(rigaDi(f, 2), 2);
+        digita(vista, QStringLiteral("9"));
+        digita(QApplication::focusWidget(), QStringLiteral("9,5\n"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT avere FROM Scadenzario WHERE ID = 2")), QStringLiteral("995000"));
+        QCOMPARE(g->elenco().testo(rigaDi(f, 2), 4), QStringLiteral("99,50"));
+    }
+
+    void scritturaFallitaRicaricaLElenco()
+    {
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        // Another window rewrote the invoice's instalments under new keys.
+        ambiente.database.apriSeparata()->esegui(QStringLiteral("UPDATE Scadenzario SET ID = ID + 100 WHERE IDDocumento = 1"));
+        GrigliaScadenze *g = griglia(f);
+        const int riga = rigaDi(f, 1);
+        g->setTextMatrix(riga, 2, QStringLiteral("1,00"));
+        f->GrigliaScadenze1_Salva(riga, 2);
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList({"La scadenza non è più in archivio: l'elenco viene aggiornato."}));
+        AmbienteFinestre::attendi();
+        QCOMPARE(chiavi(f), QStringList({"101", "102", "7", "5", "6"}));
+        QCOMPARE(g->elenco().testo(rigaDi(f, 101), 2), QStringLiteral("100,00"));
+    }
+
+    void scadenzeLibere()
+    {
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        for (int volta = 0; volta < 2; ++volta)
+            premi(griglia(f), QStringLiteral("Command1"));
+        GrigliaScadenze *g = griglia(f);
+        const QString prima = g->elenco().testo(g->Rows() - 2, 11);
+        const QString seconda = g->elenco().testo(g->Rows() - 1, 11);
+        QVERIFY(!prima.isEmpty() && !seconda.isEmpty() && prima != seconda);
+        QCOMPARE(g->elenco().testo(g->Rows() - 1, 1), oggi());
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture WHERE IDFattura = -1")), QStringLiteral("1"));
+        // Its amount typed afterwards updates it.
+        g->setTextMatrix(g->Rows() - 1, 2, QStringLiteral("15,00"));
+        f->GrigliaScadenze1_Salva(g->Rows() - 1, 2);
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT avere FROM Scadenzario WHERE ID = ") + seconda), QStringLiteral("150000"));
+
+        // Refreshed, listed under number 0 without customer; "Apri &Fattura" on it says it is no invoice.
+        premiInBasso(f, "Command1");
+        const int libera = rigaDi(f, seconda.toLongLong());
+        QCOMPARE(g->elenco().testo(libera, 7), QStringLiteral("0"));
+        QCOMPARE(g->elenco().testo(libera, 9), QString());
+        QCOMPARE(g->elenco().testo(libera, 2), QStringLiteral("15,00"));
+        scegliRiga(f, libera);
+        premiInBasso(f, "Command2");
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList({"Non è una Fattura"}));
+        QCOMPARE(ambiente.dialoghi.messaggi.constLast().icona, ui::Icona::Nessuna);
+        f->close();
+        AmbienteFinestre::attendi();
+
+        // A later working year lists them too, and adds its own to the same placeholders.
+        contesto().annoRiferimento = QStringLiteral("2006");
+        f = ambiente.apri();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Scadenze fatture - Anno 2006"));
+        QCOMPARE(chiavi(f), QStringList({prima, seconda}));
+        premi(griglia(f), QStringLiteral("Command1"));
+        const QString terza = griglia(f)->elenco().testo(3, 11);
+        premiInBasso(f, "Command1");
+        QCOMPARE(chiavi(f), QStringList({prima, seconda, terza}));
+
+        // Deleted after the grid's question; cancelled, nothing goes.
+        g = griglia(f);
+        scegliRiga(f, 1);
+        ambiente.dialoghi.rispondi(ui::Risposta::Annulla);
+        premi(g, QStringLiteral("Command2"));
+        ambiente.dialoghi.rispondi(ui::Risposta::Ok);
+        premi(g, QStringLiteral("Command2"));
+        QCOMPARE(ambiente.dialoghi.testi().constLast(), QStringLiteral("Elimino la scadenza del %1 ?").arg(oggi()));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Scadenzario WHERE IDDocumento = -1")), QStringLiteral("2"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Scadenzario WHERE ID = ") + prima), QStringLiteral("0"));
+        premiInBasso(f, "Command1");
+        QCOMPARE(chiavi(f), QStringList({seconda, terza}));
+    }
+
+    void apriFattura()
+    {
+        AmbienteScadenze ambiente;
+        QList<archivio::DocumentoDaAprire> aperti;
+        for (int tipo = 2; tipo <= 5; ++tipo)
+            archivio::ImpostaApriDocumento(tipo, [&aperti](const archivio::DocumentoDaAprire &d) { aperti << d; });
+        frmScadenze *f = ambiente.apri();
+        for (qint64 id : {5, 7, 6}) {
+            scegliRiga(f, rigaDi(f, id));
+            premiInBasso(f, "Command2");
+        }
+        for (int tipo = 2; tipo <= 5; ++tipo)
+            archivio::ImpostaApriDocumento(tipo, {});
+        QCOMPARE(aperti.size(), 3);
+        // The credit note as a credit note; register 2's invoice in its register; the debit note.
+        QCOMPARE(QList<int>({aperti[0].tipo, aperti[0].numero, aperti[0].registro, aperti[0].anno}), QList<int>({4, 3, 1, 2005}));
+        QCOMPARE(QList<int>({aperti[1].tipo, aperti[1].numero, aperti[1].registro}), QList<int>({2, 1, 2}));
+        QCOMPARE(QList<int>({aperti[2].tipo, aperti[2].numero}), QList<int>({5, 4}));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    void allarmeAllAvvio_data()
+    {
+        QTest::addColumn<QString>("allarme");
+        QTest::addColumn<bool>("dovute");
+        QTest::addColumn<QString>("elencate");
+        QTest::newRow("alarm, instalments due") << "1" << true << "5";
+        QTest::newRow("alarm, nothing due") << "1" << false << "";
+        QTest::newRow("no alarm") << "0" << true << "";
+    }
+    void allarmeAllAvvio()
+    {
+        QFETCH(QString, allarme);
+        QFETCH(bool, dovute);
+        QFETCH(QString, elencate);
+        AmbienteScadenze ambiente;
+        if (!dovute)
+            ambiente.database.apriSeparata()->esegui(QStringLiteral("UPDATE Scadenzario SET Saldato = 1"));
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), allarme);
+        frmMain principale(MenuPrincipale::Voci());
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principale));
+        AmbienteFinestre::attendi();
+        const QList<QMdiSubWindow *> figli = principale.areaFinestre()->subWindowList();
+        QCOMPARE(figli.size(), elencate.isEmpty() ? 0 : 1);
+        if (!elencate.isEmpty()) {
+            auto *f = qobject_cast<frmScadenze *>(figli.constFirst()->widget());
+            QVERIFY(f && figli.constFirst()->isVisible());
+            QVERIFY(!figli.constFirst()->isMinimized());
+            QCOMPARE(etichetta(f, "lblTotaleDocumenti"), elencate);
+            QCOMPARE(griglia(f)->elenco().colore(rigaDi(f, 1), 1), QColor(255, 0, 0));
+        }
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    void impostazioniAllarme_data()
+    {
+        QTest::addColumn<bool>("spunta");
+        QTest::addColumn<QString>("giorni");
+        QTest::addColumn<QString>("allarme");
+        QTest::addColumn<QString>("salvati");
+        QTest::newRow("on, 3,9 days") << true << "3,9" << "1" << "3";
+        QTest::newRow("off, letters") << false << "abc" << "0" << "0";
+        QTest::newRow("empty") << true << "" << "1" << "0";
+        QTest::newRow("negative") << true << "-4" << "1" << "0";
+    }
+    void impostazioniAllarme()
+    {
+        QFETCH(bool, spunta);
+        QFETCH(QString, giorni);
+        QFETCH(QString, allarme);
+        QFETCH(QString, salvati);
+        AmbienteScadenze ambiente;
+        {
+            frmControlloScadenze dialogo;
+            QCOMPARE(dialogo.windowTitle(), QStringLiteral("Controllo Scadenze"));
+            QVERIFY(!controllo<QCheckBox>(&dialogo, QStringLiteral("Check1"))->isChecked());
+            QCOMPARE(controllo<QLineEdit>(&dialogo, QStringLiteral("Text1"))->text(), QStringLiteral("5"));
+            controllo<QCheckBox>(&dialogo, QStringLiteral("Check1"))->setChecked(spunta);
+            controllo<QLineEdit>(&dialogo, QStringLiteral("Text1"))->setText(giorni);
+            dialogo.show();
+            dialogo.close();
+        }
+        QCOMPARE(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("Allarme")), allarme);
+        QCOMPARE(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("AllarmeGG")), salvati);
+        frmControlloScadenze riaperto;
+        QCOMPARE(controllo<QCheckBox>(&riaperto, QStringLiteral("Check1"))->isChecked(), spunta);
+    }
+};
+
+QV_REGISTER_TEST(tst_frmScadenze);
+#include "tst_frmScadenze.moc"
