@@ -20,6 +20,7 @@
 #include "maintenance/data/CompattaArchivio.h"
 #include "maintenance/frmBackup.h"
 #include "printing/modStampe.h"
+#include "warehouse/frmRegistraMovimentiMagazzino.h"
 
 namespace MenuPrincipale {
 
@@ -149,7 +150,7 @@ QList<Voce> Voci()
 
         menu(magazzino, QStringLiteral("&Magazzino")),
         finestra(QStringLiteral("mnuMagazzinoIns"), QStringLiteral("Inserimento Movimenti Magazzino"), magazzino,
-                 ModoApertura::Modale, {} /* frmRegistraMovimentiMagazzino */),
+                 ModoApertura::Modale, ui::fabbrica<frmRegistraMovimentiMagazzino>()),
         separatore(QStringLiteral("mnuMagazzinoSep0"), magazzino),
         finestra(QStringLiteral("mnuMagazzinoModifica"), QStringLiteral("Modifica Movimenti Magazzino"), magazzino,
                  ModoApertura::Libera, {} /* frmVisualizzaMovimentiMagazzino */),
