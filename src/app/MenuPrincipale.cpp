@@ -21,6 +21,7 @@
 #include "maintenance/frmBackup.h"
 #include "printing/modStampe.h"
 #include "warehouse/frmRegistraMovimentiMagazzino.h"
+#include "warehouse/frmVisualizzaMovimentiMagazzino.h"
 
 namespace MenuPrincipale {
 
@@ -153,7 +154,7 @@ QList<Voce> Voci()
                  ModoApertura::Modale, ui::fabbrica<frmRegistraMovimentiMagazzino>()),
         separatore(QStringLiteral("mnuMagazzinoSep0"), magazzino),
         finestra(QStringLiteral("mnuMagazzinoModifica"), QStringLiteral("Modifica Movimenti Magazzino"), magazzino,
-                 ModoApertura::Libera, {} /* frmVisualizzaMovimentiMagazzino */),
+                 ModoApertura::Libera, ui::fabbrica<frmVisualizzaMovimentiMagazzino>()),
 
         menu(documenti, QStringLiteral("&Documenti")),
         finestra(QStringLiteral("mnuEmettiDocumento"), QStringLiteral("&Nuovo documento"), documenti, ModoApertura::Figlia,
