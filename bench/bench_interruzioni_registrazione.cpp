@@ -15,22 +15,18 @@
 #include "platform/db/Query.h"
 #include "platform/interaction/DialogService.h"
 #include "support/FatturaDiProva.h"
+#include "support/FiglioInterrotto.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -47,9 +43,7 @@ int figlio(const QString &database)
             return 1;
         auto &d = *fattura;
         d.numero = Numero;
-        // The parent times the kill from here, past the start-up of the process.
-        const char via = '!';
-        if (::write(STDOUT_FILENO, &via, 1) != 1)
+        if (!misure::segnalaAvvio())
             return 1;
         if (!documenti::RegistraDocumento(d) || !documenti::ScaricaMagazzino(d.righe, d.testata.data))
             return 1;
@@ -115,41 +109,6 @@ double scaricoIniziale(const QString &percorso)
     return q.reale(0);
 }
 
-// Runs the child; with `dopoUs` >= 0 it is killed that many microseconds after its registration
-// began. The exit status, or -1 when it was killed; `durataUs` is how long it ran.
-int esegui(const char *programma, const QString &database, qint64 dopoUs, qint64 *durataUs = nullptr)
-{
-    int tubo[2];
-    if (::pipe(tubo) != 0)
-        return 127;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(tubo[1], STDOUT_FILENO);
-        ::close(tubo[0]);
-        ::close(tubo[1]);
-        const QByteArray db = database.toLocal8Bit();
-        ::execl(programma, programma, "--figlio", db.constData(), static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    ::close(tubo[1]);
-    char via = 0;
-    const bool partito = ::read(tubo[0], &via, 1) == 1;
-    ::close(tubo[0]);
-    QElapsedTimer tempo;
-    tempo.start();
-    if (partito && dopoUs >= 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(dopoUs));
-        ::kill(pid, SIGKILL);
-    }
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    if (durataUs)
-        *durataUs = tempo.nsecsElapsed() / 1000;
-    if (WIFSIGNALED(st))
-        return -1;
-    return WEXITSTATUS(st);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -176,7 +135,7 @@ int main(int argc, char **argv)
 
     QFile::copy(originale, database);
     qint64 durata = 0;
-    if (esegui(programma.constData(), database, -1, &durata) != 0) {
+    if (misure::eseguiFiglio(programma.constData(), {database}, -1, &durata) != 0) {
         std::printf("the registration does not run to its end\n");
         return 1;
     }
@@ -186,7 +145,7 @@ int main(int argc, char **argv)
         QFile::remove(database);
         QFile::copy(originale, database);
         const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata * 11 / 10)(caso);
-        if (esegui(programma.constData(), database, dopoUs) == -1)
+        if (misure::eseguiFiglio(programma.constData(), {database}, dopoUs) == -1)
             ++uccisi;
         QString problema;
         const Stato s = stato(database, prima, problema);
