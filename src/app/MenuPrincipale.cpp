@@ -25,6 +25,8 @@
 #include "schedule/frmControlloScadenze.h"
 #include "schedule/frmResoconto.h"
 #include "schedule/frmScadenze.h"
+#include "warehouse/frmRegistraMovimentiMagazzino.h"
+#include "warehouse/frmVisualizzaMovimentiMagazzino.h"
 
 namespace MenuPrincipale {
 
@@ -154,10 +156,10 @@ QList<Voce> Voci()
 
         menu(magazzino, QStringLiteral("&Magazzino")),
         finestra(QStringLiteral("mnuMagazzinoIns"), QStringLiteral("Inserimento Movimenti Magazzino"), magazzino,
-                 ModoApertura::Modale, {} /* frmRegistraMovimentiMagazzino */),
+                 ModoApertura::Modale, ui::fabbrica<frmRegistraMovimentiMagazzino>()),
         separatore(QStringLiteral("mnuMagazzinoSep0"), magazzino),
         finestra(QStringLiteral("mnuMagazzinoModifica"), QStringLiteral("Modifica Movimenti Magazzino"), magazzino,
-                 ModoApertura::Libera, {} /* frmVisualizzaMovimentiMagazzino */),
+                 ModoApertura::Libera, ui::fabbrica<frmVisualizzaMovimentiMagazzino>()),
 
         menu(documenti, QStringLiteral("&Documenti")),
         finestra(QStringLiteral("mnuEmettiDocumento"), QStringLiteral("&Nuovo documento"), documenti, ModoApertura::Figlia,

@@ -12,7 +12,10 @@ constexpr quintptr PrimoMese = 2;
 
 } // namespace
 
-ModelloAlberoClienti::ModelloAlberoClienti(QObject *genitore) : QAbstractItemModel(genitore) {}
+ModelloAlberoClienti::ModelloAlberoClienti(QObject *genitore, const QString &testoRadice)
+    : QAbstractItemModel(genitore), m_testoRadice(testoRadice)
+{
+}
 
 void ModelloAlberoClienti::impostaClienti(std::vector<archivio::ClienteArchivio> clienti)
 {
@@ -66,7 +69,7 @@ QString ModelloAlberoClienti::testo(const QModelIndex &nodo) const
     if (!nodo.isValid())
         return {};
     if (nodo.internalId() == Radice)
-        return QStringLiteral("Clienti");
+        return m_testoRadice;
     if (nodo.internalId() == NodoCliente)
         return m_clienti[std::size_t(nodo.row())].dati.nome;
     return archivio::nomeMese(nodo.row() + 1);

@@ -1,5 +1,5 @@
 #pragma once
-// The customer tree: the root "Clienti", one node per customer, and under a customer its twelve
+// The customer tree: the root (captioned "Clienti", or as the window says), one node per customer, and under a customer its twelve
 // month nodes once they have been made (bold where the customer had documents). Made for tens of
 // thousands of customers: a node is a position, not an object.
 #include "archive/data/ElenchiArchivio.h"
@@ -12,7 +12,7 @@ class ModelloAlberoClienti : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    explicit ModelloAlberoClienti(QObject *genitore = nullptr);
+    explicit ModelloAlberoClienti(QObject *genitore = nullptr, const QString &testoRadice = QStringLiteral("Clienti"));
 
     // Only the root with the customers, no month nodes.
     void impostaClienti(std::vector<archivio::ClienteArchivio> clienti);
@@ -41,4 +41,5 @@ private:
         std::array<bool, 13> mesi{};
     };
     std::vector<Cliente> m_clienti;
+    QString m_testoRadice;
 };

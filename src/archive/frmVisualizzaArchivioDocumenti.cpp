@@ -2,6 +2,7 @@
 
 #include "archive/ModelloAlberoClienti.h"
 #include "archive/ModelloDocumentiArchivio.h"
+#include "archive/VisteArchivio.h"
 #include "archive/data/ApriDocumento.h"
 #include "archive/data/ChiaveNodo.h"
 #include "archive/data/ElenchiArchivio.h"
@@ -32,31 +33,10 @@
 
 namespace {
 
+using archivio::larghezzeColonne;
+using archivio::nuovoElenco;
+
 const QString Modulo = QStringLiteral("frmVisualizzaArchivioDocumenti");
-
-// A report-view list: whole rows, one at a time, in the order of its query.
-QTreeView *nuovoElenco(const QString &nome, QAbstractItemModel *modello, QWidget *genitore)
-{
-    auto *elenco = new QTreeView(genitore);
-    elenco->setObjectName(nome);
-    elenco->setModel(modello);
-    elenco->setRootIsDecorated(false);
-    elenco->setItemsExpandable(false);
-    elenco->setUniformRowHeights(true);
-    elenco->setAllColumnsShowFocus(true);
-    elenco->setSelectionMode(QAbstractItemView::SingleSelection);
-    elenco->setSelectionBehavior(QAbstractItemView::SelectRows);
-    elenco->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elenco->header()->setStretchLastSection(false);
-    elenco->header()->setSectionsMovable(false);
-    return elenco;
-}
-
-void larghezzeColonne(QTreeView *elenco, const QList<archivio::ColonnaArchivio> &colonne)
-{
-    for (int i = 0; i < colonne.size(); ++i)
-        elenco->header()->resizeSection(i, ui::twipInPixelX(colonne.at(i).larghezza));
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "articles/data/PrezziArticolo.h"
 #include "core/CaricaCombo.h"
+#include "core/FiltriQuantitaPrezzo.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "core/LimiteImporto.h"
@@ -35,32 +36,9 @@
 
 using documenti::CampoCliente;
 using documenti::RigaDettaglio;
+using modValidazioneCampi_Caratteri::FiltroPrezzo;
+using modValidazioneCampi_Caratteri::FiltroQuantita;
 using modValidazioneCampi_Caratteri::TipoFiltro;
-
-namespace {
-
-// The quantity takes at most two decimals after its one comma.
-int filtroQuantita(QLineEdit *campo, int codice)
-{
-    codice = modValidazioneCampi_Caratteri::FiltroImporto(codice);
-    const int virgola = campo->text().indexOf(QLatin1Char(','));
-    if (virgola < 0 || codice == 0)
-        return codice;
-    if (codice == ',')
-        return 0;
-    if (codice > 32 && campo->cursorPosition() > virgola + 2)
-        return 0;
-    return codice;
-}
-
-// The price takes one comma.
-int filtroPrezzo(QLineEdit *campo, int codice)
-{
-    codice = modValidazioneCampi_Caratteri::FiltroImporto(codice);
-    return codice == ',' && campo->text().contains(QLatin1Char(',')) ? 0 : codice;
-}
-
-} // namespace
 
 FinestraDocumento::FinestraDocumento(const QString &titolo, QWidget *genitore)
     : QWidget(genitore), m_titolo(titolo), m_elenco(new documenti::ElencoDettagli(this))
@@ -207,9 +185,9 @@ QWidget *FinestraDocumento::creaCorpo()
     m_campi.txtTotaleRiga = casellaImporto(fraDettagli, QStringLiteral("txtTotaleRiga"));
     m_campi.cmbIva = combo(fraDettagli, QStringLiteral("cmbIva"), false);
     QLineEdit *quantita = m_campi.txtQuantita;
-    FiltroTastiCampo::applica(quantita, [quantita](int codice) { return filtroQuantita(quantita, codice); });
+    FiltroTastiCampo::applica(quantita, [quantita](int codice) { return FiltroQuantita(quantita, codice); });
     QLineEdit *prezzo = m_campi.txtPrezzo;
-    FiltroTastiCampo::applica(prezzo, [prezzo](int codice) { return filtroPrezzo(prezzo, codice); });
+    FiltroTastiCampo::applica(prezzo, [prezzo](int codice) { return FiltroPrezzo(prezzo, codice); });
 
     const char *testi[] = {"Aggiungi", "Modifica", "Elimina"};
     for (int i = 0; i < 3; ++i) {

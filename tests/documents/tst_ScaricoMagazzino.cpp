@@ -70,7 +70,8 @@ private slots:
     void init() { azzeraImpostazioni(); }
 
     // Two lines of one article: each lowers Carico and Giacenza and raises Scarico and the value;
-    // the later price stays; the descriptive line and the other article are left alone; the
+    // the value loaded goes down by the quantity at the average cost (3 x 9,00 and 2 x 9,00), which
+    // stays; the later price stays; the descriptive line and the other article are left alone; the
     // document's date, not today's.
     void dueRigheDelloStessoArticolo()
     {
@@ -82,19 +83,20 @@ private slots:
         QVERIFY(ScaricaMagazzino(righe, QDate(2005, 1, 15)));
         QCOMPARE(dialoghi.messaggi.size(), 0);
         QCOMPARE(articoli(database),
-                 (QStringList{QStringLiteral("VITE10|90000|114600|25.0|15.0|15.0|2850000|1730200|2005-01-15"),
+                 (QStringList{QStringLiteral("VITE10|90000|114600|25.0|15.0|15.0|2400000|1730200|2005-01-15"),
                               Iniziali[1]}));
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
     }
 
-    // Carico and Giacenza lose the quantity to two decimals, Scarico gains it as shown.
+    // Carico and Giacenza lose the quantity to two decimals, Scarico gains it as shown; the value
+    // loaded loses that quantity at the average cost 0,40, to the cent (1,01 x 0,40 = 0,404 -> 0,40).
     void quantitaArrotondata_data()
     {
         QTest::addColumn<qint64>("millesimi");
         QTest::addColumn<QString>("attesa");
-        QTest::newRow("half up") << qint64(1005) << "DADO|4000|4500|2.99|1.005|2.99|16000|10000|2005-02-01";
-        QTest::newRow("below half") << qint64(1004) << "DADO|4000|4500|3.0|1.004|3.0|16000|10000|2005-02-01";
-        QTest::newRow("return: negative") << qint64(-1005) << "DADO|4000|4500|5.01|-1.005|5.01|16000|10000|2005-02-01";
+        QTest::newRow("half up") << qint64(1005) << "DADO|4000|4500|2.99|1.005|2.99|12000|10000|2005-02-01";
+        QTest::newRow("below half") << qint64(1004) << "DADO|4000|4500|3.0|1.004|3.0|12000|10000|2005-02-01";
+        QTest::newRow("return: negative") << qint64(-1005) << "DADO|4000|4500|5.01|-1.005|5.01|20000|10000|2005-02-01";
     }
     void quantitaArrotondata()
     {

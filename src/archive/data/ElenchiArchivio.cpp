@@ -34,27 +34,6 @@ void condizioneTipo(const FiltroArchivio &filtro, const QString &tabella, QStrin
     }
 }
 
-std::vector<RigaArchivio> leggi(db::Connection &connessione, const QueryArchivio &q)
-{
-    auto query = prepara(connessione, q);
-    std::vector<RigaArchivio> righe;
-    while (query.next()) {
-        RigaArchivio r;
-        r.id = query.intero(Id);
-        r.flagS = query.testo(Flag) == QLatin1String("S");
-        r.numero = qint32(query.intero(Numero));
-        r.data = query.testo(Data);
-        r.cliente = query.testo(Cliente);
-        r.imponibile = query.valuta(Imponibile);
-        r.imposta = query.valuta(Imposta);
-        r.causale = query.testo(Causale);
-        r.numeroFattura = qint32(query.intero(NumeroFattura));
-        r.dataFattura = query.testo(DataFattura);
-        righe.push_back(std::move(r));
-    }
-    return righe;
-}
-
 } // namespace
 
 QueryArchivio queryElencoTutte(const FiltroArchivio &filtro)
@@ -100,15 +79,36 @@ db::Query prepara(db::Connection &connessione, const QueryArchivio &q)
     return query;
 }
 
+std::vector<RigaArchivio> LeggiRighe(db::Connection &connessione, const QueryArchivio &q)
+{
+    auto query = prepara(connessione, q);
+    std::vector<RigaArchivio> righe;
+    while (query.next()) {
+        RigaArchivio r;
+        r.id = query.intero(Id);
+        r.flagS = query.testo(Flag) == QLatin1String("S");
+        r.numero = qint32(query.intero(Numero));
+        r.data = query.testo(Data);
+        r.cliente = query.testo(Cliente);
+        r.imponibile = query.valuta(Imponibile);
+        r.imposta = query.valuta(Imposta);
+        r.causale = query.testo(Causale);
+        r.numeroFattura = qint32(query.intero(NumeroFattura));
+        r.dataFattura = query.testo(DataFattura);
+        righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
 std::vector<RigaArchivio> ElencoTutte(db::Connection &connessione, const FiltroArchivio &filtro)
 {
-    return leggi(connessione, queryElencoTutte(filtro));
+    return LeggiRighe(connessione, queryElencoTutte(filtro));
 }
 
 std::vector<RigaArchivio> DocumentiCliente(db::Connection &connessione, const FiltroArchivio &filtro, qint64 idCliente,
                                            int mese)
 {
-    return leggi(connessione, queryDocumentiCliente(filtro, idCliente, mese));
+    return LeggiRighe(connessione, queryDocumentiCliente(filtro, idCliente, mese));
 }
 
 std::array<bool, 13> mesiConDocumenti(const std::vector<RigaArchivio> &righe)

@@ -39,6 +39,9 @@ QueryArchivio queryElencoTutte(const FiltroArchivio &filtro);
 QueryArchivio queryDocumentiCliente(const FiltroArchivio &filtro, qint64 idCliente, int mese = 0);
 // One of them prepared with its parameters bound, ready to step through.
 db::Query prepara(db::Connection &connessione, const QueryArchivio &q);
+// The rows of a query that gives the list columns in their order: ID, flag ("S"), number, date,
+// customer, taxable amount, tax, reason, invoice number and invoice date.
+std::vector<RigaArchivio> LeggiRighe(db::Connection &connessione, const QueryArchivio &q);
 
 // The months (index 1 to 12) in which the rows have a document.
 std::array<bool, 13> mesiConDocumenti(const std::vector<RigaArchivio> &righe);

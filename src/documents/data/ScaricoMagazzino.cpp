@@ -25,16 +25,21 @@ double quantitaAlCentesimo(Quantita quantita)
 // that match no article are given back.
 QStringList scarica(db::Connection &connessione, const std::vector<RigaDettaglio> &righe, const QDate &dataDocumento)
 {
+    // The value loaded goes down by the quantity sold at the average cost, to the cent (thousandths
+    // x ten-thousandths of a euro), so that a sale leaves the average cost of what is left as it was.
     auto query = connessione.prepara(QStringLiteral(
         "UPDATE Articoli SET CostoUltimo = ?, Carico = Carico - ?, Giacenza = Giacenza - ?, Scarico = Scarico + ?, "
-        "ScaricoValore = ScaricoValore + ?, DataUltimoScarico = ? WHERE CodiceMagazzino = ?"));
+        "ScaricoValore = ScaricoValore + ?, DataUltimoScarico = ?, "
+        "CaricoValore = CaricoValore - CAST(ROUND(? * CostoMedio / 100000.0) AS INTEGER) * 100 "
+        "WHERE CodiceMagazzino = ?"));
     QStringList senzaArticolo;
     for (const RigaDettaglio &riga : righe) {
         if (riga.idArticolo == RigaDettaglio::Descrittiva)
             continue;
         const double quantita = quantitaAlCentesimo(riga.quantita);
         query.bindTutti({riga.prezzo.arrotondataAlCentesimo(), quantita, quantita, riga.quantita.comeDouble(),
-                         riga.totale.arrotondataAlCentesimo(), dataDocumento, riga.codice});
+                         riga.totale.arrotondataAlCentesimo(), dataDocumento, qRound64(quantita * Quantita::Scala),
+                         riga.codice});
         const int cambiate = query.esegui();
         query.riavvolgi();
         if (cambiate == 0 && !senzaArticolo.contains(riga.codice))

@@ -1,0 +1,202 @@
+// Warehouse load cut short: a child process registers a load of 50 lines into a copy of the
+// database, loading the stock of 50 articles, or saves that load edited (every quantity from 3 to
+// 5), and is killed (SIGKILL) at a random moment. Afterwards the file must pass the integrity check
+// and hold the whole registration or nothing of it, the whole edit with all its stock differences
+// or none of it.
+//
+//   bench_interruzioni_magazzino <large.mdb> [runs]      (default 20)
+//
+// The input file is copied and left as it was.
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
+#include "platform/Errore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/interaction/DialogService.h"
+#include "platform/money/CalcoloRiga.h"
+#include "support/CaricoDiProva.h"
+#include "support/FiglioInterrotto.h"
+#include "support/Misure.h"
+#include "support/NessunDialogo.h"
+#include "warehouse/data/ModificaCarico.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int NumeroRighe = 50;
+constexpr int Numero = 999999; // a number no generated load has
+
+// The edit: every line's quantity from 3 to 5, the load as stored otherwise.
+bool modifica()
+{
+    auto id = modMain::ConnessioneDB().prepara(
+        QStringLiteral("SELECT IDMovimenti FROM MovimentiMagazzino WHERE NumeroDocumento = ? AND AnnoDocumento = 2025"));
+    id.bind(1, Numero);
+    if (!id.next())
+        return false;
+    const qint64 idMovimenti = id.intero(0);
+    magazzino::CaricoDaRegistrare c = magazzino::LeggiCarico(idMovimenti).daRegistrare();
+    for (magazzino::RigaMagazzino &r : c.righe) {
+        r.quantita = Quantita::intera(5);
+        r.totale = CalcoloRiga::Carico(r.prezzo, r.quantita, r.sconti).totale;
+    }
+    return misure::segnalaInizio() && magazzino::RegistraModificheCarico(idMovimenti, c);
+}
+
+int figlio(const QString &operazione, const QString &database)
+{
+    misure::NessunDialogo dialoghi("child", 1, true);
+    ui::impostaDialoghi(&dialoghi);
+    try {
+        auto carico = apriConCaricoDiProva(database, NumeroRighe, Numero);
+        if (!carico)
+            return 1;
+        if (operazione == QLatin1String("modifica"))
+            return modifica() ? 0 : 1;
+        if (!misure::segnalaInizio())
+            return 1;
+        return magazzino::RegistraCarico(*carico) ? 0 : 1;
+    } catch (const Errore &errore) {
+        std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
+    }
+    return 1;
+}
+
+// The loaded quantity and value of the articles the load moves.
+struct Stock {
+    double carico = 0;
+    qint64 valore = 0;
+};
+
+Stock stock(db::Connection &c)
+{
+    auto q = c.prepara(QStringLiteral(
+        "SELECT SUM(Carico), SUM(CaricoValore) FROM (SELECT Carico, CaricoValore FROM Articoli ORDER BY IDArticolo "
+        "LIMIT ?)"));
+    q.bind(1, NumeroRighe);
+    q.next();
+    return {q.reale(0), q.intero(1)};
+}
+
+// What the file holds: 0 nothing of the load, 1 the load as registered (3 a line), 2 as edited (5 a
+// line); -1 damaged or half there (`problema` says what).
+int stato(const QString &percorso, const Stock &prima, QString &problema)
+{
+    try {
+        auto c = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
+        auto controllo = c->prepara(QStringLiteral("PRAGMA integrity_check"));
+        if (!controllo.next() || controllo.testo(0) != QLatin1String("ok")) {
+            problema = QStringLiteral("integrity_check: ") + controllo.testo(0);
+            return -1;
+        }
+        auto q = c->prepara(QStringLiteral(
+            "SELECT COUNT(*), (SELECT COUNT(*) FROM MovimentiMagazzino_Dettagli d WHERE d.IDMovimenti IN (SELECT "
+            "IDMovimenti FROM MovimentiMagazzino WHERE NumeroDocumento = ?1 AND AnnoDocumento = 2025)), "
+            "(SELECT TOTAL(Quantita) FROM MovimentiMagazzino_Dettagli d WHERE d.IDMovimenti IN (SELECT "
+            "IDMovimenti FROM MovimentiMagazzino WHERE NumeroDocumento = ?1 AND AnnoDocumento = 2025)) "
+            "FROM MovimentiMagazzino WHERE NumeroDocumento = ?1 AND AnnoDocumento = 2025"));
+        q.bind(1, Numero);
+        q.next();
+        const qint64 testate = q.intero(0), righe = q.intero(1);
+        const double quantita = q.reale(2);
+        const Stock dopo = stock(*c);
+        const double caricato = dopo.carico - prima.carico;
+        const qint64 valore = dopo.valore - prima.valore;
+        if (testate == 0 && righe == 0 && caricato == 0 && valore == 0)
+            return 0;
+        // 2,50 less 10 % is 2,25: 6,75 a line for 3 pieces, 11,25 for 5.
+        for (int pezzi : {3, 5})
+            if (testate == 1 && righe == NumeroRighe && quantita == double(pezzi) * NumeroRighe &&
+                caricato == double(pezzi) * NumeroRighe && valore == 22500LL * pezzi * NumeroRighe)
+                return pezzi == 3 ? 1 : 2;
+        problema = QStringLiteral("%1 headers, %2 lines of %3 pieces, %4 loaded, value %5")
+                       .arg(testate).arg(righe).arg(quantita).arg(caricato).arg(valore);
+    } catch (const Errore &errore) {
+        problema = errore.descrizione();
+    }
+    return -1;
+}
+
+// Kills the child `prove` times at random moments of `operazione` on copies of `partenza`; the
+// states found afterwards must be `prima` or `dopo`. False when any is not.
+bool interrompi(const char *programma, const QString &operazione, const QString &partenza, const QString &database,
+                const Stock &iniziale, int prove, int prima, int dopo, std::mt19937 &caso)
+{
+    QFile::remove(database);
+    QFile::copy(partenza, database);
+    qint64 durata = 0;
+    if (misure::eseguiFiglio(programma, {operazione, database}, -1, &durata) != 0) {
+        std::printf("the %s does not run to its end\n", qPrintable(operazione));
+        return false;
+    }
+    int uccisi = 0, conteggi[3] = {0, 0, 0}, falliti = 0;
+    for (int prova = 0; prova < prove; ++prova) {
+        QFile::remove(database);
+        QFile::copy(partenza, database);
+        const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata * 11 / 10)(caso);
+        if (misure::eseguiFiglio(programma, {operazione, database}, dopoUs) == -1)
+            ++uccisi;
+        QString problema;
+        const int s = stato(database, iniziale, problema);
+        if (s == prima || s == dopo) {
+            ++conteggi[s];
+        } else {
+            ++falliti;
+            std::printf("%s killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
+                        problema.isEmpty() ? "a state it cannot leave" : qPrintable(problema));
+        }
+    }
+    std::printf("%s: %d runs over %.1f ms: %d killed; afterwards %d as before, %d whole, %d wrong\n",
+                qPrintable(operazione), prove, durata / 1000.0, uccisi, conteggi[prima], conteggi[dopo], falliti);
+    return falliti == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 4 && QByteArray(argv[1]) == "--figlio") {
+        QCoreApplication app(argc, argv);
+        return figlio(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_interruzioni_magazzino <large.mdb> [runs]\n");
+        return 2;
+    }
+    misure::impostazioniProprie();
+    QCoreApplication app(argc, argv);
+    const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
+    const int prove = argc > 2 ? std::atoi(argv[2]) : 20;
+    const QByteArray programma = QCoreApplication::applicationFilePath().toLocal8Bit();
+
+    QTemporaryDir radice(QFileInfo(ingresso.percorso()).absolutePath() + QStringLiteral("/bench-magazzino-XXXXXX"));
+    const QString originale = radice.filePath(QStringLiteral("originale.mdb"));
+    const QString registrato = radice.filePath(QStringLiteral("registrato.mdb"));
+    const QString database = radice.filePath(QStringLiteral("dbqveuro.mdb"));
+    QFile::copy(ingresso.percorso(), originale);
+    Stock prima;
+    {
+        auto c = db::Connection::apri(originale, impostazioni::chiaveDatabase());
+        prima = stock(*c);
+    }
+    std::mt19937 caso(20261213);
+    bool riuscito = interrompi(programma.constData(), QStringLiteral("registrazione"), originale, database, prima, prove,
+                               0, 1, caso);
+    // The edit starts from the load registered whole.
+    QFile::copy(originale, registrato);
+    if (misure::eseguiFiglio(programma.constData(), {QStringLiteral("registrazione"), registrato}, -1) != 0) {
+        std::printf("the registration does not run to its end\n");
+        return 1;
+    }
+    riuscito = interrompi(programma.constData(), QStringLiteral("modifica"), registrato, database, prima, prove, 1, 2,
+                          caso) && riuscito;
+    return misure::esito(riuscito, ingresso);
+}

@@ -1,0 +1,171 @@
+// Measures the warehouse load browser on a large database, each list against the bare query that
+// feeds it (the same SQL, stepping through the rows and reading the same columns):
+// - every load of the year in "Tutti", up to the list painted;
+// - the supplier tree filled, up to the tree painted;
+// - the busiest supplier clicked (its whole year, beside its month nodes), up to its loads painted.
+// Limit: each within twice its bare query plus what making the same list appear costs with no rows
+// (a year without loads, a supplier without loads, a tree without suppliers), all three printed.
+//
+//   bench_movimenti_magazzino <database.mdb> [runs]
+//
+// The database comes from bench_crea_database_grande; it is only read (a file from before the
+// program's last upgrade step is copied and the copy upgraded). The measures take turns; the best
+// wall-clock time of each of the runs (default 7) counts. Run it on an X server (xvfb-run -a).
+#include "archive/data/ChiaveNodo.h"
+#include "archive/ModelloAlberoClienti.h"
+#include "archive/ModelloDocumentiArchivio.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/data/modMain.h"
+#include "platform/db/Query.h"
+#include "support/Misure.h"
+#include "support/QueryNude.h"
+#include "warehouse/data/ElenchiMovimenti.h"
+#include "warehouse/frmVisualizzaMovimentiMagazzino.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+qint64 numero(const QString &sql, std::initializer_list<db::Parametro> parametri)
+{
+    auto query = modMain::ConnessioneDB().prepara(sql);
+    query.bindTutti(parametri);
+    return query.next() ? query.intero(0) : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!misure::displayDisponibile("bench_movimenti_magazzino"))
+        return 2;
+    misure::impostazioniProprie();
+    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    const misure::StatoFile ingresso(percorso);
+    QApplication app(argc, argv);
+    if (argc < 2 || !QFile::exists(percorso)) {
+        std::fprintf(stderr, "usage: bench_movimenti_magazzino <database.mdb> [runs]\n");
+        return 2;
+    }
+    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    QTemporaryDir cartella;
+    const QString file = misure::fileDaAprire(percorso, cartella);
+    if (file.isEmpty() || !misure::apriInLettura(file))
+        return 2;
+    contesto().caricaDati();
+
+    // The last year with loads and its busiest supplier.
+    const qint64 anno = numero(QStringLiteral("SELECT max(AnnoDocumento) FROM MovimentiMagazzino"), {});
+    contesto().annoRiferimento = QString::number(anno);
+    const qint64 fornitore = numero(QStringLiteral("SELECT IDFornitore FROM MovimentiMagazzino WHERE AnnoDocumento = ? "
+                                                   "GROUP BY IDFornitore ORDER BY count(*) DESC LIMIT 1"),
+                                    {anno});
+
+    frmVisualizzaMovimentiMagazzino finestra;
+    finestra.resize(finestra.sizeHint());
+    finestra.show();
+    QApplication::processEvents();
+    auto *tutti = finestra.findChild<QTreeView *>(QStringLiteral("lvwDocumentiEx"));
+    auto *albero = finestra.findChild<QTreeView *>(QStringLiteral("tvwClienti"));
+    auto *perFornitore = finestra.findChild<QTreeView *>(QStringLiteral("lvwDocumenti"));
+    const auto opzioni = std::array{finestra.findChild<QRadioButton *>(QStringLiteral("optTipoVisualizzazione_0")),
+                                     finestra.findChild<QRadioButton *>(QStringLiteral("optTipoVisualizzazione_1"))};
+    const auto vista = [&](int indice) {
+        opzioni[std::size_t(indice)]->setChecked(true);
+        finestra.optTipoVisualizzazione_Click(indice);
+        QApplication::processEvents();
+    };
+    const auto clic = [&](const QModelIndex &nodo) {
+        if (albero->currentIndex() == nodo)
+            finestra.tvwClienti_NodeClick(nodo);
+        else
+            albero->setCurrentIndex(nodo);
+    };
+    // A supplier with no load in the year: clicking it makes the list appear with no rows.
+    const qint64 senzaCarichi = numero(QStringLiteral("SELECT IDCliente FROM Clienti WHERE Tipo = 'F' AND IDCliente NOT IN "
+                                                      "(SELECT IDFornitore FROM MovimentiMagazzino WHERE AnnoDocumento = ?) "
+                                                      "ORDER BY Cliente LIMIT 1"),
+                                       {anno});
+    const auto nodo = [&](qint64 id) {
+        if (!misure::nodoConChiave(albero->model(), albero->model()->index(0, 0), archivio::chiaveCliente(id)).isValid())
+            finestra.CaricaFornitori(); // the tree was emptied: its suppliers come back
+        return misure::nodoConChiave(albero->model(), albero->model()->index(0, 0), archivio::chiaveCliente(id));
+    };
+
+    int righe[3] = {}, nude[3] = {};
+    const std::vector<misure::MisuraPreparata> misure{
+        {[&] { vista(0); }, [&] { nude[0] = misure::queryNuda(magazzino::queryMovimenti(anno)); }},
+        {[&] { vista(0); },
+         [&] {
+             finestra.CaricaMovimenti();
+             tutti->viewport()->repaint();
+             righe[0] = tutti->model()->rowCount();
+         }},
+        {[&] { vista(0); },
+         [&] {
+             // The same filling for a year without loads.
+             contesto().annoRiferimento = QStringLiteral("1900");
+             finestra.CaricaMovimenti();
+             tutti->viewport()->repaint();
+             contesto().annoRiferimento = QString::number(anno);
+         }},
+        {[&] { vista(1); }, [&] { nude[1] = misure::nomiNudi(magazzino::queryFornitori()); }},
+        {[&] { vista(1); },
+         [&] {
+             finestra.CaricaFornitori();
+             albero->viewport()->repaint();
+             righe[1] = albero->model()->rowCount(albero->model()->index(0, 0));
+         }},
+        {[&] { vista(1); },
+         [&] {
+             // A tree of the root alone, painted.
+             static_cast<ModelloAlberoClienti *>(albero->model())->impostaClienti({});
+             albero->viewport()->repaint();
+         }},
+        {[&] { vista(1); }, [&] { nude[2] = misure::queryNuda(magazzino::queryMovimentiFornitore(anno, fornitore)); }},
+        {[&] {
+             vista(1);
+             nodo(fornitore);
+         },
+         [&] {
+             clic(nodo(fornitore));
+             perFornitore->viewport()->repaint();
+             righe[2] = perFornitore->model()->rowCount();
+         }},
+        {[&] {
+             vista(1);
+             nodo(senzaCarichi);
+         },
+         [&] {
+             clic(nodo(senzaCarichi));
+             perFornitore->viewport()->repaint();
+         }},
+    };
+    misure::miglioriATurno(1, misure); // warms the caches
+    const std::vector<double> t = misure::miglioriATurno(prove, misure);
+
+    const char *nomi[] = {"every load of the year in \"Tutti\"", "supplier tree", "a supplier's year"};
+    std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, prove);
+    bool entro = true;
+    for (int i = 0; i < 3; ++i) {
+        const double query = t[std::size_t(3 * i)], lista = t[std::size_t(3 * i + 1)], vuoto = t[std::size_t(3 * i + 2)];
+        if (righe[i] != nude[i]) {
+            std::fprintf(stderr, "%s: the list shows %d rows, the query gives %d\n", nomi[i], righe[i], nude[i]);
+            entro = false;
+        }
+        const double limite = 2 * query + vuoto;
+        std::printf("  %-36s %6d rows  bare query %8.2f ms  empty %6.2f ms  shown %8.2f ms  (limit %8.2f ms)\n",
+                    nomi[i], righe[i], query, vuoto, lista, limite);
+        entro = entro && lista <= limite;
+    }
+    finestra.close();
+    modMain::ChiudiConnessione();
+    return misure::esito(entro, ingresso);
+}

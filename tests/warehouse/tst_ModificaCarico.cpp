@@ -1,0 +1,172 @@
+#include "support/TestRegistry.h"
+
+#include "AmbienteMagazzino.h"
+#include "core/data/modMain.h"
+#include "warehouse/data/ModificaCarico.h"
+
+#include <QTest>
+
+using namespace magazzino;
+using namespace testmagazzino;
+
+namespace {
+
+const QString Testata = QStringLiteral(
+    "SELECT NumeroDocumento, AnnoDocumento, DataDocumento, DataOperazione, IDFornitore, NumeroDettagli "
+    "FROM MovimentiMagazzino WHERE IDMovimenti = 3");
+const QString Righe = QStringLiteral(
+    "SELECT IDArticolo, CodiceArticolo, Descrizione, Quantita, PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, "
+    "Aggiornato FROM MovimentiMagazzino_Dettagli WHERE IDMovimenti = 3 ORDER BY IDRiga");
+
+// Load 3: VITE10 10 at 2,50; DADO 4 at 0,50; D'ANGOLO 3 at 9,99 less 10/10/10 (7,28, 21,85), loaded
+// on 10/01/2005 from supplier 10 under number 12.
+CaricoDaRegistrare caricoIniziale()
+{
+    CaricoDaRegistrare c;
+    c.numero = QStringLiteral("12");
+    c.dataDocumento = QStringLiteral("05/01/2005");
+    c.dataOperazione = QStringLiteral("10/01/2005");
+    c.idFornitore = 10;
+    c.righe = {rigaCarico(QStringLiteral("r1"), QStringLiteral("VITE10"), 1, QStringLiteral("Vite"), 10000, 250),
+               rigaCarico(QStringLiteral("r2"), QStringLiteral("DADO"), 3, QStringLiteral("Dado"), 4000, 50),
+               rigaCarico(QStringLiteral("r3"), QStringLiteral("D'ANGOLO"), -1, QStringLiteral("Angolare"), 3000, 999,
+                          sconti(10, 10, 10))};
+    return c;
+}
+
+const QStringList StockRegistrato{QStringLiteral("VITE10|2005-01-10|25000|25000|10.0|10.0|250000"),
+                                  QStringLiteral("D'ANGOLO|2005-01-10|72800|72833|3.0|3.0|218500"),
+                                  QStringLiteral("DADO|2005-01-10|5000|5000|4.0|4.0|20000")};
+
+} // namespace
+
+class tst_ModificaCarico : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The stored load read back by its identity, with its lines keyed by IDRiga, their stored mark
+    // and their price before the discounts found again.
+    void lettura()
+    {
+        AmbienteMagazzino a;
+        QVERIFY(RegistraCarico(caricoIniziale()));
+        const CaricoEsistente letto = LeggiCarico(3);
+        QCOMPARE(letto.numero, 12);
+        QCOMPARE(letto.anno, 2005);
+        QCOMPARE(letto.dataOperazione, QDate(2005, 1, 10));
+        QCOMPARE(letto.idFornitore, 10);
+        QCOMPARE(letto.righe.size(), std::size_t(3));
+        QCOMPARE(letto.righe[2].chiave, QStringLiteral("r3"));
+        QCOMPARE(letto.righe[2].aggiornato, QStringLiteral("S"));
+        QCOMPARE(letto.righe[2].prezzo, Valuta::daCentesimi(999));
+        QCOMPARE(letto.righe[2].prezzoScontato, Valuta::daCentesimi(728));
+        QCOMPARE(letto.righe[2].totale, Valuta::daCentesimi(2185));
+    }
+
+    // Two loads with the same number of the same year open each as itself.
+    void stessoNumeroDueCarichi()
+    {
+        AmbienteMagazzino a(QStringLiteral("INSERT INTO MovimentiMagazzino (IDMovimenti, NumeroDocumento, AnnoDocumento, "
+                                           "DataDocumento, DataOperazione, IDFornitore) VALUES "
+                                           "(5, 7, 2005, '2005-03-02', '2005-03-03', 12);"));
+        QCOMPARE(LeggiCarico(1).idFornitore, 10);
+        QCOMPARE(LeggiCarico(5).idFornitore, 12);
+        QCOMPARE(LeggiCarico(5).dataDocumento, QDate(2005, 3, 2));
+    }
+
+    // Every kind of edit in one save, against a table computed by hand:
+    // VITE10 10 -> 12 at the same price: +2 and +5,00, average 2,50;
+    // DADO's own line deleted: its 4 and 2,00 given back (average kept at 0,50), then it takes the
+    //   former D'ANGOLO line (3 at 7,28, 21,85): 3, 21,85, average 7,2833, last cost 7,28;
+    // D'ANGOLO loses that line (0, 0,00, average kept), then a new line 1 at 5,00 loads it.
+    // Header: new number, supplier and operation date; the load keeps its own year.
+    void modificheEGiacenze()
+    {
+        AmbienteMagazzino a;
+        QVERIFY(RegistraCarico(caricoIniziale()));
+        QCOMPARE(a.database.righe(StockArticoli), StockRegistrato);
+        CaricoDaRegistrare c = LeggiCarico(3).daRegistrare();
+        c.numero = QStringLiteral("15");
+        c.idFornitore = 11;
+        c.dataOperazione = QStringLiteral("12/01/2005");
+        RigaMagazzino vite = c.righe[0];
+        vite.quantita = Quantita::intera(12);
+        vite.quantitaDigitata.clear();
+        vite.totale = Valuta::daEuro(30);
+        RigaMagazzino spostata = c.righe[2];
+        spostata.codice = QStringLiteral("DADO");
+        c.righe = {vite, spostata,
+                   rigaCarico(QStringLiteral("r4"), QStringLiteral("D'ANGOLO"), 2, QStringLiteral("Nuovo"), 1000, 500)};
+        // Another year's working year changes nothing of the load's own.
+        contesto().annoRiferimento = QStringLiteral("2006");
+        QVERIFY(RegistraModificheCarico(3, c));
+        QVERIFY(a.dialoghi.messaggi.isEmpty());
+        QCOMPARE(a.database.righe(Testata), QStringList{"15|2005|2005-01-05|2005-01-12|11|3"});
+        QCOMPARE(a.database.righe(Righe), (QStringList{"1|VITE10|Vite|12.0|25000|0|0|0|300000|S",
+                                                        "-1|DADO|Angolare|3.0|72800|10|10|10|218500|S",
+                                                        "2|D'ANGOLO|Nuovo|1.0|50000|0|0|0|50000|S"}));
+        QCOMPARE(a.database.righe(StockArticoli),
+                 (QStringList{"VITE10|2005-01-12|25000|25000|12.0|12.0|300000",
+                              "D'ANGOLO|2005-01-12|50000|50000|1.0|1.0|50000",
+                              "DADO|2005-01-12|72800|72833|3.0|3.0|218500"}));
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
+
+    // Saving unchanged rewrites the lines and leaves the stock as it was.
+    void salvataggioSenzaModifiche()
+    {
+        AmbienteMagazzino a;
+        QVERIFY(RegistraCarico(caricoIniziale()));
+        const QStringList righe = a.database.righe(Righe);
+        QVERIFY(RegistraModificheCarico(3, LeggiCarico(3).daRegistrare()));
+        QCOMPARE(a.database.righe(Righe), righe);
+        QCOMPARE(a.database.righe(StockArticoli), StockRegistrato);
+    }
+
+    // An article code with no article undoes the whole save: header, lines and stock as they were.
+    void erroreAnnullaTutto()
+    {
+        AmbienteMagazzino a;
+        QVERIFY(RegistraCarico(caricoIniziale()));
+        const QStringList testata = a.database.righe(Testata), righe = a.database.righe(Righe);
+        CaricoDaRegistrare c = LeggiCarico(3).daRegistrare();
+        c.numero = QStringLiteral("99");
+        c.righe[0].quantita = Quantita::intera(20);
+        c.righe.push_back(rigaCarico(QStringLiteral("r9"), QStringLiteral("NESSUNO"), -1, QStringLiteral("X"), 1000, 100));
+        QVERIFY(!RegistraModificheCarico(3, c));
+        QCOMPARE(a.dialoghi.messaggi.size(), 1);
+        QVERIFY(a.dialoghi.messaggi[0].testo.startsWith(
+            QStringLiteral("Attenzione! Operazione annullata a causa dell'errore n.3021\n")));
+        QVERIFY(a.dialoghi.messaggi[0].testo.endsWith(
+            QStringLiteral("Routine: RegistraDocumento\nModulo: frmModificaMovimentiMagazzino")));
+        QCOMPARE(a.database.righe(Testata), testata);
+        QCOMPARE(a.database.righe(Righe), righe);
+        QCOMPARE(a.database.righe(StockArticoli), StockRegistrato);
+    }
+
+    void prezzoLordo_data()
+    {
+        QTest::addColumn<qint64>("scontato");
+        QTest::addColumn<int>("s1");
+        QTest::addColumn<int>("s2");
+        QTest::addColumn<int>("s3");
+        QTest::addColumn<qint64>("lordo");
+        QTest::newRow("no discounts") << qint64(250) << 0 << 0 << 0 << qint64(250);
+        QTest::newRow("10/10/10 of 9,99") << qint64(728) << 10 << 10 << 10 << qint64(999);
+        QTest::newRow("10/5/0 of 100") << qint64(8550) << 10 << 5 << 0 << qint64(10000);
+        QTest::newRow("100 %: the price as stored") << qint64(0) << 100 << 0 << 0 << qint64(0);
+    }
+    void prezzoLordo()
+    {
+        QFETCH(qint64, scontato);
+        QFETCH(int, s1);
+        QFETCH(int, s2);
+        QFETCH(int, s3);
+        QFETCH(qint64, lordo);
+        QCOMPARE(PrezzoLordo(Valuta::daCentesimi(scontato), sconti(s1, s2, s3)), Valuta::daCentesimi(lordo));
+    }
+};
+
+QV_REGISTER_TEST(tst_ModificaCarico);
+#include "tst_ModificaCarico.moc"

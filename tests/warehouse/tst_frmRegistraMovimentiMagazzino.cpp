@@ -1,0 +1,301 @@
+#include "support/ComandiFinestra.h"
+#include "support/TestRegistry.h"
+
+#include "AmbienteMagazzino.h"
+#include "core/data/modMain.h"
+#include "documents/data/TestoData.h"
+#include "warehouse/data/ElencoDettagliMagazzino.h"
+#include "warehouse/frmRegistraMovimentiMagazzino.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTest>
+#include <QTreeView>
+
+using namespace testsupport;
+using testmagazzino::AmbienteMagazzino;
+
+namespace {
+
+QString testoRiga(const QWidget *f, int riga)
+{
+    const QAbstractItemModel *m = controllo<QTreeView>(f, QStringLiteral("lvwDettagli"))->model();
+    QStringList celle;
+    for (int c = 0; c < m->columnCount(); ++c)
+        celle << m->index(riga, c).data().toString();
+    return celle.join(QLatin1Char('|'));
+}
+
+int righe(const QWidget *f)
+{
+    return controllo<QTreeView>(f, QStringLiteral("lvwDettagli"))->model()->rowCount();
+}
+
+void f3(const QWidget *f, const QString &nome, const QString &testo)
+{
+    scrivi(f, nome, testo);
+    QTest::keyClick(casella(f, nome), Qt::Key_F3);
+}
+
+// Types into a box and leaves it with Tab, as the user does.
+void scriviEEsci(const QWidget *f, const QString &nome, const QString &testo)
+{
+    QLineEdit *campo = casella(f, nome);
+    campo->setFocus(Qt::TabFocusReason);
+    scrivi(campo, testo);
+    QTest::keyClick(campo, Qt::Key_Tab);
+}
+
+class Finestra
+{
+public:
+    explicit Finestra(AmbienteMagazzino &a) : f(new frmRegistraMovimentiMagazzino(a.principale.finestra))
+    {
+        f->show();
+        QApplication::setActiveWindow(f);
+        AmbienteMagazzino::attendi();
+    }
+    ~Finestra() { delete f.data(); }
+    frmRegistraMovimentiMagazzino *operator->() const { return f; }
+    operator frmRegistraMovimentiMagazzino *() const { return f; }
+
+    QPointer<frmRegistraMovimentiMagazzino> f;
+};
+
+// Supplier 10 by F3, document 12 of 05/01/2005.
+void testata(const QWidget *f)
+{
+    f3(f, QStringLiteral("txtFornitore"), QStringLiteral("ROSSI"));
+    scrivi(f, QStringLiteral("txtNumeroDocumento"), QStringLiteral("12"));
+    scrivi(f, QStringLiteral("txtDataDocumento"), QStringLiteral("05/01/2005"));
+}
+
+// VITE10 by F3, 2 at 9,99 less 10, 10 and 10, each discount box left.
+void rigaScontata(const QWidget *f)
+{
+    f3(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE"));
+    scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("2"));
+    scriviEEsci(f, QStringLiteral("txtPrezzo"), QStringLiteral("9,99"));
+    for (int i = 0; i < 3; ++i)
+        scriviEEsci(f, QStringLiteral("txtSconto_%1").arg(i), QStringLiteral("10"));
+}
+
+} // namespace
+
+class tst_frmRegistraMovimentiMagazzino : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void apertura()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Carico articoli magazzino"));
+        QCOMPARE(casella(f, QStringLiteral("txtDataOperazione"))->text(), documenti::TestoData(QDate::currentDate()));
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroRighe"))->text(), QStringLiteral("0"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text(), QStringLiteral("0,00"));
+        QCOMPARE(casella(f, QStringLiteral("txtCodiceArticolo"))->toolTip(),
+                 QStringLiteral("F3 = Ricerca | *** = Descrizione libera"));
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->text(), QStringLiteral("&Registra"));
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_1"))->text(), QStringLiteral("Annulla"));
+        const QAbstractItemModel *m = controllo<QTreeView>(f, QStringLiteral("lvwDettagli"))->model();
+        QStringList intestazioni;
+        for (int c = 0; c < m->columnCount(); ++c)
+            intestazioni << m->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(intestazioni, (QStringList{"Cod.", "Desc.", "Q.tà", "Prezzo", "S1", "S2", "S3", "Totale", "R"}));
+        QVERIFY(a.dialoghi.messaggi.isEmpty());
+    }
+
+    // The whole entry by the keyboard: supplier and article by F3, discounts taking effect as
+    // their boxes are left, a descriptive line, then the registration.
+    void inserimentoCompleto()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(a.dialoghi.testi(), QStringList{"E' necessario indicare prima il fornitore!"});
+        QCOMPARE(a.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
+
+        testata(f);
+        QCOMPARE(casella(f, QStringLiteral("txtFornitore"))->text(), QStringLiteral("ROSSI FORNITURE"));
+        f3(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("DADO"));
+        // The article's last cost is proposed, with a quantity of 1 to type over.
+        QCOMPARE(casella(f, QStringLiteral("txtDescrizione"))->text(), QStringLiteral("Dado M8"));
+        QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("0,45"));
+        QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), QStringLiteral("1"));
+        QVERIFY(casella(f, QStringLiteral("txtQuantita"))->hasFocus());
+
+        rigaScontata(f);
+        QCOMPARE(casella(f, QStringLiteral("txtCodiceArticolo"))->text(), QStringLiteral("VITE10"));
+        QCOMPARE(casella(f, QStringLiteral("txtPrezzoScontato"))->text(), QStringLiteral("7,28"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleRiga"))->text(), QStringLiteral("14,57"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(testoRiga(f, 0), QStringLiteral("VITE10|Vite zincata 10|2|7,28|10|10|10|14,57|N"));
+        QCOMPARE(casella(f, QStringLiteral("txtCodiceArticolo"))->text(), QString());
+        QCOMPARE(casella(f, QStringLiteral("txtSconto_0"))->text(), QStringLiteral("10"));
+
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("***f"));
+        scrivi(f, QStringLiteral("txtDescrizione"), QStringLiteral("Merce in conto visione"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(testoRiga(f, 1), QStringLiteral("***F|Merce in conto visione|-|-|-|-|-|-|-"));
+        QCOMPARE(controllo<QTreeView>(f, QStringLiteral("lvwDettagli"))->model()->index(1, 3).data(Qt::ForegroundRole),
+                 QVariant(QColor(0, 0, 255)));
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroRighe"))->text(), QStringLiteral("1"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text(), QStringLiteral("14,57"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoImponibile"))->text(), QStringLiteral("14,57"));
+        QCOMPARE(a.dialoghi.messaggi.size(), 1);
+
+        scrivi(f, QStringLiteral("txtDataOperazione"), QStringLiteral("10/01/2005"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(a.dialoghi.testi().mid(1), QStringList{"Inserimento effettuato correttamente "});
+        QCOMPARE(a.dialoghi.messaggi.last().titolo, QStringLiteral("Gestione movimenti magazzino"));
+        QCOMPARE(a.database.righe(QStringLiteral("SELECT NumeroDocumento, AnnoDocumento, DataDocumento, DataOperazione, "
+                                                 "IDFornitore, NumeroDettagli FROM MovimentiMagazzino WHERE IDMovimenti = 3")),
+                 QStringList{"12|2005|2005-01-05|2005-01-10|10|1"});
+        QCOMPARE(a.database.righe(QStringLiteral("SELECT IDArticolo, CodiceArticolo, Quantita, PrezzoUnitario, Sconto1, "
+                                                 "TotaleRiga, Aggiornato FROM MovimentiMagazzino_Dettagli")),
+                 QStringList{"1|VITE10|2.0|72800|10|145700|S"});
+        QCOMPARE(a.database.righe(testmagazzino::StockArticoli).at(0),
+                 QStringLiteral("VITE10|2005-01-10|72800|72850|2.0|2.0|145700"));
+        QVERIFY(!controllo<QGroupBox>(f, QStringLiteral("fraDettagli"))->isEnabled());
+        QVERIFY(!controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->isEnabled());
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_1"))->text(), QStringLiteral("&Chiudi"));
+        premi(f, QStringLiteral("cmdDocumento_1"));
+        QCOMPARE(a.dialoghi.messaggi.size(), 2);
+        QVERIFY(!f->isVisible());
+    }
+
+    // "Modifica" puts back the line's own price before its discounts, with its discounts in force:
+    // the discounts are applied once. "Annulla" leaves the row as it was; "Elimina" asks.
+    void modificaEdEliminazione()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(a.dialoghi.testi(), (QStringList{"Nessuna riga da modificare!", "Nulla da eliminare"}));
+        testata(f);
+        rigaScontata(f);
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        // Other discounts in the boxes for the next line, not yet left.
+        scrivi(f, QStringLiteral("txtSconto_0"), QStringLiteral("50"));
+
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_1"))->text(), QStringLiteral("Aggiorna"));
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_2"))->text(), QStringLiteral("Annulla"));
+        QVERIFY(!controllo<QPushButton>(f, QStringLiteral("cmdDettagli_0"))->isEnabled());
+        QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("9,99"));
+        QCOMPARE(casella(f, QStringLiteral("txtSconto_0"))->text(), QStringLiteral("10"));
+        QCOMPARE(casella(f, QStringLiteral("txtPrezzoScontato"))->text(), QStringLiteral("7,28"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleRiga"))->text(), QStringLiteral("14,57"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("3"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        QCOMPARE(testoRiga(f, 0), QStringLiteral("VITE10|Vite zincata 10|3|7,28|10|10|10|21,85|N"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text(), QStringLiteral("21,85"));
+
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("5"));
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(testoRiga(f, 0), QStringLiteral("VITE10|Vite zincata 10|3|7,28|10|10|10|21,85|N"));
+        QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), QString());
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_2"))->text(), QStringLiteral("Elimina"));
+
+        a.dialoghi.rispondi(ui::Risposta::No);
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(righe(f), 1);
+        a.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(a.dialoghi.messaggi.last().testo, QStringLiteral("Vuoi eliminare la riga selezionata?"));
+        QCOMPARE(a.dialoghi.messaggi.last().titolo, QStringLiteral("Movimenti di Magazzino"));
+        QCOMPARE(righe(f), 0);
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroRighe"))->text(), QStringLiteral("0"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text(), QStringLiteral("0,00"));
+    }
+
+    // The line checks, in their order, with the focus on the field at fault.
+    void controlliRiga_data()
+    {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("descrizione");
+        QTest::addColumn<QString>("quantita");
+        QTest::addColumn<QString>("prezzo");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("no code") << "" << "x" << "1" << "1" << "Attenzione! Codice articolo non indicato!" << "txtCodiceArticolo";
+        QTest::newRow("*** without description")
+            << "***" << "" << "1" << "1" << "Attenzione! Descrizione articolo non indicata!" << "txtDescrizione";
+        QTest::newRow("quantity 0") << "A" << "x" << "0" << "1" << "Attenzione! Quantita' articolo errata!" << "txtQuantita";
+        QTest::newRow("quantity a lone minus") << "A" << "x" << "-" << "1" << "Attenzione! Quantita' articolo errata!"
+                                               << "txtQuantita";
+        QTest::newRow("price with two commas")
+            << "A" << "x" << "1" << "1,2-3,4" << "Attenzione! Prezzo articolo errato!" << "txtPrezzo";
+    }
+    void controlliRiga()
+    {
+        QFETCH(QString, codice);
+        QFETCH(QString, descrizione);
+        QFETCH(QString, quantita);
+        QFETCH(QString, prezzo);
+        AmbienteMagazzino a;
+        Finestra f(a);
+        testata(f);
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), codice);
+        scrivi(f, QStringLiteral("txtDescrizione"), descrizione);
+        scrivi(f, QStringLiteral("txtQuantita"), quantita);
+        casella(f, QStringLiteral("txtPrezzo"))->setText(prezzo); // pasted: no key filter
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(a.dialoghi.messaggi.size(), 1);
+        QTEST(a.dialoghi.messaggi[0].testo, "messaggio");
+        QFETCH(QString, campo);
+        QVERIFY(casella(f, campo)->hasFocus());
+        QCOMPARE(righe(f), 0);
+    }
+
+    // A negative quantity (goods sent back) passes; an empty price becomes "0".
+    void quantitaNegativaEPrezzoVuoto()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        testata(f);
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("DADO"));
+        scrivi(f, QStringLiteral("txtDescrizione"), QStringLiteral("Reso"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("-2"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QVERIFY(a.dialoghi.messaggi.isEmpty());
+        QCOMPARE(testoRiga(f, 0), QStringLiteral("DADO|Reso|-2|0,00|0|0|0|0,00|N"));
+    }
+
+    // The quantity takes two decimals after one comma; the price one comma.
+    void filtriDiQuantitaEPrezzo()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1,255,"));
+        QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), QStringLiteral("1,25"));
+        scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("1a,2,3"));
+        QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("1,23"));
+        scrivi(f, QStringLiteral("txtSconto_0"), QStringLiteral("1x23"));
+        QCOMPARE(casella(f, QStringLiteral("txtSconto_0"))->text(), QStringLiteral("12"));
+    }
+
+    // The second button asks before closing; No keeps everything.
+    void annullaChiede()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        scrivi(f, QStringLiteral("txtNumeroDocumento"), QStringLiteral("12"));
+        a.dialoghi.rispondi(ui::Risposta::No);
+        premi(f, QStringLiteral("cmdDocumento_1"));
+        QCOMPARE(a.dialoghi.testi(), QStringList{"Vuoi annullare l'inserimento ?"});
+        QCOMPARE(a.dialoghi.messaggi[0].titolo, QStringLiteral("Gestione Movimenti Magazzino"));
+        QVERIFY(f->isVisible());
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroDocumento"))->text(), QStringLiteral("12"));
+        a.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDocumento_1"));
+        QVERIFY(!f->isVisible());
+    }
+};
+
+QV_REGISTER_TEST(tst_frmRegistraMovimentiMagazzino);
+#include "tst_frmRegistraMovimentiMagazzino.moc"
