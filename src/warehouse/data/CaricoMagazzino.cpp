@@ -3,7 +3,7 @@
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
-#include "documents/data/ScaricoMagazzino.h"
+#include "platform/db/DbError.h"
 #include "documents/data/ScritturaInTransazione.h"
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
@@ -130,7 +130,7 @@ GiacenzaArticolo GiacenzeArticoli::leggi(const QString &codice)
     q.riavvolgi();
     q.bind(1, codice);
     if (!q.next())
-        throw Errore(documenti::ArticoloNonTrovato,
+        throw Errore(db::NessunRecord,
                      QStringLiteral("Il codice articolo %1 non e' presente in magazzino.").arg(codice));
     m_idLetto = q.intero(0);
     // A missing value reads as 0 (and a date never set as none).

@@ -1,7 +1,7 @@
 #include "warehouse/data/ModificaCarico.h"
 
 #include "core/data/modMain.h"
-#include "documents/data/ScaricoMagazzino.h"
+#include "platform/db/DbError.h"
 #include "documents/data/ScritturaInTransazione.h"
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
@@ -76,7 +76,7 @@ void scriviModifiche(db::Connection &connessione, qint64 id, const CaricoDaRegis
         "NumeroDettagli = ? WHERE IDMovimenti = ?"));
     testata.bindTutti({valori.numero, valori.dataDocumento, dataOperazione, carico.idFornitore, carico.numeroRighe(), id});
     if (testata.esegui() != 1)
-        throw Errore(documenti::ArticoloNonTrovato, QStringLiteral("Il movimento di magazzino non esiste piu'."));
+        throw Errore(db::NessunRecord, QStringLiteral("Il movimento di magazzino non esiste piu'."));
 
     GiacenzeArticoli giacenze(connessione);
     // Stored lines no longer in the list give back what they had loaded.
@@ -157,7 +157,7 @@ CaricoEsistente LeggiCarico(qint64 idMovimenti)
         "FROM MovimentiMagazzino WHERE IDMovimenti = ?"));
     q.bind(1, idMovimenti);
     if (!q.next())
-        throw Errore(documenti::ArticoloNonTrovato, QStringLiteral("Nessun record corrente."));
+        throw Errore(db::NessunRecord, QStringLiteral("Nessun record corrente."));
     CaricoEsistente c;
     c.id = q.intero(0);
     c.numero = qint32(q.intero(1));
