@@ -37,31 +37,6 @@ using documenti::CampoCliente;
 using documenti::RigaDettaglio;
 using modValidazioneCampi_Caratteri::TipoFiltro;
 
-namespace {
-
-// The quantity takes at most two decimals after its one comma.
-int filtroQuantita(QLineEdit *campo, int codice)
-{
-    codice = modValidazioneCampi_Caratteri::FiltroImporto(codice);
-    const int virgola = campo->text().indexOf(QLatin1Char(','));
-    if (virgola < 0 || codice == 0)
-        return codice;
-    if (codice == ',')
-        return 0;
-    if (codice > 32 && campo->cursorPosition() > virgola + 2)
-        return 0;
-    return codice;
-}
-
-// The price takes one comma.
-int filtroPrezzo(QLineEdit *campo, int codice)
-{
-    codice = modValidazioneCampi_Caratteri::FiltroImporto(codice);
-    return codice == ',' && campo->text().contains(QLatin1Char(',')) ? 0 : codice;
-}
-
-} // namespace
-
 FinestraDocumento::FinestraDocumento(const QString &titolo, QWidget *genitore)
     : QWidget(genitore), m_titolo(titolo), m_elenco(new documenti::ElencoDettagli(this))
 {
@@ -206,10 +181,9 @@ QWidget *FinestraDocumento::creaCorpo()
     m_campi.txtPrezzoScontato = casellaImporto(fraDettagli, QStringLiteral("txtPrezzoScontato"));
     m_campi.txtTotaleRiga = casellaImporto(fraDettagli, QStringLiteral("txtTotaleRiga"));
     m_campi.cmbIva = combo(fraDettagli, QStringLiteral("cmbIva"), false);
-    QLineEdit *quantita = m_campi.txtQuantita;
-    FiltroTastiCampo::applica(quantita, [quantita](int codice) { return filtroQuantita(quantita, codice); });
-    QLineEdit *prezzo = m_campi.txtPrezzo;
-    FiltroTastiCampo::applica(prezzo, [prezzo](int codice) { return filtroPrezzo(prezzo, codice); });
+    // The quantity takes one comma and two decimals at most, the price one comma.
+    FiltroTastiCampo::applicaImporto(m_campi.txtQuantita, 2);
+    FiltroTastiCampo::applicaImporto(m_campi.txtPrezzo);
 
     const char *testi[] = {"Aggiungi", "Modifica", "Elimina"};
     for (int i = 0; i < 3; ++i) {
