@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeView>
 
 using modValidazioneCampi_Caratteri::TipoFiltro;
 
@@ -117,6 +118,8 @@ void EditorDocumento::AttivaModifica()
     cmdDocumento[1]->setText(QStringLiteral("Annulla"));
     cmdDocumento[2]->setEnabled(false);
     modificaAttivata();
+    // The current line may be deleted as soon as the window edits, without clicking it again.
+    m_righe->aggiornaElimina();
     AbilitaCampi();
 }
 

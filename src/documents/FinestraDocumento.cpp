@@ -152,7 +152,13 @@ void FinestraDocumento::creaCampiEsenzione(QWidget *cornice)
     lblEsenteIva->setFont(grassetto);
 }
 
-QWidget *FinestraDocumento::creaCorpo()
+const FinestraDocumento::DidascalieRighe FinestraDocumento::DidascalieEmissione = {
+    "Codice articolo", "Descrizione", "U.M.", "Quantità", "Listino", "Prezzo", "Sconti %", "Prezzo scontato",
+    "Totale riga", "Codice IVA"};
+const FinestraDocumento::DidascalieRighe FinestraDocumento::DidascalieEditor = {
+    "Codice", "Descrizione", "UM.", "Qt.", "Listino", "Prezzo Un.", "Sconti", "Prezzo Sc.", "Totale riga", "Cod. Iva"};
+
+QWidget *FinestraDocumento::creaCorpo(const DidascalieRighe &didascalie)
 {
     auto *pagina = new QWidget;
     fraDettagli = new QGroupBox(pagina);
@@ -196,19 +202,20 @@ QWidget *FinestraDocumento::creaCorpo()
     const auto etichetta = [this](const char *testo, const QString &nome, QWidget *campo) {
         return ui::etichetta(QString::fromUtf8(testo), nome, campo, fraDettagli);
     };
-    g->addWidget(etichetta("Codice articolo", QStringLiteral("lblCodiceArticolo"), m_campi.txtCodiceArticolo), 0, 0);
-    g->addWidget(etichetta("Descrizione", QStringLiteral("lblDescrizione"), m_campi.txtDescrizione), 0, 1, 1, 6);
-    g->addWidget(etichetta("U.M.", QStringLiteral("lblUnitaMisura"), m_campi.cmbUnitaMisura), 0, 7);
+    const DidascalieRighe &d = didascalie;
+    g->addWidget(etichetta(d.codice, QStringLiteral("lblCodiceArticolo"), m_campi.txtCodiceArticolo), 0, 0);
+    g->addWidget(etichetta(d.descrizione, QStringLiteral("lblDescrizione"), m_campi.txtDescrizione), 0, 1, 1, 6);
+    g->addWidget(etichetta(d.unita, QStringLiteral("lblUnitaMisura"), m_campi.cmbUnitaMisura), 0, 7);
     g->addWidget(m_campi.txtCodiceArticolo, 1, 0);
     g->addWidget(m_campi.txtDescrizione, 1, 1, 1, 6);
     g->addWidget(m_campi.cmbUnitaMisura, 1, 7);
-    g->addWidget(etichetta("Quantità", QStringLiteral("lblQuantita"), m_campi.txtQuantita), 2, 0);
-    g->addWidget(etichetta("Listino", QStringLiteral("lblListino"), m_campi.cmbListino), 2, 1);
-    g->addWidget(etichetta("Prezzo", QStringLiteral("lblPrezzo"), m_campi.txtPrezzo), 2, 2);
-    g->addWidget(etichetta("Sconti %", QStringLiteral("lblSconto"), m_campi.txtSconto[0]), 2, 3);
-    g->addWidget(etichetta("Prezzo scontato", QStringLiteral("lblPrezzoScontato"), m_campi.txtPrezzoScontato), 2, 4);
-    g->addWidget(etichetta("Totale riga", QStringLiteral("lblTotaleRiga"), m_campi.txtTotaleRiga), 2, 5);
-    g->addWidget(etichetta("Codice IVA", QStringLiteral("lblIva"), m_campi.cmbIva), 2, 6);
+    g->addWidget(etichetta(d.quantita, QStringLiteral("lblQuantita"), m_campi.txtQuantita), 2, 0);
+    g->addWidget(etichetta(d.listino, QStringLiteral("lblListino"), m_campi.cmbListino), 2, 1);
+    g->addWidget(etichetta(d.prezzo, QStringLiteral("lblPrezzo"), m_campi.txtPrezzo), 2, 2);
+    g->addWidget(etichetta(d.sconti, QStringLiteral("lblSconto"), m_campi.txtSconto[0]), 2, 3);
+    g->addWidget(etichetta(d.prezzoScontato, QStringLiteral("lblPrezzoScontato"), m_campi.txtPrezzoScontato), 2, 4);
+    g->addWidget(etichetta(d.totaleRiga, QStringLiteral("lblTotaleRiga"), m_campi.txtTotaleRiga), 2, 5);
+    g->addWidget(etichetta(d.iva, QStringLiteral("lblIva"), m_campi.cmbIva), 2, 6);
     g->addWidget(m_campi.txtQuantita, 3, 0);
     g->addWidget(m_campi.cmbListino, 3, 1);
     g->addWidget(m_campi.txtPrezzo, 3, 2);
@@ -342,6 +349,16 @@ QWidget *FinestraDocumento::creaSpedizione()
     layout->addWidget(fraColli, 3, 0, 1, 2);
     layout->setRowStretch(4, 1);
     return pagina;
+}
+
+void FinestraDocumento::creaCausaleTrasporto(const QStringList &voci, bool modificabile)
+{
+    cmbCausaleTrasporto = combo(fraSpedizioneAMezzo, QStringLiteral("cmbCausaleTrasporto"), modificabile, voci);
+    if (auto *spedizione = qobject_cast<QBoxLayout *>(fraSpedizioneAMezzo->layout())) {
+        spedizione->addWidget(ui::etichetta(QStringLiteral("Causale trasporto"), QStringLiteral("lblCausaleTrasporto"),
+                                            cmbCausaleTrasporto, fraSpedizioneAMezzo));
+        spedizione->addWidget(cmbCausaleTrasporto, 1);
+    }
 }
 
 QWidget *FinestraDocumento::creaScadenzario()
