@@ -16,6 +16,7 @@
 #include "documents/data/ElencoDettagli.h"
 #include "documents/frmDettagliIVA.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/GestoriProtetti.h"
 
@@ -243,13 +244,12 @@ QWidget *FinestraDocumento::creaCorpo(const DidascalieRighe &didascalie)
     lvwDettagli->setModel(m_elenco);
     lvwDettagli->header()->setStretchLastSection(false);
     modFunzioniComuni::ImpostaColonneDettagli(lvwDettagli);
-    // A column narrower than its heading ("C.Iva" in 400 twips) is widened to show it whole.
+    // A column narrower than its heading ("C.Iva" in 400 twips) or its texts (a quantity with
+    // decimals under "Q.") is widened to show them whole.
+    ui::colonneAlContenuto(lvwDettagli, std::vector<int>{});
     int larghezza = 0;
-    for (int c = 0; c < m_elenco->columnCount(); ++c) {
-        QHeaderView *intestazione = lvwDettagli->header();
-        intestazione->resizeSection(c, std::max(intestazione->sectionSize(c), intestazione->sectionSizeHint(c)));
-        larghezza += intestazione->sectionSize(c);
-    }
+    for (int c = 0; c < m_elenco->columnCount(); ++c)
+        larghezza += lvwDettagli->header()->sectionSize(c);
     lvwDettagli->setMinimumWidth(larghezza + lvwDettagli->frameWidth() * 2 +
                                  lvwDettagli->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 

@@ -199,6 +199,8 @@ private slots:
         QCOMPARE(testo(f, "txtSconto_0") + QLatin1Char('|') + testo(f, "txtSconto_1") + QLatin1Char('|') +
                      testo(f, "txtSconto_2"),
                  QStringLiteral("20|15|3"));
+        // The list's columns widen to a quantity with decimals under "Q.", and to every other text.
+        QCOMPARE(testiTagliati(f).filter(QStringLiteral("lvwDettagli")), QStringList());
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{});
     }
 
