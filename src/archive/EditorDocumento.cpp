@@ -118,6 +118,8 @@ void EditorDocumento::AttivaModifica()
     cmdDocumento[1]->setText(QStringLiteral("Annulla"));
     cmdDocumento[2]->setEnabled(false);
     modificaAttivata();
+    // The current line may be deleted as soon as the window edits, without clicking it again.
+    m_righe->aggiornaElimina();
     AbilitaCampi();
 }
 

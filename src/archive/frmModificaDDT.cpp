@@ -44,9 +44,13 @@ frmModificaDDT::frmModificaDDT(QWidget *genitore)
     SSTabDocumento = new QTabWidget(this);
     SSTabDocumento->setObjectName(QStringLiteral("SSTabDocumento"));
     SSTabDocumento->addTab(creaIntestazione(), QStringLiteral("&Intestazione"));
-    SSTabDocumento->addTab(creaCorpo(), QStringLiteral(" &Corpo documento"));
+    SSTabDocumento->addTab(creaCorpo(DidascalieEditor), QStringLiteral(" &Corpo documento"));
     SSTabDocumento->addTab(creaSpedizione(), QStringLiteral(" &Dati spedizione"));
     creaScontoGenerale();
+    // Shown for its list only: the reason of a D.D.T. is its option group.
+    creaCausaleTrasporto({QStringLiteral("Vendita"), QStringLiteral("Reso"), QStringLiteral("Campione"),
+                          QStringLiteral("Per visione")},
+                         false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTabDocumento, 1);
@@ -54,13 +58,14 @@ frmModificaDDT::frmModificaDDT(QWidget *genitore)
 
     ui::ordineTab({{txtCliente[0], cmdDestinazioneMerce, cmdClear},
                    campiRigheInOrdine(),
-                   {txtScontoGenerale, txtNoteGeneriche, cmbSpedizione, txtVettore, cmbPorto, txtPeso,
+                   {txtScontoGenerale, txtNoteGeneriche, cmbSpedizione, cmbCausaleTrasporto, txtVettore, cmbPorto, txtPeso,
                     txtColliAspetto, txtColliNumero, cmdDocumento[0], cmdDocumento[1], cmdDocumento[2]}});
 
     creaControlloreRighe({Titolo, QStringLiteral("Nessun elemento da eliminare."),
                           QStringLiteral("Attenzione! Mancano alcuni dati"), false,
                           QStringLiteral("Attenzione! Impossibile aggiungere questo articolo a causa di un numero "
-                                         "troppo elevato di codici IVA differenti!")});
+                                         "troppo elevato di codici IVA differenti!"),
+                          true, false});
     collegaBlocchi();
     collegaComandi();
     ui::collega(SSTabDocumento, &QTabWidget::currentChanged, this, [this] { AbilitaCampi(); },
@@ -79,7 +84,8 @@ QWidget *frmModificaDDT::creaIntestazione()
         optTipoBolla[i]->setObjectName(QStringLiteral("optTipoBolla_%1").arg(i));
         opzioni->addWidget(optTipoBolla[i], i, 0);
     }
-    txtAltro = casella(causale, QStringLiteral("txtAltro"), documenti::CausaleBolla::LunghezzaMassimaAltro);
+    // Never typed into here (the frame stays disabled): a stored reason of any length is shown whole.
+    txtAltro = casella(causale, QStringLiteral("txtAltro"));
     opzioni->addWidget(txtAltro, documenti::CausaleBolla::Altro, 1);
     txtNumeroFatturaEmessa = casella(Frame1, QStringLiteral("txtNumeroFatturaEmessa"));
     txtDataFatturaEmessa = casella(Frame1, QStringLiteral("txtDataFatturaEmessa"));

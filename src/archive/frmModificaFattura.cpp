@@ -58,19 +58,13 @@ frmModificaFattura::frmModificaFattura(QWidget *genitore)
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(creaPrincipale(), QStringLiteral("&Principale"));
-    SSTab1->addTab(creaCorpo(), QStringLiteral("&Dettagli"));
+    SSTab1->addTab(creaCorpo(DidascalieEditor), QStringLiteral("&Dettagli"));
     SSTab1->addTab(creaSpedizione(), QStringLiteral("&Spedizione"));
     SSTab1->addTab(creaDocumenti(), QStringLiteral("Riferimento documenti"));
     SSTab1->addTab(creaScadenzario(), QStringLiteral("&Scadenzario"));
 
     creaScontoGenerale();
-    cmbCausaleTrasporto = combo(fraSpedizioneAMezzo, QStringLiteral("cmbCausaleTrasporto"), true,
-                                {QStringLiteral("Vendita")});
-    if (auto *spedizione = qobject_cast<QBoxLayout *>(fraSpedizioneAMezzo->layout())) {
-        spedizione->addWidget(ui::etichetta(QStringLiteral("Causale trasporto"), QStringLiteral("lblCausaleTrasporto"),
-                                            cmbCausaleTrasporto, fraSpedizioneAMezzo));
-        spedizione->addWidget(cmbCausaleTrasporto, 1);
-    }
+    creaCausaleTrasporto({QStringLiteral("Vendita")}, true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1, 1);
@@ -83,7 +77,7 @@ frmModificaFattura::frmModificaFattura(QWidget *genitore)
                     cmdDocumento[1], cmdDocumento[2]}});
 
     creaControlloreRighe({Titolo, QStringLiteral("Nessun elemento da eliminare."),
-                          QStringLiteral("Attenzione! Mancano alcuni dati"), true, {}});
+                          QStringLiteral("Attenzione! Mancano alcuni dati"), true, {}, true});
     collegaGestori();
 }
 

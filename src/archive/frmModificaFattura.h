@@ -67,7 +67,6 @@ private:
     bool eliminaDisponibile() const override { return m_tipoModifica == 2; }
 
     QTabWidget *SSTab1;
-    QComboBox *cmbCausaleTrasporto;
     QGroupBox *fraDocumentiCorrelati;
     QTreeWidget *lvwDocumenti;
 

@@ -25,9 +25,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -155,14 +157,28 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
                     QStringLiteral("optTipoVisualizzazione_Click"));
     ui::collega(tvwClienti, &QTreeView::clicked, this, &frmVisualizzaArchivioDocumenti::tvwClienti_NodeClick,
                 QStringLiteral("tvwClienti_NodeClick"));
-    // A node reached with the keyboard counts as clicked; one pressed with the mouse is handled by
-    // its click.
-    ui::collega(tvwClienti->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex &nodo, const QModelIndex &) {
-                    if (nodo.isValid() && QApplication::mouseButtons() == Qt::NoButton)
-                        tvwClienti_NodeClick(nodo);
+    // A node reached with the keyboard counts as clicked once the keys pause: typing a customer's
+    // name, or running down the tree, reads one customer's documents, not one per key. One pressed
+    // with the mouse is handled by its click.
+    m_nodoDaTastiera = new QTimer(this);
+    m_nodoDaTastiera->setSingleShot(true);
+    m_nodoDaTastiera->setInterval(QApplication::keyboardInputInterval());
+    connect(tvwClienti->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &nodo, const QModelIndex &) {
+                if (nodo.isValid() && QApplication::mouseButtons() == Qt::NoButton)
+                    m_nodoDaTastiera->start();
+                else
+                    m_nodoDaTastiera->stop();
+            });
+    ui::collega(m_nodoDaTastiera, &QTimer::timeout, this,
+                [this] {
+                    if (tvwClienti->currentIndex().isValid())
+                        tvwClienti_NodeClick(tvwClienti->currentIndex());
                 },
                 QStringLiteral("tvwClienti_NodeClick"));
+    // Enter on a row opens it as a double click does.
+    lvwDocumentiEx->installEventFilter(this);
+    lvwDocumenti->installEventFilter(this);
     for (QTreeView *elenco : {lvwDocumentiEx, lvwDocumenti})
         ui::collega(elenco, &QTreeView::doubleClicked, this,
                     [this] {
@@ -293,6 +309,20 @@ void frmVisualizzaArchivioDocumenti::CaricaDDTCliente(const QString &chiave)
     if (m_clienti->chiave(cliente) != chiave)
         cliente = m_clienti->nodoCliente(nodo.idCliente);
     m_clienti->aggiungiMesi(cliente, mesi);
+}
+
+bool frmVisualizzaArchivioDocumenti::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if ((oggetto == lvwDocumentiEx || oggetto == lvwDocumenti) && evento->type() == QEvent::KeyPress) {
+        const auto *tasto = static_cast<QKeyEvent *>(evento);
+        if ((tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) &&
+            (tasto->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (cmdShow->isEnabled() && static_cast<QTreeView *>(oggetto)->currentIndex().isValid())
+                ui::gestisci(this, QStringLiteral("cmdShow_Click"), [this] { cmdShow_Click(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 void frmVisualizzaArchivioDocumenti::tvwClienti_NodeClick(const QModelIndex &Node)

@@ -11,6 +11,7 @@ class QLabel;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QTreeView;
 class ModelloAlberoClienti;
 class ModelloDocumentiArchivio;
@@ -35,6 +36,9 @@ public:
     // The fillers, each on its own so that they can be measured.
     void CaricaAlberoClienti();
     void CaricaElencoTutte();
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     void Form_Load();
@@ -71,6 +75,7 @@ private:
     ModelloDocumentiArchivio *m_tutte = nullptr;
     ModelloDocumentiArchivio *m_perCliente = nullptr;
     ModelloAlberoClienti *m_clienti = nullptr;
+    QTimer *m_nodoDaTastiera = nullptr; // a node reached with the keys, read when they pause
 
     int TipoArchivio = 2;
     QString TabellaArchivio;

@@ -250,12 +250,7 @@ QWidget *SchedaArticolo::creaListini()
         LimiteImporto::applica(prezzo, modFunzioniComuni::NomePrezzo(i), modFunzioniComuni::ModelloPrezzo);
         prezzo->setAlignment(Qt::AlignRight);
         prezzo->setFixedWidth(std::max(ui::twipInPixelX(1500), larghezzaPrezzo(prezzo)));
-        // one decimal comma at most, even over a selection that holds it
-        FiltroTastiCampo::applica(prezzo, [prezzo](int codice) {
-            if (codice == ',' && prezzo->text().contains(QLatin1Char(',')))
-                return 0;
-            return modValidazioneCampi_Caratteri::FiltroImporto(codice);
-        });
+        FiltroTastiCampo::applicaImporto(prezzo); // one decimal comma at most
         prezzo->installEventFilter(this);
         txtEuro[std::size_t(i)] = prezzo;
         QLabel *numero = ui::etichetta(QString::number(i + 1), QStringLiteral("lblListino_%1").arg(i), prezzo, fraListino);

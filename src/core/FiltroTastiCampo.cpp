@@ -1,16 +1,61 @@
 #include "core/FiltroTastiCampo.h"
 
+#include "platform/interaction/DialogService.h"
+#include "platform/ui/ControlliFinestra.h"
+
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The field as the user knows it: the text of the label that leads to it.
+QString nomeCampo(const QWidget *campo)
+{
+    for (const QLabel *etichetta : campo->window()->findChildren<QLabel *>())
+        if (etichetta->buddy() == campo)
+            return etichetta->text().remove(QLatin1Char('&')).trimmed();
+    return {};
+}
+
+// `testo` put in place of the box's selection, or at its caret.
+QString testoRisultante(const QLineEdit *casella, const QString &testo)
+{
+    QString risultato = casella->text();
+    if (casella->hasSelectedText())
+        return risultato.replace(casella->selectionStart(), casella->selectedText().size(), testo);
+    return risultato.insert(casella->cursorPosition(), testo);
+}
+
+} // namespace
+
+QAction *FiltroTastiCampo::azioneIncolla(const QMenu *menu)
+{
+    for (QAction *azione : menu->actions())
+        if (azione->objectName() == QLatin1String("edit-paste") || azione->text().startsWith(QLineEdit::tr("&Paste")))
+            return azione;
+    return nullptr;
+}
 
 FiltroTastiCampo::FiltroTastiCampo(QWidget *campo, Filtro filtro, bool maiuscole)
     : QObject(campo), m_filtro(std::move(filtro)), m_maiuscole(maiuscole)
 {
     setObjectName(QStringLiteral("FiltroTastiCampo"));
     campo->installEventFilter(this);
+    // Text dragged onto the box would go in unjudged: the box takes text typed or pasted only.
+    if (auto *casella = qobject_cast<QLineEdit *>(campo))
+        casella->setAcceptDrops(false);
 }
 
 FiltroTastiCampo *FiltroTastiCampo::applica(QWidget *campo, Filtro filtro, bool maiuscole)
@@ -21,6 +66,18 @@ FiltroTastiCampo *FiltroTastiCampo::applica(QWidget *campo, Filtro filtro, bool 
 FiltroTastiCampo *FiltroTastiCampo::applica(QWidget *campo, modValidazioneCampi_Caratteri::TipoFiltro tipo, bool maiuscole)
 {
     return applica(campo, [tipo](int codice) { return modValidazioneCampi_Caratteri::Filtra(tipo, codice); }, maiuscole);
+}
+
+FiltroTastiCampo *FiltroTastiCampo::applicaImporto(QLineEdit *campo, int decimali)
+{
+    FiltroTastiCampo *filtro = applica(campo, modValidazioneCampi_Caratteri::TipoFiltro::Importo);
+    filtro->impostaRegola([decimali](const QString &testo) {
+        const int virgola = int(testo.indexOf(QLatin1Char(',')));
+        if (virgola < 0)
+            return true;
+        return testo.indexOf(QLatin1Char(','), virgola + 1) < 0 && (decimali < 0 || testo.size() - virgola - 1 <= decimali);
+    });
+    return filtro;
 }
 
 QString FiltroTastiCampo::filtraTesto(const QString &testo) const
@@ -37,10 +94,67 @@ QString FiltroTastiCampo::filtraTesto(const QString &testo) const
     return risultato;
 }
 
+bool FiltroTastiCampo::tastoAmmesso(QLineEdit *casella, const QString &testo) const
+{
+    if (!casella || !m_regola || testo.isEmpty() || testo.at(0).unicode() < 32)
+        return true;
+    return m_regola(testoRisultante(casella, testo));
+}
+
+bool FiltroTastiCampo::inserisciIntero(QLineEdit *casella, QString testo)
+{
+    // A cell copied from a sheet brings its line break along: it is not part of the value.
+    while (testo.endsWith(QLatin1Char('\n')) || testo.endsWith(QLatin1Char('\r')))
+        testo.chop(1);
+    if (m_maiuscole)
+        testo = testo.toUpper();
+    const bool caratteriAmmessi = std::all_of(testo.begin(), testo.end(), [this](QChar c) {
+        return c.unicode() >= 32 && m_filtro(c.unicode()) == c.unicode();
+    });
+    const QString risultato = testoRisultante(casella, testo);
+    if (!caratteriAmmessi) {
+        rifiuta(casella, QStringLiteral("contiene caratteri che il campo non accetta."));
+        return false;
+    }
+    if (risultato.size() > casella->maxLength()) {
+        rifiuta(casella, QStringLiteral("il campo accetta al massimo %1 caratteri.").arg(casella->maxLength()));
+        return false;
+    }
+    if (m_regola && !m_regola(risultato)) {
+        rifiuta(casella, QStringLiteral("il campo non accetta il valore \"%1\".").arg(risultato));
+        return false;
+    }
+    casella->insert(testo);
+    return true;
+}
+
+void FiltroTastiCampo::incolla(QLineEdit *casella, QClipboard::Mode modo)
+{
+    const QString testo = QGuiApplication::clipboard()->text(modo);
+    if (!casella->isReadOnly() && (!testo.isEmpty() || casella->hasSelectedText()))
+        inserisciIntero(casella, testo);
+}
+
+// Shown once the box has finished with the event that brought the text.
+void FiltroTastiCampo::rifiuta(QLineEdit *casella, const QString &motivo)
+{
+    const QString nome = nomeCampo(casella);
+    const QString testo = QStringLiteral("Impossibile inserire il testo nel campo%1: %2")
+                              .arg(nome.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(nome), motivo);
+    QMetaObject::invokeMethod(
+        this,
+        [casella = QPointer<QLineEdit>(casella), testo] {
+            if (casella)
+                ui::messaggio(testo, ui::Icona::Informazione, ui::titoloFinestra(casella), ui::Pulsanti::Ok, casella);
+        },
+        Qt::QueuedConnection);
+}
+
 bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (m_inoltro)
         return false;
+    auto *casella = qobject_cast<QLineEdit *>(oggetto);
     if (evento->type() == QEvent::InputMethod) {
         auto *metodo = static_cast<QInputMethodEvent *>(evento);
         const QString filtrato = filtraTesto(metodo->commitString());
@@ -48,14 +162,45 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
             metodo->setCommitString(filtrato, metodo->replacementStart(), metodo->replacementLength());
         return false;
     }
+    if (casella && !casella->isReadOnly()) {
+        switch (evento->type()) {
+        case QEvent::ContextMenu: {
+            // The menu's "Paste" goes through the same judgement as Ctrl+V.
+            QMenu *menu = casella->createStandardContextMenu();
+            if (QAction *incolla = azioneIncolla(menu)) {
+                disconnect(incolla, &QAction::triggered, casella, nullptr);
+                connect(incolla, &QAction::triggered, this, [this, casella] { this->incolla(casella, QClipboard::Clipboard); });
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent *>(evento)->globalPos());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(evento)->button() == Qt::MiddleButton &&
+                QGuiApplication::clipboard()->supportsSelection()) {
+                incolla(casella, QClipboard::Selection);
+                return true;
+            }
+            return false;
+        default:
+            break;
+        }
+    }
     if (evento->type() != QEvent::KeyPress)
         return false;
     auto *tasto = static_cast<QKeyEvent *>(evento);
+    if (casella && tasto->matches(QKeySequence::Paste)) {
+        if (!casella->isReadOnly())
+            incolla(casella, QClipboard::Clipboard);
+        return true;
+    }
     // Focus moves and the dialog's cancel key are not typing: they never reach a filter.
     if (tasto->text().isEmpty() || tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab ||
         tasto->key() == Qt::Key_Escape)
         return false;
     const QString filtrato = filtraTesto(tasto->text());
+    if (!tastoAmmesso(casella, filtrato))
+        return true;
     if (filtrato == tasto->text())
         return false;
     if (!filtrato.isEmpty()) {

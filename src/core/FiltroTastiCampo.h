@@ -1,12 +1,21 @@
 #pragma once
 // Applies a key filter to a field: every typed character goes through the filter before the
-// field sees it, and a character the filter discards never reaches the field.
+// field sees it, and a character the filter discards never reaches the field. A box's filter also
+// judges text that arrives whole (pasted, the selection pasted with the middle button; it takes no
+// dropped text):
+// the resulting text must hold only characters the filter keeps, fit the box's length and pass the
+// field's own rule, or the text is refused whole with a message naming the field. A typed key that
+// would break the rule or the length is dropped, as the box drops a key beyond its length.
 #include "core/FiltriTasti.h"
 
+#include <QClipboard>
 #include <QObject>
 #include <QString>
 #include <functional>
 
+class QAction;
+class QLineEdit;
+class QMenu;
 class QWidget;
 
 class FiltroTastiCampo : public QObject
@@ -14,11 +23,21 @@ class FiltroTastiCampo : public QObject
     Q_OBJECT
 public:
     using Filtro = std::function<int(int)>;
+    // The whole text the box would hold after an entry: true when the field takes it.
+    using Regola = std::function<bool(const QString &)>;
 
     // The field owns the filter. `maiuscole`: letters are turned to upper case before the filter
     // sees them (the article code, the VAT letter).
     static FiltroTastiCampo *applica(QWidget *campo, Filtro filtro, bool maiuscole = false);
     static FiltroTastiCampo *applica(QWidget *campo, modValidazioneCampi_Caratteri::TipoFiltro tipo, bool maiuscole = false);
+    // An amount box: the amount filter, one decimal comma at most and, when `decimali` is not
+    // negative, at most that many characters after it.
+    static FiltroTastiCampo *applicaImporto(QLineEdit *campo, int decimali = -1);
+
+    void impostaRegola(Regola regola) { m_regola = std::move(regola); }
+
+    // The "Paste" entry of a box's own menu.
+    static QAction *azioneIncolla(const QMenu *menu);
 
     // The text the field receives for `testo` typed: characters converted and filtered one by one.
     QString filtraTesto(const QString &testo) const;
@@ -28,8 +47,15 @@ protected:
 
 private:
     FiltroTastiCampo(QWidget *campo, Filtro filtro, bool maiuscole);
+    bool tastoAmmesso(QLineEdit *casella, const QString &testo) const;
+    // `testo` arriving whole at the caret (over the selection): inserted when the box takes it,
+    // otherwise refused with a message. False when nothing was inserted.
+    bool inserisciIntero(QLineEdit *casella, QString testo);
+    void incolla(QLineEdit *casella, QClipboard::Mode modo);
+    void rifiuta(QLineEdit *casella, const QString &motivo);
 
     Filtro m_filtro;
+    Regola m_regola;
     bool m_maiuscole;
     bool m_inoltro = false;
 };

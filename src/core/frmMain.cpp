@@ -11,6 +11,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/IndicatoriTastiera.h"
+#include "platform/ui/PrecedenzaTastiAccesso.h"
 #include "platform/ui/RegistroFinestre.h"
 
 #include <QCloseEvent>
@@ -55,6 +56,7 @@ frmMain::frmMain(const QList<Voce> &voci, QWidget *genitore) : QMainWindow(genit
     m_area->viewport()->installEventFilter(this);
     setCentralWidget(m_area);
     ui::RegistroFinestre::istanza().impostaAreaFigli(m_area);
+    ui::precedenzaTastiAccesso(m_area);
 
     CreaMenu();
     CreaBarraStato();

@@ -168,16 +168,21 @@ void ControlloreRighe::AggiungiDettaglio()
     m_campi.txtCodiceArticolo->clear();
     m_campi.impostaIdArticolo(RigaDettaglio::ArticoloDigitato);
     modFunzioniComuni::PulisciCampiDettaglio(m_documento);
-    // The next line starts from the customer's own discounts and price list.
-    scontiDelCliente();
+    // The next line starts from the customer's own discounts (or the added line's) and price list.
+    if (m_testi.scontiDelClienteDopoAggiunta)
+        scontiDelCliente();
     m_documento.impostaIdListino(m_regole.listinoOriginale());
     m_campi.txtCodiceArticolo->setFocus();
 }
 
 void ControlloreRighe::AggiungiRigaDescrittiva()
 {
-    m_elenco.aggiungi(RigaDescrittivaDaCampi(m_documento, m_elenco.nuovaChiave(true)));
-    RendiCorrente(m_elenco.rowCount() - 1);
+    m_elenco.aggiungi(
+        RigaDescrittivaDaCampi(m_documento, m_elenco.nuovaChiave(true), !m_testi.descrittivaComeDigitata));
+    if (m_testi.descrittivaComeDigitata)
+        lvwDettagli->scrollTo(m_elenco.index(m_elenco.rowCount() - 1, 0));
+    else
+        RendiCorrente(m_elenco.rowCount() - 1);
     m_campi.txtCodiceArticolo->clear();
     m_campi.impostaIdArticolo(RigaDettaglio::ArticoloDigitato);
     m_campi.txtCodiceArticolo->setFocus();
@@ -251,7 +256,7 @@ void ControlloreRighe::AggiornaDettaglio()
     const bool descrittiva =
         m_testi.descrittivaComeCaricata ? eraDescrittiva : modFunzioniComuni::VerificaRigaDescrittiva(m_documento);
     if (descrittiva) {
-        m_elenco.sostituisci(chiave, RigaDescrittivaDaCampi(m_documento, chiave));
+        m_elenco.sostituisci(chiave, RigaDescrittivaDaCampi(m_documento, chiave, !m_testi.descrittivaComeDigitata));
     } else {
         if (modFunzioniComuni::VerificaNumeroCodiciIva(m_campi.idVoceIva(m_campi.voceIvaSelezionata()), m_documento,
                                                        m_elenco))
@@ -352,6 +357,14 @@ void ControlloreRighe::RendiCorrente(int posizione)
     lvwDettagli->scrollTo(indice);
     lvwDettagli->setCurrentIndex(indice);
     RigaCorrente = m_elenco.riga(posizione).chiave;
+}
+
+void ControlloreRighe::aggiornaElimina()
+{
+    if (rigaInModifica())
+        return;
+    const int posizione = m_elenco.trova(RigaCorrente);
+    cmdDettagli[2]->setEnabled(posizione < 0 ? m_regole.eliminaDisponibile() : m_regole.eliminabile(m_elenco.riga(posizione)));
 }
 
 void ControlloreRighe::lvwDettagli_ItemClick(const QModelIndex &indice)

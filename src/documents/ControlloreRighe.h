@@ -51,6 +51,12 @@ struct TestiRighe {
     bool descrittivaComeCaricata = false;
     // Shown once more, under `titolo`, after the VAT-code count refused an added line; empty: nothing more.
     QString troppiCodiciIva;
+    // True (the editors): a descriptive line keeps its code as typed, and an added one is only
+    // scrolled into view, the current line staying current.
+    bool descrittivaComeDigitata = false;
+    // After "Aggiungi" the discount fields go back to the customer's discounts; false: they keep
+    // the added line's for the next one.
+    bool scontiDelClienteDopoAggiunta = true;
 };
 
 class ControlloreRighe : public QObject
@@ -80,6 +86,8 @@ public:
     void ricomincia();
     // The current line and its selection on the list's row.
     void RendiCorrente(int posizione);
+    // "Elimina" as a click on the current line would leave it (when no line is under modification).
+    void aggiornaElimina();
 
     // The window's Sconto1 to Sconto3 and the three flags of the line entry.
     const ScontiInCascata &sconti() const { return m_sconti; }

@@ -2,7 +2,6 @@
 
 #include "articles/data/PrezziArticolo.h"
 #include "core/CaricaCombo.h"
-#include "core/FiltriQuantitaPrezzo.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "core/LimiteImporto.h"
@@ -17,6 +16,7 @@
 #include "documents/data/ElencoDettagli.h"
 #include "documents/frmDettagliIVA.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/GestoriProtetti.h"
 
@@ -36,8 +36,6 @@
 
 using documenti::CampoCliente;
 using documenti::RigaDettaglio;
-using modValidazioneCampi_Caratteri::FiltroPrezzo;
-using modValidazioneCampi_Caratteri::FiltroQuantita;
 using modValidazioneCampi_Caratteri::TipoFiltro;
 
 FinestraDocumento::FinestraDocumento(const QString &titolo, QWidget *genitore)
@@ -155,7 +153,13 @@ void FinestraDocumento::creaCampiEsenzione(QWidget *cornice)
     lblEsenteIva->setFont(grassetto);
 }
 
-QWidget *FinestraDocumento::creaCorpo()
+const FinestraDocumento::DidascalieRighe FinestraDocumento::DidascalieEmissione = {
+    "Codice articolo", "Descrizione", "U.M.", "Quantità", "Listino", "Prezzo", "Sconti %", "Prezzo scontato",
+    "Totale riga", "Codice IVA"};
+const FinestraDocumento::DidascalieRighe FinestraDocumento::DidascalieEditor = {
+    "Codice", "Descrizione", "UM.", "Qt.", "Listino", "Prezzo Un.", "Sconti", "Prezzo Sc.", "Totale riga", "Cod. Iva"};
+
+QWidget *FinestraDocumento::creaCorpo(const DidascalieRighe &didascalie)
 {
     auto *pagina = new QWidget;
     fraDettagli = new QGroupBox(pagina);
@@ -184,10 +188,9 @@ QWidget *FinestraDocumento::creaCorpo()
     m_campi.txtPrezzoScontato = casellaImporto(fraDettagli, QStringLiteral("txtPrezzoScontato"));
     m_campi.txtTotaleRiga = casellaImporto(fraDettagli, QStringLiteral("txtTotaleRiga"));
     m_campi.cmbIva = combo(fraDettagli, QStringLiteral("cmbIva"), false);
-    QLineEdit *quantita = m_campi.txtQuantita;
-    FiltroTastiCampo::applica(quantita, [quantita](int codice) { return FiltroQuantita(quantita, codice); });
-    QLineEdit *prezzo = m_campi.txtPrezzo;
-    FiltroTastiCampo::applica(prezzo, [prezzo](int codice) { return FiltroPrezzo(prezzo, codice); });
+    // The quantity takes one comma and two decimals at most, the price one comma.
+    FiltroTastiCampo::applicaImporto(m_campi.txtQuantita, 2);
+    FiltroTastiCampo::applicaImporto(m_campi.txtPrezzo);
 
     const char *testi[] = {"Aggiungi", "Modifica", "Elimina"};
     for (int i = 0; i < 3; ++i) {
@@ -200,19 +203,20 @@ QWidget *FinestraDocumento::creaCorpo()
     const auto etichetta = [this](const char *testo, const QString &nome, QWidget *campo) {
         return ui::etichetta(QString::fromUtf8(testo), nome, campo, fraDettagli);
     };
-    g->addWidget(etichetta("Codice articolo", QStringLiteral("lblCodiceArticolo"), m_campi.txtCodiceArticolo), 0, 0);
-    g->addWidget(etichetta("Descrizione", QStringLiteral("lblDescrizione"), m_campi.txtDescrizione), 0, 1, 1, 6);
-    g->addWidget(etichetta("U.M.", QStringLiteral("lblUnitaMisura"), m_campi.cmbUnitaMisura), 0, 7);
+    const DidascalieRighe &d = didascalie;
+    g->addWidget(etichetta(d.codice, QStringLiteral("lblCodiceArticolo"), m_campi.txtCodiceArticolo), 0, 0);
+    g->addWidget(etichetta(d.descrizione, QStringLiteral("lblDescrizione"), m_campi.txtDescrizione), 0, 1, 1, 6);
+    g->addWidget(etichetta(d.unita, QStringLiteral("lblUnitaMisura"), m_campi.cmbUnitaMisura), 0, 7);
     g->addWidget(m_campi.txtCodiceArticolo, 1, 0);
     g->addWidget(m_campi.txtDescrizione, 1, 1, 1, 6);
     g->addWidget(m_campi.cmbUnitaMisura, 1, 7);
-    g->addWidget(etichetta("Quantità", QStringLiteral("lblQuantita"), m_campi.txtQuantita), 2, 0);
-    g->addWidget(etichetta("Listino", QStringLiteral("lblListino"), m_campi.cmbListino), 2, 1);
-    g->addWidget(etichetta("Prezzo", QStringLiteral("lblPrezzo"), m_campi.txtPrezzo), 2, 2);
-    g->addWidget(etichetta("Sconti %", QStringLiteral("lblSconto"), m_campi.txtSconto[0]), 2, 3);
-    g->addWidget(etichetta("Prezzo scontato", QStringLiteral("lblPrezzoScontato"), m_campi.txtPrezzoScontato), 2, 4);
-    g->addWidget(etichetta("Totale riga", QStringLiteral("lblTotaleRiga"), m_campi.txtTotaleRiga), 2, 5);
-    g->addWidget(etichetta("Codice IVA", QStringLiteral("lblIva"), m_campi.cmbIva), 2, 6);
+    g->addWidget(etichetta(d.quantita, QStringLiteral("lblQuantita"), m_campi.txtQuantita), 2, 0);
+    g->addWidget(etichetta(d.listino, QStringLiteral("lblListino"), m_campi.cmbListino), 2, 1);
+    g->addWidget(etichetta(d.prezzo, QStringLiteral("lblPrezzo"), m_campi.txtPrezzo), 2, 2);
+    g->addWidget(etichetta(d.sconti, QStringLiteral("lblSconto"), m_campi.txtSconto[0]), 2, 3);
+    g->addWidget(etichetta(d.prezzoScontato, QStringLiteral("lblPrezzoScontato"), m_campi.txtPrezzoScontato), 2, 4);
+    g->addWidget(etichetta(d.totaleRiga, QStringLiteral("lblTotaleRiga"), m_campi.txtTotaleRiga), 2, 5);
+    g->addWidget(etichetta(d.iva, QStringLiteral("lblIva"), m_campi.cmbIva), 2, 6);
     g->addWidget(m_campi.txtQuantita, 3, 0);
     g->addWidget(m_campi.cmbListino, 3, 1);
     g->addWidget(m_campi.txtPrezzo, 3, 2);
@@ -240,13 +244,12 @@ QWidget *FinestraDocumento::creaCorpo()
     lvwDettagli->setModel(m_elenco);
     lvwDettagli->header()->setStretchLastSection(false);
     modFunzioniComuni::ImpostaColonneDettagli(lvwDettagli);
-    // A column narrower than its heading ("C.Iva" in 400 twips) is widened to show it whole.
+    // A column narrower than its heading ("C.Iva" in 400 twips) or its texts (a quantity with
+    // decimals under "Q.") is widened to show them whole.
+    ui::colonneAlContenuto(lvwDettagli, std::vector<int>{});
     int larghezza = 0;
-    for (int c = 0; c < m_elenco->columnCount(); ++c) {
-        QHeaderView *intestazione = lvwDettagli->header();
-        intestazione->resizeSection(c, std::max(intestazione->sectionSize(c), intestazione->sectionSizeHint(c)));
-        larghezza += intestazione->sectionSize(c);
-    }
+    for (int c = 0; c < m_elenco->columnCount(); ++c)
+        larghezza += lvwDettagli->header()->sectionSize(c);
     lvwDettagli->setMinimumWidth(larghezza + lvwDettagli->frameWidth() * 2 +
                                  lvwDettagli->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
@@ -346,6 +349,16 @@ QWidget *FinestraDocumento::creaSpedizione()
     layout->addWidget(fraColli, 3, 0, 1, 2);
     layout->setRowStretch(4, 1);
     return pagina;
+}
+
+void FinestraDocumento::creaCausaleTrasporto(const QStringList &voci, bool modificabile)
+{
+    cmbCausaleTrasporto = combo(fraSpedizioneAMezzo, QStringLiteral("cmbCausaleTrasporto"), modificabile, voci);
+    if (auto *spedizione = qobject_cast<QBoxLayout *>(fraSpedizioneAMezzo->layout())) {
+        spedizione->addWidget(ui::etichetta(QStringLiteral("Causale trasporto"), QStringLiteral("lblCausaleTrasporto"),
+                                            cmbCausaleTrasporto, fraSpedizioneAMezzo));
+        spedizione->addWidget(cmbCausaleTrasporto, 1);
+    }
 }
 
 QWidget *FinestraDocumento::creaScadenzario()

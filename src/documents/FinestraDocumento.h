@@ -83,7 +83,15 @@ protected:
     QGroupBox *creaBloccoCliente(QWidget *pagina, const QString &etichettaCliente);
     // The VAT exemption text and the bold label the customer's exemption shows in, on `cornice`.
     void creaCampiEsenzione(QWidget *cornice);
-    QWidget *creaCorpo();
+    // The captions over the line fields: each window shows its own.
+    struct DidascalieRighe {
+        const char *codice, *descrizione, *unita, *quantita, *listino, *prezzo, *sconti, *prezzoScontato, *totaleRiga, *iva;
+    };
+    static const DidascalieRighe DidascalieEmissione;
+    static const DidascalieRighe DidascalieEditor;
+    QWidget *creaCorpo(const DidascalieRighe &didascalie);
+    // The transport reason combo "Causale trasporto" with its list, beside "A mezzo".
+    void creaCausaleTrasporto(const QStringList &voci, bool modificabile);
     QWidget *creaSpedizione();
     QWidget *creaScadenzario();
     // The line editing over the line fields, by the window's rules, once the blocks are built.
@@ -136,6 +144,7 @@ protected:
     QPlainTextEdit *txtNoteGeneriche;
     QGroupBox *fraSpedizioneAMezzo;
     QComboBox *cmbSpedizione;
+    QComboBox *cmbCausaleTrasporto = nullptr; // the editors' only
     QGroupBox *fraVettore;
     QLineEdit *txtVettore;
     QGroupBox *fraPorto;

@@ -6,6 +6,7 @@
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 
@@ -160,16 +161,17 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
     connect(m_elenco, &QAbstractItemModel::rowsInserted, this, &GrigliaScadenze::assicuraCellaCorrente);
     connect(m_elenco, &QAbstractItemModel::rowsRemoved, this, &GrigliaScadenze::assicuraCellaCorrente);
     connect(m_elenco, &QAbstractItemModel::modelReset, this, &GrigliaScadenze::assicuraCellaCorrente);
+    // Each column as wide as its own width, wider when its heading or its texts need it.
+    const auto adatta = ui::colonneAlContenuto(Griglia, [this](int colonna) {
+        const int twip = colonna < m_elenco->Cols() ? m_elenco->ColWidth(colonna) : 0;
+        return twip > 0 ? ui::twipInPixelX(twip) : 0;
+    });
+    connect(m_elenco, &ElencoScadenze::larghezzaColonnaCambiata, this, adatta);
     connect(m_elenco, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int prima, int ultima) {
-        for (int c = prima; c <= ultima; ++c) {
-            applicaLarghezza(c);
+        for (int c = prima; c <= ultima; ++c)
             applicaVisibilita(c);
-        }
     });
     connect(m_elenco, &ElencoScadenze::colonnaNascostaCambiata, this, &GrigliaScadenze::applicaVisibilita);
-    connect(m_elenco, &ElencoScadenze::larghezzaColonnaCambiata, this, &GrigliaScadenze::applicaLarghezza);
-    for (int c = 0; c < Cols(); ++c)
-        applicaLarghezza(c);
     setFocusProxy(Griglia);
 }
 
@@ -486,12 +488,6 @@ void GrigliaScadenze::assicuraCellaCorrente()
 {
     if (!Griglia->currentIndex().isValid() && m_elenco->rowCount() > 0)
         impostaCellaCorrente(1, Col());
-}
-
-void GrigliaScadenze::applicaLarghezza(int colonna)
-{
-    if (const int twip = m_elenco->ColWidth(colonna); twip > 0)
-        Griglia->setColumnWidth(colonna, ui::twipInPixelX(twip));
 }
 
 void GrigliaScadenze::applicaVisibilita(int colonna)

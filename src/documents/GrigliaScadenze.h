@@ -98,7 +98,6 @@ private:
     QRect rettangoloCella(int riga, int colonna) const;
     void impostaCellaCorrente(int riga, int colonna);
     void assicuraCellaCorrente();
-    void applicaLarghezza(int colonna);
     void applicaVisibilita(int colonna);
 
     documenti::ElencoScadenze *m_elenco;

@@ -85,7 +85,7 @@ frmEmissioneDocumento::frmEmissioneDocumento(QWidget *genitore)
     SSTabDocumento = new QTabWidget(this);
     SSTabDocumento->setObjectName(QStringLiteral("SSTabDocumento"));
     SSTabDocumento->addTab(creaIntestazione(), QStringLiteral("&Intestazione"));
-    SSTabDocumento->addTab(creaCorpo(), QStringLiteral("&Corpo documento"));
+    SSTabDocumento->addTab(creaCorpo(DidascalieEmissione), QStringLiteral("&Corpo documento"));
     SSTabDocumento->addTab(creaSpedizione(), QStringLiteral("&Dati Spedizione"));
     SSTabDocumento->addTab(creaScadenzario(), QStringLiteral("&Scadenzario"));
 

@@ -1,6 +1,5 @@
 #include "warehouse/PannelloCarico.h"
 
-#include "core/FiltriQuantitaPrezzo.h"
 #include "core/FiltroTastiCampo.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "warehouse/data/ElencoDettagliMagazzino.h"
@@ -86,13 +85,12 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
     c.txtQuantita = casella(fraDettagli, QStringLiteral("txtQuantita"), 7);
     c.txtQuantita->setAlignment(Qt::AlignRight);
     larghezzaPer(c.txtQuantita, QStringLiteral("-999,99"));
-    QLineEdit *quantita = c.txtQuantita;
-    FiltroTastiCampo::applica(quantita, [quantita](int codice) { return FiltroQuantita(quantita, codice); });
+    // The quantity takes one comma and two decimals at most, the price one comma.
+    FiltroTastiCampo::applicaImporto(c.txtQuantita, 2);
     c.txtPrezzo = casella(fraDettagli, QStringLiteral("txtPrezzo"), 11);
     c.txtPrezzo->setAlignment(Qt::AlignRight);
     larghezzaPer(c.txtPrezzo, QStringLiteral("99.999,9999"));
-    QLineEdit *prezzo = c.txtPrezzo;
-    FiltroTastiCampo::applica(prezzo, [prezzo](int codice) { return FiltroPrezzo(prezzo, codice); });
+    FiltroTastiCampo::applicaImporto(c.txtPrezzo);
     for (int i = 0; i < 3; ++i) {
         QLineEdit *sconto = casella(fraDettagli, QStringLiteral("txtSconto_%1").arg(i), 2);
         sconto->setAlignment(Qt::AlignRight);

@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/TestiTagliati.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteModificaFattura.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -152,6 +155,68 @@ private slots:
                                 "codici IVA differenti!"));
         QCOMPARE(ambiente.dialoghi.messaggi[1].titolo, QStringLiteral("Gestione D.D.T."));
         QCOMPARE(ambiente.dialoghi.messaggi[1].icona, ui::Icona::Informazione);
+    }
+
+    // The line fields under this window's own captions, the transport reason's list, and the line
+    // editing of the editors: a descriptive line as typed that leaves the current line current, the
+    // discounts of the added line kept for the next one.
+    void righeDellEditor()
+    {
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
+        frmModificaDDT *f = apri(ambiente, 7);
+        QStringList didascalie;
+        for (const char *nome : {"lblCodiceArticolo", "lblDescrizione", "lblUnitaMisura", "lblQuantita", "lblListino",
+                                 "lblPrezzo", "lblSconto", "lblPrezzoScontato", "lblTotaleRiga", "lblIva"})
+            didascalie << controllo<QLabel>(f, QString::fromLatin1(nome))->text();
+        QCOMPARE(didascalie, (QStringList{"Codice", "Descrizione", "UM.", "Qt.", "Listino", "Prezzo Un.", "Sconti",
+                                          "Prezzo Sc.", "Totale riga", "Cod. Iva"}));
+        auto *causale = controllo<QComboBox>(f, QStringLiteral("cmbCausaleTrasporto"));
+        QStringList voci;
+        for (int i = 0; i < causale->count(); ++i)
+            voci << causale->itemText(i);
+        QCOMPARE(voci, (QStringList{"Vendita", "Reso", "Campione", "Per visione"}));
+        QCOMPARE(controllo<QLabel>(f, QStringLiteral("lblCausaleTrasporto"))->buddy(), causale);
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmModificaDDT::SchedaCorpo);
+        auto *elenco = controllo<QTreeView>(f, QStringLiteral("lvwDettagli"));
+        clicSullaRiga(elenco, 0);
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("***f"));
+        scrivi(f, QStringLiteral("txtDescrizione"), QStringLiteral("Fine merce"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(elenco->model()->rowCount(), 3);
+        QCOMPARE(elenco->model()->index(2, 0).data().toString(), QStringLiteral("***f"));
+        QCOMPARE(elenco->currentIndex().row(), 0);
+        premi(f, QStringLiteral("cmdDettagli_1")); // "Modifica" takes the line that was current
+        QCOMPARE(testo(f, "txtCodiceArticolo"), QStringLiteral("DADO"));
+        premi(f, QStringLiteral("cmdDettagli_2"));
+
+        scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE10"));
+        QTest::keyClick(casella(f, QStringLiteral("txtCodiceArticolo")), Qt::Key_F3);
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1234,5"));
+        const char *sconti[] = {"20", "15", "3"}; // not the customer's 10, 5 and 0
+        for (int i = 0; i < 3; ++i)
+            scrivi(f, QStringLiteral("txtSconto_%1").arg(i), QString::fromLatin1(sconti[i]));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(elenco->model()->rowCount(), 4);
+        QCOMPARE(testo(f, "txtSconto_0") + QLatin1Char('|') + testo(f, "txtSconto_1") + QLatin1Char('|') +
+                     testo(f, "txtSconto_2"),
+                 QStringLiteral("20|15|3"));
+        // The list's columns widen to a quantity with decimals under "Q.", and to every other text.
+        QCOMPARE(testiTagliati(f).filter(QStringLiteral("lvwDettagli")), QStringList());
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{});
+    }
+
+    // A stored reason of its own is shown whole, as it was written.
+    void causaleAltroIntera()
+    {
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate +
+                                         QStringLiteral("UPDATE Bolle SET CausaleTrasporto = 'Conto lavorazione presso "
+                                                        "terzi' WHERE IDBolla = 20;"));
+        frmModificaDDT *f = apri(ambiente, 7);
+        QVERIFY(controllo<QRadioButton>(f, QStringLiteral("optTipoBolla_4"))->isChecked());
+        QCOMPARE(testo(f, "txtAltro"), QStringLiteral("Conto lavorazione presso terzi"));
+        QVERIFY(testsupport::testiTagliati(f).filter(QStringLiteral("txtAltro")).isEmpty());
     }
 
     // Another note, or closing, while in edit mode asks first; a missing note is reported and the

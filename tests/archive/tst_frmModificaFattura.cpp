@@ -201,6 +201,21 @@ private slots:
                  QString::number(modFunzioniComuni::LeggiImporto(totale)->decimillesimi()));
     }
 
+    // "Elimina" is there for the current line as soon as "&Modifica" is pressed, without clicking
+    // the line again.
+    void eliminaDopoModifica()
+    {
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        clicSullaRiga(elenco(f), 0);
+        QVERIFY(!acceso(f, "cmdDettagli_2")); // view mode: nothing is deleted
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaDettagli);
+        QVERIFY(acceso(f, "cmdDettagli_2"));
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Vuoi eliminare la riga selezionata?"});
+    }
+
     // Made from delivery notes: only prices and discounts of the stored article lines change.
     void fatturaDifferitaSoloPrezzi()
     {

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -424,6 +425,47 @@ private slots:
         QVERIFY(!aperti[2].flagS);    // EmessaFattura missing
         QCOMPARE(aperti[3].numero, 4);
         QVERIFY(!aperti[3].flagS);    // "s" is not "S"
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // Enter on a row opens it as a double click does; the tree read with the keys loads one
+    // customer's documents once the keys pause, not one list per key.
+    void tastieraSuElenchiEAlbero()
+    {
+        QList<archivio::DocumentoDaAprire> aperti;
+        for (int tipo : {1, 2})
+            archivio::ImpostaApriDocumento(tipo, [&aperti](const archivio::DocumentoDaAprire &d) { aperti << d; });
+        AmbienteArchivio ambiente;
+        frmVisualizzaArchivioDocumenti *f = ambiente.apri();
+        QTreeView *tutte = vista(f, "lvwDocumentiEx");
+        clicSullaRiga(tutte, 1);
+        QTest::keyClick(tutte, Qt::Key_Return);
+        QCOMPARE(aperti.size(), 1);
+        QCOMPARE(aperti[0].numero, 2);
+        QTest::keyClick(tutte, Qt::Key_Down);
+        QTest::keyClick(tutte, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(aperti.size(), 2);
+        QCOMPARE(aperti[1].numero, 5);
+
+        vistaPerCliente(f, true);
+        QTreeView *albero = vista(f, "tvwClienti");
+        QTreeView *elenco = vista(f, "lvwDocumenti");
+        QSignalSpy letture(elenco->model(), &QAbstractItemModel::modelReset);
+        clicNodo(albero, nodo(albero, QStringLiteral("VERDI LUCA"), radice(albero)));
+        const qsizetype perCliente = letture.size(); // what reading one customer's documents takes
+        QVERIFY(perCliente > 0);
+        albero->setFocus();
+        albero->setCurrentIndex(radice(albero));
+        QTest::qWait(2 * QApplication::keyboardInputInterval());
+        letture.clear();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(albero, Qt::Key_Down);
+        QTest::keyClicks(albero, QStringLiteral("ROS"));
+        QCOMPARE(letture.size(), 0);
+        QTRY_COMPARE(letture.size(), perCliente);
+        QCOMPARE(etichetta(f), QStringLiteral("Cliente: ROSSI MARIO - Mese: TUTTI"));
+        QTest::qWait(2 * QApplication::keyboardInputInterval());
+        QCOMPARE(letture.size(), perCliente);
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
     }
 

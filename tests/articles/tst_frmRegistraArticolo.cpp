@@ -430,9 +430,10 @@ private slots:
         QTest::newRow("price in English form")
             << prezzo(0) << "1,234.56" << false
             << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 1\": \"1,234.56\" non e' un numero ammesso." + prezzi;
-        QTest::newRow("letters pasted into a price")
-            << prezzo(4) << "abc" << true
-            << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 5\": \"abc\" non e' un numero ammesso." + prezzi;
+        // Letters never get into a price, typed or pasted; a sign in the middle does.
+        QTest::newRow("sign inside a pasted price")
+            << prezzo(4) << "1-2" << true
+            << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 5\": \"1-2\" non e' un numero ammesso." + prezzi;
         QTest::newRow("price beyond what the column holds")
             << prezzo(9) << "922337203685478" << false
             << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 10\": \"922337203685478\" non e' un numero "
@@ -499,9 +500,13 @@ private slots:
         vaiA(scheda, 1); // the prices take keys only with their tab in front
         QLineEdit *box = casella(&scheda, prezzo(0));
         scrivi(box, QStringLiteral("3,5"));
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Comma);
+        box->setSelection(2, 1);
+        QTest::keyClick(box, Qt::Key_Comma); // a second comma
         QCOMPARE(box->text(), QStringLiteral("3,5"));
+        // The key is judged by the text it makes: over the selected comma it is the only one.
+        box->setSelection(0, 2);
+        QTest::keyClick(box, Qt::Key_Comma);
+        QCOMPARE(box->text(), QStringLiteral(",5"));
     }
 
     void immagine()

@@ -1,10 +1,16 @@
 #include "support/ComandiFinestra.h"
+#include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
 
 #include "core/FiltriTasti.h"
 #include "core/FiltroTastiCampo.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,6 +32,24 @@ int applica(const QString &filtro, int codice)
     if (filtro == QLatin1String("Lettere")) return FiltroLettere(codice);
     if (filtro == QLatin1String("FiltraTasto")) return modMain::FiltraTasto(codice, modMain::TipoCifre);
     qFatal("unknown filter");
+}
+
+// A small card: the box with its label, as the windows build their fields.
+struct Scheda {
+    QWidget finestra;
+    QLineEdit *campo = new QLineEdit(&finestra);
+    QLabel *etichetta = new QLabel(QStringLiteral("&Sconti"), &finestra);
+    Scheda()
+    {
+        finestra.setWindowTitle(QStringLiteral("Emissione documento"));
+        etichetta->setBuddy(campo);
+    }
+};
+
+void attendi()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -144,6 +168,97 @@ private slots:
         composto.setCommitString(QStringLiteral("1à2"));
         QCoreApplication::sendEvent(&campo, &composto);
         QCOMPARE(campo.text(), QStringLiteral("12"));
+    }
+
+    // Text that arrives whole is judged whole: what the field's filter, its length or its rule
+    // would not take is refused with a message, never cut; what fits goes in as typed.
+    void testoIncollato_data()
+    {
+        QTest::addColumn<QString>("campo"); // which field: discount, quantity, code
+        QTest::addColumn<QString>("prima");
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<QString>("dopo");
+        QTest::addColumn<QString>("messaggio"); // "" when taken
+        const QString caratteri = QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": contiene caratteri "
+                                                 "che il campo non accetta.");
+        QTest::newRow("negative discount") << "sconto" << "" << "-5" << "" << caratteri;
+        QTest::newRow("discount too long") << "sconto" << "" << "150" << ""
+                                           << "Impossibile inserire il testo nel campo \"Sconti\": il campo accetta al "
+                                              "massimo 2 caratteri.";
+        QTest::newRow("discount too long after a digit") << "sconto" << "1" << "50" << "1"
+                                                         << "Impossibile inserire il testo nel campo \"Sconti\": il campo "
+                                                            "accetta al massimo 2 caratteri.";
+        QTest::newRow("discount that fits") << "sconto" << "" << "15" << "15" << "";
+        QTest::newRow("cell with its line break") << "sconto" << "" << "15\n" << "15" << "";
+        QTest::newRow("blank inside") << "sconto" << "" << "1 5" << "" << caratteri;
+        QTest::newRow("three decimals") << "quantita" << "" << "1,234" << ""
+                                        << "Impossibile inserire il testo nel campo \"Sconti\": il campo non accetta il "
+                                           "valore \"1,234\".";
+        QTest::newRow("second comma") << "quantita" << "1,5" << ",2" << "1,5"
+                                      << "Impossibile inserire il testo nel campo \"Sconti\": il campo non accetta il "
+                                         "valore \"1,5,2\".";
+        QTest::newRow("quantity that fits") << "quantita" << "" << "-12,25" << "-12,25" << "";
+        QTest::newRow("code in capitals") << "codice" << "" << "ab-1" << "AB-1" << "";
+        QTest::newRow("code with J") << "codice" << "" << "aj" << "" << caratteri;
+    }
+    void testoIncollato()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, prima);
+        QFETCH(QString, incollato);
+        QFETCH(QString, dopo);
+        QFETCH(QString, messaggio);
+        // Two ways the same text arrives: Ctrl+V and the box's menu. Dropped text is not taken.
+        for (int via = 0; via < 2; ++via) {
+            testsupport::DialoghiScriptati dialoghi;
+            Scheda scheda;
+            if (campo == QLatin1String("sconto")) {
+                scheda.campo->setMaxLength(2);
+                FiltroTastiCampo::applica(scheda.campo, TipoFiltro::Cifre);
+            } else if (campo == QLatin1String("quantita")) {
+                scheda.campo->setMaxLength(7);
+                FiltroTastiCampo::applicaImporto(scheda.campo, 2);
+            } else {
+                FiltroTastiCampo::applica(scheda.campo, TipoFiltro::Codice, true);
+            }
+            scheda.campo->setText(prima);
+            QGuiApplication::clipboard()->setText(incollato);
+            if (via == 0) {
+                QTest::keyClick(scheda.campo, Qt::Key_V, Qt::ControlModifier);
+            } else if (via == 1) {
+                QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), scheda.campo->mapToGlobal(QPoint(2, 2)));
+                QCoreApplication::sendEvent(scheda.campo, &menu);
+                auto *aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(aperto);
+                QAction *incolla = FiltroTastiCampo::azioneIncolla(aperto);
+                QVERIFY(incolla);
+                incolla->trigger();
+                aperto->close();
+            }
+            attendi();
+            QCOMPARE(scheda.campo->text(), dopo);
+            QCOMPARE(dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+            if (!messaggio.isEmpty())
+                QCOMPARE(dialoghi.messaggi.first().titolo, QStringLiteral("Emissione documento"));
+            QVERIFY(!scheda.campo->acceptDrops());
+        }
+    }
+
+    // Typed keys are judged by the whole text too: a third decimal is dropped wherever the caret
+    // is, a second comma never goes in, a comma typed over the selected one does.
+    void tastiGiudicatiSulTestoIntero()
+    {
+        Scheda scheda;
+        scheda.campo->setMaxLength(7);
+        FiltroTastiCampo::applicaImporto(scheda.campo, 2);
+        digita(scheda.campo, QStringLiteral("12,5,07"));
+        QCOMPARE(scheda.campo->text(), QStringLiteral("12,50"));
+        scheda.campo->setCursorPosition(3); // right after the comma
+        digita(scheda.campo, QStringLiteral("9"));
+        QCOMPARE(scheda.campo->text(), QStringLiteral("12,50"));
+        scheda.campo->setSelection(2, 1);
+        digita(scheda.campo, QStringLiteral(","));
+        QCOMPARE(scheda.campo->text(), QStringLiteral("12,50"));
     }
 
     // FiltraTasto discards Tab and Esc as codes, but a field must still let the focus move on.

@@ -21,7 +21,11 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace testsupport;
 using MenuPrincipale::Voce;
@@ -81,6 +85,31 @@ public:
     }
     static inline int create = 0;
     static inline QString elencate = QStringLiteral("0");
+};
+
+// A document window as the access keys see it: tabs, a labelled field, two buttons.
+class SchedeProva : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SchedeProva(QWidget *genitore = nullptr) : QWidget(genitore)
+    {
+        schede = new QTabWidget(this);
+        for (const char *titolo : {"&Intestazione", "&Corpo documento", "&Dati Spedizione", "&Scadenzario"})
+            schede->addTab(new QWidget, QString::fromUtf8(titolo));
+        campo = new QLineEdit(this);
+        auto *etichetta = new QLabel(QStringLiteral("&Quantità"), this);
+        etichetta->setBuddy(campo);
+        stampa = new QPushButton(QStringLiteral("&Stampa"), this);
+        connect(stampa, &QPushButton::clicked, this, [] { ++stampe; });
+        auto *colonna = new QVBoxLayout(this);
+        for (QWidget *w : std::initializer_list<QWidget *>{schede, etichetta, campo, stampa})
+            colonna->addWidget(w);
+    }
+    QTabWidget *schede;
+    QLineEdit *campo;
+    QPushButton *stampa;
+    static inline int stampe = 0;
 };
 
 // The program's menu with stand-ins plugged into some entries.
@@ -595,6 +624,56 @@ private slots:
         QMdiSubWindow *cornice = principale.areaFinestre()->subWindowList().constFirst();
         QVERIFY(cornice->isVisible());
         QVERIFY(!cornice->isMinimized());
+    }
+
+    // The active child window's access keys come before the menus'; a key it does not use still
+    // opens its menu.
+    void tastiDiAccessoDellaFinestraAttiva()
+    {
+        frmMain principale(vociCon({{QStringLiteral("mnuEmettiDocumento"), ui::fabbrica<SchedeProva>()}}));
+        principale.show();
+        principale.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&principale));
+        voce(principale, QStringLiteral("mnuEmettiDocumento"))->trigger();
+        QCoreApplication::processEvents();
+        auto *documento = static_cast<SchedeProva *>(principale.areaFinestre()->activeSubWindow()->widget());
+        documento->campo->setFocus();
+        const auto alt = [](QWidget *dove, Qt::Key tasto) {
+            QTest::keyClick(dove, tasto, Qt::AltModifier);
+            QCoreApplication::processEvents();
+        };
+        const auto nessunMenu = [] { return !QApplication::activePopupWidget() && !qobject_cast<QMenu *>(QApplication::focusWidget()); };
+
+        alt(documento->campo, Qt::Key_C); // "&Clienti / Fornitori" in the menu
+        QCOMPARE(documento->schede->currentIndex(), 1);
+        QVERIFY(nessunMenu());
+        QCOMPARE(documento->campo->text(), QString());
+        alt(QApplication::focusWidget(), Qt::Key_D); // "&Documenti"
+        QCOMPARE(documento->schede->currentIndex(), 2);
+        QVERIFY(nessunMenu());
+
+        // Shared by a tab and a button: each press reaches the next, the button only gets the focus.
+        alt(QApplication::focusWidget(), Qt::Key_S); // "&Scadenzario"
+        QCOMPARE(documento->schede->currentIndex(), 3);
+        alt(QApplication::focusWidget(), Qt::Key_S);
+        QVERIFY(documento->stampa->hasFocus());
+        QCOMPARE(SchedeProva::stampe, 0);
+        QVERIFY(nessunMenu());
+        // Held by the button alone (the tab greyed, as after registering a D.D.T.): it is pressed.
+        documento->schede->setTabEnabled(3, false);
+        documento->campo->setFocus();
+        alt(documento->campo, Qt::Key_S);
+        QCOMPARE(SchedeProva::stampe, 1);
+        QVERIFY(nessunMenu());
+        // A label leads to its field.
+        alt(documento->stampa, Qt::Key_Q);
+        QVERIFY(documento->campo->hasFocus());
+
+        // "&File" is no key of the window: the menu opens.
+        alt(documento->campo, Qt::Key_F);
+        QVERIFY(!nessunMenu());
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
     }
 
     void barraDiStato()

@@ -27,8 +27,9 @@ private slots:
         QTest::newRow("other, in capitals") << 4 << "conto lavorazione" << "Altro" << "A" << "CONTO LAVORAZIONE"
                                             << "ACONTO LAVORAZIONE";
         QTest::newRow("other, accents in capitals") << 4 << "perché sì" << "Altro" << "A" << "PERCHÉ SÌ" << "APERCHÉ SÌ";
-        QTest::newRow("other, cut to 21") << 4 << "abcdefghijklmnopqrstuvwxyz" << "Altro" << "A" << "ABCDEFGHIJKLMNOPQRSTU"
-                                          << "AABCDEFGHIJKLMNOPQRSTU";
+        // The entry window's box takes 21 characters; a longer stored text is never cut.
+        QTest::newRow("other, longer than the box") << 4 << "abcdefghijklmnopqrstuvwxyz" << "Altro" << "A"
+                                                    << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << "AABCDEFGHIJKLMNOPQRSTUVWXYZ";
         QTest::newRow("other, empty") << 4 << "" << "Altro" << "A" << "" << "A";
     }
     void opzioni()
@@ -46,6 +47,15 @@ private slots:
         QVERIFY(letta);
         QCOMPARE(letta->opzione(), causale.opzione());
         QCOMPARE(letta->testo(), causale.testo());
+    }
+
+    // A stored reason reads back whole and as it was written.
+    void altroMemorizzatoIntero()
+    {
+        const QString memorizzata = QStringLiteral("Conto lavorazione presso terzi");
+        const auto letta = CausaleBolla::daTipo(QStringLiteral("A"), memorizzata);
+        QVERIFY(letta);
+        QCOMPARE(letta->causaleTrasporto(), memorizzata);
     }
 
     void letteraSconosciuta()

@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
+#include "support/TestiTagliati.h"
 #include "support/TestRegistry.h"
 
 #include "documents/GrigliaScadenze.h"
@@ -478,6 +479,24 @@ private slots:
         banco.griglia.setColWidth(1, 2880);
         QCOMPARE(vista(banco.griglia)->columnWidth(1), ui::twipInPixelX(2880));
         QVERIFY(banco.salva.isEmpty());
+    }
+
+    // The document's instalments: every heading ("Saldato", "Data Pagamento") and every amount shown whole.
+    void intestazioniETestiInteri()
+    {
+        Banco banco;
+        std::vector<documenti::Scadenza> scadenze(2);
+        scadenze[0].data = QDate(2024, 1, 31);
+        scadenze[0].avere = Valuta::daCentesimi(123456789012);
+        scadenze[1].data = QDate(2024, 2, 29);
+        scadenze[1].avere = Valuta::daCentesimi(-98765432109);
+        scadenze[1].saldato = true;
+        scadenze[1].dataPagamento = QDate(2024, 3, 1);
+        banco.griglia.elenco().caricaScadenze(scadenze);
+        QCOMPARE(testiTagliati(&banco.griglia), QStringList());
+        // A width set afterwards is still the least, never narrower than the heading.
+        banco.griglia.setColWidth(ElencoScadenze::ColSaldato, 100);
+        QCOMPARE(testiTagliati(&banco.griglia), QStringList());
     }
 };
 

@@ -1,37 +1,19 @@
 #pragma once
-// Amounts as the user sees and types them: Italian form (1.234,50), whatever the system's locale.
+// Amounts as the user sees and types them. The formatting itself lives beside the money type
+// (platform/money/FormatoImporti); these are the program's names for it.
 #include "platform/Errore.h"
-#include "platform/money/Valuta.h"
-
-#include <QString>
-#include <QVariant>
-#include <optional>
+#include "platform/money/FormatoImporti.h"
 
 namespace modFunzioniComuni {
 
-// The display text of an amount, rounded half away from zero to cents: "1.234,50", "-0,50".
-// Accepts a Valuta, a number or a numeric text (also a text it made itself). The empty text and
-// NULL give the empty value (an invalid QVariant); a text that is not a number throws error 13.
-QVariant FormattaImporto(const QVariant &valore);
-// As FormattaImporto, without the empty-value test: the empty text is error 13 too.
-QString FormattaValuta(const QVariant &valore);
-
-// The regional text-to-amount conversion: points group thousands, the comma separates decimals,
-// an optional euro sign, a leading or trailing minus. Rounded half away from zero to four decimals.
-// Nothing when the text is not an amount, or one beyond what an amount column holds.
-std::optional<Valuta> LeggiImporto(const QString &testo);
+inline QVariant FormattaImporto(const QVariant &valore) { return importi::FormattaImporto(valore); }
+inline QString FormattaValuta(const QVariant &valore) { return importi::FormattaValuta(valore); }
+using importi::FormattaConModello;
+using importi::LeggiImporto;
+using importi::LunghezzaMassimaImporto;
 
 // Error 13 for a text typed in a field that cannot be read as its number, naming the field as the
 // user knows it (its label) and the text.
 Errore TipoNonCorrispondente(const QString &campo, const QString &testo);
-
-// The length of the longest amount a column of amounts holds, shown with `modello`: an amount box
-// that takes this many characters never cuts an amount.
-int LunghezzaMassimaImporto(const QString &modello);
-
-// A number shown with a display pattern like "###,###,##0.00": a comma in the pattern groups
-// thousands, the zeros and hashes after the point give the decimals. Italian separators.
-QString FormattaConModello(double numero, const QString &modello);
-QString FormattaConModello(Valuta importo, const QString &modello);
 
 } // namespace modFunzioniComuni

@@ -28,15 +28,19 @@ QString CausaleBolla::didascalia(Opzione opzione)
 }
 
 CausaleBolla::CausaleBolla(Opzione opzione, const QString &testoAltro)
-    : m_opzione(opzione), m_altro(opzione == Altro ? testoAltro.left(LunghezzaMassimaAltro).toUpper() : QString())
+    : m_opzione(opzione), m_altro(opzione == Altro ? testoAltro.toUpper() : QString())
 {
 }
 
 std::optional<CausaleBolla> CausaleBolla::daTipo(const QString &tipo, const QString &causaleTrasporto)
 {
     for (int i = 0; i < NumeroOpzioni; ++i) {
-        if (tipo == Opzioni[i].tipo)
-            return CausaleBolla(static_cast<Opzione>(i), causaleTrasporto);
+        if (tipo == Opzioni[i].tipo) {
+            CausaleBolla causale(static_cast<Opzione>(i));
+            if (causale.m_opzione == Altro)
+                causale.m_altro = causaleTrasporto; // as stored
+            return causale;
+        }
     }
     return std::nullopt;
 }

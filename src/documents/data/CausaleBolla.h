@@ -16,9 +16,11 @@ public:
     // The option's caption: "Vendita", "Reso", "Campione", "Visione", "Altro".
     static QString didascalia(Opzione opzione);
 
-    // `testoAltro` counts only for Altro: put in capitals and cut to 21 characters.
+    // `testoAltro` counts only for Altro: put in capitals. The entry window's box takes at most
+    // LunghezzaMassimaAltro characters; a longer text (one stored before) is kept whole.
     explicit CausaleBolla(Opzione opzione = Vendita, const QString &testoAltro = {});
-    // The option of a stored letter ("V", "R", "C", "W", "A"); nothing for another letter.
+    // The option of a stored letter ("V", "R", "C", "W", "A"), with an Altro text as stored; nothing
+    // for another letter.
     static std::optional<CausaleBolla> daTipo(const QString &tipo, const QString &causaleTrasporto);
 
     Opzione opzione() const { return m_opzione; }

@@ -28,12 +28,13 @@ RigaDettaglio RigaArticoloDaCampi(const CampiDettaglio &frm, const QString &chia
     return riga;
 }
 
-RigaDettaglio RigaDescrittivaDaCampi(const CampiDettaglio &frm, const QString &chiave)
+RigaDettaglio RigaDescrittivaDaCampi(const CampiDettaglio &frm, const QString &chiave, bool codiceInMaiuscolo)
 {
     RigaDettaglio riga;
     riga.chiave = chiave;
     riga.idArticolo = RigaDettaglio::Descrittiva;
-    riga.codice = frm.testo(CampoDettaglio::CodiceArticolo).toUpper();
+    const QString codice = frm.testo(CampoDettaglio::CodiceArticolo);
+    riga.codice = codiceInMaiuscolo ? codice.toUpper() : codice;
     riga.descrizione = frm.testo(CampoDettaglio::Descrizione);
     return riga;
 }

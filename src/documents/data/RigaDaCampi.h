@@ -11,7 +11,7 @@ namespace documenti {
 // field), the discounts given, the line total shown and the chosen VAT item.
 RigaDettaglio RigaArticoloDaCampi(const CampiDettaglio &frm, const QString &chiave, const ScontiInCascata &sconti);
 
-// The descriptive line keyed `chiave`: the code in capitals and the description.
-RigaDettaglio RigaDescrittivaDaCampi(const CampiDettaglio &frm, const QString &chiave);
+// The descriptive line keyed `chiave`: the code in capitals (or as typed) and the description.
+RigaDettaglio RigaDescrittivaDaCampi(const CampiDettaglio &frm, const QString &chiave, bool codiceInMaiuscolo = true);
 
 } // namespace documenti

@@ -5,6 +5,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <memory>
 
 namespace ui {
 
@@ -24,26 +25,47 @@ QHeaderView *intestazione(QAbstractItemView *vista)
 void colonneAlContenuto(QAbstractItemView *vista, std::vector<int> minime)
 {
     QHeaderView *colonne = intestazione(vista);
-    QAbstractItemModel *modello = vista->model();
-    if (!colonne || !modello)
+    if (!colonne || !vista->model())
         return;
     minime.resize(std::size_t(std::max(colonne->count(), int(minime.size()))), 0);
     for (int c = 0; c < colonne->count(); ++c)
         if (minime[std::size_t(c)] <= 0)
             minime[std::size_t(c)] = colonne->sectionSize(c);
-    // The view's own hint for a column is its widest cell as the cells are drawn (display
-    // formats and margins included).
-    auto adatta = [vista, colonne, minime] {
-        for (int c = 0; c < colonne->count() && c < int(minime.size()); ++c)
-            if (!colonne->isSectionHidden(c))
-                colonne->resizeSection(c, std::max(minime[std::size_t(c)], vista->sizeHintForColumn(c)));
+    colonneAlContenuto(vista, [minime = std::move(minime)](int c) {
+        return c < int(minime.size()) ? minime[std::size_t(c)] : 0;
+    });
+}
+
+std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function<int(int)> minima)
+{
+    QHeaderView *colonne = intestazione(vista);
+    QAbstractItemModel *modello = vista->model();
+    if (!colonne || !modello)
+        return [] {};
+    // A column's least is its own width, or else the width it had when first measured.
+    auto attuali = std::make_shared<std::vector<int>>();
+    // The view's own hint for a column is its widest cell as the cells are drawn (display formats
+    // and margins included); the heading's hint is its caption's.
+    auto adatta = [vista, colonne, minima = std::move(minima), attuali] {
+        for (int c = 0; c < colonne->count(); ++c) {
+            if (int(attuali->size()) <= c)
+                attuali->push_back(colonne->sectionSize(c));
+            if (colonne->isSectionHidden(c))
+                continue;
+            const int propria = minima(c);
+            const int minimo = propria > 0 ? propria : attuali->at(std::size_t(c));
+            colonne->resizeSection(c, std::max({minimo, colonne->sectionSizeHint(c), vista->sizeHintForColumn(c)}));
+        }
     };
     adatta();
     QObject::connect(modello, &QAbstractItemModel::rowsInserted, vista, adatta);
     QObject::connect(modello, &QAbstractItemModel::rowsRemoved, vista, adatta);
+    QObject::connect(modello, &QAbstractItemModel::columnsInserted, vista, adatta);
     QObject::connect(modello, &QAbstractItemModel::dataChanged, vista, adatta);
+    QObject::connect(modello, &QAbstractItemModel::headerDataChanged, vista, adatta);
     QObject::connect(modello, &QAbstractItemModel::modelReset, vista, adatta);
     QObject::connect(modello, &QAbstractItemModel::layoutChanged, vista, adatta);
+    return adatta;
 }
 
 } // namespace ui

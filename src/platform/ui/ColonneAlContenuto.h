@@ -1,8 +1,10 @@
 #pragma once
-// The columns of a short list (a few dozen rows) kept wide enough for their texts: each column as
-// wide as its own width, wider when one of its texts needs more, measured again whenever the rows
-// change. It looks at every row, so it is not for the pick lists, which can hold a hundred
-// thousand: those measure their texts as they read them (ModelloElencoSelezione).
+// The columns of a short list (a few dozen rows) kept wide enough for their headings and texts:
+// each column as wide as its own width, wider when its heading or one of its texts needs more,
+// measured again whenever the rows or the headings change. It looks at the rows in view, so it is
+// not for the pick lists, which can hold a hundred thousand: those measure their texts as they
+// read them (ModelloElencoSelezione).
+#include <functional>
 #include <vector>
 
 class QAbstractItemView;
@@ -12,5 +14,8 @@ namespace ui {
 // `minime`: each column's own width in pixels, by column; a column without one (or with 0) keeps
 // the width it has now as its least. The view must already have its model.
 void colonneAlContenuto(QAbstractItemView *vista, std::vector<int> minime);
+// The same with each column's own width asked when measuring (0: the width it has now as its
+// least). Returns the measuring, for a caller whose own widths change.
+std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function<int(int)> minima);
 
 } // namespace ui

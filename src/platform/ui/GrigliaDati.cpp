@@ -1,6 +1,6 @@
 #include "platform/ui/GrigliaDati.h"
 
-#include "core/FormatoDati.h"
+#include "platform/ui/FormatoDati.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
@@ -92,7 +92,7 @@ void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
         if (!colonna.valoriAlternati.isEmpty())
             setItemDelegateForColumn(c, new DelegatoAlternanza(this));
         else if (!colonna.formato.isEmpty())
-            setItemDelegateForColumn(c, modFunzioniComuni::CreaFormatoDati(colonna.formato, this));
+            setItemDelegateForColumn(c, new FormatoDati(colonna.formato, this));
     }
     colonneAlContenuto(this, std::move(larghezze));
 }

@@ -1,6 +1,6 @@
 #include "platform/ui/ModelloTabellaDati.h"
 
-#include "core/data/modFunzioniComuni.h"
+#include "platform/money/FormatoImporti.h"
 #include "platform/Errore.h"
 #include "platform/db/Transazione.h"
 
@@ -279,7 +279,7 @@ QString ModelloTabellaDati::testoModifica(const QVariant &valore, int c) const
     if (!valore.isValid())
         return {};
     if (colonna(c).tipo == ColonnaDati::Tipo::Importo)
-        return modFunzioniComuni::FormattaImporto(valore).toString();
+        return importi::FormattaImporto(valore).toString();
     return valore.toString();
 }
 
@@ -341,7 +341,7 @@ bool ModelloTabellaDati::setData(const QModelIndex &indice, const QVariant &valo
         break;
     case ColonnaDati::Tipo::Importo:
         if (!testo.trimmed().isEmpty()) {
-            const auto importo = modFunzioniComuni::LeggiImporto(testo);
+            const auto importo = importi::LeggiImporto(testo);
             if (!importo) {
                 emit valoreRifiutato(Errore::TipoNonCorrispondente,
                                      QStringLiteral("Tipo non corrispondente: la colonna %1 accetta solo importi.").arg(col.nome));

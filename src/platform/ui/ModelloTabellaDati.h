@@ -23,7 +23,7 @@ struct ColonnaDati {
     Qt::Alignment allineamento = {};  // none: the view's default
     bool nascosta = false;
     bool bloccata = false;            // refuses typing
-    QString formato{};                // display pattern ("#,##0.00"), shown through CreaFormatoDati
+    QString formato{};                // display pattern ("#,##0.00"), shown through FormatoDati
     QStringList valoriAlternati{};    // a button in the cell (or Enter) steps through these values
     QVariant valoreNuovaRiga{};       // put into a new row
 };

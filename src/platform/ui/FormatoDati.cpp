@@ -1,6 +1,6 @@
-#include "core/FormatoDati.h"
+#include "platform/ui/FormatoDati.h"
 
-#include "core/data/modFunzioniComuni.h"
+#include "platform/money/FormatoImporti.h"
 
 FormatoDati::FormatoDati(const QString &modello, QObject *genitore) : QStyledItemDelegate(genitore), m_modello(modello)
 {
@@ -9,17 +9,10 @@ FormatoDati::FormatoDati(const QString &modello, QObject *genitore) : QStyledIte
 QString FormatoDati::displayText(const QVariant &valore, const QLocale &locale) const
 {
     if (valore.metaType() == QMetaType::fromType<Valuta>())
-        return modFunzioniComuni::FormattaConModello(valore.value<Valuta>(), m_modello);
+        return importi::FormattaConModello(valore.value<Valuta>(), m_modello);
     bool numerico = false;
     const double numero = valore.toDouble(&numerico);
     if (!numerico || valore.metaType().id() == QMetaType::QString)
         return QStyledItemDelegate::displayText(valore, locale);
-    return modFunzioniComuni::FormattaConModello(numero, m_modello);
+    return importi::FormattaConModello(numero, m_modello);
 }
-
-namespace modFunzioniComuni {
-FormatoDati *CreaFormatoDati(const QString &formato, QObject *genitore)
-{
-    return new FormatoDati(formato, genitore);
-}
-} // namespace modFunzioniComuni

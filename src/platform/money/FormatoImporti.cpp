@@ -1,0 +1,212 @@
+#include "platform/money/FormatoImporti.h"
+
+#include "platform/Errore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace importi {
+
+
+namespace {
+
+constexpr qint64 potenza10(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// Divides rounding half away from zero.
+qint64 dividiArrotondando(qint64 valore, qint64 divisore)
+{
+    const qint64 quoziente = valore / divisore;
+    const qint64 resto = valore % divisore;
+    if (2 * (resto < 0 ? -resto : resto) >= divisore)
+        return quoziente + (valore < 0 ? -1 : 1);
+    return quoziente;
+}
+
+// A decimal number written with digits, an optional point for the decimals and a sign, turned into
+// an integer count of 10^-decimali units, rounded half away from zero on the exact decimal digits.
+// Nothing when the count does not fit 64 bits (beyond what an amount column holds).
+std::optional<qint64> scalaDecimale(bool negativo, const QString &interi, const QString &frazione, int decimali)
+{
+    qint64 valore = 0;
+    const auto aggiungi = [&valore](int cifra) {
+        return !__builtin_mul_overflow(valore, 10, &valore) && !__builtin_add_overflow(valore, cifra, &valore);
+    };
+    for (const QChar c : interi)
+        if (!aggiungi(c.unicode() - '0'))
+            return std::nullopt;
+    for (int i = 0; i < decimali; ++i)
+        if (!aggiungi(i < frazione.size() ? frazione.at(i).unicode() - '0' : 0))
+            return std::nullopt;
+    if (frazione.size() > decimali && frazione.at(decimali) >= QLatin1Char('5') &&
+        __builtin_add_overflow(valore, 1, &valore))
+        return std::nullopt;
+    return negativo ? -valore : valore;
+}
+
+// A double through its shortest exact-enough decimal text, so that 1.005 rounds as written.
+qint64 scalaDouble(double numero, int decimali)
+{
+    if (!std::isfinite(numero))
+        throw Errore(6, QStringLiteral("Overflow."));
+    const double assoluto = std::abs(numero);
+    const int cifreIntere = assoluto >= 1 ? int(std::floor(std::log10(assoluto))) + 1 : 0;
+    const QString testo = QString::number(assoluto, 'f', std::max(0, 15 - std::max(1, cifreIntere)));
+    const int punto = testo.indexOf(QLatin1Char('.'));
+    const auto scalato = scalaDecimale(numero < 0, punto < 0 ? testo : testo.left(punto),
+                                       punto < 0 ? QString() : testo.mid(punto + 1), decimali);
+    if (!scalato)
+        throw Errore(6, QStringLiteral("Overflow."));
+    return *scalato;
+}
+
+QString formattaScalato(qint64 valore, int decimali, bool raggruppa, int minimoInteri)
+{
+    const bool negativo = valore < 0;
+    const quint64 assoluto = negativo ? quint64(0) - quint64(valore) : quint64(valore);
+    QString cifre = QString::number(assoluto);
+    if (cifre.size() < decimali + minimoInteri)
+        cifre = QString(decimali + minimoInteri - cifre.size(), QLatin1Char('0')) + cifre;
+    QString interi = cifre.left(cifre.size() - decimali);
+    const QString frazione = cifre.right(decimali);
+    if (raggruppa)
+        for (int i = int(interi.size()) - 3; i > 0; i -= 3)
+            interi.insert(i, QLatin1Char('.'));
+    QString risultato = interi;
+    if (decimali > 0)
+        risultato += QLatin1Char(',') + frazione;
+    if (negativo && valore != 0)
+        risultato.prepend(QLatin1Char('-'));
+    return risultato;
+}
+
+struct Modello {
+    int decimali = 0;
+    bool raggruppa = false;
+    int minimoInteri = 0;
+};
+
+Modello leggiModello(const QString &modello)
+{
+    Modello m;
+    const int punto = modello.indexOf(QLatin1Char('.'));
+    const QString interi = punto < 0 ? modello : modello.left(punto);
+    m.raggruppa = interi.contains(QLatin1Char(','));
+    m.minimoInteri = int(interi.count(QLatin1Char('0')));
+    if (punto >= 0)
+        for (int i = punto + 1; i < modello.size(); ++i)
+            if (modello.at(i) == QLatin1Char('0') || modello.at(i) == QLatin1Char('#'))
+                ++m.decimali;
+    return m;
+}
+
+Valuta importoDa(const QVariant &valore)
+{
+    if (valore.metaType() == QMetaType::fromType<Valuta>())
+        return valore.value<Valuta>();
+    switch (valore.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return Valuta::daEuro(valore.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Valuta::daDecimillesimi(scalaDouble(valore.toDouble(), 4));
+    default:
+        break;
+    }
+    const auto letto = LeggiImporto(valore.toString());
+    if (!letto)
+        throw Errore(Errore::TipoNonCorrispondente, QStringLiteral("Tipo non corrispondente."));
+    return *letto;
+}
+
+QString formattaCentesimi(Valuta importo)
+{
+    return formattaScalato(dividiArrotondando(importo.decimillesimi(), 100), 2, true, 1);
+}
+
+} // namespace
+
+QVariant FormattaImporto(const QVariant &valore)
+{
+    if (!valore.isValid() || valore.isNull() ||
+        (valore.metaType().id() == QMetaType::QString && valore.toString().isEmpty()))
+        return QVariant();
+    return formattaCentesimi(importoDa(valore));
+}
+
+QString FormattaValuta(const QVariant &valore)
+{
+    if (!valore.isValid() || valore.isNull())
+        throw Errore(94, QStringLiteral("Utilizzo non valido di Null."));
+    return formattaCentesimi(importoDa(valore));
+}
+
+std::optional<Valuta> LeggiImporto(const QString &testo)
+{
+    QString t = testo.trimmed();
+    t.remove(QChar(0x20AC)); // euro sign
+    t = t.trimmed();
+    bool negativo = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negativo = t.startsWith(QLatin1Char('-'));
+        t = t.mid(1).trimmed();
+        t.remove(QChar(0x20AC));
+        t = t.trimmed();
+    } else if (t.endsWith(QLatin1Char('-'))) {
+        negativo = true;
+        t.chop(1);
+        t = t.trimmed();
+    }
+    const int virgola = t.indexOf(QLatin1Char(','));
+    if (virgola != t.lastIndexOf(QLatin1Char(',')))
+        return std::nullopt;
+    QString interi = virgola < 0 ? t : t.left(virgola);
+    const QString frazione = virgola < 0 ? QString() : t.mid(virgola + 1);
+    if (interi.startsWith(QLatin1Char('.')) || interi.endsWith(QLatin1Char('.')))
+        return std::nullopt;
+    interi.remove(QLatin1Char('.'));
+    if (interi.isEmpty() && frazione.isEmpty())
+        return std::nullopt;
+    const auto soloCifre = [](const QString &parte) {
+        return std::all_of(parte.begin(), parte.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    };
+    if (!soloCifre(interi) || !soloCifre(frazione))
+        return std::nullopt;
+    const auto scalato = scalaDecimale(negativo, interi, frazione, 4);
+    if (!scalato)
+        return std::nullopt;
+    return Valuta::daDecimillesimi(*scalato);
+}
+
+int LunghezzaMassimaImporto(const QString &modello)
+{
+    const auto lunghezza = [&modello](qint64 estremo) {
+        return int(FormattaConModello(Valuta::daDecimillesimi(estremo), modello).size());
+    };
+    return std::max(lunghezza(std::numeric_limits<qint64>::min()), lunghezza(std::numeric_limits<qint64>::max()));
+}
+
+QString FormattaConModello(double numero, const QString &modello)
+{
+    const Modello m = leggiModello(modello);
+    return formattaScalato(scalaDouble(numero, m.decimali), m.decimali, m.raggruppa, m.minimoInteri);
+}
+
+QString FormattaConModello(Valuta importo, const QString &modello)
+{
+    const Modello m = leggiModello(modello);
+    const qint64 v = m.decimali <= 4 ? dividiArrotondando(importo.decimillesimi(), potenza10(4 - m.decimali))
+                                     : importo.decimillesimi() * potenza10(m.decimali - 4);
+    return formattaScalato(v, m.decimali, m.raggruppa, m.minimoInteri);
+}
+
+} // namespace importi

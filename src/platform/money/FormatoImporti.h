@@ -1,0 +1,34 @@
+#pragma once
+// Amounts as the user sees and types them: Italian form (1.234,50), whatever the system's locale.
+// Beside the money type, so that every layer (the lists of the platform included) shows and reads
+// amounts the same way.
+#include "platform/money/Valuta.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace importi {
+
+// The display text of an amount, rounded half away from zero to cents: "1.234,50", "-0,50".
+// Accepts a Valuta, a number or a numeric text (also a text it made itself). The empty text and
+// NULL give the empty value (an invalid QVariant); a text that is not a number throws error 13.
+QVariant FormattaImporto(const QVariant &valore);
+// As FormattaImporto, without the empty-value test: the empty text is error 13 too.
+QString FormattaValuta(const QVariant &valore);
+
+// The regional text-to-amount conversion: points group thousands, the comma separates decimals,
+// an optional euro sign, a leading or trailing minus. Rounded half away from zero to four decimals.
+// Nothing when the text is not an amount, or one beyond what an amount column holds.
+std::optional<Valuta> LeggiImporto(const QString &testo);
+
+// The length of the longest amount a column of amounts holds, shown with `modello`: an amount box
+// that takes this many characters never cuts an amount.
+int LunghezzaMassimaImporto(const QString &modello);
+
+// A number shown with a display pattern like "###,###,##0.00": a comma in the pattern groups
+// thousands, the zeros and hashes after the point give the decimals. Italian separators.
+QString FormattaConModello(double numero, const QString &modello);
+QString FormattaConModello(Valuta importo, const QString &modello);
+
+} // namespace importi
