@@ -16,23 +16,19 @@
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "support/Interruzioni.h"
 #include "support/Misure.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -43,8 +39,7 @@ int figlio(const QString &operazione, const QString &database, const QString &ba
         contesto().ricarica(database);
         clsHuffman codec;
         // The parent times the kill from here, past the start-up of the process.
-        const char via = '!';
-        if (::write(STDOUT_FILENO, &via, 1) != 1)
+        if (!misure::segnalaInizio())
             return 1;
         if (operazione == QLatin1String("backup"))
             return manutenzione::backupArchivio(codec, backup) ? 0 : 1;
@@ -111,35 +106,8 @@ void svuota(const QString &cartella)
 int esegui(const char *programma, const QString &operazione, const QString &database, const QString &backup,
            qint64 dopoUs, qint64 *durataUs = nullptr)
 {
-    int tubo[2];
-    if (::pipe(tubo) != 0)
-        return 127;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(tubo[1], STDOUT_FILENO);
-        ::close(tubo[0]);
-        ::close(tubo[1]);
-        const QByteArray op = operazione.toLocal8Bit(), db = database.toLocal8Bit(), bk = backup.toLocal8Bit();
-        ::execl(programma, programma, "--figlio", op.constData(), db.constData(), bk.constData(), static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    ::close(tubo[1]);
-    char via = 0;
-    const bool partito = ::read(tubo[0], &via, 1) == 1;
-    ::close(tubo[0]);
-    QElapsedTimer tempo;
-    tempo.start();
-    if (partito && dopoUs >= 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(dopoUs));
-        ::kill(pid, SIGKILL);
-    }
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    if (durataUs)
-        *durataUs = tempo.nsecsElapsed() / 1000;
-    if (WIFSIGNALED(stato))
-        return -1;
-    return WEXITSTATUS(stato);
+    return misure::eseguiFiglio(programma, {operazione.toLocal8Bit(), database.toLocal8Bit(), backup.toLocal8Bit()},
+                                dopoUs, durataUs);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "archive/frmModificaDDT.h"
 #include "archive/frmModificaFattura.h"
 #include "articles/data/modListini.h"
+#include "conversion/frmFatturaDaDDT.h"
+#include "documents/frmSelezioneDocumento.h"
+#include "platform/ui/AperturaFinestre.h"
 #include "core/ImmaginiProgramma.h"
 #include "printing/modStampe.h"
 #include "platform/ui/TraduzioniQt.h"
@@ -25,5 +28,9 @@ QTranslator *PreparaApplicazione()
         archivio::ImpostaApriDocumento(tipo, [](const archivio::DocumentoDaAprire &documento) {
             ApriFatturaEsistente(documento.tipo, documento.numero, documento.registro);
         });
+    // The chooser's conversions open their windows modally over it.
+    frmSelezioneDocumento::ImpostaConversione(frmSelezioneDocumento::OpzioneFatturaDaDDT, [](QWidget *scelta) {
+        ui::apri<frmFatturaDaDDT>(ui::ModoApertura::Modale, scelta);
+    });
     return ui::installaTraduzioniQt();
 }

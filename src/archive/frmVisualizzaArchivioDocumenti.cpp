@@ -1,5 +1,6 @@
 #include "archive/frmVisualizzaArchivioDocumenti.h"
 
+#include "archive/AlberoClienti.h"
 #include "archive/ModelloAlberoClienti.h"
 #include "archive/ModelloDocumentiArchivio.h"
 #include "archive/data/ApriDocumento.h"
@@ -16,6 +17,7 @@
 #include "platform/interaction/clsCursorWait.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
 #include "printing/modStampe.h"
 
 #include <QApplication>
@@ -34,28 +36,10 @@ namespace {
 
 const QString Modulo = QStringLiteral("frmVisualizzaArchivioDocumenti");
 
-// A report-view list: whole rows, one at a time, in the order of its query.
-QTreeView *nuovoElenco(const QString &nome, QAbstractItemModel *modello, QWidget *genitore)
-{
-    auto *elenco = new QTreeView(genitore);
-    elenco->setObjectName(nome);
-    elenco->setModel(modello);
-    elenco->setRootIsDecorated(false);
-    elenco->setItemsExpandable(false);
-    elenco->setUniformRowHeights(true);
-    elenco->setAllColumnsShowFocus(true);
-    elenco->setSelectionMode(QAbstractItemView::SingleSelection);
-    elenco->setSelectionBehavior(QAbstractItemView::SelectRows);
-    elenco->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elenco->header()->setStretchLastSection(false);
-    elenco->header()->setSectionsMovable(false);
-    return elenco;
-}
-
 void larghezzeColonne(QTreeView *elenco, const QList<archivio::ColonnaArchivio> &colonne)
 {
     for (int i = 0; i < colonne.size(); ++i)
-        elenco->header()->resizeSection(i, ui::twipInPixelX(colonne.at(i).larghezza));
+        ui::larghezzaColonnaTwip(elenco, i, colonne.at(i).larghezza);
 }
 
 } // namespace
@@ -79,7 +63,7 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFixedSize(areaElenchi);
-    lvwDocumentiEx = nuovoElenco(QStringLiteral("lvwDocumentiEx"), m_tutte, Frame1);
+    lvwDocumentiEx = ui::nuovaVistaElenco(QStringLiteral("lvwDocumentiEx"), m_tutte, Frame1);
     (new QVBoxLayout(Frame1))->addWidget(lvwDocumentiEx);
 
     fraDocumenti = new QGroupBox(this);
@@ -93,15 +77,10 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
     QPalette grigio = vbuSplitter1->palette();
     grigio.setColor(QPalette::Window, Qt::lightGray);
     vbuSplitter1->setPalette(grigio);
-    tvwClienti = new QTreeView(vbuSplitter1);
-    tvwClienti->setObjectName(QStringLiteral("tvwClienti"));
-    tvwClienti->setModel(m_clienti);
-    tvwClienti->setHeaderHidden(true);
-    tvwClienti->setUniformRowHeights(true);
-    tvwClienti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvwClienti->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvwClienti->setFixedWidth(ui::twipInPixelX(2500));
-    lvwDocumenti = nuovoElenco(QStringLiteral("lvwDocumenti"), m_perCliente, vbuSplitter1);
+    tvwClienti = nuovoAlberoClienti(
+        m_clienti, vbuSplitter1, this, [this](const QModelIndex &nodo) { tvwClienti_NodeClick(nodo); },
+        QStringLiteral("tvwClienti_NodeClick"));
+    lvwDocumenti = ui::nuovaVistaElenco(QStringLiteral("lvwDocumenti"), m_perCliente, vbuSplitter1);
     auto *affiancati = new QHBoxLayout(vbuSplitter1);
     affiancati->setContentsMargins(2, 2, 2, 2);
     affiancati->addWidget(tvwClienti);
@@ -173,16 +152,6 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
     for (int i = 0; i < 2; ++i)
         ui::collega(optTipoVisualizzazione[i], &QRadioButton::clicked, this, [this, i] { optTipoVisualizzazione_Click(i); },
                     QStringLiteral("optTipoVisualizzazione_Click"));
-    ui::collega(tvwClienti, &QTreeView::clicked, this, &frmVisualizzaArchivioDocumenti::tvwClienti_NodeClick,
-                QStringLiteral("tvwClienti_NodeClick"));
-    // A node reached with the keyboard counts as clicked; one pressed with the mouse is handled by
-    // its click.
-    ui::collega(tvwClienti->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex &nodo, const QModelIndex &) {
-                    if (nodo.isValid() && QApplication::mouseButtons() == Qt::NoButton)
-                        tvwClienti_NodeClick(nodo);
-                },
-                QStringLiteral("tvwClienti_NodeClick"));
     for (QTreeView *elenco : {lvwDocumentiEx, lvwDocumenti})
         ui::collega(elenco, &QTreeView::doubleClicked, this,
                     [this] {
@@ -318,12 +287,8 @@ void frmVisualizzaArchivioDocumenti::CaricaDDTCliente(const QString &chiave)
 void frmVisualizzaArchivioDocumenti::tvwClienti_NodeClick(const QModelIndex &Node)
 {
     const QString chiave = m_clienti->chiave(Node);
-    if (chiave.startsWith(QLatin1Char('c'))) {
-        lblCliente->setText(QStringLiteral("Cliente: ") + m_clienti->testo(Node) + QStringLiteral(" - Mese: TUTTI"));
-    } else if (chiave.startsWith(QLatin1Char('m'))) {
-        lblCliente->setText(QStringLiteral("Cliente: ") + m_clienti->testo(Node.parent()) + QStringLiteral(" - Mese: ") +
-                            archivio::nomeMese(chiave.mid(1, 2).toInt()).toUpper());
-    }
+    if (const auto etichetta = archivio::EtichettaNodo(chiave, m_clienti->testo(Node), m_clienti->testo(Node.parent())))
+        lblCliente->setText(*etichetta);
     CaricaPerCliente(chiave);
 }
 
