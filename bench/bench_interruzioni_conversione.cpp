@@ -1,11 +1,13 @@
 // Conversions cut short: a child process makes, in a copy of the database, a deferred invoice of 50
-// delivery notes of 20 lines, and is killed (SIGKILL) at a random moment. Afterwards the file must
-// pass the integrity check and hold either the whole new document (header, lines, references,
-// instalments and the notes marked) or nothing of it.
+// delivery notes of 20 lines, an invoice or a delivery note of a pro-forma of 300 lines, and is killed
+// (SIGKILL) at a random moment. Afterwards the file must pass the integrity check and hold either the
+// whole new document (header, lines, and for the deferred invoice its references, instalments and the
+// notes marked, for the invoice its instalments) or nothing of it. Each conversion runs `runs` times.
 //
 //   bench_interruzioni_conversione <large.mdb> [runs]      (default 20)
 //
 // The input file is copied and left as it was.
+#include "conversion/data/DocumentoDaProforma.h"
 #include "conversion/data/FatturaDaDDT.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
@@ -32,15 +34,16 @@ namespace {
 
 constexpr int NumeroBolle = 50;
 constexpr int RigheBolla = 20;
+constexpr int RigheProforma = 300;
 
-// What the parent prepared in the copy: the first note's ID, and the highest IDs
+// What the parent prepared in the copy: the first note's ID, the pro-forma's, and the highest IDs
 // and the count of invoices before any conversion.
 struct Preparato {
-    qint64 primaBolla = 0, ultimaFattura = 0, ultimaBolla = 0, fatture = 0;
+    qint64 primaBolla = 0, proforma = 0, ultimaFattura = 0, ultimaBolla = 0, fatture = 0;
 };
 
-enum class Conversione { Differita };
-const char *const NomiConversioni[] = {"differita"};
+enum class Conversione { Differita, Fattura, DDT };
+const char *const NomiConversioni[] = {"differita", "fattura", "ddt"};
 
 // The notes added to the copy: IDs from `primo` on, in number order.
 std::vector<qint64> bolleDa(qint64 primo)
@@ -65,6 +68,10 @@ int figlio(const QString &database, Conversione tipo, qint64 id)
         const QDate oggi(2025, 6, 30);
         switch (tipo) {
         case Conversione::Differita: return conversione::EmettiFatturaDaDDT({bolleDa(id), 1, oggi}) ? 0 : 1;
+        case Conversione::Fattura:
+            return conversione::CreaDocumentoDaProforma(conversione::Destinazione::Fattura, id, 1, oggi) ? 0 : 1;
+        case Conversione::DDT:
+            return conversione::CreaDocumentoDaProforma(conversione::Destinazione::DDT, id, 1, oggi) ? 0 : 1;
         }
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
@@ -111,6 +118,14 @@ int stato(const QString &percorso, Conversione tipo, const Preparato &p, QString
                 righeFattura == NumeroBolle * (RigheBolla + 1) && scadenze == 3 && bolle == 0)
                 return 1;
             break;
+        case Conversione::Fattura:
+            if (fatture == 1 && righeFattura == RigheProforma && scadenze == 3 && bolle == 0 && righeBolla == 0)
+                return 1;
+            break;
+        case Conversione::DDT:
+            if (bolle == 1 && righeBolla == RigheProforma && fatture == 0 && righeFattura == 0 && scadenze == 0)
+                return 1;
+            break;
         }
     } catch (const Errore &errore) {
         problema = errore.descrizione();
@@ -131,7 +146,7 @@ int main(int argc, char **argv)
 {
     if (argc >= 5 && QByteArray(argv[1]) == "--figlio") {
         QCoreApplication app(argc, argv);
-        for (int c = 0; c < 1; ++c)
+        for (int c = 0; c < 3; ++c)
             if (QByteArray(argv[3]) == NomiConversioni[c])
                 return figlio(QString::fromLocal8Bit(argv[2]), Conversione(c), QByteArray(argv[4]).toLongLong());
         return 2;
@@ -159,6 +174,7 @@ int main(int argc, char **argv)
             contesto().caricaDati();
             contesto().annoRiferimento = QStringLiteral("2025");
             p.primaBolla = aggiungiBolleDiProva(NumeroBolle, RigheBolla).front();
+            p.proforma = aggiungiProformaDiProva(RigheProforma);
             auto q = modMain::ConnessioneDB().prepara(QStringLiteral(
                 "SELECT (SELECT MAX(IDFattura) FROM Fatture), (SELECT MAX(IDBolla) FROM Bolle), (SELECT COUNT(*) "
                 "FROM Fatture)"));
@@ -176,9 +192,9 @@ int main(int argc, char **argv)
 
     bool bene = true;
     std::mt19937 caso(20261213);
-    for (Conversione tipo : {Conversione::Differita}) {
+    for (Conversione tipo : {Conversione::Differita, Conversione::Fattura, Conversione::DDT}) {
         const char *nome = NomiConversioni[int(tipo)];
-        const qint64 id = p.primaBolla;
+        const qint64 id = tipo == Conversione::Differita ? p.primaBolla : p.proforma;
         QFile::remove(database);
         QFile::copy(originale, database);
         qint64 durata = 0;

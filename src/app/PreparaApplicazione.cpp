@@ -4,6 +4,7 @@
 #include "archive/frmModificaDDT.h"
 #include "archive/frmModificaFattura.h"
 #include "articles/data/modListini.h"
+#include "conversion/frmDocumentoDaProforma.h"
 #include "conversion/frmFatturaDaDDT.h"
 #include "documents/frmSelezioneDocumento.h"
 #include "platform/ui/AperturaFinestre.h"
@@ -32,5 +33,11 @@ QTranslator *PreparaApplicazione()
     frmSelezioneDocumento::ImpostaConversione(frmSelezioneDocumento::OpzioneFatturaDaDDT, [](QWidget *scelta) {
         ui::apri<frmFatturaDaDDT>(ui::ModoApertura::Modale, scelta);
     });
+    for (const auto &[opzione, tipo] : {std::pair{frmSelezioneDocumento::OpzioneFatturaDaProforma, "FATTURA"},
+                                        std::pair{frmSelezioneDocumento::OpzioneDDTDaProforma, "DDT"}})
+        frmSelezioneDocumento::ImpostaConversione(opzione, [tipo = QString::fromLatin1(tipo)](QWidget *scelta) {
+            ui::apri<frmDocumentoDaProforma>(ui::ModoApertura::Modale, scelta,
+                                             [&tipo](frmDocumentoDaProforma *finestra) { finestra->setTipoDocumento(tipo); });
+        });
     return ui::installaTraduzioniQt();
 }
