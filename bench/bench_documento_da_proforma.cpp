@@ -9,7 +9,6 @@
 //
 // The large database comes from bench_crea_database_grande and is left as it was: the benchmark works
 // on a copy in a temporary folder, working year 2025. Run it on an X server (xvfb-run -a).
-#include "conversion/ModelloProforma.h"
 #include "conversion/data/DocumentoDaProforma.h"
 #include "conversion/frmDocumentoDaProforma.h"
 #include "core/data/ContestoProgramma.h"
@@ -115,7 +114,6 @@ int main(int argc, char **argv)
         finestra.show();
         QApplication::processEvents();
         auto *elenco = finestra.findChild<QTreeView *>(QStringLiteral("lvwFatture"));
-        auto *modello = static_cast<ModelloProforma *>(elenco->model());
         int righe = 0, nude = 0;
         const std::vector<misure::MisuraPreparata> lista{
             {[] {}, [&] { nude = proformaNude(conversione::queryElencoProforma(2025, 1)); }},
@@ -125,10 +123,13 @@ int main(int argc, char **argv)
                  elenco->viewport()->repaint();
                  righe = elenco->model()->rowCount();
              }},
+            // The same fill for a year without pro-formas: what making the list appear costs.
             {[] {},
              [&] {
-                 modello->impostaRighe({});
+                 contesto().annoRiferimento = QStringLiteral("1900");
+                 finestra.CaricaProforma();
                  elenco->viewport()->repaint();
+                 contesto().annoRiferimento = QStringLiteral("2025");
              }},
         };
         misure::miglioriATurno(1, lista);

@@ -94,7 +94,8 @@ std::vector<ProformaElenco> ElencoProforma(db::Connection &connessione, qint64 a
 QString TestoLire(Valuta importo)
 {
     const qint64 lire = modStampe::ImportoInLire(importo);
-    return lire == 0 ? QString() : QLocale(QLocale::Italian, QLocale::Italy).toString(lire);
+    static const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    return lire == 0 ? QString() : italiano.toString(lire);
 }
 
 DocumentoCreato ScriviDocumentoDaProforma(db::Connection &connessione, Destinazione destinazione, qint64 idProforma,
