@@ -1175,8 +1175,6 @@ void Generatore::completaDifferita(Documento &f, std::vector<Documento> &docs)
         Documento &bolla = docs[b];
         bolla.fattura = std::size_t(&f - docs.data());
         f.imponibile += bolla.imponibile;
-        f.iva += bolla.iva;
-        f.totale += bolla.totale;
         f.numeroDettagli += bolla.numeroDettagli;
         f.modalita = bolla.modalita;
         f.noteEsenzione = bolla.noteEsenzione;
@@ -1195,7 +1193,6 @@ void Generatore::completaDifferita(Documento &f, std::vector<Documento> &docs)
                 f.slot[k].aliquota = s.aliquota;
             }
             f.slot[k].imponibile += s.imponibile;
-            f.slot[k].imposta += s.imposta;
         }
         Riga titolo = rigaDescrittiva(u8(" "), QStringLiteral("Riferimento D.D.T. n.%1 del %2")
                                                     .arg(bolla.numero)
@@ -1211,6 +1208,14 @@ void Generatore::completaDifferita(Documento &f, std::vector<Documento> &docs)
             f.righe.push_back(copia);
         }
     }
+    // Each group's tax on its merged taxable amount, rounded once, as the emission and the
+    // invoice's own recalculation compute it.
+    f.iva = Valuta();
+    for (Slot &s : f.slot) {
+        s.imposta = documenti::ImpostaGruppoIva(s.imponibile, s.aliquota);
+        f.iva += s.imposta;
+    }
+    f.totale = f.imponibile + f.iva;
 }
 
 void Generatore::scaricaMagazzino(const Documento &d)
@@ -1618,20 +1623,15 @@ int verifica(db::Connection &c)
                                      "<> TotaleIvaEsclusa OR TotaleDocumento <> TotaleIvaEsclusa + ImportoTotaleIva "
                                      "OR ImportoTotaleIva <> ImportoIva1 + ImportoIva2 + ImportoIva3 + ImportoIva4 + ImportoIva5")
                           .arg(tab)));
-        // Each document rounds the tax of each slot to the cent; a deferred invoice sums the rounded
-        // taxes of its notes. In millionths: the tax x 100 against the taxable amount x the rate.
+        // Each document rounds the tax of each slot to the cent. In millionths: the tax x 100
+        // against the taxable amount x the rate.
         QString fuori;
         for (int k = 1; k <= 5; ++k)
             fuori += QStringLiteral("%1abs(ImportoIva%2 * 100 - ImponibileIva%2 * AliquotaIva%2) > 5000 * n")
                          .arg(k == 1 ? u8("") : u8(" OR "))
                          .arg(k);
         segnala(tab + u8(": slot tax differs from its rate beyond rounding"),
-                conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT *, %2 n FROM %1) WHERE %3")
-                          .arg(tab,
-                               tab == u8("Fatture") ? u8("MAX(1, (SELECT COUNT(*) FROM Fatture_RiferimentoBolle r "
-                                                         "WHERE r.IDFattura = Fatture.IDFattura))")
-                                                    : u8("1"),
-                               fuori)));
+                conta(QStringLiteral("SELECT COUNT(*) FROM (SELECT *, 1 n FROM %1) WHERE %2").arg(tab, fuori)));
     }
     segnala(u8("MovimentiMagazzino: numbering with gaps or duplicates"),
             conta(u8("SELECT COUNT(*) FROM (SELECT COUNT(*) n, COUNT(DISTINCT NumeroDocumento) d, MAX(NumeroDocumento) hi "

@@ -1,5 +1,6 @@
 #include "archive/frmVisualizzaArchivioDocumenti.h"
 
+#include "archive/AlberoClienti.h"
 #include "archive/ModelloAlberoClienti.h"
 #include "archive/ModelloDocumentiArchivio.h"
 #include "archive/VisteArchivio.h"
@@ -17,6 +18,7 @@
 #include "platform/interaction/clsCursorWait.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
 #include "printing/modStampe.h"
 
 #include <QApplication>
@@ -36,7 +38,6 @@
 namespace {
 
 using archivio::larghezzeColonne;
-using archivio::nuovoElenco;
 
 const QString Modulo = QStringLiteral("frmVisualizzaArchivioDocumenti");
 
@@ -61,7 +62,7 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFixedSize(areaElenchi);
-    lvwDocumentiEx = nuovoElenco(QStringLiteral("lvwDocumentiEx"), m_tutte, Frame1);
+    lvwDocumentiEx = ui::nuovaVistaElenco(QStringLiteral("lvwDocumentiEx"), m_tutte, Frame1);
     (new QVBoxLayout(Frame1))->addWidget(lvwDocumentiEx);
 
     fraDocumenti = new QGroupBox(this);
@@ -75,15 +76,10 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
     QPalette grigio = vbuSplitter1->palette();
     grigio.setColor(QPalette::Window, Qt::lightGray);
     vbuSplitter1->setPalette(grigio);
-    tvwClienti = new QTreeView(vbuSplitter1);
-    tvwClienti->setObjectName(QStringLiteral("tvwClienti"));
-    tvwClienti->setModel(m_clienti);
-    tvwClienti->setHeaderHidden(true);
-    tvwClienti->setUniformRowHeights(true);
-    tvwClienti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvwClienti->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvwClienti->setFixedWidth(ui::twipInPixelX(2500));
-    lvwDocumenti = nuovoElenco(QStringLiteral("lvwDocumenti"), m_perCliente, vbuSplitter1);
+    tvwClienti = nuovoAlberoClienti(
+        m_clienti, vbuSplitter1, this, [this](const QModelIndex &nodo) { tvwClienti_NodeClick(nodo); },
+        QStringLiteral("tvwClienti_NodeClick"));
+    lvwDocumenti = ui::nuovaVistaElenco(QStringLiteral("lvwDocumenti"), m_perCliente, vbuSplitter1);
     auto *affiancati = new QHBoxLayout(vbuSplitter1);
     affiancati->setContentsMargins(2, 2, 2, 2);
     affiancati->addWidget(tvwClienti);
@@ -155,27 +151,6 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
     for (int i = 0; i < 2; ++i)
         ui::collega(optTipoVisualizzazione[i], &QRadioButton::clicked, this, [this, i] { optTipoVisualizzazione_Click(i); },
                     QStringLiteral("optTipoVisualizzazione_Click"));
-    ui::collega(tvwClienti, &QTreeView::clicked, this, &frmVisualizzaArchivioDocumenti::tvwClienti_NodeClick,
-                QStringLiteral("tvwClienti_NodeClick"));
-    // A node reached with the keyboard counts as clicked once the keys pause: typing a customer's
-    // name, or running down the tree, reads one customer's documents, not one per key. One pressed
-    // with the mouse is handled by its click.
-    m_nodoDaTastiera = new QTimer(this);
-    m_nodoDaTastiera->setSingleShot(true);
-    m_nodoDaTastiera->setInterval(QApplication::keyboardInputInterval());
-    connect(tvwClienti->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &nodo, const QModelIndex &) {
-                if (nodo.isValid() && QApplication::mouseButtons() == Qt::NoButton)
-                    m_nodoDaTastiera->start();
-                else
-                    m_nodoDaTastiera->stop();
-            });
-    ui::collega(m_nodoDaTastiera, &QTimer::timeout, this,
-                [this] {
-                    if (tvwClienti->currentIndex().isValid())
-                        tvwClienti_NodeClick(tvwClienti->currentIndex());
-                },
-                QStringLiteral("tvwClienti_NodeClick"));
     // Enter on a row opens it as a double click does.
     lvwDocumentiEx->installEventFilter(this);
     lvwDocumenti->installEventFilter(this);
@@ -328,12 +303,8 @@ bool frmVisualizzaArchivioDocumenti::eventFilter(QObject *oggetto, QEvent *event
 void frmVisualizzaArchivioDocumenti::tvwClienti_NodeClick(const QModelIndex &Node)
 {
     const QString chiave = m_clienti->chiave(Node);
-    if (chiave.startsWith(QLatin1Char('c'))) {
-        lblCliente->setText(QStringLiteral("Cliente: ") + m_clienti->testo(Node) + QStringLiteral(" - Mese: TUTTI"));
-    } else if (chiave.startsWith(QLatin1Char('m'))) {
-        lblCliente->setText(QStringLiteral("Cliente: ") + m_clienti->testo(Node.parent()) + QStringLiteral(" - Mese: ") +
-                            archivio::nomeMese(chiave.mid(1, 2).toInt()).toUpper());
-    }
+    if (const auto etichetta = archivio::EtichettaNodo(chiave, m_clienti->testo(Node), m_clienti->testo(Node.parent())))
+        lblCliente->setText(*etichetta);
     CaricaPerCliente(chiave);
 }
 

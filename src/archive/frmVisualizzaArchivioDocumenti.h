@@ -75,7 +75,6 @@ private:
     ModelloDocumentiArchivio *m_tutte = nullptr;
     ModelloDocumentiArchivio *m_perCliente = nullptr;
     ModelloAlberoClienti *m_clienti = nullptr;
-    QTimer *m_nodoDaTastiera = nullptr; // a node reached with the keys, read when they pause
 
     int TipoArchivio = 2;
     QString TabellaArchivio;

@@ -17,7 +17,19 @@ namespace {
 // What "&Ok" opens for each option: an entry-window kind, or 0 for a conversion window.
 constexpr std::array<int, frmSelezioneDocumento::NumeroOpzioni> TipoEmissione = {2, 0, 1, 3, 4, 5, 0, 0};
 
+std::array<frmSelezioneDocumento::ApriConversione, frmSelezioneDocumento::NumeroOpzioni> &conversioni()
+{
+    static std::array<frmSelezioneDocumento::ApriConversione, frmSelezioneDocumento::NumeroOpzioni> apri;
+    return apri;
+}
+
 } // namespace
+
+void frmSelezioneDocumento::ImpostaConversione(int opzione, ApriConversione apri)
+{
+    if (opzione >= 0 && opzione < NumeroOpzioni && TipoEmissione[std::size_t(opzione)] == 0)
+        conversioni()[std::size_t(opzione)] = std::move(apri);
+}
 
 frmSelezioneDocumento::frmSelezioneDocumento(QWidget *genitore) : QWidget(genitore)
 {
@@ -38,8 +50,7 @@ frmSelezioneDocumento::frmSelezioneDocumento(QWidget *genitore) : QWidget(genito
     for (int i = 0; i < NumeroOpzioni; ++i) {
         optTipoDocumento[i] = new QRadioButton(QString::fromUtf8(testi[i]), cornice);
         optTipoDocumento[i]->setObjectName(QStringLiteral("optTipoDocumento_%1").arg(i));
-        // The conversions belong to a subsystem still to come.
-        optTipoDocumento[i]->setEnabled(TipoEmissione[i] != 0);
+        optTipoDocumento[i]->setEnabled(TipoEmissione[i] != 0 || conversioni()[std::size_t(i)]);
         connect(optTipoDocumento[i], &QRadioButton::clicked, this, [this, i] { optTipoDocumento_Click(i); });
         opzioni->addWidget(optTipoDocumento[i]);
     }
@@ -107,8 +118,14 @@ void frmSelezioneDocumento::cmdAzioni_Click(int Index)
 
 void frmSelezioneDocumento::ApriDocumento()
 {
-    if (TipoSelezionato < 0 || TipoSelezionato >= NumeroOpzioni || TipoEmissione[TipoSelezionato] == 0)
+    if (TipoSelezionato < 0 || TipoSelezionato >= NumeroOpzioni)
         return;
+    if (TipoEmissione[TipoSelezionato] == 0) {
+        // A copy: what it opens may plug in something else meanwhile.
+        if (const ApriConversione apri = conversioni()[std::size_t(TipoSelezionato)])
+            apri(this);
+        return;
+    }
     const int tipo = TipoEmissione[TipoSelezionato];
     // An entry window already open keeps its kind: it comes forward as it is.
     ui::apri<frmEmissioneDocumento>(ui::ModoApertura::Figlia, nullptr,

@@ -1,5 +1,6 @@
 #include "warehouse/frmVisualizzaMovimentiMagazzino.h"
 
+#include "archive/AlberoClienti.h"
 #include "archive/ModelloAlberoClienti.h"
 #include "archive/ModelloDocumentiArchivio.h"
 #include "archive/VisteArchivio.h"
@@ -13,6 +14,7 @@
 #include "platform/interaction/clsCursorWait.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/GestoriProtetti.h"
+#include "platform/ui/VistaElenco.h"
 #include "platform/ui/Twips.h"
 #include "warehouse/data/ElenchiMovimenti.h"
 #include "warehouse/frmModificaMovimentiMagazzino.h"
@@ -44,22 +46,17 @@ frmVisualizzaMovimentiMagazzino::frmVisualizzaMovimentiMagazzino(QWidget *genito
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    lvwDocumentiEx = archivio::nuovoElenco(QStringLiteral("lvwDocumentiEx"), m_tutti, Frame1);
+    lvwDocumentiEx = ui::nuovaVistaElenco(QStringLiteral("lvwDocumentiEx"), m_tutti, Frame1);
     (new QVBoxLayout(Frame1))->addWidget(lvwDocumentiEx);
 
     fraDocumenti = new QGroupBox(this);
     fraDocumenti->setObjectName(QStringLiteral("fraDocumenti"));
     lblCliente = new QLabel(fraDocumenti);
     lblCliente->setObjectName(QStringLiteral("lblCliente"));
-    tvwClienti = new QTreeView(fraDocumenti);
-    tvwClienti->setObjectName(QStringLiteral("tvwClienti"));
-    tvwClienti->setModel(m_fornitori);
-    tvwClienti->setHeaderHidden(true);
-    tvwClienti->setUniformRowHeights(true);
-    tvwClienti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvwClienti->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvwClienti->setFixedWidth(ui::twipInPixelX(2500));
-    lvwDocumenti = archivio::nuovoElenco(QStringLiteral("lvwDocumenti"), m_perFornitore, fraDocumenti);
+    tvwClienti = nuovoAlberoClienti(
+        m_fornitori, fraDocumenti, this, [this](const QModelIndex &nodo) { tvwClienti_NodeClick(nodo); },
+        QStringLiteral("tvwClienti_NodeClick"));
+    lvwDocumenti = ui::nuovaVistaElenco(QStringLiteral("lvwDocumenti"), m_perFornitore, fraDocumenti);
     auto *affiancati = new QHBoxLayout;
     affiancati->addWidget(tvwClienti);
     affiancati->addWidget(lvwDocumenti, 1);
@@ -110,15 +107,6 @@ frmVisualizzaMovimentiMagazzino::frmVisualizzaMovimentiMagazzino(QWidget *genito
     for (int i = 0; i < 2; ++i)
         ui::collega(optTipoVisualizzazione[std::size_t(i)], &QRadioButton::clicked, this,
                     [this, i] { optTipoVisualizzazione_Click(i); }, QStringLiteral("optTipoVisualizzazione_Click"));
-    ui::collega(tvwClienti, &QTreeView::clicked, this, &frmVisualizzaMovimentiMagazzino::tvwClienti_NodeClick,
-                QStringLiteral("tvwClienti_NodeClick"));
-    // A node reached with the keyboard counts as clicked; one pressed with the mouse by its click.
-    ui::collega(tvwClienti->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex &nodo, const QModelIndex &) {
-                    if (nodo.isValid() && QApplication::mouseButtons() == Qt::NoButton)
-                        tvwClienti_NodeClick(nodo);
-                },
-                QStringLiteral("tvwClienti_NodeClick"));
     for (QTreeView *elenco : {lvwDocumentiEx, lvwDocumenti})
         ui::collega(elenco, &QTreeView::doubleClicked, this, [this] { cmdShow_Click(); }, QStringLiteral("cmdShow_Click"));
     ui::collega(cmdShow, &QPushButton::clicked, this, &frmVisualizzaMovimentiMagazzino::cmdShow_Click,

@@ -92,7 +92,7 @@ private slots:
         QTEST(documento->windowTitle(), "titolo");
     }
 
-    // The conversions wait for their windows: they cannot be chosen.
+    // A conversion with no window plugged in cannot be chosen.
     void conversioniNonDisponibili()
     {
         AmbienteDocumenti ambiente;

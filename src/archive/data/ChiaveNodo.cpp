@@ -43,4 +43,14 @@ QString nomeMese(int mese)
     return nome.isEmpty() ? nome : nome.left(1).toUpper() + nome.mid(1);
 }
 
+std::optional<QString> EtichettaNodo(const QString &chiave, const QString &testoNodo, const QString &testoGenitore)
+{
+    if (chiave.startsWith(QLatin1Char('c')))
+        return QStringLiteral("Cliente: ") + testoNodo + QStringLiteral(" - Mese: TUTTI");
+    if (chiave.startsWith(QLatin1Char('m')))
+        return QStringLiteral("Cliente: ") + testoGenitore + QStringLiteral(" - Mese: ") +
+               nomeMese(chiave.mid(1, 2).toInt()).toUpper();
+    return std::nullopt;
+}
+
 } // namespace archivio

@@ -41,15 +41,6 @@ QStringList colonneTestata()
     return colonne;
 }
 
-QString inserimento(const QString &tabella, const QStringList &colonne)
-{
-    QStringList segnaposto;
-    for (int i = 0; i < colonne.size(); ++i)
-        segnaposto << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, colonne.join(QLatin1Char(',')),
-                                                                   segnaposto.join(QLatin1Char(',')));
-}
-
 qint64 scriviTestata(db::Connection &connessione, const DocumentoDaRegistrare &d, qint32 numero)
 {
     const DatiTipoDocumento &dati = datiTipo(d.tipo);
@@ -77,7 +68,7 @@ qint64 scriviTestata(db::Connection &connessione, const DocumentoDaRegistrare &d
         valori.emplace_back(static_cast<int>(d.tipo));
         break;
     }
-    auto query = connessione.prepara(inserimento(dati.tabellaTestata, colonne));
+    auto query = connessione.prepara(SqlInserimento(dati.tabellaTestata, colonne));
     for (std::size_t i = 0; i < valori.size(); ++i)
         query.bind(int(i) + 1, valori[i]);
     query.esegui();
@@ -85,6 +76,15 @@ qint64 scriviTestata(db::Connection &connessione, const DocumentoDaRegistrare &d
 }
 
 } // namespace
+
+QString SqlInserimento(const QString &tabella, const QStringList &colonne)
+{
+    QStringList segnaposto;
+    for (int i = 0; i < colonne.size(); ++i)
+        segnaposto << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, colonne.join(QLatin1Char(',')),
+                                                                   segnaposto.join(QLatin1Char(',')));
+}
 
 QStringList ColonneRiepilogoIva()
 {
@@ -124,18 +124,34 @@ void MostraOperazioneAnnullata(bool transazioneAperta, const Errore &errore, con
     ui::mostraErroreOperazione(inizio, errore, modulo, routine, genitore);
 }
 
+void ScriviScadenze(db::Connection &connessione, qint64 id, int registro, const std::vector<Scadenza> &scadenze)
+{
+    auto query = connessione.prepara(QStringLiteral(
+        "INSERT INTO Scadenzario (IDDocumento, IDRegistro, Saldato, Scadenza, avere, dare, Data_Pagamento) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const Scadenza &scadenza : scadenze) {
+        // A row without a due date is not an instalment.
+        if (!scadenza.data.isValid())
+            continue;
+        query.bindTutti({id, registro, scadenza.saldato, scadenza.data, scadenza.avere, scadenza.dare,
+                         scadenza.dataPagamento});
+        query.esegui();
+        query.riavvolgi();
+    }
+}
+
 void ScriviRighe(db::Connection &connessione, const DatiTipoDocumento &dati, const std::vector<RigaDettaglio> &righe,
                  qint64 id)
 {
     const QString collegamento = dati.colonnaCollegamento;
-    auto articolo = connessione.prepara(inserimento(
+    auto articolo = connessione.prepara(SqlInserimento(
         dati.tabellaDettagli,
         {collegamento, QStringLiteral("IDArticolo"), QStringLiteral("CodiceArticolo"), QStringLiteral("Descrizione"),
          QStringLiteral("UnitaMisura"), QStringLiteral("Listino"), QStringLiteral("Quantita"),
          QStringLiteral("PrezzoUnitario"), QStringLiteral("Sconto1"), QStringLiteral("Sconto2"),
          QStringLiteral("Sconto3"), QStringLiteral("TotaleRiga"), QStringLiteral("CodiceIva"),
          QStringLiteral("IDCodiceIva")}));
-    auto descrittiva = connessione.prepara(inserimento(
+    auto descrittiva = connessione.prepara(SqlInserimento(
         dati.tabellaDettagli,
         {collegamento, QStringLiteral("CodiceArticolo"), QStringLiteral("Descrizione"), QStringLiteral("AliquotaIva"),
          QStringLiteral("IDArticolo"), QStringLiteral("Quantita"), QStringLiteral("PrezzoUnitario"),
@@ -165,20 +181,8 @@ namespace {
 
 void scriviScadenze(db::Connection &connessione, const DocumentoDaRegistrare &d, qint64 id)
 {
-    if (!datiTipo(d.tipo).conScadenze)
-        return;
-    auto query = connessione.prepara(QStringLiteral(
-        "INSERT INTO Scadenzario (IDDocumento, IDRegistro, Saldato, Scadenza, avere, dare, Data_Pagamento) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const Scadenza &scadenza : d.scadenze) {
-        // A row without a due date is not an instalment.
-        if (!scadenza.data.isValid())
-            continue;
-        query.bindTutti({id, d.registro, scadenza.saldato, scadenza.data, scadenza.avere, scadenza.dare,
-                         scadenza.dataPagamento});
-        query.esegui();
-        query.riavvolgi();
-    }
+    if (datiTipo(d.tipo).conScadenze)
+        ScriviScadenze(connessione, id, d.registro, d.scadenze);
 }
 
 // The number to register with: the typed one when free, else the next one if the user agrees.

@@ -37,6 +37,9 @@ bool ValidaDocumento(const DocumentoDaRegistrare &documento, QWidget *genitore =
 std::optional<DocumentoRegistrato> RegistraDocumento(const DocumentoDaRegistrare &documento,
                                                      QWidget *genitore = nullptr);
 
+// "INSERT INTO tabella (colonne) VALUES (?, ...)": one placeholder per column; names from fixed lists only.
+QString SqlInserimento(const QString &tabella, const QStringList &colonne);
+
 // The header columns of the five VAT groups, five per group in group order, as the tables spell them,
 // and their values from a summary.
 QStringList ColonneRiepilogoIva();
@@ -45,6 +48,9 @@ std::vector<db::Parametro> ValoriRiepilogoIva(const RiepilogoIva &riepilogo);
 // The lines of the document `id` appended to the line table of its kind, in list order.
 void ScriviRighe(db::Connection &connessione, const DatiTipoDocumento &dati, const std::vector<RigaDettaglio> &righe,
                  qint64 id);
+
+// The instalments of the document `id` appended to the schedule; those without a due date are skipped.
+void ScriviScadenze(db::Connection &connessione, qint64 id, int registro, const std::vector<Scadenza> &scadenze);
 
 // The box of a save undone by an error: "Attenzione! Operazione annullata ..." once the transaction
 // was open, "Errore n." when it had not started.

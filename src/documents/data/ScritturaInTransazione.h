@@ -8,18 +8,24 @@
 
 namespace documenti {
 
+// The box that tells the user why a save was given up: whether the transaction had begun, the error,
+// the routine and the module.
+using BoxErroreTransazione = void (*)(bool transazioneAperta, const Errore &errore, const QString &routine,
+                                      const QString &modulo, QWidget *genitore);
+
 // Runs `scrivi(connessione)` in one transaction and gives what it returns. An error rolls the
-// transaction back before the user reads the message ("Errore n." when it could not begin,
-// "Attenzione! Operazione annullata ..." once it had), and nothing is given.
+// transaction back before the user reads the message (`box`: by default "Errore n." when it could
+// not begin, "Attenzione! Operazione annullata ..." once it had), and nothing is given.
 template <class Scrivi>
 auto ScriviInTransazione(db::Connection &connessione, Scrivi scrivi, const QString &routine, const QString &modulo,
-                         QWidget *genitore) -> std::optional<decltype(scrivi(connessione))>
+                         QWidget *genitore, BoxErroreTransazione box = MostraOperazioneAnnullata)
+    -> std::optional<decltype(scrivi(connessione))>
 {
     std::optional<db::Transazione> transazione;
     try {
         transazione.emplace(connessione);
     } catch (const Errore &errore) {
-        MostraOperazioneAnnullata(false, errore, routine, modulo, genitore);
+        box(false, errore, routine, modulo, genitore);
         return std::nullopt;
     }
     try {
@@ -28,7 +34,7 @@ auto ScriviInTransazione(db::Connection &connessione, Scrivi scrivi, const QStri
         return risultato;
     } catch (const Errore &errore) {
         transazione.reset();
-        MostraOperazioneAnnullata(true, errore, routine, modulo, genitore);
+        box(true, errore, routine, modulo, genitore);
         return std::nullopt;
     }
 }

@@ -18,6 +18,11 @@ const VoceCodiceIva *cercaCodice(const std::vector<VoceCodiceIva> &codici, const
 
 } // namespace
 
+Valuta ImpostaGruppoIva(Valuta imponibile, int aliquota)
+{
+    return imponibile.percentuale(Percentuale::intera(aliquota)).arrotondataAlCentesimo();
+}
+
 const std::vector<VoceCodiceIva> &clsCalcoli::codici() const
 {
     if (m_codici)
@@ -75,7 +80,7 @@ void clsCalcoli::Calcola(const std::vector<RigaDettaglio> &righe)
     for (VoceRiepilogoIva &g : gruppi) {
         // Once on the group's whole taxable amount, to the cent. The line totals are whole cents
         // and the rates whole points, so the percentage is exact and this is the only rounding.
-        g.Imposta = g.Imponibile.percentuale(Percentuale::intera(g.AliquotaIva)).arrotondataAlCentesimo();
+        g.Imposta = ImpostaGruppoIva(g.Imponibile, g.AliquotaIva);
         g.Totale = g.Imponibile + g.Imposta;
         imponibile += g.Imponibile;
         imposta += g.Imposta;

@@ -27,6 +27,9 @@ struct VoceRiepilogoIva {
 inline constexpr int NumeroGruppiIva = 5;
 using RiepilogoIva = std::array<VoceRiepilogoIva, NumeroGruppiIva>;
 
+// The tax of a VAT group: the rate on the group's whole taxable amount, rounded once to the cent.
+Valuta ImpostaGruppoIva(Valuta imponibile, int aliquota);
+
 class clsCalcoli
 {
 public:

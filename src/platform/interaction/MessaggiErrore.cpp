@@ -27,6 +27,13 @@ void mostraErrore(const Errore &errore, const QString &modulo, const QString &ro
               QStringLiteral("Errore - Quorvel"), Pulsanti::Ok, genitore);
 }
 
+void mostraErroreRoutineModulo(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore)
+{
+    messaggio(QStringLiteral("Si e' verificato il seguente errore: \n%1 - %2\nRoutine: %3\nModulo: %4")
+                  .arg(QString::number(errore.numero()), errore.descrizione(), routine, modulo),
+              Icona::Critica, QStringLiteral("Errore - Quorvel"), Pulsanti::Ok, genitore);
+}
+
 void mostraErroreCompatto(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore)
 {
     messaggio(testoConSeparatore(QStringLiteral("-"), errore.numero(), errore.descrizione(), modulo, routine),

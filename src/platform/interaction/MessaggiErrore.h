@@ -10,6 +10,9 @@ namespace ui {
 // Critical box titled "Errore - Quorvel" naming the module and the routine where the error was caught.
 void mostraErrore(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore = nullptr);
 QString testoErrore(int numero, const QString &descrizione, const QString &modulo, const QString &routine);
+// The same box with the routine's line before the module's, as the conversions show it.
+void mostraErroreRoutineModulo(const Errore &errore, const QString &modulo, const QString &routine,
+                               QWidget *genitore = nullptr);
 // The same box for the routines that write "-" without blanks between number and description.
 void mostraErroreCompatto(const Errore &errore, const QString &modulo, const QString &routine, QWidget *genitore = nullptr);
 

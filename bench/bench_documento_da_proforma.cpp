@@ -1,0 +1,178 @@
+// Measures the conversions of a pro-forma on a large database:
+// - the pro-forma list of the year and register, up to the list painted, against its bare query;
+//   the list's fixed cost of appearing (painted with no rows) is measured in the same run and added
+//   to the bare side: shown <= 2 x bare + empty;
+// - a pro-forma of 1,500 lines turned into an invoice and into a delivery note, each against the same
+//   statements run bare in one transaction: conversion <= 2 x bare.
+//
+//   bench_documento_da_proforma <large.mdb> [runs]      (default 7)
+//
+// The large database comes from bench_crea_database_grande and is left as it was: the benchmark works
+// on a copy in a temporary folder, working year 2025. Run it on an X server (xvfb-run -a).
+#include "conversion/data/DocumentoDaProforma.h"
+#include "conversion/frmDocumentoDaProforma.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/data/modMain.h"
+#include "platform/Errore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transazione.h"
+#include "platform/interaction/DialogService.h"
+#include "support/ConversioniDiProva.h"
+#include "support/Misure.h"
+#include "support/NessunDialogo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int RigheProforma = 1500;
+const QDate Oggi(2025, 6, 30);
+
+qint64 numero(const QString &sql)
+{
+    auto query = modMain::ConnessioneDB().prepara(sql);
+    return query.next() ? query.intero(0) : 0;
+}
+
+int proformaNude(const archivio::QueryArchivio &q)
+{
+    auto query = archivio::prepara(modMain::ConnessioneDB(), q);
+    int righe = 0;
+    qint64 somma = 0;
+    while (query.next()) {
+        somma += query.intero(0) + query.intero(1) + query.testo(2).size() + query.valuta(3).decimillesimi() +
+                 query.testo(4).size();
+        ++righe;
+    }
+    if (somma == -1)
+        std::puts("");
+    return righe;
+}
+
+// The conversion's statements without the program: the number, the header copied, the lines copied,
+// and for the invoice its three instalments.
+void conversioneNuda(bool fattura, qint64 proforma)
+{
+    db::Connection &c = modMain::ConnessioneDB();
+    db::Transazione t(c);
+    const QString tabella = fattura ? QStringLiteral("Fatture") : QStringLiteral("Bolle");
+    auto massimo = c.prepara(QStringLiteral("SELECT MAX(NumeroDocumento) FROM %1 WHERE AnnoDocumento = 2025 AND "
+                                            "NumeroRegistro = 1").arg(tabella));
+    massimo.next();
+    const qint64 n = massimo.intero(0) + 1;
+    c.esegui(QStringLiteral("INSERT INTO %1 (IDCliente, TotaleDocumento, NumeroRegistro, TotaleIvaEsclusa, "
+                            "AnnoDocumento, NumeroDocumento, DataDocumento, CodiceIva1, ImponibileIva1, ImportoIva1) "
+                            "SELECT IDCliente, TotaleDocumento, NumeroRegistro, TotaleIvaEsclusa, 2025, ?, '2025-06-30', "
+                            "CodiceIva1, ImponibileIva1, ImportoIva1 FROM Proforma WHERE IDFattura = ?").arg(tabella),
+             {n, proforma});
+    const qint64 id = c.ultimoIdInserito();
+    c.esegui(QStringLiteral("INSERT INTO %1_Dettagli (%2, CodiceArticolo, Descrizione, UnitaMisura, AliquotaIva, "
+                            "Quantita, Listino, PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, IDArticolo, "
+                            "CodiceIva, IDCodiceIva) SELECT ?, CodiceArticolo, Descrizione, UnitaMisura, AliquotaIva, "
+                            "Quantita, Listino, PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, IDArticolo, "
+                            "CodiceIva, IDCodiceIva FROM Proforma_Dettagli WHERE IDFattura = ? ORDER BY IDRiga")
+                 .arg(tabella, fattura ? QStringLiteral("IDFattura") : QStringLiteral("IDBolla")),
+             {id, proforma});
+    if (fattura) {
+        scadenzeNude(c, id);
+    }
+    t.conferma();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!misure::displayDisponibile("bench_documento_da_proforma"))
+        return 2;
+    misure::impostazioniProprie();
+    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    const misure::StatoFile ingresso(percorso);
+    QApplication app(argc, argv);
+    if (argc < 2 || !QFile::exists(percorso)) {
+        std::fprintf(stderr, "usage: bench_documento_da_proforma <large.mdb> [runs]\n");
+        return 2;
+    }
+    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    QTemporaryDir cartella;
+    misure::NessunDialogo dialoghi;
+    ui::impostaDialoghi(&dialoghi);
+    try {
+        if (!apriCopiaPerConversioni(percorso, cartella))
+            return 2;
+
+        frmDocumentoDaProforma finestra;
+        finestra.resize(finestra.sizeHint());
+        finestra.show();
+        QApplication::processEvents();
+        auto *elenco = finestra.findChild<QTreeView *>(QStringLiteral("lvwFatture"));
+        int righe = 0, nude = 0;
+        const std::vector<misure::MisuraPreparata> lista{
+            {[] {}, [&] { nude = proformaNude(conversione::queryElencoProforma(2025, 1)); }},
+            {[] {},
+             [&] {
+                 finestra.CaricaProforma();
+                 elenco->viewport()->repaint();
+                 righe = elenco->model()->rowCount();
+             }},
+            // The same fill for a year without pro-formas: what making the list appear costs.
+            {[] {},
+             [&] {
+                 contesto().annoRiferimento = QStringLiteral("1900");
+                 finestra.CaricaProforma();
+                 elenco->viewport()->repaint();
+                 contesto().annoRiferimento = QStringLiteral("2025");
+             }},
+        };
+        misure::miglioriATurno(1, lista);
+        const std::vector<double> t = misure::miglioriATurno(prove, lista);
+
+        const qint64 proforma = aggiungiProformaDiProva(RigheProforma);
+        const qint64 ultimaFattura = numero(QStringLiteral("SELECT MAX(IDFattura) FROM Fatture"));
+        const qint64 ultimaBolla = numero(QStringLiteral("SELECT MAX(IDBolla) FROM Bolle"));
+        const auto ripristina = [&] { annullaDocumentiDaProforma(ultimaFattura, ultimaBolla); };
+        const auto converti = [&](conversione::Destinazione d) {
+            if (!conversione::CreaDocumentoDaProforma(d, proforma, 1, Oggi))
+                std::exit(2);
+        };
+        const std::vector<misure::MisuraPreparata> conversioni{
+            {ripristina, [&] { converti(conversione::Destinazione::Fattura); }},
+            {ripristina, [&] { conversioneNuda(true, proforma); }},
+            {ripristina, [&] { converti(conversione::Destinazione::DDT); }},
+            {ripristina, [&] { conversioneNuda(false, proforma); }},
+        };
+        misure::miglioriATurno(1, conversioni);
+        const std::vector<double> c = misure::miglioriATurno(prove, conversioni);
+        ripristina();
+
+        bool entro = righe == nude;
+        if (!entro)
+            std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righe, nude);
+        const double limite = 2 * t[0] + t[2];
+        std::printf("pro-forma conversions, year 2025, register 1, best of %d runs\n", prove);
+        std::printf("  pro-forma list %6d rows  bare query %8.2f ms  empty %7.2f ms  shown %8.2f ms  (limit %.2f ms)\n",
+                    righe, t[0], t[2], t[1], limite);
+        entro = entro && t[1] <= limite;
+        const char *nomi[] = {"invoice", "delivery note"};
+        for (int i = 0; i < 2; ++i) {
+            std::printf("  %-13s of %d lines: %.2f ms, bare statements %.2f ms, ratio %.2f (limit 2.00)\n", nomi[i],
+                        RigheProforma, c[2 * i], c[2 * i + 1], c[2 * i] / c[2 * i + 1]);
+            entro = entro && c[2 * i] <= 2 * c[2 * i + 1];
+        }
+        finestra.close();
+        contesto().chiudi();
+        ui::impostaDialoghi(nullptr);
+        return misure::esito(entro, ingresso);
+    } catch (const Errore &errore) {
+        std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
+        return 2;
+    }
+}

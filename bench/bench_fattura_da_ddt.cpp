@@ -1,0 +1,260 @@
+// Measures the deferred invoice on a large database:
+// - the customer tree of the selection window filled, up to the tree painted, against its bare query;
+// - the busiest customer's notes of its busiest month, up to the list painted, against the bare query;
+//   each list's fixed cost of appearing (the same list painted with no rows) is measured in the same
+//   run and added to the bare side: shown <= 2 x bare + empty;
+// - 200 delivery notes of 20 lines invoiced into one invoice, against the same inserts and updates
+//   written bare in one transaction: emission <= 2 x bare.
+//
+//   bench_fattura_da_ddt <large.mdb> [runs]      (default 7)
+//
+// The large database comes from bench_crea_database_grande and is left as it was: the benchmark works
+// on a copy in a temporary folder, working year 2025. Run it on an X server (xvfb-run -a).
+#include "archive/ModelloAlberoClienti.h"
+#include "archive/data/ChiaveNodo.h"
+#include "archive/data/ElenchiArchivio.h"
+#include "conversion/data/BolleDaFatturare.h"
+#include "conversion/data/FatturaDaDDT.h"
+#include "conversion/frmFatturaDaDDT.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/data/modMain.h"
+#include "documents/data/ModalitaPagamento.h"
+#include "documents/data/Scadenze.h"
+#include "platform/Errore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transazione.h"
+#include "platform/interaction/DialogService.h"
+#include "support/ConversioniDiProva.h"
+#include "support/Misure.h"
+#include "support/NessunDialogo.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int NumeroBolle = 200;
+constexpr int RigheBolla = 20;
+const QDate Oggi(2025, 6, 30);
+
+qint64 numero(const QString &sql, std::initializer_list<db::Parametro> parametri)
+{
+    auto query = modMain::ConnessioneDB().prepara(sql);
+    query.bindTutti(parametri);
+    return query.next() ? query.intero(0) : 0;
+}
+
+int clientiNudi()
+{
+    auto query = modMain::ConnessioneDB().prepara(archivio::queryClientiArchivio());
+    int righe = 0;
+    qsizetype caratteri = 0;
+    while (query.next()) {
+        caratteri += query.intero(0) + query.testo(1).size();
+        ++righe;
+    }
+    if (caratteri == -1)
+        std::puts("");
+    return righe;
+}
+
+int bolleNude(const archivio::QueryArchivio &q)
+{
+    auto query = archivio::prepara(modMain::ConnessioneDB(), q);
+    int righe = 0;
+    qint64 somma = 0;
+    while (query.next()) {
+        somma += query.intero(0) + query.intero(1) + query.testo(2).size() + query.testo(3).size() +
+                 query.testo(4).size() + query.testo(5).size() + query.intero(6) + query.testo(7).size();
+        ++righe;
+    }
+    if (somma == -1)
+        std::puts("");
+    return righe;
+}
+
+QModelIndex nodoConChiave(const ModelloAlberoClienti *modello, const QModelIndex &sotto, const QString &chiave)
+{
+    for (int r = 0; r < modello->rowCount(sotto); ++r) {
+        const QModelIndex n = modello->index(r, 0, sotto);
+        if (modello->chiave(n) == chiave)
+            return n;
+    }
+    return {};
+}
+
+// The emission's writes without the program: the header, per note its heading, its lines copied,
+// its reference and its mark, then three instalments; statements prepared once per run.
+void emissioneNuda(const std::vector<qint64> &bolle)
+{
+    db::Connection &c = modMain::ConnessioneDB();
+    db::Transazione t(c);
+    auto testata = c.prepara(QStringLiteral(
+        "INSERT INTO Fatture (TipoDocumento, NumeroDocumento, DataDocumento, AnnoDocumento, NumeroRegistro, "
+        "RiferimentoBolla, IDCliente, IDmodalitaPagamento, TotaleDocumento, CodiceIva1, ImponibileIva1, ImportoIva1) "
+        "VALUES (1, 999999, '2025-06-30', 2025, 1, 'S', 1, 7, 0, 'A', 0, 0)"));
+    testata.esegui();
+    const qint64 id = c.ultimoIdInserito();
+    auto titolo = c.prepara(QStringLiteral("INSERT INTO Fatture_Dettagli (IDFattura, CodiceArticolo, Descrizione, "
+                                           "IDArticolo) VALUES (?, ' ', 'Riferimento', -5)"));
+    auto righe = c.prepara(QStringLiteral(
+        "INSERT INTO Fatture_Dettagli (IDFattura, CodiceArticolo, Descrizione, UnitaMisura, AliquotaIva, Quantita, "
+        "Listino, PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, IDArticolo, CodiceIva, IDCodiceIva) SELECT ?, "
+        "CodiceArticolo, Descrizione, UnitaMisura, AliquotaIva, Quantita, Listino, PrezzoUnitario, Sconto1, Sconto2, "
+        "Sconto3, TotaleRiga, IDArticolo, CodiceIva, IDCodiceIva FROM Bolle_Dettagli WHERE IDBolla = ? ORDER BY IDRiga"));
+    auto riferimento = c.prepara(QStringLiteral(
+        "INSERT INTO Fatture_RiferimentoBolle (IDFattura, DataBolla, IDBolla, NumeroBolla) VALUES (?, '2025-06-15', ?, 0)"));
+    auto segna = c.prepara(QStringLiteral(
+        "UPDATE Bolle SET EmessaFattura = 'S', DataFattura = '2025-06-30', NumeroFattura = 999999 WHERE IDBolla = ?"));
+    for (qint64 b : bolle) {
+        titolo.bindTutti({id});
+        titolo.esegui();
+        titolo.riavvolgi();
+        righe.bindTutti({id, b});
+        righe.esegui();
+        righe.riavvolgi();
+        riferimento.bindTutti({id, b});
+        riferimento.esegui();
+        riferimento.riavvolgi();
+        segna.bindTutti({b});
+        segna.esegui();
+        segna.riavvolgi();
+    }
+    scadenzeNude(c, id);
+    t.conferma();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!misure::displayDisponibile("bench_fattura_da_ddt"))
+        return 2;
+    misure::impostazioniProprie();
+    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    const misure::StatoFile ingresso(percorso);
+    QApplication app(argc, argv);
+    if (argc < 2 || !QFile::exists(percorso)) {
+        std::fprintf(stderr, "usage: bench_fattura_da_ddt <large.mdb> [runs]\n");
+        return 2;
+    }
+    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    QTemporaryDir cartella;
+    misure::NessunDialogo dialoghi;
+    ui::impostaDialoghi(&dialoghi);
+    try {
+        if (!apriCopiaPerConversioni(percorso, cartella))
+            return 2;
+        const qint64 anno = 2025;
+        contesto().annoRiferimento = QString::number(anno);
+        const int registro = 1;
+        // The busiest customer of the year's notes, its busiest month, and a customer without notes.
+        const qint64 cliente = numero(QStringLiteral("SELECT IDCliente FROM Bolle WHERE AnnoDocumento = ? AND "
+                                                     "NumeroRegistro = ? GROUP BY IDCliente ORDER BY count(*) DESC LIMIT 1"),
+                                      {anno, registro});
+        const int mese = int(numero(QStringLiteral("SELECT CAST(substr(DataDocumento, 6, 2) AS INTEGER) FROM Bolle WHERE "
+                                                   "IDCliente = ? AND AnnoDocumento = ? AND NumeroRegistro = ? GROUP BY 1 "
+                                                   "ORDER BY count(*) DESC LIMIT 1"),
+                                    {cliente, anno, registro}));
+        const qint64 senzaBolle = numero(QStringLiteral("SELECT IDCliente FROM Clienti WHERE IDCliente > 0 AND IDCliente "
+                                                        "NOT IN (SELECT IDCliente FROM Bolle) ORDER BY IDCliente LIMIT 1"),
+                                         {});
+
+        frmFatturaDaDDT finestra;
+        finestra.resize(finestra.sizeHint());
+        finestra.show();
+        QApplication::processEvents();
+        auto *albero = finestra.findChild<QTreeView *>(QStringLiteral("tvwClienti"));
+        auto *elenco = finestra.findChild<QTreeView *>(QStringLiteral("lvwBolleCliente"));
+        auto *modello = static_cast<ModelloAlberoClienti *>(albero->model());
+        // The tree with the months of both customers made (by their first click), untimed.
+        const auto preparaMesi = [&] {
+            if (modello->rowCount(modello->radice()) == 0)
+                finestra.CaricaAlberoClienti();
+            for (qint64 c : {cliente, senzaBolle})
+                if (modello->rowCount(modello->nodoCliente(c)) == 0)
+                    finestra.tvwClienti_NodeClick(modello->nodoCliente(c));
+        };
+        // The month node reached in the tree: the window takes it as clicked.
+        const auto clic = [&](qint64 idCliente) {
+            finestra.tvwClienti_NodeClick(nodoConChiave(modello, modello->nodoCliente(idCliente),
+                                                        archivio::chiaveMese(mese, idCliente)));
+        };
+        preparaMesi();
+        int righeClienti = 0, nudeClienti = 0, righeMese = 0, nudeMese = 0;
+        const std::vector<misure::MisuraPreparata> elenchi{
+            {[] {}, [&] { nudeClienti = clientiNudi(); }},
+            {[] {},
+             [&] {
+                 finestra.CaricaAlberoClienti();
+                 albero->viewport()->repaint();
+                 righeClienti = modello->rowCount(modello->radice());
+             }},
+            {[] {},
+             [&] {
+                 modello->impostaClienti({});
+                 albero->viewport()->repaint();
+             }},
+            {preparaMesi,
+             [&] { nudeMese = bolleNude(conversione::queryBolleDaFatturare(anno, registro, cliente, mese)); }},
+            {preparaMesi,
+             [&] {
+                 clic(cliente);
+                 elenco->viewport()->repaint();
+                 righeMese = elenco->model()->rowCount();
+             }},
+            {preparaMesi,
+             [&] {
+                 clic(senzaBolle);
+                 elenco->viewport()->repaint();
+             }},
+        };
+        misure::miglioriATurno(1, elenchi); // warms the caches
+        const std::vector<double> t = misure::miglioriATurno(prove, elenchi);
+
+        // The emission: 200 notes of 20 lines, put back after each run.
+        const std::vector<qint64> bolle = aggiungiBolleDiProva(NumeroBolle, RigheBolla);
+        const conversione::RichiestaFatturaDaDDT richiesta{bolle, registro, Oggi};
+        const auto emetti = [&] {
+            if (!conversione::EmettiFatturaDaDDT(richiesta))
+                std::exit(2);
+        };
+        const auto ripristina = [&] { annullaFattureDiProva(bolle); };
+        const std::vector<misure::MisuraPreparata> emissione{{ripristina, emetti},
+                                                              {ripristina, [&] { emissioneNuda(bolle); }}};
+        misure::miglioriATurno(1, emissione);
+        const std::vector<double> e = misure::miglioriATurno(prove, emissione);
+        ripristina();
+
+        bool entro = righeClienti == nudeClienti && righeMese == nudeMese;
+        if (!entro)
+            std::fprintf(stderr, "rows shown %d/%d, rows of the queries %d/%d\n", righeClienti, righeMese, nudeClienti,
+                         nudeMese);
+        std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno,
+                    registro, cliente, mese, prove);
+        const auto riga = [&](const char *nome, int righe, double nuda, double vuota, double mostrata) {
+            const double limite = 2 * nuda + vuota;
+            std::printf("  %-26s %6d rows  bare query %8.2f ms  empty %7.2f ms  shown %8.2f ms  (limit %.2f ms)\n",
+                        nome, righe, nuda, vuota, mostrata, limite);
+            entro = entro && mostrata <= limite;
+        };
+        riga("customer tree", righeClienti, t[0], t[2], t[1]);
+        riga("busiest customer's month", righeMese, t[3], t[5], t[4]);
+        std::printf("  emission of %d notes x %d lines: %.2f ms, bare writes %.2f ms, ratio %.2f (limit 2.00)\n",
+                    NumeroBolle, RigheBolla, e[0], e[1], e[0] / e[1]);
+        entro = entro && e[0] <= 2 * e[1];
+        finestra.close();
+        contesto().chiudi();
+        ui::impostaDialoghi(nullptr);
+        return misure::esito(entro, ingresso);
+    } catch (const Errore &errore) {
+        std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
+        return 2;
+    }
+}
