@@ -42,21 +42,11 @@ public:
     double em(const QString &testo)
     {
         double somma = 0, finoAllUltimo = 0;
-        const QChar *c = testo.constData();
-        for (qsizetype i = 0; i < testo.size(); ++i) {
-            const char16_t u = c[i].unicode();
-            if (!QChar::isSurrogate(u)) {
-                float &a = m_bmp[u];
-                if (a < 0)
-                    a = static_cast<float>(avanzamento(c + i, 1));
-                somma += a;
-            } else if (QChar::isHighSurrogate(u) && i + 1 < testo.size() && QChar::isLowSurrogate(c[i + 1].unicode())) {
-                somma += avanzamento(c + i, 2);
-                ++i;
-            }
-            if (u != u' ')
+        perCarattere(testo, [&](qsizetype i, double a) {
+            somma += a;
+            if (testo.at(i) != QLatin1Char(' '))
                 finoAllUltimo = somma;
-        }
+        });
         return finoAllUltimo;
     }
 
@@ -64,6 +54,17 @@ public:
     std::vector<double> larghezze(const QString &testo)
     {
         std::vector<double> l(static_cast<size_t>(testo.size()), 0.0);
+        perCarattere(testo, [&](qsizetype i, double a) { l[static_cast<size_t>(i)] = a; });
+        return l;
+    }
+
+private:
+    static constexpr int Em = 1000;
+
+    // Each character's width in ems, with its position (a surrogate pair counts at its first half).
+    template<typename Visita>
+    void perCarattere(const QString &testo, Visita &&visita)
+    {
         const QChar *c = testo.constData();
         for (qsizetype i = 0; i < testo.size(); ++i) {
             const char16_t u = c[i].unicode();
@@ -71,17 +72,13 @@ public:
                 float &a = m_bmp[u];
                 if (a < 0)
                     a = static_cast<float>(avanzamento(c + i, 1));
-                l[static_cast<size_t>(i)] = a;
+                visita(i, a);
             } else if (QChar::isHighSurrogate(u) && i + 1 < testo.size() && QChar::isLowSurrogate(c[i + 1].unicode())) {
-                l[static_cast<size_t>(i)] = avanzamento(c + i, 2);
+                visita(i, avanzamento(c + i, 2));
                 ++i;
             }
         }
-        return l;
     }
-
-private:
-    static constexpr int Em = 1000;
 
     double avanzamento(const QChar *c, int n) const
     {
