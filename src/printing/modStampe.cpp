@@ -21,6 +21,7 @@ void ApplicaStampa(report::DocumentoReport &report, const PreparazioneStampa &st
 {
     report.ripristinaLayout();
     report.impostaDati(stampa.dati);
+    report.impostaNomeFile(stampa.nomeFile);
     for (const ImpostazioneControllo &impostazione : stampa.controlli) {
         if (impostazione.controllo.isEmpty()) {
             if (impostazione.geometria)

@@ -178,12 +178,17 @@ QStringList mesi(const QTreeView *albero, const QModelIndex &cliente, bool soloG
 }
 
 // The invoice prints are modal previews: closed as soon as they show.
-void chiudiAnteprimaModale()
+// Closes the modal window the next step opens; the flag says whether it was a print preview.
+std::shared_ptr<bool> chiudiAnteprimaModale()
 {
-    QTimer::singleShot(0, [] {
-        if (QWidget *modale = QApplication::activeModalWidget())
+    auto anteprima = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [anteprima] {
+        if (QWidget *modale = QApplication::activeModalWidget()) {
+            *anteprima = qobject_cast<report::FinestraAnteprima *>(modale) != nullptr;
             modale->close();
+        }
     });
+    return anteprima;
 }
 
 } // namespace
@@ -582,16 +587,17 @@ private slots:
         clicSullaRiga(elenco, riga);
         report::Report &stampa = report::layout(layout);
         stampa.impostaDati({});
-        chiudiAnteprimaModale();
+        const auto modaleChiusa = chiudiAnteprimaModale();
         premi(f, QStringLiteral("cmdStampa"));
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroDoc")), numero);
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
         if (!intestazione.isEmpty())
             QCOMPARE(stampa.controllo(QStringLiteral("H"), QStringLiteral("lblTitolo")).testo, intestazione);
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
-        // A modeless preview is closed here: the layout keeps it for the next print.
-        QVERIFY(stampa.finestraAnteprima());
-        stampa.finestraAnteprima()->close();
+        // Shown: a modal preview was closed (and freed) by then, a modeless one is closed here.
+        QVERIFY(*modaleChiusa || stampa.finestraAnteprima());
+        if (stampa.finestraAnteprima())
+            stampa.finestraAnteprima()->close();
     }
 
     // A print that fails is reported as given up, naming the routine, and the window stays.

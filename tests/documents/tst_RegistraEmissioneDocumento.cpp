@@ -199,13 +199,17 @@ private slots:
         // "&Stampa" prints it in its kind's layout (the invoice's preview is modal: closed at once).
         const QString layout = QStringList{"arptDDTvb", "arptFatturaImmediatavb", "arptFatturaProformavb",
                                            "arptFatturaDifferitavb", "arptFatturaDifferitavb"}[tipo - 1];
-        QTimer::singleShot(0, [] {
-            if (QWidget *modale = QApplication::activeModalWidget())
+        bool modaleChiusa = false;
+        QTimer::singleShot(0, [&modaleChiusa] {
+            if (QWidget *modale = QApplication::activeModalWidget()) {
+                modaleChiusa = qobject_cast<report::FinestraAnteprima *>(modale) != nullptr;
                 modale->close();
+            }
         });
         premi(f, QStringLiteral("cmdDocumento_2"));
         report::Report &stampa = report::layout(layout);
-        QVERIFY(stampa.finestraAnteprima());
+        // Shown: a modal preview was closed (and freed) by then, a modeless one is still open.
+        QVERIFY(modaleChiusa || stampa.finestraAnteprima());
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("1"));
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
         QCOMPARE(stampa.dati().figli.at(0).valore(0, QStringLiteral("CodiceArticolo")), QStringLiteral("RONDELLA"));
@@ -214,7 +218,8 @@ private slots:
                                                  : QString();
         if (!intestazione.isEmpty())
             QCOMPARE(stampa.controllo(QStringLiteral("H"), QStringLiteral("lblTitolo")).testo, intestazione);
-        stampa.finestraAnteprima()->close();
+        if (stampa.finestraAnteprima())
+            stampa.finestraAnteprima()->close();
         // The tabs no longer enable the frames, and the grid takes nothing.
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
         QVERIFY(!controllo<QGroupBox>(f, QStringLiteral("fraCliente"))->isEnabled());

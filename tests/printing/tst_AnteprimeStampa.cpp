@@ -8,6 +8,7 @@
 #include "core/data/Impostazioni.h"
 #include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
+#include "platform/report/data/PagineAnteprima.h"
 #include "printing/data/ElencoClienti.h"
 #include "printing/data/StampeDocumenti.h"
 #include "printing/modStampe.h"
@@ -77,6 +78,7 @@ private slots:
     {
         report::Report &stampa = applica(PreparaStampaDDT(3, 1));
         QCOMPARE(stampa.contaPagine(), 2);
+        QCOMPARE(stampa.nomeFile(), QStringLiteral("DDT 3-2005"));
         QCOMPARE(testi(stampa, 1, QStringLiteral("Label12")), QStringList{QStringLiteral("1 di 2")});
         QCOMPARE(testi(stampa, 2, QStringLiteral("Label12")), QStringList{QStringLiteral("2 di 2")});
         QCOMPARE(testi(stampa, 1, QStringLiteral("Text22")), QStringList{QStringLiteral("SEGUE")});
@@ -96,9 +98,11 @@ private slots:
     {
         report::Report &nota = applica(PreparaStampaFatturaDifferita(3, 1, QStringLiteral("NOTA DI CREDITO")));
         QCOMPARE(testi(nota, 1, QStringLiteral("lblTitolo")), QStringList{QStringLiteral("NOTA DI CREDITO")});
+        QCOMPARE(nota.nomeFile(), QStringLiteral("Nota di credito 3-2005"));
         report::Report &fattura = applica(PreparaStampaFatturaDifferita(1, 1, QString()));
         QCOMPARE(&fattura, &nota);
         QCOMPARE(testi(fattura, 1, QStringLiteral("lblTitolo")), QStringList{QStringLiteral("FATTURA")});
+        QCOMPARE(fattura.nomeFile(), QStringLiteral("Fattura 1-2005"));
         QCOMPARE(testi(fattura, 1, QStringLiteral("Text39")), QStringList{QStringLiteral("193.627")});
     }
 
@@ -152,9 +156,20 @@ private slots:
                 anteprima->windowTitle() == QLatin1String("Quorvel - Anteprima Elenco Fornitori"))
                 fornitori << anteprima;
         QCOMPARE(fornitori.size(), 2);
+        QCOMPARE(fornitori.first()->pagine()->documento().nomeFile(), QStringLiteral("Elenco fornitori"));
         // The customer list keeps its own caption and heading.
         QCOMPARE(elenco.finestraAnteprima()->windowTitle(), QStringLiteral("Quorvel - Anteprima Elenco Clienti"));
         QCOMPARE(testi(elenco, 1, QStringLiteral("Label1")), QStringList{QStringLiteral("Elenco Clienti")});
+
+        // Closed, the supplier lists' previews are freed, not left hidden until the program ends.
+        for (report::FinestraAnteprima *anteprima : fornitori)
+            anteprima->close();
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *anteprima = qobject_cast<report::FinestraAnteprima *>(w))
+                QVERIFY(anteprima->windowTitle() != QLatin1String("Quorvel - Anteprima Elenco Fornitori"));
+        QCOMPARE(report::istanzeInPiu(), 0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/CartellaProgrammaProvvisoria.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "DocumentiDaStampare.h"
 #include "StampaSenzaFinestra.h"
@@ -37,6 +38,38 @@ const QString DueDocumentiLunghi = QStringLiteral(
     "INSERT INTO Proforma_Dettagli (IDRiga, IDFattura, CodiceArticolo, Descrizione, UnitaMisura, Quantita, "
     "PrezzoUnitario, TotaleRiga, CodiceIva, AliquotaIva) "
     "SELECT 100 + i, 2, 'R' || i, 'Riga ' || i, 'Pz', 1, 25000, 25000, 'A', 22 FROM n;");
+
+// Customer 5 fills every field of the card to its length; invoice 8/reg.1, pro-forma 3 and
+// delivery note 4 are hers, each with a long line description, a price of 10.000.000,00 and a line
+// total of 100.000.000,00: what is wider than its box on paper.
+const QString TestiLunghi = QStringLiteral(
+    "INSERT INTO Clienti (IDCliente, Cliente, ClienteSecondaRiga, Indirizzo, Citta, Provincia, Cap, Stato, Banca, "
+    "PartitaIva, CodiceFiscale) VALUES (5, 'COMMERCIALE FORNITURE INDUSTRIALI MERIDIONALI SRLS', "
+    "'REPARTO ACQUISTI E LOGISTICA DI STABILIMENTO NORD', 'VIA DEI MILLE E DUECENTOCINQUANTA TRAVERSA 12/B', "
+    "'SAN GIOVANNI IN PERSICETO DI SOTTO', 'BO', '40017', 'SVIZZERA', "
+    "'BANCA POPOLARE DELL''EMILIA ROMAGNA AG. 12 BOLOGNA', '01234567890', 'CMMFRN80A01A944X');"
+    "INSERT INTO Fatture (IDFattura, NumeroDocumento, AnnoDocumento, NumeroRegistro, IDCliente, IDDestinazione, "
+    "TipoDocumento, DataDocumento, ModalitaPagamento, TotaleDocumento, TotaleIvaEsclusa, ImportoTotaleIva, "
+    "CodiceIva1, AliquotaIva1, ImponibileIva1, ImportoIva1) VALUES "
+    "(8, 8, 2005, 1, 5, 0, 2, '2005-06-10', 'RIBA 30/60/90 GIORNI FINE MESE DATA FATTURA', 1220000000000, "
+    "1000000000000, 220000000000, 'A', 22, 1000000000000, 220000000000);"
+    "INSERT INTO Fatture_Dettagli (IDRiga, IDFattura, CodiceArticolo, Descrizione, UnitaMisura, Quantita, "
+    "PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, CodiceIva, AliquotaIva) VALUES "
+    "(200, 8, 'VITE10', 'Riferimento D.D.T. n.10 del 30/01/2025', 'Pz', 10, 100000000000, 0, 0, 0, "
+    "1000000000000, 'A', 22);"
+    "INSERT INTO Proforma (IDFattura, NumeroDocumento, AnnoDocumento, NumeroRegistro, IDCliente, IDDestinazione, "
+    "DataDocumento, ModalitaPagamento, TotaleDocumento, TotaleIvaEsclusa, ImportoTotaleIva, CodiceIva1, AliquotaIva1, "
+    "ImponibileIva1, ImportoIva1) VALUES (3, 3, 2005, 1, 5, 0, '2005-06-11', "
+    "'RIBA 30/60/90 GIORNI FINE MESE DATA FATTURA', 1220000000000, 1000000000000, 220000000000, 'A', 22, "
+    "1000000000000, 220000000000);"
+    "INSERT INTO Proforma_Dettagli (IDRiga, IDFattura, CodiceArticolo, Descrizione, UnitaMisura, Quantita, "
+    "PrezzoUnitario, TotaleRiga, CodiceIva, AliquotaIva) VALUES "
+    "(200, 3, 'VITE10', 'Riferimento D.D.T. n.10 del 30/01/2025', 'Pz', 10, 100000000000, 1000000000000, 'A', 22);"
+    "INSERT INTO Bolle (IDBolla, NumeroDocumento, AnnoDocumento, NumeroRegistro, IDCliente, IDDestinazione, "
+    "DataDocumento, Tipo, CausaleTrasporto) VALUES (4, 4, 2005, 1, 5, 0, '2005-06-12', 'V', 'VENDITA');"
+    "INSERT INTO Bolle_Dettagli (IDRiga, IDBolla, CodiceArticolo, Descrizione, UnitaMisura, Quantita) VALUES "
+    "(200, 4, 'VITE10', 'Riferimento D.D.T. n.10 del 30/01/2025 per la consegna al magazzino centrale', 'Pz', "
+    "1234567.5);");
 
 // A 1x1 GIF of one colour.
 QByteArray gif(const char *rgbEsadecimale)
@@ -94,7 +127,7 @@ private slots:
     // The prints only read: one database serves every case.
     void initTestCase()
     {
-        m_database = std::make_unique<DatabaseDiProva>(Fixture + DueDocumentiLunghi);
+        m_database = std::make_unique<DatabaseDiProva>(Fixture + DueDocumentiLunghi + TestiLunghi);
         m_database->apriComeConnessioneProgramma();
         contesto().caricaDati();
         contesto().annoRiferimento = QStringLiteral("2005");
@@ -228,6 +261,40 @@ private slots:
         QCOMPARE(colore == QColor(Qt::red), logoStampato);
     }
 
+    // A document whose every text is as long as its field allows: nothing is cut without a word, the
+    // texts shrink to fit, the amounts and the description come out whole.
+    void testiLunghiInteri_data()
+    {
+        QTest::addColumn<int>("routine");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("D.D.T.") << int(DDT) << 4;
+        QTest::newRow("fattura immediata") << int(Immediata) << 8;
+        QTest::newRow("fattura differita") << int(Differita) << 8;
+        QTest::newRow("pro-forma") << int(Proforma) << 3;
+    }
+    void testiLunghiInteri()
+    {
+        QFETCH(int, routine);
+        QFETCH(int, numero);
+        const report::DocumentoReport documento = stampa(routine, numero, 1);
+        const QStringList tagliati = testiTagliatiSullaCarta(documento, 1);
+        QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join(QLatin1Char('\n'))));
+        QStringList interi{QStringLiteral("Text17"), QStringLiteral("Text21"), QStringLiteral("Text10")};
+        if (routine != DDT)
+            interi << QStringLiteral("Text8") << QStringLiteral("Text31") << QStringLiteral("Text36")
+                   << QStringLiteral("Text60") << QStringLiteral("Text61") << QStringLiteral("Text38");
+        QStringList visti;
+        for (const report::TestoDisegnato &t : documento.testiPagina(1)) {
+            if (!interi.contains(t.controllo) || t.testo.isEmpty())
+                continue;
+            QVERIFY2(!t.tagliato, qPrintable(t.controllo + QStringLiteral(": ") + t.righe.join(QLatin1Char('|'))));
+            QCOMPARE(t.righe, QStringList{t.testo});
+            visti << t.controllo;
+        }
+        visti.removeDuplicates();
+        QCOMPARE(visti.size(), interi.size());
+    }
+
     void riferimento_data()
     {
         QTest::addColumn<int>("routine");
@@ -237,6 +304,9 @@ private slots:
         QTest::newRow("arptFatturaImmediatavb") << int(Immediata) << 1 << "arptFatturaImmediatavb";
         QTest::newRow("arptFatturaDifferitavb") << int(Differita) << 1 << "arptFatturaDifferitavb";
         QTest::newRow("arptFatturaProformavb") << int(Proforma) << 1 << "arptFatturaProformavb";
+        // The long texts shrunk into their boxes, as they look.
+        QTest::newRow("arptFatturaImmediatavb-testiLunghi") << int(Immediata) << 8 << "arptFatturaImmediatavb";
+        QTest::newRow("arptDDTvb-testiLunghi") << int(DDT) << 4 << "arptDDTvb";
     }
 
     // Page 1 of each layout as the user sees it, against its reference picture: a layout that breaks
@@ -248,7 +318,7 @@ private slots:
         QFETCH(QString, layout);
         const report::DocumentoReport documento = stampa(routine, numero, 1);
         QCOMPARE(documento.nome(), layout);
-        const QString differenza = confrontaConRiferimento(documento.immaginePagina(1, 50), layout);
+        const QString differenza = confrontaConRiferimento(documento.immaginePagina(1, 50), QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
     }
 };

@@ -1,6 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/CartellaProgrammaProvvisoria.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "StampaSenzaFinestra.h"
 #include "core/data/ContestoProgramma.h"
@@ -321,6 +322,51 @@ private slots:
         const QString pdf = cartella.filePath(QStringLiteral("scadenzario.pdf"));
         documento.esportaPdf(pdf);
         QCOMPARE(pagineDelPdf(pdf), 3);
+    }
+
+    // Texts as long as their fields allow, on the lists: the customer list's bank, the price list's
+    // title, the invoice list's amounts. Nothing cut without a word; these come out whole.
+    void testiLunghiInteri()
+    {
+        const QString banca = QStringLiteral("BANCA POPOLARE DELL'EMILIA ROMAGNA AG. 12 BOLOGNA");
+        PreparazioneStampa clienti = PreparaElencoClienti(ElencoAnagrafiche::Clienti);
+        report::TabellaReport lunghi({"Cliente", "ClienteSecondaRiga", "Indirizzo", "Cap", "Citta", "Provincia", "Stato",
+                                      "PartitaIva", "Banca", "Telefono", "Fax", "TelefonoCellulare", "PostaElettronica"});
+        lunghi.aggiungiRiga({QStringLiteral("COMMERCIALE FORNITURE INDUSTRIALI MERIDIONALI SRLS"),
+                             QStringLiteral("REPARTO ACQUISTI E LOGISTICA DI STABILIMENTO NORD"),
+                             QStringLiteral("VIA DEI MILLE E DUECENTOCINQUANTA TRAVERSA 12/B"), QStringLiteral("40017"),
+                             QStringLiteral("SAN GIOVANNI IN PERSICETO DI SOTTO"), QStringLiteral("BO"),
+                             QStringLiteral("REPUBBLICA FEDERALE DI GERMANIA"), QStringLiteral("01234567890"), banca,
+                             QStringLiteral("+39 051 12345678"), QStringLiteral("+39 051 12345679"),
+                             QStringLiteral("+39 333 1234567"),
+                             QStringLiteral("ufficio.acquisti@forniture-industriali-meridionali.it")});
+        clienti.dati.principale = lunghi;
+        const report::DocumentoReport elenco = stampaPreparata(clienti);
+        QVERIFY2(testiTagliatiSullaCarta(elenco, 1).isEmpty(), qPrintable(testiTagliatiSullaCarta(elenco, 1).join('\n')));
+        for (const report::TestoDisegnato &t : elenco.testiPagina(1))
+            if (t.controllo == QLatin1String("Text14"))
+                QCOMPARE(t.righe, QStringList{banca});
+
+        const QString titolo = QStringLiteral("Listino prezzi all'ingrosso per rivenditori autorizzati 2005");
+        const report::DocumentoReport prezzi = listino(0, QString(), QString(), titolo);
+        QVERIFY2(testiTagliatiSullaCarta(prezzi, 1).isEmpty(), qPrintable(testiTagliatiSullaCarta(prezzi, 1).join('\n')));
+        for (const report::TestoDisegnato &t : prezzi.testiPagina(1))
+            if (t.controllo == QLatin1String("lblTitolo"))
+                QCOMPARE(t.righe, QStringList{titolo});
+
+        PreparazioneStampa fatture = stampaElencoFatture(1);
+        fatture.dati.principale = report::TabellaReport(
+            {"NumeroDocumento", "DataF", "Cliente", "ModalitaPagamento", "TotaleDocumento"});
+        fatture.dati.principale.aggiungiRiga({QStringLiteral("2147483647"), QStringLiteral("15/01/2005"),
+                                              QStringLiteral("COMMERCIALE FORNITURE INDUSTRIALI MERIDIONALI SRLS"),
+                                              QStringLiteral("RIBA 30/60/90 GIORNI FINE MESE DATA FATTURA"),
+                                              QStringLiteral("9.223.372.036.854,77")});
+        const report::DocumentoReport elencoFatture = stampaPreparata(fatture);
+        QVERIFY2(testiTagliatiSullaCarta(elencoFatture, 1).isEmpty(),
+                 qPrintable(testiTagliatiSullaCarta(elencoFatture, 1).join('\n')));
+        for (const report::TestoDisegnato &t : elencoFatture.testiPagina(1))
+            if (t.controllo == QLatin1String("Text5") || t.controllo == QLatin1String("Text1"))
+                QCOMPARE(t.righe, QStringList{t.testo});
     }
 
     void riferimento_data()

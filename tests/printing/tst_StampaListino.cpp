@@ -3,6 +3,8 @@
 #include "support/CartellaProgrammaProvvisoria.h"
 #include "support/TestRegistry.h"
 
+#include "StampaSenzaFinestra.h"
+
 #include "platform/Errore.h"
 #include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
@@ -192,10 +194,15 @@ private slots:
         QTest::addColumn<QString>("immagine"); // empty: none shown
         QTest::addColumn<bool>("bandaSpostata");
         QTest::addColumn<int>("altezzaSezione"); // 0: the layout's
-        QTest::newRow("nessun logo") << false << false << "" << "" << false << 0;
-        QTest::newRow("logo della ditta") << true << false << "Prezzi 2005" << "logo.gif" << false << 3217;
-        QTest::newRow("logo del listino") << false << true << "" << "lstlogo.gif" << true << 3217;
-        QTest::newRow("entrambi: quello del listino") << true << true << "Prezzi 2005" << "lstlogo.gif" << true << 3217;
+        QTest::addColumn<QRect>("cornice");      // the picture's frame
+        const QRect accanto(50, 50, 4530, 2267);
+        // Below the band (100 + 600) with room, down to where the frame ends.
+        const QRect sottoLaBanda(50, 800, 4530, 1517);
+        QTest::newRow("nessun logo") << false << false << "" << "" << false << 0 << accanto;
+        QTest::newRow("logo della ditta") << true << false << "Prezzi 2005" << "logo.gif" << false << 3217 << sottoLaBanda;
+        QTest::newRow("logo del listino") << false << true << "" << "lstlogo.gif" << true << 3217 << accanto;
+        QTest::newRow("entrambi: quello del listino")
+            << true << true << "Prezzi 2005" << "lstlogo.gif" << true << 3217 << accanto;
     }
     void intestazione()
     {
@@ -205,6 +212,7 @@ private slots:
         QFETCH(QString, immagine);
         QFETCH(bool, bandaSpostata);
         QFETCH(int, altezzaSezione);
+        QFETCH(QRect, cornice);
         if (logoDitta)
             QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), Gif));
         if (logoListino)
@@ -221,7 +229,7 @@ private slots:
 
         const auto foto = controllo(*stampa, QStringLiteral("Image1"));
         QVERIFY(foto);
-        QCOMPARE(foto->geometria, std::optional<QRect>(QRect(50, 50, 4530, 2267)));
+        QCOMPARE(foto->geometria, std::optional<QRect>(cornice));
         QCOMPARE(foto->visibile, std::optional<bool>(!immagine.isEmpty()));
         QCOMPARE(foto->immagine, immagine.isEmpty() ? std::nullopt : std::optional<QString>(m_programma->logo(immagine)));
 
@@ -237,6 +245,30 @@ private slots:
         QCOMPARE(sezione.has_value(), altezzaSezione != 0);
         if (sezione)
             QCOMPARE(sezione->geometria->height(), altezzaSezione);
+    }
+
+    // On the real layout, whichever logo is there, the picture never lies over the band's title.
+    void titoloInVistaColLogo_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("logo.gif") << "logo.gif";
+        QTest::newRow("lstlogo.gif") << "lstlogo.gif";
+    }
+    void titoloInVistaColLogo()
+    {
+        QFETCH(QString, logo);
+        QVERIFY(m_programma->scriviLogo(logo, Gif));
+        report::DocumentoReport listino = testprinting::layoutDelProgramma(QStringLiteral("arptListinovb"));
+        QVERIFY(PreparaListino(listino, 1, 0, QString(), QString(), QStringLiteral("Prezzi 2005")));
+        const auto rettangolo = [&](const QString &nome) {
+            const report::Controllo &c = listino.controllo(QStringLiteral("H"), nome);
+            return QRect(c.x, c.y, c.larghezza, c.altezza);
+        };
+        QVERIFY(listino.controllo(QStringLiteral("H"), QStringLiteral("Image1")).visibile);
+        QVERIFY(listino.controllo(QStringLiteral("H"), QStringLiteral("Label1")).visibile);
+        const QRect foto = rettangolo(QStringLiteral("Image1"));
+        for (const char *nome : {"Label1", "lblTitolo", "txtDescrizione"})
+            QVERIFY2(!foto.intersects(rettangolo(QLatin1String(nome))), nome);
     }
 
     void logoCheNonEUnImmagine()

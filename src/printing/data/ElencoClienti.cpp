@@ -16,6 +16,7 @@ PreparazioneStampa PreparaElencoClienti(ElencoAnagrafiche elenco)
     query.bind(1, QStringLiteral("F"));
     PreparazioneStampa stampa;
     stampa.layout = QStringLiteral("arptElencoClientivb");
+    stampa.nomeFile = fornitori ? QStringLiteral("Elenco fornitori") : QStringLiteral("Elenco clienti");
     stampa.dati.principale = LeggiRighe(query);
     stampa.controlli.push_back({QStringLiteral("H"), QStringLiteral("Label1"),
                                 fornitori ? QStringLiteral("Elenco Fornitori") : QStringLiteral("Elenco Clienti"),

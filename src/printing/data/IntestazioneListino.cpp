@@ -17,6 +17,7 @@ const QRect CorniceLogo(50, 50, 4530, 2267);
 // Room between the picture and what follows it.
 constexpr int StaccoBanda = 500;
 constexpr int StaccoSezione = 950;
+constexpr int StaccoLogo = 100;
 
 ImpostazioneControllo controllo(const QString &nome)
 {
@@ -64,6 +65,11 @@ std::vector<ImpostazioneControllo> ImpostaIntestazioneListino(const QString &des
     if (!logo.isEmpty()) {
         immagine.immagine = logo;
         immagine.visibile = true;
+    }
+    if (!logo.isEmpty() && logo != proprio) {
+        // The firm's logo leaves the band where it is: the picture goes below it, not over its title.
+        const int sotto = layout.banda.y() + layout.banda.height() + StaccoLogo;
+        immagine.geometria = QRect(CorniceLogo.x(), sotto, CorniceLogo.width(), CorniceLogo.bottom() + 1 - sotto);
     }
     controlli.push_back(immagine);
     controlli.push_back(descrizione);

@@ -1,7 +1,7 @@
 #pragma once
 // The heading of the price list: the list's name line and the logo. "lstlogo.gif" is the price
 // list's own picture and moves the title band to its right; without it "logo.gif" serves, and the
-// band stays where the layout puts it.
+// band stays where the layout puts it, with the picture below it so that the title stays in sight.
 #include "platform/report/data/LayoutReport.h"
 #include "printing/data/PreparazioneStampa.h"
 

@@ -24,6 +24,7 @@ struct ImpostazioneControllo {
 
 struct PreparazioneStampa {
     QString layout;
+    QString nomeFile; // what an export proposes ("Fattura 15-2025"); empty: from the preview's caption
     report::DatiReport dati;
     std::vector<ImpostazioneControllo> controlli;
     bool modale = false;

@@ -19,6 +19,7 @@ namespace {
 struct Documento {
     QString layout;
     QString titoloAnteprima; // the preview's caption, also the title of the messages instead of it
+    QString nomeFile;        // what its export is called before the number
     QString testata;
     QString righe;
     QString chiave; // the column linking a line to its header
@@ -30,17 +31,20 @@ struct Documento {
     bool modale;
 };
 
-const Documento DDT{QStringLiteral("arptDDTvb"), QStringLiteral("Quorvel - Anteprima DDT"),
+const Documento DDT{QStringLiteral("arptDDTvb"), QStringLiteral("Quorvel - Anteprima DDT"), QStringLiteral("DDT"),
                     QStringLiteral("Bolle"), QStringLiteral("Bolle_Dettagli"), QStringLiteral("IDBolla"),
                     true, true, RighePerPagina, false, false, false};
 const Documento FatturaImmediata{QStringLiteral("arptFatturaImmediatavb"), QStringLiteral("Quorvel - Anteprima Fattura"),
+                                 QStringLiteral("Fattura"),
                                  QStringLiteral("Fatture"), QStringLiteral("Fatture_Dettagli"), QStringLiteral("IDFattura"),
                                  false, false, RighePerPaginaFatturaImmediata, true, true, true};
 const Documento FatturaProforma{QStringLiteral("arptFatturaProformavb"),
-                                QStringLiteral("Quorvel - Anteprima Preventivo di Spesa"), QStringLiteral("Proforma"),
+                                QStringLiteral("Quorvel - Anteprima Preventivo di Spesa"), QStringLiteral("Fattura proforma"),
+                                QStringLiteral("Proforma"),
                                 QStringLiteral("Proforma_Dettagli"), QStringLiteral("IDFattura"),
                                 false, true, RighePerPagina, true, false, false};
 const Documento FatturaDifferita{QStringLiteral("arptFatturaDifferitavb"), QStringLiteral("Quorvel - Anteprima Fattura"),
+                                 QStringLiteral("Fattura"),
                                  QStringLiteral("Fatture"), QStringLiteral("Fatture_Dettagli"), QStringLiteral("IDFattura"),
                                  false, true, RighePerPagina, true, true, false};
 
@@ -143,6 +147,11 @@ std::optional<PreparazioneStampa> prepara(const Documento &d, qint32 numero, int
     PreparazioneStampa stampa;
     stampa.layout = d.layout;
     stampa.modale = d.modale;
+    // "Fattura 15-2025", "Nota di credito 3-2025"; the register when it is not the first.
+    const QString tipo = titolo.isEmpty() ? d.nomeFile : titolo.left(1) + titolo.mid(1).toLower();
+    stampa.nomeFile = QStringLiteral("%1 %2-%3").arg(tipo).arg(numero).arg(anno);
+    if (registro != 1)
+        stampa.nomeFile += QStringLiteral(" reg. %1").arg(registro);
     if (!titolo.isEmpty())
         stampa.controlli.push_back(testoControllo(QStringLiteral("lblTitolo"), titolo));
 

@@ -6,9 +6,7 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
 #include <memory>
-#include <tuple>
 
 namespace report {
 namespace {
@@ -40,10 +38,33 @@ public:
 
     double passo() const { return m_passo; }
 
+    // The width of `testo` in ems, without the spaces that close it.
+    double em(const QString &testo)
+    {
+        double somma = 0, finoAllUltimo = 0;
+        perCarattere(testo, [&](qsizetype i, double a) {
+            somma += a;
+            if (testo.at(i) != QLatin1Char(' '))
+                finoAllUltimo = somma;
+        });
+        return finoAllUltimo;
+    }
+
     // The width of each character of `testo`, in ems (the second half of a surrogate pair: 0).
     std::vector<double> larghezze(const QString &testo)
     {
         std::vector<double> l(static_cast<size_t>(testo.size()), 0.0);
+        perCarattere(testo, [&](qsizetype i, double a) { l[static_cast<size_t>(i)] = a; });
+        return l;
+    }
+
+private:
+    static constexpr int Em = 1000;
+
+    // Each character's width in ems, with its position (a surrogate pair counts at its first half).
+    template<typename Visita>
+    void perCarattere(const QString &testo, Visita &&visita)
+    {
         const QChar *c = testo.constData();
         for (qsizetype i = 0; i < testo.size(); ++i) {
             const char16_t u = c[i].unicode();
@@ -51,17 +72,13 @@ public:
                 float &a = m_bmp[u];
                 if (a < 0)
                     a = static_cast<float>(avanzamento(c + i, 1));
-                l[static_cast<size_t>(i)] = a;
+                visita(i, a);
             } else if (QChar::isHighSurrogate(u) && i + 1 < testo.size() && QChar::isLowSurrogate(c[i + 1].unicode())) {
-                l[static_cast<size_t>(i)] = avanzamento(c + i, 2);
+                visita(i, avanzamento(c + i, 2));
                 ++i;
             }
         }
-        return l;
     }
-
-private:
-    static constexpr int Em = 1000;
 
     double avanzamento(const QChar *c, int n) const
     {
@@ -80,14 +97,21 @@ private:
     double m_passo = 1.17;
 };
 
-// Each thread keeps its own: the fonts' files are read once per face and thread.
+// Each thread keeps its own: the fonts' files are read once per face and thread. A page uses a
+// handful of faces, looked up once per text.
 Metrica &metricaDi(const Carattere &c)
 {
-    thread_local std::map<std::tuple<QString, bool, bool>, std::unique_ptr<Metrica>> tenute;
-    auto &m = tenute[{c.famiglia, c.grassetto, c.corsivo}];
-    if (!m)
-        m = std::make_unique<Metrica>(c);
-    return *m;
+    struct Tenuta {
+        QString famiglia;
+        bool grassetto, corsivo;
+        std::unique_ptr<Metrica> metrica;
+    };
+    thread_local std::vector<Tenuta> tenute;
+    for (Tenuta &t : tenute)
+        if (t.grassetto == c.grassetto && t.corsivo == c.corsivo && t.famiglia == c.famiglia)
+            return *t.metrica;
+    tenute.push_back({c.famiglia, c.grassetto, c.corsivo, std::make_unique<Metrica>(c)});
+    return *tenute.back().metrica;
 }
 
 double somma(const std::vector<double> &l, qsizetype da, qsizetype a)
@@ -170,8 +194,7 @@ bool eCifra(const QString &testo)
 
 double larghezzaTesto(const Carattere &carattere, double punti, const QString &testo)
 {
-    const std::vector<double> l = metricaDi(carattere).larghezze(testo);
-    return somma(l, 0, senzaSpaziFinali(testo, 0, testo.size())) * punti * 20.0;
+    return metricaDi(carattere).em(testo) * punti * 20.0;
 }
 
 double passoRiga(const Carattere &carattere, double punti)
@@ -194,16 +217,17 @@ TestoAdattato adattaTesto(const Controllo &c, const QString &testo, const QSizeF
 
     if (!c.aCapo) {
         QString riga = testo;
-        riga.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const std::vector<double> l = metrica.larghezze(riga);
-        const double em = somma(l, 0, senzaSpaziFinali(riga, 0, riga.size()));
+        if (riga.contains(QLatin1Char('\n')))
+            riga.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const double em = metrica.em(riga);
         double p = base;
         if (box.width() > 0 && em * base * 20.0 > box.width()) {
             // Widths grow with the size in proportion: the size that fills the box, rounded down.
             p = std::floor(box.width() / (em * 20.0) * 100.0) / 100.0;
             if (p < minimo && !eCifra(riga)) {
                 p = minimo;
-                riga = conPuntini(riga, l, 0, riga.size(), emDisponibili(p), metrica.larghezze(QString(Puntini))[0]);
+                riga = conPuntini(riga, metrica.larghezze(riga), 0, riga.size(), emDisponibili(p),
+                                  metrica.em(QString(Puntini)));
                 r.tagliato = true;
             }
             if (p <= 0)
@@ -250,7 +274,7 @@ TestoAdattato adattaTesto(const Controllo &c, const QString &testo, const QSizeF
             const size_t stanno = std::max<size_t>(1, static_cast<size_t>((box.height() + 0.5) / passo));
             const bool resto = righe.size() > stanno;
             righe.resize(std::min(righe.size(), stanno));
-            const double puntini = metrica.larghezze(QString(Puntini))[0];
+            const double puntini = metrica.em(QString(Puntini));
             for (size_t k = 0; k < righe.size(); ++k) {
                 const Riga &g = righe[k];
                 const bool ultima = k + 1 == righe.size();

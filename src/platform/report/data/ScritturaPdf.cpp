@@ -651,10 +651,10 @@ struct ScritturaPdf::Stato {
         // the box (it should not: then it is clipped as the painter clips it).
         const double passo = scritta.passo;
         bool fuori = scritta.righe.size() * passo > box.height() + 0.5;
-        std::vector<QVarLengthArray<quint32, 64>> glifi(static_cast<size_t>(scritta.righe.size()));
+        QVarLengthArray<QVarLengthArray<quint32, 64>, 1> glifi(scritta.righe.size());
         QVarLengthArray<double, 4> partenze;
         for (qsizetype k = 0; k < scritta.righe.size(); ++k) {
-            auto &g = glifi[static_cast<size_t>(k)];
+            auto &g = glifi[k];
             f->glifi(scritta.righe[k], g);
             qsizetype a = g.size();
             while (a > 0 && f->spazio(g[a - 1]))
@@ -690,7 +690,7 @@ struct ScritturaPdf::Stato {
         }
         for (qsizetype k = 0; k < partenze.size(); ++k) {
             const double base = box.top() + f->ascendente() * scala + k * passo;
-            const auto &g = glifi[static_cast<size_t>(k)];
+            const auto &g = glifi[k];
             contenuto << "1 0 0 -1 " << partenze[k] << " " << base << " Tm ";
             scriviGlifi(contenuto, g, 0, g.size());
             contenuto << " Tj\n";
