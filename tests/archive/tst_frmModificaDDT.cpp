@@ -243,7 +243,8 @@ private slots:
         QCOMPARE(ambiente.aperta<frmModificaDDT>(), f);
         QCOMPARE(f->windowTitle(), QStringLiteral("D.D.T. N. 8"));
         // The failed key is not kept: the note shown is the one read again and printed.
-        QCOMPARE(ApriDDTEsistente(8, 2), nullptr);
+        QCOMPARE(apri(ambiente, 7), f);
+        QCOMPARE(ApriDDTEsistente(7, 2), nullptr);
         QCOMPARE(f->NumeroRegistro(), 1);
         const int messaggi = int(ambiente.dialoghi.messaggi.size());
         premi(f, QStringLiteral("cmdDocumento_0"));
@@ -251,6 +252,7 @@ private slots:
         premi(f, QStringLiteral("cmdDocumento_1"));
         QCOMPARE(ambiente.dialoghi.messaggi.size(), messaggi + 1); // the question, no failed load
         QVERIFY(!f->InModifica());
+        QCOMPARE(f->windowTitle(), QStringLiteral("D.D.T. N. 7"));
         report::Report &ddt = report::layout(QStringLiteral("arptDDTvb"));
         ddt.impostaDati({});
         QTimer::singleShot(0, [] {
@@ -258,7 +260,7 @@ private slots:
                 modale->close();
         });
         premi(f, QStringLiteral("cmdDocumento_2"));
-        QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("8"));
+        QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("7"));
         QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
         if (ddt.finestraAnteprima())
             ddt.finestraAnteprima()->close();

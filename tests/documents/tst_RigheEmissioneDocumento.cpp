@@ -430,7 +430,7 @@ private slots:
         // 91.485.000,00 x 9.999.999 fits; with its 5 % it does not.
         scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("9999999"));
         scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("107000000"));
-        QCOMPARE(campo(f, "txtTotaleRiga")->text(), QStringLiteral("914.849.999.085.150,00"));
+        QCOMPARE(campo(f, "txtTotaleRiga")->text(), QStringLiteral("914.849.908.515.000,00"));
         premi(f, QStringLiteral("cmdDettagli_1"));
         overflow(4);
         QCOMPARE(pulsante(f, 1)->text(), QStringLiteral("Aggiorna"));

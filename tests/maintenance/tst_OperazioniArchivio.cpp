@@ -312,7 +312,17 @@ private slots:
                 colonne << info.testo(1);
             reali[elenco.testo(0)] = colonne;
         }
-        QCOMPARE(manutenzione::tabelleDelProgramma(), reali);
+        const auto delProgramma = manutenzione::tabelleDelProgramma();
+        QStringList nomiDelProgramma, nomiReali;
+        for (const auto &[tabella, colonne] : delProgramma)
+            nomiDelProgramma << tabella;
+        for (const auto &[tabella, colonne] : reali)
+            nomiReali << tabella;
+        QCOMPARE(nomiDelProgramma, nomiReali);
+        for (const auto &[tabella, colonne] : reali)
+            QVERIFY2(delProgramma.at(tabella) == colonne,
+                     qPrintable(tabella + QStringLiteral(": ") + delProgramma.at(tabella).join(QLatin1Char(',')) +
+                                QStringLiteral(" / ") + colonne.join(QLatin1Char(','))));
         QCOMPARE(reali.size(), std::size_t(24));
     }
 

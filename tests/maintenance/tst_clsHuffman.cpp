@@ -479,7 +479,7 @@ void tst_clsHuffman::encodeFileFailureKeepsPreviousBackup_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("source missing") << "missing" << "-2147221504\nSorgente Data base non esiste";
     QTest::newRow("source is a folder") << "folder" << "-2147221504\nSorgente Data base non esiste";
-    QTest::newRow("source empty") << "empty" << "9\nIndice non compreso nell'intervallo";
+    QTest::newRow("source empty") << "empty" << "9\nIl file è vuoto: non contiene alcun dato.";
     QTest::newRow("destination folder missing") << "nofolder" << "76\nImpossibile trovare il percorso";
     QTest::newRow("medium full while writing") << "full" << "61\nDisco pieno";
 }
@@ -586,7 +586,7 @@ void tst_clsHuffman::decodeFileFailureKeepsDatabase_data()
     QTest::newRow("damaged backup") << setByte(GoldenAbc, 18, 0x0F) << obj << "clsHuffman.Decode()" << Corrupt;
     QTest::newRow("empty stored backup") << hex("48 45 30 0D") << obj << "clsHuffman.Decode()" << Corrupt;
     QTest::newRow("backup file empty") << QByteArray("") << qint32(9) << "clsHuffman.DecodeFile()"
-                                       << "Indice non compreso nell'intervallo";
+                                       << "Il file è vuoto: non contiene alcun dato.";
     QTest::newRow("work folder missing") << GoldenAbc << qint32(76) << "clsHuffman.DecodeFile()"
                                          << "Impossibile trovare il percorso";
 }

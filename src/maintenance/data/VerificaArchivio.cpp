@@ -69,7 +69,8 @@ std::map<QString, QStringList> tabelleDelProgramma()
         std::map<QString, QStringList> elenco;
         static const QRegularExpression tabella(QStringLiteral("CREATE TABLE (\\w+) \\((.*?)\\n\\)"),
                                                 QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression colonna(QStringLiteral("^\\s*(\\w+)"));
+        // A name is a word or, with other characters in it, quoted ("GG-1").
+        static const QRegularExpression colonna(QStringLiteral("^\\s*(\"[^\"]+\"|\\w+)"));
         static const QStringList vincoli{QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"), QStringLiteral("FOREIGN"),
                                          QStringLiteral("CHECK"), QStringLiteral("CONSTRAINT")};
         auto trovate = tabella.globalMatch(db::schemaDelProgramma());
@@ -79,7 +80,7 @@ std::map<QString, QStringList> tabelleDelProgramma()
             for (const QString &riga : t.captured(2).split(QLatin1Char('\n'))) {
                 const auto c = colonna.match(riga);
                 if (c.hasMatch() && !vincoli.contains(c.captured(1), Qt::CaseInsensitive))
-                    colonne << c.captured(1);
+                    colonne << c.captured(1).remove(QLatin1Char('"'));
             }
             elenco[t.captured(1)] = colonne;
         }

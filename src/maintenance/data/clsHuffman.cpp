@@ -328,7 +328,7 @@ public:
         // the codec has always given it.
         if (st.st_size == 0)
             throw HuffmanError(HuffmanError::SubscriptOutOfRange, source,
-                               QStringLiteral("Il file è vuoto: non contiene alcun dato (%1).").arg(fileName));
+                               QStringLiteral("Il file è vuoto: non contiene alcun dato."));
         m_n = st.st_size;
     }
     ~FileInLettura()
