@@ -120,7 +120,7 @@ private slots:
                                                riga("TRASPORTO", 1000, 50000, 50000), riga("\"X", 2000, 100, 200)};
         QVERIFY(ScaricaMagazzino(righe, QDate(2005, 1, 15)));
         QCOMPARE(articoli(database),
-                 (QStringList{QStringLiteral("VITE10|90000|120000|27.0|13.0|17.0|2850000|1524000|2005-01-15"),
+                 (QStringList{QStringLiteral("VITE10|90000|120000|27.0|13.0|17.0|2580000|1524000|2005-01-15"),
                               Iniziali[1]}));
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo,

@@ -180,16 +180,18 @@ private slots:
         const QModelIndex rossi = albero->model()->index(2, 0, radice);
         clicSullaRiga(albero, 0); // the root: nothing
         albero->setCurrentIndex(rossi);
-        QCOMPARE(controllo<QLabel>(b, QStringLiteral("lblCliente"))->text(),
-                 QStringLiteral("Fornitore: ROSSI FORNITURE - Mese: TUTTI"));
+        // A node reached with the keys is read once they pause.
+        QTRY_COMPARE(controllo<QLabel>(b, QStringLiteral("lblCliente"))->text(),
+                     QStringLiteral("Fornitore: ROSSI FORNITURE - Mese: TUTTI"));
         QTreeView *perFornitore = vista(b, QStringLiteral("lvwDocumenti"));
         QCOMPARE(perFornitore->model()->rowCount(), 2);
         QCOMPARE(albero->model()->rowCount(rossi), 12);
         QVERIFY(albero->model()->index(0, 0, rossi).data(Qt::FontRole).value<QFont>().bold());
         QVERIFY(!albero->model()->index(2, 0, rossi).data(Qt::FontRole).value<QFont>().bold());
         albero->setCurrentIndex(albero->model()->index(0, 0, rossi));
-        QCOMPARE(controllo<QLabel>(b, QStringLiteral("lblCliente"))->text(),
-                 QStringLiteral("Fornitore: ROSSI FORNITURE - Mese: GENNAIO"));
+        // A node reached with the keys is read once they pause.
+        QTRY_COMPARE(controllo<QLabel>(b, QStringLiteral("lblCliente"))->text(),
+                     QStringLiteral("Fornitore: ROSSI FORNITURE - Mese: GENNAIO"));
         QCOMPARE(perFornitore->model()->rowCount(), 2);
 
         controllo<QRadioButton>(b, QStringLiteral("optTipoVisualizzazione_0"))->click();
