@@ -8,6 +8,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/GestoriProtetti.h"
+#include "platform/ui/LarghezzaTesti.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using documenti::ElencoScadenze;
 using modValidazioneCampi_Caratteri::TipoFiltro;
@@ -162,10 +165,27 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
     connect(m_elenco, &QAbstractItemModel::rowsRemoved, this, &GrigliaScadenze::assicuraCellaCorrente);
     connect(m_elenco, &QAbstractItemModel::modelReset, this, &GrigliaScadenze::assicuraCellaCorrente);
     // Each column as wide as its own width, wider when its heading or its texts need it.
+    // The cells of a column differ only by their texts, so the widest text is the widest cell: only
+    // that one is measured as drawn, and a year's thousands of instalments are sized at once.
+    auto misura = std::make_shared<std::optional<ui::LarghezzaTesti>>();
+    const auto rigaPiuLarga = [this, misura](int colonna) {
+        if (!*misura || misura->value().metriche() != QFontMetricsF(Griglia->font()))
+            misura->emplace(Griglia->font());
+        int piuLarga = -1;
+        qreal massima = -1;
+        for (int riga = 1; riga < m_elenco->Rows(); ++riga) {
+            const qreal larghezza = (*misura)->larghezza(m_elenco->testo(riga, colonna));
+            if (larghezza > massima) {
+                massima = larghezza;
+                piuLarga = riga - 1;
+            }
+        }
+        return piuLarga;
+    };
     const auto adatta = ui::colonneAlContenuto(Griglia, [this](int colonna) {
         const int twip = colonna < m_elenco->Cols() ? m_elenco->ColWidth(colonna) : 0;
         return twip > 0 ? ui::twipInPixelX(twip) : 0;
-    });
+    }, rigaPiuLarga);
     connect(m_elenco, &ElencoScadenze::larghezzaColonnaCambiata, this, adatta);
     connect(m_elenco, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int prima, int ultima) {
         for (int c = prima; c <= ultima; ++c)

@@ -481,6 +481,34 @@ private slots:
         QVERIFY(banco.salva.isEmpty());
     }
 
+    // A year's schedule loaded at once: every column as wide as its widest cell as drawn, wherever
+    // that row lies (here the last of 1,500, past what the view samples by itself), texts with
+    // narrow letters or a letter beyond Latin-1 included.
+    void colonneAlTestoPiuLargo()
+    {
+        Banco banco({}, ElencoScadenze::ColonneScadenzario);
+        std::vector<ElencoScadenze::RigaCaricata> righe(1500);
+        for (std::size_t r = 0; r < righe.size(); ++r)
+            righe[r].celle = QStringList({QString(), QStringLiteral("01/01/2024"), QStringLiteral("1,00"), QString(),
+                                          QString(), QString(), QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiiiiiii"),
+                                          QStringLiteral("1"), QString(), QStringLiteral("lll"), QString()});
+        righe.back().celle[6] = QStringLiteral("RATA WWW");
+        righe.back().celle[9] = QStringLiteral("ÆØÅ Ŵŵ MMMMMMMMMMMMMMMMMMMM");
+        righe.back().celle[2] = QStringLiteral("1.234.567,00");
+        for (int c : {2, 6, 9})
+            banco.griglia.setColWidth(c, 100);
+        banco.griglia.caricaRighe(righe);
+        QTableView *tabella = vista(banco.griglia);
+        for (int c : {2, 6, 9}) {
+            int attesa = 0;
+            for (int r = 0; r < int(righe.size()); ++r)
+                attesa = std::max(attesa, tabella->sizeHintForIndex(tabella->model()->index(r, c)).width() + 1);
+            QVERIFY2(tabella->columnWidth(c) >= attesa, qPrintable(QString::number(c)));
+            QCOMPARE(tabella->columnWidth(c), std::max({attesa, tabella->horizontalHeader()->sectionSizeHint(c),
+                                                        ui::twipInPixelX(banco.griglia.ColWidth(c))}));
+        }
+    }
+
     // The document's instalments: every heading ("Saldato", "Data Pagamento") and every amount shown whole.
     void intestazioniETestiInteri()
     {

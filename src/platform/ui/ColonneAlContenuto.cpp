@@ -38,6 +38,12 @@ void colonneAlContenuto(QAbstractItemView *vista, std::vector<int> minime)
 
 std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function<int(int)> minima)
 {
+    return colonneAlContenuto(vista, std::move(minima), [](int) { return -1; });
+}
+
+std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function<int(int)> minima,
+                                         std::function<int(int)> rigaPiuLarga)
+{
     QHeaderView *colonne = intestazione(vista);
     QAbstractItemModel *modello = vista->model();
     if (!colonne || !modello)
@@ -46,7 +52,15 @@ std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function
     auto attuali = std::make_shared<std::vector<int>>();
     // The view's own hint for a column is its widest cell as the cells are drawn (display formats
     // and margins included); the heading's hint is its caption's.
-    auto adatta = [vista, colonne, minima = std::move(minima), attuali] {
+    const auto contenuto = [vista, modello, rigaPiuLarga = std::move(rigaPiuLarga)](int c) {
+        const int riga = rigaPiuLarga(c);
+        if (riga < 0 || riga >= modello->rowCount())
+            return vista->sizeHintForColumn(c);
+        // As the table measures a cell: the delegate's width plus the grid line.
+        const auto *tabella = qobject_cast<QTableView *>(vista);
+        return vista->sizeHintForIndex(modello->index(riga, c)).width() + (tabella && tabella->showGrid() ? 1 : 0);
+    };
+    auto adatta = [colonne, minima = std::move(minima), attuali, contenuto] {
         for (int c = 0; c < colonne->count(); ++c) {
             if (int(attuali->size()) <= c)
                 attuali->push_back(colonne->sectionSize(c));
@@ -54,7 +68,7 @@ std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function
                 continue;
             const int propria = minima(c);
             const int minimo = propria > 0 ? propria : attuali->at(std::size_t(c));
-            colonne->resizeSection(c, std::max({minimo, colonne->sectionSizeHint(c), vista->sizeHintForColumn(c)}));
+            colonne->resizeSection(c, std::max({minimo, colonne->sectionSizeHint(c), contenuto(c)}));
         }
     };
     adatta();

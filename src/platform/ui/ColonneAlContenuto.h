@@ -17,5 +17,9 @@ void colonneAlContenuto(QAbstractItemView *vista, std::vector<int> minime);
 // The same with each column's own width asked when measuring (0: the width it has now as its
 // least). Returns the measuring, for a caller whose own widths change.
 std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function<int(int)> minima);
+// The same for a model that can tell, by column, the row of its widest text (-1: it cannot): only
+// that cell is measured as drawn, not every row in view, so a list of thousands is sized at once.
+std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function<int(int)> minima,
+                                         std::function<int(int)> rigaPiuLarga);
 
 } // namespace ui

@@ -115,8 +115,6 @@ void ModelloElencoSelezione::aggiungiRiga(qint64 id, const db::Query &riga, cons
 void ModelloElencoSelezione::misuraTestiCon(const QFont &carattere)
 {
     m_metriche.emplace(carattere);
-    for (char16_t c = 0; c < 256; ++c)
-        m_avanzamenti[c] = m_metriche->horizontalAdvance(QChar(c));
     std::fill(m_larghezze.begin(), m_larghezze.end(), 0);
 }
 
@@ -125,14 +123,7 @@ void ModelloElencoSelezione::misuraUltimaCella(int colonna)
     if (!m_metriche || colonna >= int(m_larghezze.size()))
         return;
     const QStringView testo = QStringView(m_testi).sliced(m_inizioCella.back());
-    qreal larghezza = 0;
-    for (const QChar c : testo) {
-        if (c.unicode() >= 256) {
-            larghezza = m_metriche->horizontalAdvance(testo.toString());
-            break;
-        }
-        larghezza += m_avanzamenti[c.unicode()];
-    }
+    const qreal larghezza = m_metriche->larghezza(testo);
     if (larghezza > m_larghezze[std::size_t(colonna)]) {
         m_larghezze[std::size_t(colonna)] = larghezza;
         m_cellePiuLarghe[std::size_t(colonna)] = m_inizioCella.size() - 1;
@@ -143,10 +134,9 @@ qreal ModelloElencoSelezione::larghezzaTesti(int colonna) const
 {
     if (!m_metriche || colonna < 0 || colonna >= int(m_larghezze.size()) || m_larghezze[std::size_t(colonna)] <= 0)
         return 0;
-    // The text laid out as the list will draw it (pairs of letters set closer or wider) may differ
-    // from the sum of its letters by a little either way.
+    // The text laid out as the list will draw it may differ from the sum of its letters.
     const QString testo = testoCella(m_cellePiuLarghe[std::size_t(colonna)]).toString();
-    return std::max(m_larghezze[std::size_t(colonna)], m_metriche->horizontalAdvance(testo));
+    return std::max(m_larghezze[std::size_t(colonna)], m_metriche->metriche().horizontalAdvance(testo));
 }
 
 void ModelloElencoSelezione::pubblicaRighe()

@@ -4,6 +4,8 @@
 // one buffer (no allocation per text), sorting only reorders an index, and the rows added since
 // the last look are announced to the view in one batch. Each column knows its widest text,
 // measured as the rows are added, so that the list can size its columns without a second look.
+#include "platform/ui/LarghezzaTesti.h"
+
 #include <QAbstractTableModel>
 #include <QFontMetricsF>
 #include <QStringList>
@@ -85,8 +87,7 @@ private:
     // The measure: the advance of each Latin-1 character (nearly every text is made only of
     // them, and adding up a table is far cheaper than laying the text out), and per column the
     // widest text found so far, as that sum and as its cell's index in m_inizioCella.
-    std::optional<QFontMetricsF> m_metriche;
-    std::array<qreal, 256> m_avanzamenti{};
+    std::optional<LarghezzaTesti> m_metriche;
     std::vector<qreal> m_larghezze;
     std::vector<std::size_t> m_cellePiuLarghe;
 };
