@@ -21,6 +21,7 @@
 #include "support/ConversioniDiProva.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
+#include "support/QueryNude.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,11 +37,7 @@ namespace {
 constexpr int RigheProforma = 1500;
 const QDate Oggi(2025, 6, 30);
 
-qint64 numero(const QString &sql)
-{
-    auto query = modMain::ConnessioneDB().prepara(sql);
-    return query.next() ? query.intero(0) : 0;
-}
+using misure::numero;
 
 int proformaNude(const archivio::QueryArchivio &q)
 {
@@ -91,22 +88,17 @@ void conversioneNuda(bool fattura, qint64 proforma)
 
 int main(int argc, char **argv)
 {
-    if (!misure::displayDisponibile("bench_documento_da_proforma"))
+    const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_documento_da_proforma", "<large.mdb>");
+    if (!argomenti)
         return 2;
-    misure::impostazioniProprie();
-    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    const misure::StatoFile ingresso(percorso);
+    const int prove = argomenti->prove;
+    const misure::StatoFile &ingresso = argomenti->ingresso;
     QApplication app(argc, argv);
-    if (argc < 2 || !QFile::exists(percorso)) {
-        std::fprintf(stderr, "usage: bench_documento_da_proforma <large.mdb> [runs]\n");
-        return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     QTemporaryDir cartella;
     misure::NessunDialogo dialoghi;
     ui::impostaDialoghi(&dialoghi);
     try {
-        if (!apriCopiaPerConversioni(percorso, cartella))
+        if (!apriCopiaPerConversioni(argomenti->percorso, cartella))
             return 2;
 
         frmDocumentoDaProforma finestra;

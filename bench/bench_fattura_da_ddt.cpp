@@ -28,6 +28,7 @@
 #include "support/ConversioniDiProva.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
+#include "support/QueryNude.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,26 +44,8 @@ constexpr int NumeroBolle = 200;
 constexpr int RigheBolla = 20;
 const QDate Oggi(2025, 6, 30);
 
-qint64 numero(const QString &sql, std::initializer_list<db::Parametro> parametri)
-{
-    auto query = modMain::ConnessioneDB().prepara(sql);
-    query.bindTutti(parametri);
-    return query.next() ? query.intero(0) : 0;
-}
-
-int clientiNudi()
-{
-    auto query = modMain::ConnessioneDB().prepara(archivio::queryClientiArchivio());
-    int righe = 0;
-    qsizetype caratteri = 0;
-    while (query.next()) {
-        caratteri += query.intero(0) + query.testo(1).size();
-        ++righe;
-    }
-    if (caratteri == -1)
-        std::puts("");
-    return righe;
-}
+using misure::nodoConChiave;
+using misure::numero;
 
 int bolleNude(const archivio::QueryArchivio &q)
 {
@@ -77,16 +60,6 @@ int bolleNude(const archivio::QueryArchivio &q)
     if (somma == -1)
         std::puts("");
     return righe;
-}
-
-QModelIndex nodoConChiave(const ModelloAlberoClienti *modello, const QModelIndex &sotto, const QString &chiave)
-{
-    for (int r = 0; r < modello->rowCount(sotto); ++r) {
-        const QModelIndex n = modello->index(r, 0, sotto);
-        if (modello->chiave(n) == chiave)
-            return n;
-    }
-    return {};
 }
 
 // The emission's writes without the program: the header, per note its heading, its lines copied,
@@ -134,22 +107,17 @@ void emissioneNuda(const std::vector<qint64> &bolle)
 
 int main(int argc, char **argv)
 {
-    if (!misure::displayDisponibile("bench_fattura_da_ddt"))
+    const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_fattura_da_ddt", "<large.mdb>");
+    if (!argomenti)
         return 2;
-    misure::impostazioniProprie();
-    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    const misure::StatoFile ingresso(percorso);
+    const int prove = argomenti->prove;
+    const misure::StatoFile &ingresso = argomenti->ingresso;
     QApplication app(argc, argv);
-    if (argc < 2 || !QFile::exists(percorso)) {
-        std::fprintf(stderr, "usage: bench_fattura_da_ddt <large.mdb> [runs]\n");
-        return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     QTemporaryDir cartella;
     misure::NessunDialogo dialoghi;
     ui::impostaDialoghi(&dialoghi);
     try {
-        if (!apriCopiaPerConversioni(percorso, cartella))
+        if (!apriCopiaPerConversioni(argomenti->percorso, cartella))
             return 2;
         const qint64 anno = 2025;
         contesto().annoRiferimento = QString::number(anno);
@@ -189,7 +157,7 @@ int main(int argc, char **argv)
         preparaMesi();
         int righeClienti = 0, nudeClienti = 0, righeMese = 0, nudeMese = 0;
         const std::vector<misure::MisuraPreparata> elenchi{
-            {[] {}, [&] { nudeClienti = clientiNudi(); }},
+            {[] {}, [&] { nudeClienti = misure::nomiNudi(archivio::queryClientiArchivio()); }},
             {[] {},
              [&] {
                  finestra.CaricaAlberoClienti();

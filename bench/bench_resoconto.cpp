@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <cstdio>
@@ -63,15 +64,16 @@ void anteprima(const modStampe::PreparazioneStampa &stampa)
 
 int main(int argc, char **argv)
 {
-    if (!misure::displayDisponibile("bench_resoconto"))
+    const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_resoconto");
+    if (!argomenti)
         return 2;
-    misure::impostazioniProprie();
-    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    const misure::StatoFile ingresso(percorso);
+    const int prove = argomenti->prove;
+    const misure::StatoFile &ingresso = argomenti->ingresso;
     QApplication app(argc, argv);
-    int prove = 7;
+    QTemporaryDir cartella;
     qint64 anno = 0;
-    if (!misure::apriSullUltimoAnno(argc, argv, "bench_resoconto", prove, anno))
+    const QString percorso = misure::apriSullUltimoAnno(argomenti->percorso, cartella, anno);
+    if (percorso.isEmpty())
         return 2;
     misure::NessunDialogo nessunDialogo;
     ui::impostaDialoghi(&nessunDialogo);
