@@ -47,8 +47,6 @@ int main(int argc, char **argv)
     const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_archivio_documenti");
     if (!argomenti)
         return 2;
-    const int prove = argomenti->prove;
-    const misure::StatoFile &ingresso = argomenti->ingresso;
     QApplication app(argc, argv);
     QTemporaryDir cartella;
     // The last year, its first register, its busiest customer and that customer's busiest month.
@@ -145,7 +143,7 @@ int main(int argc, char **argv)
     };
     (void)nodoMese;
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> migliori = misure::miglioriATurno(prove, misure);
+    const std::vector<double> migliori = misure::miglioriATurno(argomenti->prove, misure);
 
     struct Esito {
         const char *nome;
@@ -159,7 +157,7 @@ int main(int argc, char **argv)
         {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6]},
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
-                cliente, mese, prove);
+                cliente, mese, argomenti->prove);
     const double vuoto = migliori[9];
     std::printf("  a list of the window filled and painted with no rows: %.2f ms (%d rows)\n", vuoto, righeVuote);
     bool entro = righeVuote == 0;
@@ -176,5 +174,5 @@ int main(int argc, char **argv)
     std::printf("  painting the customer's list alone: %.2f ms\n", migliori[8]);
     finestra.close();
     modMain::ChiudiConnessione();
-    return misure::esito(entro, ingresso);
+    return misure::esito(entro, argomenti->ingresso);
 }

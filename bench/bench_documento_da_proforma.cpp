@@ -91,8 +91,6 @@ int main(int argc, char **argv)
     const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_documento_da_proforma", "<large.mdb>");
     if (!argomenti)
         return 2;
-    const int prove = argomenti->prove;
-    const misure::StatoFile &ingresso = argomenti->ingresso;
     QApplication app(argc, argv);
     QTemporaryDir cartella;
     misure::NessunDialogo dialoghi;
@@ -125,7 +123,7 @@ int main(int argc, char **argv)
              }},
         };
         misure::miglioriATurno(1, lista);
-        const std::vector<double> t = misure::miglioriATurno(prove, lista);
+        const std::vector<double> t = misure::miglioriATurno(argomenti->prove, lista);
 
         const qint64 proforma = aggiungiProformaDiProva(RigheProforma);
         const qint64 ultimaFattura = numero(QStringLiteral("SELECT MAX(IDFattura) FROM Fatture"));
@@ -142,14 +140,14 @@ int main(int argc, char **argv)
             {ripristina, [&] { conversioneNuda(false, proforma); }},
         };
         misure::miglioriATurno(1, conversioni);
-        const std::vector<double> c = misure::miglioriATurno(prove, conversioni);
+        const std::vector<double> c = misure::miglioriATurno(argomenti->prove, conversioni);
         ripristina();
 
         bool entro = righe == nude;
         if (!entro)
             std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righe, nude);
         const double limite = 2 * t[0] + t[2];
-        std::printf("pro-forma conversions, year 2025, register 1, best of %d runs\n", prove);
+        std::printf("pro-forma conversions, year 2025, register 1, best of %d runs\n", argomenti->prove);
         std::printf("  pro-forma list %6d rows  bare query %8.2f ms  empty %7.2f ms  shown %8.2f ms  (limit %.2f ms)\n",
                     righe, t[0], t[2], t[1], limite);
         entro = entro && t[1] <= limite;
@@ -162,7 +160,7 @@ int main(int argc, char **argv)
         finestra.close();
         contesto().chiudi();
         ui::impostaDialoghi(nullptr);
-        return misure::esito(entro, ingresso);
+        return misure::esito(entro, argomenti->ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 2;

@@ -110,8 +110,6 @@ int main(int argc, char **argv)
     const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_fattura_da_ddt", "<large.mdb>");
     if (!argomenti)
         return 2;
-    const int prove = argomenti->prove;
-    const misure::StatoFile &ingresso = argomenti->ingresso;
     QApplication app(argc, argv);
     QTemporaryDir cartella;
     misure::NessunDialogo dialoghi;
@@ -184,7 +182,7 @@ int main(int argc, char **argv)
              }},
         };
         misure::miglioriATurno(1, elenchi); // warms the caches
-        const std::vector<double> t = misure::miglioriATurno(prove, elenchi);
+        const std::vector<double> t = misure::miglioriATurno(argomenti->prove, elenchi);
 
         // The emission: 200 notes of 20 lines, put back after each run.
         const std::vector<qint64> bolle = aggiungiBolleDiProva(NumeroBolle, RigheBolla);
@@ -197,7 +195,7 @@ int main(int argc, char **argv)
         const std::vector<misure::MisuraPreparata> emissione{{ripristina, emetti},
                                                               {ripristina, [&] { emissioneNuda(bolle); }}};
         misure::miglioriATurno(1, emissione);
-        const std::vector<double> e = misure::miglioriATurno(prove, emissione);
+        const std::vector<double> e = misure::miglioriATurno(argomenti->prove, emissione);
         ripristina();
 
         bool entro = righeClienti == nudeClienti && righeMese == nudeMese;
@@ -205,7 +203,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "rows shown %d/%d, rows of the queries %d/%d\n", righeClienti, righeMese, nudeClienti,
                          nudeMese);
         std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno,
-                    registro, cliente, mese, prove);
+                    registro, cliente, mese, argomenti->prove);
         const auto riga = [&](const char *nome, int righe, double nuda, double vuota, double mostrata) {
             const double limite = 2 * nuda + vuota;
             std::printf("  %-26s %6d rows  bare query %8.2f ms  empty %7.2f ms  shown %8.2f ms  (limit %.2f ms)\n",
@@ -220,7 +218,7 @@ int main(int argc, char **argv)
         finestra.close();
         contesto().chiudi();
         ui::impostaDialoghi(nullptr);
-        return misure::esito(entro, ingresso);
+        return misure::esito(entro, argomenti->ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 2;

@@ -162,10 +162,7 @@ int prove(const misure::ProveInterruzione &p)
         return 1;
     }
 
-    const misure::Figlio figlio{p.programma, {p.database}, [&p] {
-                                    QFile::remove(p.database);
-                                    QFile::copy(p.originale, p.database);
-                                }};
+    const misure::Figlio figlio{p.programma, {p.database}, misure::copiaDi(p.originale, p.database)};
     const qint64 durata = misure::durataIntera(figlio);
     if (durata < 0 || stato(p.database, id, problema) != 0) {
         std::printf("the cancellation does not run to its end %s\n", qPrintable(problema));

@@ -169,12 +169,8 @@ int prove(const misure::ProveInterruzione &p)
     for (Conversione tipo : {Conversione::Differita, Conversione::Fattura, Conversione::DDT}) {
         const char *nome = NomiConversioni[int(tipo)];
         const qint64 id = tipo == Conversione::Differita ? preparato.primaBolla : preparato.proforma;
-        const misure::Figlio figlio{p.programma,
-                                    {p.database, QString::fromLatin1(nome), QString::number(id)},
-                                    [&p] {
-                                        QFile::remove(p.database);
-                                        QFile::copy(p.originale, p.database);
-                                    }};
+        const misure::Figlio figlio{p.programma, {p.database, QString::fromLatin1(nome), QString::number(id)},
+                                    misure::copiaDi(p.originale, p.database)};
         const qint64 durata = misure::durataIntera(figlio);
         if (durata < 0) {
             std::printf("%s: the conversion does not run to its end\n", nome);

@@ -131,10 +131,7 @@ int stato(const QString &percorso, const Stock &prima, QString &problema)
 bool interrompi(const misure::ProveInterruzione &p, const QString &operazione, const QString &partenza,
                 const Stock &iniziale, int prima, int dopo, std::mt19937 &caso)
 {
-    const misure::Figlio figlio{p.programma, {operazione, p.database}, [&] {
-                                    QFile::remove(p.database);
-                                    QFile::copy(partenza, p.database);
-                                }};
+    const misure::Figlio figlio{p.programma, {operazione, p.database}, misure::copiaDi(partenza, p.database)};
     const qint64 durata = misure::durataIntera(figlio);
     if (durata < 0) {
         std::printf("the %s does not run to its end\n", qPrintable(operazione));

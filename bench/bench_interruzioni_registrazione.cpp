@@ -125,10 +125,7 @@ double scaricoIniziale(const QString &percorso)
 int prove(const misure::ProveInterruzione &p)
 {
     const double prima = scaricoIniziale(p.originale);
-    const misure::Figlio figlio{p.programma, {p.database}, [&p] {
-                                    QFile::remove(p.database);
-                                    QFile::copy(p.originale, p.database);
-                                }};
+    const misure::Figlio figlio{p.programma, {p.database}, misure::copiaDi(p.originale, p.database)};
     const qint64 durata = misure::durataIntera(figlio);
     if (durata < 0) {
         std::printf("the registration does not run to its end\n");

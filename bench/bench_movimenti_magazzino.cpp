@@ -39,8 +39,6 @@ int main(int argc, char **argv)
     const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_movimenti_magazzino");
     if (!argomenti)
         return 2;
-    const int prove = argomenti->prove;
-    const misure::StatoFile &ingresso = argomenti->ingresso;
     QApplication app(argc, argv);
     QTemporaryDir cartella;
     // The last year with loads and its busiest supplier.
@@ -134,10 +132,10 @@ int main(int argc, char **argv)
          }},
     };
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> t = misure::miglioriATurno(prove, misure);
+    const std::vector<double> t = misure::miglioriATurno(argomenti->prove, misure);
 
     const char *nomi[] = {"every load of the year in \"Tutti\"", "supplier tree", "a supplier's year"};
-    std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, prove);
+    std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, argomenti->prove);
     bool entro = true;
     for (int i = 0; i < 3; ++i) {
         const double query = t[std::size_t(3 * i)], lista = t[std::size_t(3 * i + 1)], vuoto = t[std::size_t(3 * i + 2)];
@@ -152,5 +150,5 @@ int main(int argc, char **argv)
     }
     finestra.close();
     modMain::ChiudiConnessione();
-    return misure::esito(entro, ingresso);
+    return misure::esito(entro, argomenti->ingresso);
 }

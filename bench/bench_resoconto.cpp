@@ -67,8 +67,6 @@ int main(int argc, char **argv)
     const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_resoconto");
     if (!argomenti)
         return 2;
-    const int prove = argomenti->prove;
-    const misure::StatoFile &ingresso = argomenti->ingresso;
     QApplication app(argc, argv);
     QTemporaryDir cartella;
     qint64 anno = 0;
@@ -119,9 +117,9 @@ int main(int argc, char **argv)
         [&] { anteprima(*stampaScadenze); },
     };
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> m = misure::miglioriATurno(prove, misure);
+    const std::vector<double> m = misure::miglioriATurno(argomenti->prove, misure);
 
-    std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, prove);
+    std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, argomenti->prove);
     const double limiteLista = 2 * m[0] + m[2];
     std::printf("  summary list: %d rows  bare query %8.2f ms  shown %8.2f ms  empty %8.2f ms  ratio %5.2f (limit 1.00)\n",
                 righeMostrate, m[0], m[1], m[2], m[1] / limiteLista);
@@ -136,5 +134,5 @@ int main(int argc, char **argv)
     }
     finestra.reset();
     modMain::ChiudiConnessione();
-    return misure::esito(entro, ingresso);
+    return misure::esito(entro, argomenti->ingresso);
 }

@@ -65,8 +65,6 @@ int main(int argc, char **argv)
     const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_scadenzario");
     if (!argomenti)
         return 2;
-    const int prove = argomenti->prove;
-    const misure::StatoFile &ingresso = argomenti->ingresso;
     QApplication app(argc, argv);
     QTemporaryDir cartella;
     qint64 anno = 0;
@@ -138,10 +136,10 @@ int main(int argc, char **argv)
         {chiudi, [&] { refresh(QStringLiteral("1900")); }},
     };
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> m = misure::miglioriATurno(prove, misure);
+    const std::vector<double> m = misure::miglioriATurno(argomenti->prove, misure);
     chiudi();
 
-    std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, prove);
+    std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, argomenti->prove);
     const double rapportoAvvio = m[1] / m[0];
     std::printf("  start-up, alarm off %8.2f ms  alarm on %8.2f ms (%s instalments listed)  ratio %5.2f (limit 1.50)\n", m[0],
                 m[1], elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), rapportoAvvio);
@@ -156,5 +154,5 @@ int main(int argc, char **argv)
     }
     finestra.reset();
     modMain::ChiudiConnessione();
-    return misure::esito(entro, ingresso);
+    return misure::esito(entro, argomenti->ingresso);
 }

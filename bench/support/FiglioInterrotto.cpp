@@ -73,6 +73,14 @@ int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dop
     return WEXITSTATUS(stato);
 }
 
+std::function<void()> copiaDi(const QString &partenza, const QString &database)
+{
+    return [partenza, database] {
+        QFile::remove(database);
+        QFile::copy(partenza, database);
+    };
+}
+
 qint64 durataIntera(const Figlio &figlio)
 {
     figlio.prepara();

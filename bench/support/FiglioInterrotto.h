@@ -28,6 +28,9 @@ struct Figlio {
     std::function<void()> prepara;
 };
 
+// The `prepara` of most runs: `database` replaced by a copy of `partenza`.
+std::function<void()> copiaDi(const QString &partenza, const QString &database);
+
 // Prepared, run to its end and timed: how long it ran after signalling, in microseconds; -1 when it
 // did not end with 0.
 qint64 durataIntera(const Figlio &figlio);
