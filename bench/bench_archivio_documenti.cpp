@@ -23,6 +23,7 @@
 #include "platform/db/Query.h"
 #include "support/Misure.h"
 #include "support/QueryNude.h"
+#include "support/UltimoAnno.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -35,41 +36,23 @@
 
 namespace {
 
-using misure::fileDaAprire;
 using misure::nodoConChiave;
+using misure::numero;
 using misure::queryNuda;
-
-qint64 numero(const QString &sql, std::initializer_list<db::Parametro> parametri)
-{
-    auto query = modMain::ConnessioneDB().prepara(sql);
-    query.bindTutti(parametri);
-    return query.next() ? query.intero(0) : 0;
-}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (!misure::displayDisponibile("bench_archivio_documenti"))
+    const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_archivio_documenti");
+    if (!argomenti)
         return 2;
-    misure::impostazioniProprie();
-    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    const misure::StatoFile ingresso(percorso);
     QApplication app(argc, argv);
-    if (argc < 2 || !QFile::exists(percorso)) {
-        std::fprintf(stderr, "usage: bench_archivio_documenti <database.mdb> [runs]\n");
-        return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     QTemporaryDir cartella;
-    const QString file = fileDaAprire(percorso, cartella);
-    if (file.isEmpty() || !misure::apriInLettura(file))
-        return 2;
-    contesto().caricaDati();
-
     // The last year, its first register, its busiest customer and that customer's busiest month.
-    const qint64 anno = numero(QStringLiteral("SELECT max(AnnoDocumento) FROM Fatture"), {});
-    contesto().annoRiferimento = QString::number(anno);
+    qint64 anno = 0;
+    if (misure::apriSullUltimoAnno(argomenti->percorso, cartella, anno).isEmpty())
+        return 2;
     const int registro = 1;
     const qint64 cliente = numero(QStringLiteral("SELECT IDCliente FROM Fatture WHERE AnnoDocumento = ? AND NumeroRegistro = ? "
                                                  "AND TipoDocumento IN (2, 1) GROUP BY IDCliente ORDER BY count(*) DESC LIMIT 1"),
@@ -160,7 +143,7 @@ int main(int argc, char **argv)
     };
     (void)nodoMese;
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> migliori = misure::miglioriATurno(prove, misure);
+    const std::vector<double> migliori = misure::miglioriATurno(argomenti->prove, misure);
 
     struct Esito {
         const char *nome;
@@ -174,7 +157,7 @@ int main(int argc, char **argv)
         {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6]},
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
-                cliente, mese, prove);
+                cliente, mese, argomenti->prove);
     const double vuoto = migliori[9];
     std::printf("  a list of the window filled and painted with no rows: %.2f ms (%d rows)\n", vuoto, righeVuote);
     bool entro = righeVuote == 0;
@@ -191,5 +174,5 @@ int main(int argc, char **argv)
     std::printf("  painting the customer's list alone: %.2f ms\n", migliori[8]);
     finestra.close();
     modMain::ChiudiConnessione();
-    return misure::esito(entro, ingresso);
+    return misure::esito(entro, argomenti->ingresso);
 }

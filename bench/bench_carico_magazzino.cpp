@@ -11,18 +11,14 @@
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "platform/db/Transazione.h"
-#include "platform/interaction/DialogService.h"
 #include "platform/money/CalcoloRiga.h"
 #include "support/CaricoDiProva.h"
 #include "support/Misure.h"
-#include "support/NessunDialogo.h"
+
+#include <optional>
 #include "warehouse/data/ModificaCarico.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -125,27 +121,10 @@ void modificaNuda(qint64 id, const magazzino::CaricoDaRegistrare &c)
 
 int main(int argc, char **argv)
 {
-    misure::impostazioniProprie();
-    QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <large.mdb> [runs]\n", argv[0]);
-        return 2;
-    }
-    const QString origine = QString::fromLocal8Bit(argv[1]);
-    const misure::StatoFile ingresso(origine);
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    QTemporaryDir cartella;
-    const QString copia = cartella.filePath(QStringLiteral("copia.mdb"));
-    if (!QFile::copy(origine, copia)) {
-        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
-        return 2;
-    }
-    misure::NessunDialogo dialoghi;
-    ui::impostaDialoghi(&dialoghi);
-    try {
+    return misure::eseguiScritture(argc, argv, [](const QString &copia, int prove) -> std::optional<bool> {
         auto carico = apriConCaricoDiProva(copia, NumeroRighe, 1);
         if (!carico)
-            return 2;
+            return std::nullopt;
         auto &c = *carico;
         registra(c); // warms the caches
         scrittureNude(c);
@@ -160,7 +139,7 @@ int main(int argc, char **argv)
         c.numero = QString::number(modMain::ProssimoNumeroMovimento(QStringLiteral("MovimentiMagazzino")));
         const auto registrato = magazzino::RegistraCarico(c);
         if (!registrato)
-            return 2;
+            return std::nullopt;
         int pezzi = 3;
         const auto salva = [&] {
             pezzi = pezzi == 3 ? 4 : 3;
@@ -178,12 +157,6 @@ int main(int argc, char **argv)
         std::printf("save of that load edited, stock differences included:             %.2f ms\n", modifica[0]);
         std::printf("the same statements bare:                                          %.2f ms (%.2fx, limit %.0fx)\n",
                     modifica[1], rapportoModifica, LimiteRapporto);
-        contesto().chiudi();
-        ui::impostaDialoghi(nullptr);
-        return misure::esito(tempi[0] <= LimiteMs && rapporto <= LimiteRapporto && rapportoModifica <= LimiteRapporto,
-                             ingresso);
-    } catch (const Errore &errore) {
-        std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
-        return 2;
-    }
+        return tempi[0] <= LimiteMs && rapporto <= LimiteRapporto && rapportoModifica <= LimiteRapporto;
+    });
 }

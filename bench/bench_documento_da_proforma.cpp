@@ -21,6 +21,7 @@
 #include "support/ConversioniDiProva.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
+#include "support/QueryNude.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,11 +37,7 @@ namespace {
 constexpr int RigheProforma = 1500;
 const QDate Oggi(2025, 6, 30);
 
-qint64 numero(const QString &sql)
-{
-    auto query = modMain::ConnessioneDB().prepara(sql);
-    return query.next() ? query.intero(0) : 0;
-}
+using misure::numero;
 
 int proformaNude(const archivio::QueryArchivio &q)
 {
@@ -91,22 +88,15 @@ void conversioneNuda(bool fattura, qint64 proforma)
 
 int main(int argc, char **argv)
 {
-    if (!misure::displayDisponibile("bench_documento_da_proforma"))
+    const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_documento_da_proforma", "<large.mdb>");
+    if (!argomenti)
         return 2;
-    misure::impostazioniProprie();
-    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    const misure::StatoFile ingresso(percorso);
     QApplication app(argc, argv);
-    if (argc < 2 || !QFile::exists(percorso)) {
-        std::fprintf(stderr, "usage: bench_documento_da_proforma <large.mdb> [runs]\n");
-        return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     QTemporaryDir cartella;
     misure::NessunDialogo dialoghi;
     ui::impostaDialoghi(&dialoghi);
     try {
-        if (!apriCopiaPerConversioni(percorso, cartella))
+        if (!apriCopiaPerConversioni(argomenti->percorso, cartella))
             return 2;
 
         frmDocumentoDaProforma finestra;
@@ -133,7 +123,7 @@ int main(int argc, char **argv)
              }},
         };
         misure::miglioriATurno(1, lista);
-        const std::vector<double> t = misure::miglioriATurno(prove, lista);
+        const std::vector<double> t = misure::miglioriATurno(argomenti->prove, lista);
 
         const qint64 proforma = aggiungiProformaDiProva(RigheProforma);
         const qint64 ultimaFattura = numero(QStringLiteral("SELECT MAX(IDFattura) FROM Fatture"));
@@ -150,14 +140,14 @@ int main(int argc, char **argv)
             {ripristina, [&] { conversioneNuda(false, proforma); }},
         };
         misure::miglioriATurno(1, conversioni);
-        const std::vector<double> c = misure::miglioriATurno(prove, conversioni);
+        const std::vector<double> c = misure::miglioriATurno(argomenti->prove, conversioni);
         ripristina();
 
         bool entro = righe == nude;
         if (!entro)
             std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righe, nude);
         const double limite = 2 * t[0] + t[2];
-        std::printf("pro-forma conversions, year 2025, register 1, best of %d runs\n", prove);
+        std::printf("pro-forma conversions, year 2025, register 1, best of %d runs\n", argomenti->prove);
         std::printf("  pro-forma list %6d rows  bare query %8.2f ms  empty %7.2f ms  shown %8.2f ms  (limit %.2f ms)\n",
                     righe, t[0], t[2], t[1], limite);
         entro = entro && t[1] <= limite;
@@ -170,7 +160,7 @@ int main(int argc, char **argv)
         finestra.close();
         contesto().chiudi();
         ui::impostaDialoghi(nullptr);
-        return misure::esito(entro, ingresso);
+        return misure::esito(entro, argomenti->ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 2;

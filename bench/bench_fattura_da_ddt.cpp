@@ -28,6 +28,7 @@
 #include "support/ConversioniDiProva.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
+#include "support/QueryNude.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,26 +44,8 @@ constexpr int NumeroBolle = 200;
 constexpr int RigheBolla = 20;
 const QDate Oggi(2025, 6, 30);
 
-qint64 numero(const QString &sql, std::initializer_list<db::Parametro> parametri)
-{
-    auto query = modMain::ConnessioneDB().prepara(sql);
-    query.bindTutti(parametri);
-    return query.next() ? query.intero(0) : 0;
-}
-
-int clientiNudi()
-{
-    auto query = modMain::ConnessioneDB().prepara(archivio::queryClientiArchivio());
-    int righe = 0;
-    qsizetype caratteri = 0;
-    while (query.next()) {
-        caratteri += query.intero(0) + query.testo(1).size();
-        ++righe;
-    }
-    if (caratteri == -1)
-        std::puts("");
-    return righe;
-}
+using misure::nodoConChiave;
+using misure::numero;
 
 int bolleNude(const archivio::QueryArchivio &q)
 {
@@ -77,16 +60,6 @@ int bolleNude(const archivio::QueryArchivio &q)
     if (somma == -1)
         std::puts("");
     return righe;
-}
-
-QModelIndex nodoConChiave(const ModelloAlberoClienti *modello, const QModelIndex &sotto, const QString &chiave)
-{
-    for (int r = 0; r < modello->rowCount(sotto); ++r) {
-        const QModelIndex n = modello->index(r, 0, sotto);
-        if (modello->chiave(n) == chiave)
-            return n;
-    }
-    return {};
 }
 
 // The emission's writes without the program: the header, per note its heading, its lines copied,
@@ -134,22 +107,15 @@ void emissioneNuda(const std::vector<qint64> &bolle)
 
 int main(int argc, char **argv)
 {
-    if (!misure::displayDisponibile("bench_fattura_da_ddt"))
+    const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_fattura_da_ddt", "<large.mdb>");
+    if (!argomenti)
         return 2;
-    misure::impostazioniProprie();
-    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    const misure::StatoFile ingresso(percorso);
     QApplication app(argc, argv);
-    if (argc < 2 || !QFile::exists(percorso)) {
-        std::fprintf(stderr, "usage: bench_fattura_da_ddt <large.mdb> [runs]\n");
-        return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     QTemporaryDir cartella;
     misure::NessunDialogo dialoghi;
     ui::impostaDialoghi(&dialoghi);
     try {
-        if (!apriCopiaPerConversioni(percorso, cartella))
+        if (!apriCopiaPerConversioni(argomenti->percorso, cartella))
             return 2;
         const qint64 anno = 2025;
         contesto().annoRiferimento = QString::number(anno);
@@ -189,7 +155,7 @@ int main(int argc, char **argv)
         preparaMesi();
         int righeClienti = 0, nudeClienti = 0, righeMese = 0, nudeMese = 0;
         const std::vector<misure::MisuraPreparata> elenchi{
-            {[] {}, [&] { nudeClienti = clientiNudi(); }},
+            {[] {}, [&] { nudeClienti = misure::nomiNudi(archivio::queryClientiArchivio()); }},
             {[] {},
              [&] {
                  finestra.CaricaAlberoClienti();
@@ -216,7 +182,7 @@ int main(int argc, char **argv)
              }},
         };
         misure::miglioriATurno(1, elenchi); // warms the caches
-        const std::vector<double> t = misure::miglioriATurno(prove, elenchi);
+        const std::vector<double> t = misure::miglioriATurno(argomenti->prove, elenchi);
 
         // The emission: 200 notes of 20 lines, put back after each run.
         const std::vector<qint64> bolle = aggiungiBolleDiProva(NumeroBolle, RigheBolla);
@@ -229,7 +195,7 @@ int main(int argc, char **argv)
         const std::vector<misure::MisuraPreparata> emissione{{ripristina, emetti},
                                                               {ripristina, [&] { emissioneNuda(bolle); }}};
         misure::miglioriATurno(1, emissione);
-        const std::vector<double> e = misure::miglioriATurno(prove, emissione);
+        const std::vector<double> e = misure::miglioriATurno(argomenti->prove, emissione);
         ripristina();
 
         bool entro = righeClienti == nudeClienti && righeMese == nudeMese;
@@ -237,7 +203,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "rows shown %d/%d, rows of the queries %d/%d\n", righeClienti, righeMese, nudeClienti,
                          nudeMese);
         std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno,
-                    registro, cliente, mese, prove);
+                    registro, cliente, mese, argomenti->prove);
         const auto riga = [&](const char *nome, int righe, double nuda, double vuota, double mostrata) {
             const double limite = 2 * nuda + vuota;
             std::printf("  %-26s %6d rows  bare query %8.2f ms  empty %7.2f ms  shown %8.2f ms  (limit %.2f ms)\n",
@@ -252,7 +218,7 @@ int main(int argc, char **argv)
         finestra.close();
         contesto().chiudi();
         ui::impostaDialoghi(nullptr);
-        return misure::esito(entro, ingresso);
+        return misure::esito(entro, argomenti->ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 2;

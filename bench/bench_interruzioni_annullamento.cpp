@@ -162,20 +162,15 @@ int prove(const misure::ProveInterruzione &p)
         return 1;
     }
 
-    QFile::copy(p.originale, p.database);
-    qint64 durata = 0;
-    if (misure::eseguiFiglio(p.programma.constData(), {p.database}, -1, &durata) != 0 || stato(p.database, id, problema) != 0) {
+    const misure::Figlio figlio{p.programma, {p.database}, misure::copiaDi(p.originale, p.database)};
+    const qint64 durata = misure::durataIntera(figlio);
+    if (durata < 0 || stato(p.database, id, problema) != 0) {
         std::printf("the cancellation does not run to its end %s\n", qPrintable(problema));
         return 1;
     }
     std::mt19937 caso(20261213);
-    int uccisi = 0, intera = 0, annullata = 0, falliti = 0;
-    for (int prova = 0; prova < p.prove; ++prova) {
-        QFile::remove(p.database);
-        QFile::copy(p.originale, p.database);
-        const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata * 11 / 10)(caso);
-        if (misure::eseguiFiglio(p.programma.constData(), {p.database}, dopoUs) == -1)
-            ++uccisi;
+    int intera = 0, annullata = 0, falliti = 0;
+    const int uccisi = misure::uccisioniACaso(figlio, durata, p.prove, caso, [&](qint64 dopoUs) {
         problema.clear();
         switch (stato(p.database, id, problema)) {
         case 1: ++intera; break;
@@ -184,7 +179,7 @@ int prove(const misure::ProveInterruzione &p)
             ++falliti;
             std::printf("killed after %lld us: %s\n", static_cast<long long>(dopoUs), qPrintable(problema));
         }
-    }
+    });
     // Kills that all landed after the work would prove nothing: at least a quarter must land inside.
     const int minimoUccisi = p.prove / 4;
     std::printf("%d runs over %.1f ms: %d killed (at least %d wanted); afterwards %d with the invoice whole, "
@@ -195,5 +190,7 @@ int prove(const misure::ProveInterruzione &p)
 
 int main(int argc, char **argv)
 {
-    return misure::eseguiInterruzioni(argc, argv, "bench_interruzioni_annullamento", figlio, prove);
+    return misure::eseguiInterruzioni(
+        argc, argv, "bench_interruzioni_annullamento", 1,
+        [](const QStringList &argomenti) { return figlio(argomenti[0]); }, prove);
 }

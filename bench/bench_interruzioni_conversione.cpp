@@ -133,55 +133,29 @@ int stato(const QString &percorso, Conversione tipo, const Preparato &p, QString
     return -1;
 }
 
-int esegui(const char *programma, const QString &database, Conversione tipo, qint64 id, qint64 dopoUs,
-           qint64 *durataUs = nullptr)
-{
-    return misure::eseguiFiglio(
-        programma, {database, QString::fromLatin1(NomiConversioni[int(tipo)]), QString::number(id)}, dopoUs, durataUs);
-}
-
 } // namespace
 
-int main(int argc, char **argv)
+// The runs: the documents to convert added to the input's copy, then for each conversion one run to
+// its end to time it and the kills.
+int prove(const misure::ProveInterruzione &p)
 {
-    if (argc >= 5 && QByteArray(argv[1]) == "--figlio") {
-        QCoreApplication app(argc, argv);
-        for (int c = 0; c < 3; ++c)
-            if (QByteArray(argv[3]) == NomiConversioni[c])
-                return figlio(QString::fromLocal8Bit(argv[2]), Conversione(c), QByteArray(argv[4]).toLongLong());
-        return 2;
-    }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_interruzioni_conversione <large.mdb> [runs]\n");
-        return 2;
-    }
-    misure::impostazioniProprie();
-    QCoreApplication app(argc, argv);
-    const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
-    const int prove = argc > 2 ? std::atoi(argv[2]) : 20;
-    const QByteArray programma = QCoreApplication::applicationFilePath().toLocal8Bit();
-
-    QTemporaryDir radice(QFileInfo(ingresso.percorso()).absolutePath() + QStringLiteral("/bench-conversione-XXXXXX"));
-    const QString originale = radice.filePath(QStringLiteral("originale.mdb"));
-    const QString database = radice.filePath(QStringLiteral("dbqveuro.mdb"));
-    QFile::copy(ingresso.percorso(), originale);
-    Preparato p;
+    Preparato preparato;
     {
         misure::NessunDialogo dialoghi;
         ui::impostaDialoghi(&dialoghi);
         try {
-            contesto().apri(originale);
+            contesto().apri(p.originale);
             contesto().caricaDati();
             contesto().annoRiferimento = QStringLiteral("2025");
-            p.primaBolla = aggiungiBolleDiProva(NumeroBolle, RigheBolla).front();
-            p.proforma = aggiungiProformaDiProva(RigheProforma);
+            preparato.primaBolla = aggiungiBolleDiProva(NumeroBolle, RigheBolla).front();
+            preparato.proforma = aggiungiProformaDiProva(RigheProforma);
             auto q = modMain::ConnessioneDB().prepara(QStringLiteral(
                 "SELECT (SELECT MAX(IDFattura) FROM Fatture), (SELECT MAX(IDBolla) FROM Bolle), (SELECT COUNT(*) "
                 "FROM Fatture)"));
             q.next();
-            p.ultimaFattura = q.intero(0);
-            p.ultimaBolla = q.intero(1);
-            p.fatture = q.intero(2);
+            preparato.ultimaFattura = q.intero(0);
+            preparato.ultimaBolla = q.intero(1);
+            preparato.fatture = q.intero(2);
             contesto().chiudi();
         } catch (const Errore &errore) {
             std::fprintf(stderr, "%s\n", qPrintable(errore.descrizione()));
@@ -194,23 +168,18 @@ int main(int argc, char **argv)
     std::mt19937 caso(20261213);
     for (Conversione tipo : {Conversione::Differita, Conversione::Fattura, Conversione::DDT}) {
         const char *nome = NomiConversioni[int(tipo)];
-        const qint64 id = tipo == Conversione::Differita ? p.primaBolla : p.proforma;
-        QFile::remove(database);
-        QFile::copy(originale, database);
-        qint64 durata = 0;
-        if (esegui(programma.constData(), database, tipo, id, -1, &durata) != 0) {
+        const qint64 id = tipo == Conversione::Differita ? preparato.primaBolla : preparato.proforma;
+        const misure::Figlio figlio{p.programma, {p.database, QString::fromLatin1(nome), QString::number(id)},
+                                    misure::copiaDi(p.originale, p.database)};
+        const qint64 durata = misure::durataIntera(figlio);
+        if (durata < 0) {
             std::printf("%s: the conversion does not run to its end\n", nome);
             return 1;
         }
-        int uccisi = 0, niente = 0, tutto = 0, falliti = 0;
-        for (int prova = 0; prova < prove; ++prova) {
-            QFile::remove(database);
-            QFile::copy(originale, database);
-            const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata * 11 / 10)(caso);
-            if (esegui(programma.constData(), database, tipo, id, dopoUs) == -1)
-                ++uccisi;
+        int niente = 0, tutto = 0, falliti = 0;
+        const int uccisi = misure::uccisioniACaso(figlio, durata, p.prove, caso, [&](qint64 dopoUs) {
             QString problema;
-            const int s = stato(database, tipo, p, problema);
+            const int s = stato(p.database, tipo, preparato, problema);
             if (s == 0)
                 ++niente;
             else if (s == 1)
@@ -219,11 +188,24 @@ int main(int argc, char **argv)
                 ++falliti;
                 std::printf("%s killed after %lld us: %s\n", nome, static_cast<long long>(dopoUs), qPrintable(problema));
             }
-        }
+        });
         std::printf("%-9s %d runs over %.1f ms: %d killed; afterwards %d with nothing, %d with the whole document, "
                     "%d wrong\n",
-                    nome, prove, durata / 1000.0, uccisi, niente, tutto, falliti);
+                    nome, p.prove, durata / 1000.0, uccisi, niente, tutto, falliti);
         bene = bene && falliti == 0;
     }
-    return misure::esito(bene, ingresso);
+    return misure::esito(bene, p.ingresso);
+}
+
+int main(int argc, char **argv)
+{
+    return misure::eseguiInterruzioni(
+        argc, argv, "bench_interruzioni_conversione", 3,
+        [](const QStringList &argomenti) {
+            for (int c = 0; c < 3; ++c)
+                if (argomenti[1] == QLatin1String(NomiConversioni[c]))
+                    return figlio(argomenti[0], Conversione(c), argomenti[2].toLongLong());
+            return 2;
+        },
+        prove);
 }

@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -127,25 +128,19 @@ int stato(const QString &percorso, const Stock &prima, QString &problema)
 
 // Kills the child `prove` times at random moments of `operazione` on copies of `partenza`; the
 // states found afterwards must be `prima` or `dopo`. False when any is not.
-bool interrompi(const char *programma, const QString &operazione, const QString &partenza, const QString &database,
-                const Stock &iniziale, int prove, int prima, int dopo, std::mt19937 &caso)
+bool interrompi(const misure::ProveInterruzione &p, const QString &operazione, const QString &partenza,
+                const Stock &iniziale, int prima, int dopo, std::mt19937 &caso)
 {
-    QFile::remove(database);
-    QFile::copy(partenza, database);
-    qint64 durata = 0;
-    if (misure::eseguiFiglio(programma, {operazione, database}, -1, &durata) != 0) {
+    const misure::Figlio figlio{p.programma, {operazione, p.database}, misure::copiaDi(partenza, p.database)};
+    const qint64 durata = misure::durataIntera(figlio);
+    if (durata < 0) {
         std::printf("the %s does not run to its end\n", qPrintable(operazione));
         return false;
     }
-    int uccisi = 0, conteggi[3] = {0, 0, 0}, falliti = 0;
-    for (int prova = 0; prova < prove; ++prova) {
-        QFile::remove(database);
-        QFile::copy(partenza, database);
-        const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata * 11 / 10)(caso);
-        if (misure::eseguiFiglio(programma, {operazione, database}, dopoUs) == -1)
-            ++uccisi;
+    int conteggi[3] = {0, 0, 0}, falliti = 0;
+    const int uccisi = misure::uccisioniACaso(figlio, durata, p.prove, caso, [&](qint64 dopoUs) {
         QString problema;
-        const int s = stato(database, iniziale, problema);
+        const int s = stato(p.database, iniziale, problema);
         if (s == prima || s == dopo) {
             ++conteggi[s];
         } else {
@@ -153,50 +148,38 @@ bool interrompi(const char *programma, const QString &operazione, const QString 
             std::printf("%s killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
                         problema.isEmpty() ? "a state it cannot leave" : qPrintable(problema));
         }
-    }
+    });
     std::printf("%s: %d runs over %.1f ms: %d killed; afterwards %d as before, %d whole, %d wrong\n",
-                qPrintable(operazione), prove, durata / 1000.0, uccisi, conteggi[prima], conteggi[dopo], falliti);
+                qPrintable(operazione), p.prove, durata / 1000.0, uccisi, conteggi[prima], conteggi[dopo], falliti);
     return falliti == 0;
+}
+
+// The runs: the registration cut short, then the edit of the load registered whole.
+int prove(const misure::ProveInterruzione &p)
+{
+    const QString registrato = QFileInfo(p.originale).absoluteDir().filePath(QStringLiteral("registrato.mdb"));
+    Stock prima;
+    {
+        auto c = db::Connection::apri(p.originale, impostazioni::chiaveDatabase());
+        prima = stock(*c);
+    }
+    std::mt19937 caso(20261213);
+    bool riuscito = interrompi(p, QStringLiteral("registrazione"), p.originale, prima, 0, 1, caso);
+    // The edit starts from the load registered whole.
+    QFile::copy(p.originale, registrato);
+    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("registrazione"), registrato}, -1) != 0) {
+        std::printf("the registration does not run to its end\n");
+        return 1;
+    }
+    riuscito = interrompi(p, QStringLiteral("modifica"), registrato, prima, 1, 2, caso) && riuscito;
+    return misure::esito(riuscito, p.ingresso);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc >= 4 && QByteArray(argv[1]) == "--figlio") {
-        QCoreApplication app(argc, argv);
-        return figlio(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_interruzioni_magazzino <large.mdb> [runs]\n");
-        return 2;
-    }
-    misure::impostazioniProprie();
-    QCoreApplication app(argc, argv);
-    const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
-    const int prove = argc > 2 ? std::atoi(argv[2]) : 20;
-    const QByteArray programma = QCoreApplication::applicationFilePath().toLocal8Bit();
-
-    QTemporaryDir radice(QFileInfo(ingresso.percorso()).absolutePath() + QStringLiteral("/bench-magazzino-XXXXXX"));
-    const QString originale = radice.filePath(QStringLiteral("originale.mdb"));
-    const QString registrato = radice.filePath(QStringLiteral("registrato.mdb"));
-    const QString database = radice.filePath(QStringLiteral("dbqveuro.mdb"));
-    QFile::copy(ingresso.percorso(), originale);
-    Stock prima;
-    {
-        auto c = db::Connection::apri(originale, impostazioni::chiaveDatabase());
-        prima = stock(*c);
-    }
-    std::mt19937 caso(20261213);
-    bool riuscito = interrompi(programma.constData(), QStringLiteral("registrazione"), originale, database, prima, prove,
-                               0, 1, caso);
-    // The edit starts from the load registered whole.
-    QFile::copy(originale, registrato);
-    if (misure::eseguiFiglio(programma.constData(), {QStringLiteral("registrazione"), registrato}, -1) != 0) {
-        std::printf("the registration does not run to its end\n");
-        return 1;
-    }
-    riuscito = interrompi(programma.constData(), QStringLiteral("modifica"), registrato, database, prima, prove, 1, 2,
-                          caso) && riuscito;
-    return misure::esito(riuscito, ingresso);
+    return misure::eseguiInterruzioni(
+        argc, argv, "bench_interruzioni_magazzino", 2,
+        [](const QStringList &argomenti) { return figlio(argomenti[0], argomenti[1]); }, prove);
 }

@@ -148,50 +148,26 @@ void svuota(const QString &cartella)
     QDir().mkpath(cartella);
 }
 
-// Runs the child on `database`; with `dopoUs` >= 0 it is killed that many microseconds after its
-// operation began. The exit status, or -1 when it was killed; `durataUs` is how long the
-// operation ran.
-int esegui(const char *programma, const QString &operazione, const QString &database, const QString &backup,
-           qint64 dopoUs, qint64 *durataUs = nullptr)
-{
-    return misure::eseguiFiglio(programma, {operazione, database, backup}, dopoUs, durataUs);
-}
-
 } // namespace
 
-int main(int argc, char **argv)
+// The runs: for each operation one to its end to time it, then the kills.
+int prove(const misure::ProveInterruzione &p)
 {
-    if (argc >= 5 && QByteArray(argv[1]) == "--figlio") {
-        QCoreApplication app(argc, argv);
-        return figlio(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
-    }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_interruzioni_manutenzione <database.mdb> [runs]\n");
-        return 2;
-    }
-    misure::impostazioniProprie();
-    QCoreApplication app(argc, argv);
-    const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
-    const int prove = argc > 2 ? std::atoi(argv[2]) : 20;
-    const QString programma = QCoreApplication::applicationFilePath();
-
-    QTemporaryDir radice(QFileInfo(ingresso.percorso()).absolutePath() + QStringLiteral("/bench-interruzioni-XXXXXX"));
-    const QString originale = radice.filePath(QStringLiteral("originale.mdb"));
+    const QDir radice = QFileInfo(p.originale).absoluteDir();
     const QString altro = radice.filePath(QStringLiteral("altro.mdb"));
     const QString backupAltro = radice.filePath(QStringLiteral("altro.bk"));
     const QString cartella = radice.filePath(QStringLiteral("lavoro"));
     const QString database = cartella + QStringLiteral("/dbqveuro.mdb");
     const QString backup = radice.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-    QFile::copy(ingresso.percorso(), originale);
-    QFile::copy(ingresso.percorso(), altro);
+    QFile::copy(p.ingresso.percorso(), altro);
     // The backup to restore holds other rows than the database it replaces.
     db::Connection::apri(altro, impostazioni::chiaveDatabase())
         ->eseguiScript(QStringLiteral("DELETE FROM Comuni WHERE IDCodiceComune % 3 = 0;"
                                       "INSERT INTO Comuni (Comune) VALUES ('Dal backup');"));
-    if (esegui(programma.toLocal8Bit().constData(), QStringLiteral("backup"), altro, backupAltro, -1) != 0)
+    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("backup"), altro, backupAltro}, -1) != 0)
         return 2;
     QString problema;
-    const QByteArray primaDi = impronta(originale, problema), delBackup = impronta(altro, problema);
+    const QByteArray primaDi = impronta(p.originale, problema), delBackup = impronta(altro, problema);
     if (primaDi.isEmpty() || delBackup.isEmpty() || primaDi == delBackup) {
         std::fprintf(stderr, "cannot prepare: %s\n", qPrintable(problema));
         return 2;
@@ -201,35 +177,28 @@ int main(int argc, char **argv)
     bool tuttoBene = true;
     for (const QString &operazione : {QStringLiteral("backup"), QStringLiteral("ripristino"), QStringLiteral("compattazione")}) {
         const QString sorgente = operazione == QLatin1String("ripristino") ? backupAltro : backup;
+        const bool diBackup = operazione == QLatin1String("backup");
+        const misure::Figlio figlio{p.programma, {operazione, database, sorgente}, [&] {
+                                        svuota(cartella);
+                                        QFile::copy(p.originale, database);
+                                        if (diBackup)
+                                            QFile::remove(backup);
+                                    }};
         // How long the whole operation takes: the kills fall anywhere within it.
-        svuota(cartella);
-        QFile::copy(originale, database);
-        qint64 durata = 0;
-        if (esegui(programma.toLocal8Bit().constData(), operazione, database, sorgente, -1, &durata) != 0) {
+        const qint64 durata = misure::durataIntera(figlio);
+        if (durata < 0) {
             std::printf("%s: does not run to its end\n", qPrintable(operazione));
             return 1;
         }
-        const bool diBackup = operazione == QLatin1String("backup");
         const QString decodificato = radice.filePath(QStringLiteral("decodificato.mdb"));
-        int uccisi = 0, mancati = 0, primaDellaSostituzione = 0, dopo = 0, backupControllati = 0, falliti = 0;
+        int primaDellaSostituzione = 0, dopo = 0, backupControllati = 0, falliti = 0;
         const auto errore = [&](qint64 dopoUs, const QString &cosa) {
             ++falliti;
             std::printf("%s, killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
                         qPrintable(cosa));
         };
-        for (int tentativo = 0; uccisi < prove && tentativo < prove * 4; ++tentativo) {
-            svuota(cartella);
-            QFile::copy(originale, database);
-            if (diBackup)
-                QFile::remove(backup);
-            const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata)(caso);
-            if (esegui(programma.toLocal8Bit().constData(), operazione, database, sorgente, dopoUs) != -1) {
-                // The child had ended: the kill missed the work, and the next ones are drawn sooner.
-                ++mancati;
-                durata = durata * 9 / 10;
-                continue;
-            }
-            ++uccisi;
+        const misure::Colpi colpi = misure::uccisioniDuranteIlLavoro(figlio, durata, p.prove, caso, [&](qint64 dopoUs,
+                                                                                                      const QByteArray &) {
             QString problema;
             const QByteArray adesso = impronta(database, problema);
             if (adesso == primaDi)
@@ -245,9 +214,9 @@ int main(int argc, char **argv)
                     errore(dopoUs, esito);
             }
             // Over what the cut left behind, the operation runs again to its end, and leaves nothing.
-            if (esegui(programma.toLocal8Bit().constData(), operazione, database, sorgente, -1) != 0) {
+            if (misure::eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1) != 0) {
                 errore(dopoUs, QStringLiteral("the next run fails"));
-                continue;
+                return;
             }
             const QStringList rimasti = avanzi(cartella, radice.path());
             if (!rimasti.isEmpty())
@@ -257,14 +226,22 @@ int main(int argc, char **argv)
                 if (!esito.isEmpty())
                     errore(dopoUs, QStringLiteral("after the next run, ") + esito);
             }
-        }
+        });
         std::printf("%-13s %d kills while at work (%d missed) over %.1f ms: afterwards %d with the rows before, %d with "
                     "the backup's rows, %d backups checked, %d wrong\n",
-                    qPrintable(operazione), uccisi, mancati, durata / 1000.0, primaDellaSostituzione, dopo,
-                    backupControllati, falliti);
-        if (uccisi < prove)
-            std::printf("%s: too few kills landed inside the work, %d of %d\n", qPrintable(operazione), uccisi, prove);
-        tuttoBene = tuttoBene && falliti == 0 && uccisi >= prove;
+                    qPrintable(operazione), colpi.uccisi, colpi.mancati, colpi.durataUs / 1000.0, primaDellaSostituzione,
+                    dopo, backupControllati, falliti);
+        if (colpi.uccisi < p.prove)
+            std::printf("%s: too few kills landed inside the work, %d of %d\n", qPrintable(operazione), colpi.uccisi,
+                        p.prove);
+        tuttoBene = tuttoBene && falliti == 0 && colpi.uccisi >= p.prove;
     }
-    return misure::esito(tuttoBene, ingresso);
+    return misure::esito(tuttoBene, p.ingresso);
+}
+
+int main(int argc, char **argv)
+{
+    return misure::eseguiInterruzioni(
+        argc, argv, "bench_interruzioni_manutenzione", 3,
+        [](const QStringList &argomenti) { return figlio(argomenti[0], argomenti[1], argomenti[2]); }, prove);
 }

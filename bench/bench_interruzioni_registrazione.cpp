@@ -17,22 +17,18 @@
 #include "platform/db/Query.h"
 #include "platform/interaction/DialogService.h"
 #include "support/FatturaDiProva.h"
+#include "support/FiglioInterrotto.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -50,8 +46,7 @@ int figlio(const QString &database)
         auto &d = *fattura;
         d.numero = Numero;
         // The parent times the kill from here, past the start-up of the process.
-        const char via = '!';
-        if (::write(STDOUT_FILENO, &via, 1) != 1)
+        if (!misure::segnalaInizio())
             return 1;
         QElapsedTimer lavoro;
         lavoro.start();
@@ -126,116 +121,57 @@ double scaricoIniziale(const QString &percorso)
     return q.reale(0);
 }
 
-// Runs the child; with `dopoUs` >= 0 it is killed that many microseconds after its registration
-// began. The exit status, or -1 when it was killed; `durataUs` is how long it ran; `registrata`
-// whether it had committed the document.
-int esegui(const char *programma, const QString &database, qint64 dopoUs, qint64 *durataUs = nullptr,
-           bool *registrata = nullptr)
+// The runs: one to its end to time it, then the kills.
+int prove(const misure::ProveInterruzione &p)
 {
-    int tubo[2];
-    if (::pipe(tubo) != 0)
-        return 127;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(tubo[1], STDOUT_FILENO);
-        ::close(tubo[0]);
-        ::close(tubo[1]);
-        const QByteArray db = database.toLocal8Bit();
-        ::execl(programma, programma, "--figlio", db.constData(), static_cast<char *>(nullptr));
-        ::_exit(127);
-    }
-    ::close(tubo[1]);
-    char via = 0;
-    const bool partito = ::read(tubo[0], &via, 1) == 1;
-    QElapsedTimer tempo;
-    tempo.start();
-    if (partito && dopoUs >= 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(dopoUs));
-        ::kill(pid, SIGKILL);
-    }
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    if (durataUs)
-        *durataUs = tempo.nsecsElapsed() / 1000;
-    // What the child wrote before it ended: '=' once the document was committed.
-    char dopo = 0;
-    const bool commit = partito && ::read(tubo[0], &dopo, 1) == 1 && dopo == '=';
-    ::close(tubo[0]);
-    if (registrata)
-        *registrata = commit;
-    if (WIFSIGNALED(st))
-        return -1;
-    return WEXITSTATUS(st);
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    if (argc >= 3 && QByteArray(argv[1]) == "--figlio") {
-        QCoreApplication app(argc, argv);
-        return figlio(QString::fromLocal8Bit(argv[2]));
-    }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_interruzioni_registrazione <large.mdb> [runs]\n");
-        return 2;
-    }
-    misure::impostazioniProprie();
-    QCoreApplication app(argc, argv);
-    const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
-    const int prove = argc > 2 ? std::atoi(argv[2]) : 20;
-    const QByteArray programma = QCoreApplication::applicationFilePath().toLocal8Bit();
-
-    QTemporaryDir radice(QFileInfo(ingresso.percorso()).absolutePath() + QStringLiteral("/bench-registrazione-XXXXXX"));
-    const QString originale = radice.filePath(QStringLiteral("originale.mdb"));
-    const QString database = radice.filePath(QStringLiteral("dbqveuro.mdb"));
-    QFile::copy(ingresso.percorso(), originale);
-    const double prima = scaricoIniziale(originale);
-
-    QFile::copy(originale, database);
-    qint64 durata = 0;
-    if (esegui(programma.constData(), database, -1, &durata) != 0) {
+    const double prima = scaricoIniziale(p.originale);
+    const misure::Figlio figlio{p.programma, {p.database}, misure::copiaDi(p.originale, p.database)};
+    const qint64 durata = misure::durataIntera(figlio);
+    if (durata < 0) {
         std::printf("the registration does not run to its end\n");
         return 1;
     }
     std::mt19937 caso(20261213);
     // A run counts when its kill landed while the child was at work; one that missed (the child had
     // ended) is repeated with the kills drawn from a shorter span.
-    int uccisi = 0, primaDelCommit = 0, dopoIlCommit = 0, mancati = 0, niente = 0, tutto = 0, falliti = 0;
-    for (int tentativo = 0; uccisi < prove && tentativo < prove * 4; ++tentativo) {
-        QFile::remove(database);
-        QFile::copy(originale, database);
-        const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durata)(caso);
-        bool registrata = false;
-        if (esegui(programma.constData(), database, dopoUs, nullptr, &registrata) != -1) {
-            ++mancati;
-            durata = durata * 9 / 10;
-            continue;
-        }
-        ++uccisi;
-        ++(registrata ? dopoIlCommit : primaDelCommit);
-        QString problema;
-        const Stato s = stato(database, prima, problema);
-        if (s.documento == 0 && s.scarico == 0 && !registrata)
-            ++niente;
-        else if (s.documento == 1 && s.scarico == 1)
-            ++tutto;
-        else {
-            ++falliti;
-            std::printf("killed after %lld us%s: %s\n", static_cast<long long>(dopoUs),
-                        registrata ? " (committed)" : "",
-                        !problema.isEmpty()      ? qPrintable(problema)
-                        : s.documento == 1       ? "the document without its unload"
-                        : s.scarico == 1         ? "an unload without its document"
-                                                 : "nothing stored after the commit");
-        }
-    }
+    int primaDelCommit = 0, dopoIlCommit = 0, niente = 0, tutto = 0, falliti = 0;
+    const misure::Colpi colpi =
+        misure::uccisioniDuranteIlLavoro(figlio, durata, p.prove, caso, [&](qint64 dopoUs, const QByteArray &scritto) {
+            // The child writes '=' once the document is committed.
+            const bool registrata = scritto.startsWith('=');
+            ++(registrata ? dopoIlCommit : primaDelCommit);
+            QString problema;
+            const Stato s = stato(p.database, prima, problema);
+            if (s.documento == 0 && s.scarico == 0 && !registrata)
+                ++niente;
+            else if (s.documento == 1 && s.scarico == 1)
+                ++tutto;
+            else {
+                ++falliti;
+                std::printf("killed after %lld us%s: %s\n", static_cast<long long>(dopoUs),
+                            registrata ? " (committed)" : "",
+                            !problema.isEmpty()      ? qPrintable(problema)
+                            : s.documento == 1       ? "the document without its unload"
+                            : s.scarico == 1         ? "an unload without its document"
+                                                     : "nothing stored after the commit");
+            }
+        });
+    const int uccisi = colpi.uccisi;
     std::printf("%d kills while at work (%d before the commit, %d after it; %d missed) over %.1f ms: afterwards %d "
                 "with nothing, %d with document and unload, %d wrong\n",
-                uccisi, primaDelCommit, dopoIlCommit, mancati, durata / 1000.0, niente, tutto, falliti);
-    const bool abbastanza = uccisi >= prove && primaDelCommit > 0 && dopoIlCommit > 0;
+                uccisi, primaDelCommit, dopoIlCommit, colpi.mancati, colpi.durataUs / 1000.0, niente, tutto, falliti);
+    const bool abbastanza = uccisi >= p.prove && primaDelCommit > 0 && dopoIlCommit > 0;
     if (!abbastanza)
         std::printf("too few kills landed inside the work: %d of %d asked for, %d before and %d after the commit\n",
-                    uccisi, prove, primaDelCommit, dopoIlCommit);
-    return misure::esito(falliti == 0 && abbastanza, ingresso);
+                    uccisi, p.prove, primaDelCommit, dopoIlCommit);
+    return misure::esito(falliti == 0 && abbastanza, p.ingresso);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return misure::eseguiInterruzioni(
+        argc, argv, "bench_interruzioni_registrazione", 1,
+        [](const QStringList &argomenti) { return figlio(argomenti[0]); }, prove);
 }

@@ -19,6 +19,7 @@
 #include "platform/db/Query.h"
 #include "support/Misure.h"
 #include "support/QueryNude.h"
+#include "support/UltimoAnno.h"
 #include "warehouse/data/ElenchiMovimenti.h"
 #include "warehouse/frmVisualizzaMovimentiMagazzino.h"
 
@@ -31,39 +32,21 @@
 #include <array>
 #include <cstdio>
 
-namespace {
-
-qint64 numero(const QString &sql, std::initializer_list<db::Parametro> parametri)
-{
-    auto query = modMain::ConnessioneDB().prepara(sql);
-    query.bindTutti(parametri);
-    return query.next() ? query.intero(0) : 0;
-}
-
-} // namespace
+using misure::numero;
 
 int main(int argc, char **argv)
 {
-    if (!misure::displayDisponibile("bench_movimenti_magazzino"))
+    const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_movimenti_magazzino");
+    if (!argomenti)
         return 2;
-    misure::impostazioniProprie();
-    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    const misure::StatoFile ingresso(percorso);
     QApplication app(argc, argv);
-    if (argc < 2 || !QFile::exists(percorso)) {
-        std::fprintf(stderr, "usage: bench_movimenti_magazzino <database.mdb> [runs]\n");
-        return 2;
-    }
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     QTemporaryDir cartella;
-    const QString file = misure::fileDaAprire(percorso, cartella);
-    if (file.isEmpty() || !misure::apriInLettura(file))
-        return 2;
-    contesto().caricaDati();
-
     // The last year with loads and its busiest supplier.
-    const qint64 anno = numero(QStringLiteral("SELECT max(AnnoDocumento) FROM MovimentiMagazzino"), {});
-    contesto().annoRiferimento = QString::number(anno);
+    qint64 anno = 0;
+    if (misure::apriSullUltimoAnno(argomenti->percorso, cartella, anno,
+                                   QStringLiteral("SELECT max(AnnoDocumento) FROM MovimentiMagazzino"))
+            .isEmpty())
+        return 2;
     const qint64 fornitore = numero(QStringLiteral("SELECT IDFornitore FROM MovimentiMagazzino WHERE AnnoDocumento = ? "
                                                    "GROUP BY IDFornitore ORDER BY count(*) DESC LIMIT 1"),
                                     {anno});
@@ -149,10 +132,10 @@ int main(int argc, char **argv)
          }},
     };
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> t = misure::miglioriATurno(prove, misure);
+    const std::vector<double> t = misure::miglioriATurno(argomenti->prove, misure);
 
     const char *nomi[] = {"every load of the year in \"Tutti\"", "supplier tree", "a supplier's year"};
-    std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, prove);
+    std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, argomenti->prove);
     bool entro = true;
     for (int i = 0; i < 3; ++i) {
         const double query = t[std::size_t(3 * i)], lista = t[std::size_t(3 * i + 1)], vuoto = t[std::size_t(3 * i + 2)];
@@ -167,5 +150,5 @@ int main(int argc, char **argv)
     }
     finestra.close();
     modMain::ChiudiConnessione();
-    return misure::esito(entro, ingresso);
+    return misure::esito(entro, argomenti->ingresso);
 }

@@ -12,16 +12,12 @@
 #include "documents/data/ScaricoMagazzino.h"
 #include "platform/Errore.h"
 #include "platform/db/Transazione.h"
-#include "platform/interaction/DialogService.h"
 #include "support/FatturaDiProva.h"
 #include "support/Misure.h"
-#include "support/NessunDialogo.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
+#include <optional>
 
-#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -87,27 +83,10 @@ void inserimentiNudi(const documenti::DocumentoDaRegistrare &d)
 
 int main(int argc, char **argv)
 {
-    misure::impostazioniProprie();
-    QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <large.mdb> [runs]\n", argv[0]);
-        return 2;
-    }
-    const QString origine = QString::fromLocal8Bit(argv[1]);
-    const misure::StatoFile ingresso(origine);
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    QTemporaryDir cartella;
-    const QString copia = cartella.filePath(QStringLiteral("copia.mdb"));
-    if (!QFile::copy(origine, copia)) {
-        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
-        return 2;
-    }
-    misure::NessunDialogo dialoghi;
-    ui::impostaDialoghi(&dialoghi);
-    try {
+    return misure::eseguiScritture(argc, argv, [](const QString &copia, int prove) -> std::optional<bool> {
         auto fattura = apriConFatturaDiProva(copia, NumeroRighe);
         if (!fattura)
-            return 2;
+            return std::nullopt;
         auto &d = *fattura;
         registra(d); // warms the caches
         inserimentiNudi(d);
@@ -116,11 +95,6 @@ int main(int argc, char **argv)
                     tempi[0], LimiteMs);
         std::printf("bare inserts and updates of the same rows:            %.2f ms (%.1fx)\n", tempi[1],
                     tempi[0] / tempi[1]);
-        contesto().chiudi();
-        ui::impostaDialoghi(nullptr);
-        return misure::esito(tempi[0] <= LimiteMs, ingresso);
-    } catch (const Errore &errore) {
-        std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
-        return 2;
-    }
+        return tempi[0] <= LimiteMs;
+    });
 }

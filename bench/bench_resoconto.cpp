@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <cstdio>
@@ -63,15 +64,14 @@ void anteprima(const modStampe::PreparazioneStampa &stampa)
 
 int main(int argc, char **argv)
 {
-    if (!misure::displayDisponibile("bench_resoconto"))
+    const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_resoconto");
+    if (!argomenti)
         return 2;
-    misure::impostazioniProprie();
-    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    const misure::StatoFile ingresso(percorso);
     QApplication app(argc, argv);
-    int prove = 7;
+    QTemporaryDir cartella;
     qint64 anno = 0;
-    if (!misure::apriSullUltimoAnno(argc, argv, "bench_resoconto", prove, anno))
+    const QString percorso = misure::apriSullUltimoAnno(argomenti->percorso, cartella, anno);
+    if (percorso.isEmpty())
         return 2;
     misure::NessunDialogo nessunDialogo;
     ui::impostaDialoghi(&nessunDialogo);
@@ -117,9 +117,9 @@ int main(int argc, char **argv)
         [&] { anteprima(*stampaScadenze); },
     };
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> m = misure::miglioriATurno(prove, misure);
+    const std::vector<double> m = misure::miglioriATurno(argomenti->prove, misure);
 
-    std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, prove);
+    std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, argomenti->prove);
     const double limiteLista = 2 * m[0] + m[2];
     std::printf("  summary list: %d rows  bare query %8.2f ms  shown %8.2f ms  empty %8.2f ms  ratio %5.2f (limit 1.00)\n",
                 righeMostrate, m[0], m[1], m[2], m[1] / limiteLista);
@@ -134,5 +134,5 @@ int main(int argc, char **argv)
     }
     finestra.reset();
     modMain::ChiudiConnessione();
-    return misure::esito(entro, ingresso);
+    return misure::esito(entro, argomenti->ingresso);
 }

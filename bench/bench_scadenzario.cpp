@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -61,15 +62,14 @@ int queryNuda(const scadenzario::FiltroScadenze &filtro)
 
 int main(int argc, char **argv)
 {
-    if (!misure::displayDisponibile("bench_scadenzario"))
+    const auto argomenti = misure::argomentiConDisplay(argc, argv, "bench_scadenzario");
+    if (!argomenti)
         return 2;
-    misure::impostazioniProprie();
-    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    const misure::StatoFile ingresso(percorso);
     QApplication app(argc, argv);
-    int prove = 7;
+    QTemporaryDir cartella;
     qint64 anno = 0;
-    if (!misure::apriSullUltimoAnno(argc, argv, "bench_scadenzario", prove, anno))
+    const QString percorso = misure::apriSullUltimoAnno(argomenti->percorso, cartella, anno);
+    if (percorso.isEmpty())
         return 2;
     misure::NessunDialogo nessunDialogo;
     ui::impostaDialoghi(&nessunDialogo);
@@ -136,10 +136,10 @@ int main(int argc, char **argv)
         {chiudi, [&] { refresh(QStringLiteral("1900")); }},
     };
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> m = misure::miglioriATurno(prove, misure);
+    const std::vector<double> m = misure::miglioriATurno(argomenti->prove, misure);
     chiudi();
 
-    std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, prove);
+    std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, argomenti->prove);
     const double rapportoAvvio = m[1] / m[0];
     std::printf("  start-up, alarm off %8.2f ms  alarm on %8.2f ms (%s instalments listed)  ratio %5.2f (limit 1.50)\n", m[0],
                 m[1], elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), rapportoAvvio);
@@ -154,5 +154,5 @@ int main(int argc, char **argv)
     }
     finestra.reset();
     modMain::ChiudiConnessione();
-    return misure::esito(entro, ingresso);
+    return misure::esito(entro, argomenti->ingresso);
 }

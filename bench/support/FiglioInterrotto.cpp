@@ -23,7 +23,8 @@ bool segnalaInizio()
     return ::write(STDOUT_FILENO, &via, 1) == 1;
 }
 
-int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs, qint64 *durataUs)
+int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs, qint64 *durataUs,
+                 QByteArray *scritto)
 {
     // The arguments are made before the fork: the child only calls what is safe there.
     std::vector<QByteArray> testi{QByteArray(programma), QByteArrayLiteral("--figlio")};
@@ -48,7 +49,6 @@ int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dop
     ::close(tubo[1]);
     char via = 0;
     const bool partito = ::read(tubo[0], &via, 1) == 1;
-    ::close(tubo[0]);
     QElapsedTimer tempo;
     tempo.start();
     if (partito && dopoUs >= 0) {
@@ -59,17 +59,81 @@ int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dop
     ::waitpid(pid, &stato, 0);
     if (durataUs)
         *durataUs = tempo.nsecsElapsed() / 1000;
+    // The pipe stays open until the child ends, so that what it writes after the signal does not
+    // end it (SIGPIPE).
+    QByteArray dopo;
+    char blocco[64];
+    for (ssize_t letti; partito && (letti = ::read(tubo[0], blocco, sizeof blocco)) > 0;)
+        dopo.append(blocco, letti);
+    ::close(tubo[0]);
+    if (scritto)
+        *scritto = dopo;
     if (WIFSIGNALED(stato))
         return -1;
     return WEXITSTATUS(stato);
 }
 
-int eseguiInterruzioni(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &figlio,
+std::function<void()> copiaDi(const QString &partenza, const QString &database)
+{
+    return [partenza, database] {
+        QFile::remove(database);
+        QFile::copy(partenza, database);
+    };
+}
+
+qint64 durataIntera(const Figlio &figlio)
+{
+    figlio.prepara();
+    qint64 durata = 0;
+    return eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1, &durata) == 0 ? durata : -1;
+}
+
+int uccisioniACaso(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
+                   const std::function<void(qint64)> &controlla)
+{
+    int uccisi = 0;
+    for (int prova = 0; prova < prove; ++prova) {
+        figlio.prepara();
+        const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durataUs * 11 / 10)(caso);
+        if (eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs) == -1)
+            ++uccisi;
+        controlla(dopoUs);
+    }
+    return uccisi;
+}
+
+Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
+                               const std::function<void(qint64, const QByteArray &)> &controlla)
+{
+    Colpi colpi;
+    colpi.durataUs = durataUs;
+    for (int tentativo = 0; colpi.uccisi < prove && tentativo < prove * 4; ++tentativo) {
+        figlio.prepara();
+        const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, colpi.durataUs)(caso);
+        QByteArray scritto;
+        if (eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs, nullptr, &scritto) != -1) {
+            ++colpi.mancati;
+            colpi.durataUs = colpi.durataUs * 9 / 10;
+            continue;
+        }
+        ++colpi.uccisi;
+        controlla(dopoUs, scritto);
+    }
+    return colpi;
+}
+
+int eseguiInterruzioni(int argc, char **argv, const char *nome, int argomentiFiglio,
+                       const std::function<int(const QStringList &)> &figlio,
                        const std::function<int(const ProveInterruzione &)> &prove)
 {
-    if (argc >= 3 && QByteArray(argv[1]) == "--figlio") {
+    if (argc >= 2 && QByteArray(argv[1]) == "--figlio") {
+        if (argc < 2 + argomentiFiglio)
+            return 2;
         QCoreApplication app(argc, argv);
-        return figlio(QString::fromLocal8Bit(argv[2]));
+        QStringList argomenti;
+        for (int i = 2; i < argc; ++i)
+            argomenti << QString::fromLocal8Bit(argv[i]);
+        return figlio(argomenti);
     }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <large.mdb> [runs]\n", nome);

@@ -2,10 +2,13 @@
 
 #include "core/FinestraSelezione.h"
 #include "core/frmSelezioneRecord.h"
+#include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "platform/MemoriaProcesso.h"
+#include "platform/interaction/DialogService.h"
+#include "support/NessunDialogo.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -140,6 +143,51 @@ StatoFile::StatoFile(const QString &percorso) : m_percorso(percorso)
     if (errore)
         return;
     m_firma = {std::int64_t(dimensione), std::int64_t(modifica.time_since_epoch().count())};
+}
+
+std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *nome, const char *file)
+{
+    if (!displayDisponibile(nome))
+        return std::nullopt;
+    impostazioniProprie();
+    const QString percorso = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    if (argc < 2 || !QFile::exists(percorso)) {
+        std::fprintf(stderr, "usage: %s %s [runs]\n", nome, file);
+        return std::nullopt;
+    }
+    return Argomenti{percorso, StatoFile(percorso), argc > 2 ? std::max(1, std::atoi(argv[2])) : 7};
+}
+
+int eseguiScritture(int argc, char **argv, const std::function<std::optional<bool>(const QString &, int)> &misura)
+{
+    impostazioniProprie();
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <large.mdb> [runs]\n", argv[0]);
+        return 2;
+    }
+    const QString origine = QString::fromLocal8Bit(argv[1]);
+    const StatoFile ingresso(origine);
+    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    QTemporaryDir cartella;
+    const QString copia = cartella.filePath(QStringLiteral("copia.mdb"));
+    if (!QFile::copy(origine, copia)) {
+        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
+        return 2;
+    }
+    NessunDialogo dialoghi;
+    ui::impostaDialoghi(&dialoghi);
+    try {
+        const std::optional<bool> entro = misura(copia, prove);
+        if (!entro)
+            return 2;
+        contesto().chiudi();
+        ui::impostaDialoghi(nullptr);
+        return esito(*entro, ingresso);
+    } catch (const Errore &errore) {
+        std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
+        return 2;
+    }
 }
 
 int esito(bool entroIlLimite, const StatoFile &ingresso)

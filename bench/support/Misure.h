@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -34,6 +35,27 @@ private:
     QString m_percorso;
     std::vector<std::int64_t> m_firma;
 };
+
+// What a benchmark on the large database starts from: the file named first, its state to tell at
+// the end whether it changed, and the runs named second (default 7).
+struct Argomenti {
+    QString percorso;
+    StatoFile ingresso;
+    int prove = 7;
+};
+
+// Before QApplication: whether there is a display (displayDisponibile), the benchmark's own
+// settings (impostazioniProprie), then its arguments; nothing, after printing the usage
+// "<nome> <file> [runs]", when the file is not there.
+std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *nome,
+                                             const char *file = "<database.mdb>");
+
+// A writing benchmark's main, "<program> <large.mdb> [runs]" (default 20 runs): on settings of its
+// own, the input copied into a temporary folder and `misura(copia, prove)` run on the copy, any
+// message ending the process as a failure. `misura` says whether the times are within their
+// limits, nothing when it could not measure; an error is printed. The exit code: as esito(), 2
+// when nothing was measured.
+int eseguiScritture(int argc, char **argv, const std::function<std::optional<bool>(const QString &, int)> &misura);
 
 // The exit code: 0 when within the limit and the input file is as it was, 1 otherwise. Prints
 // whether the file was left unchanged.

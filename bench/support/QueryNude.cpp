@@ -14,6 +14,13 @@
 
 namespace misure {
 
+qint64 numero(const QString &sql, std::initializer_list<db::Parametro> parametri)
+{
+    auto query = modMain::ConnessioneDB().prepara(sql);
+    query.bindTutti(parametri);
+    return query.next() ? query.intero(0) : 0;
+}
+
 int queryNuda(const archivio::QueryArchivio &q)
 {
     auto query = archivio::prepara(modMain::ConnessioneDB(), q);

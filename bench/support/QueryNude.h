@@ -2,6 +2,7 @@
 // What the browser benchmarks measure the lists against: the same SQL stepped through bare,
 // reading the same columns, and the tree's nodes found by key.
 #include "archive/data/ElenchiArchivio.h"
+#include "platform/db/Parametro.h"
 
 #include <QModelIndex>
 
@@ -10,6 +11,8 @@ class QTemporaryDir;
 
 namespace misure {
 
+// The first column of the first row of `sql` on the program's connection; 0 without rows.
+qint64 numero(const QString &sql, std::initializer_list<db::Parametro> parametri = {});
 // Steps through the rows of an archive-list query reading its ten columns; the rows.
 int queryNuda(const archivio::QueryArchivio &q);
 // Steps through the rows of a query of IDs and names (the trees' nodes); the rows.

@@ -1,12 +1,19 @@
 #pragma once
-// What the schedule's benchmarks share once the QApplication is made: the file named first opened
-// through the program's own opening (read-only), the number of runs named second (default 7), and
-// the working year set to the last year of documents in the file.
+// What the list benchmarks share once the QApplication is made: the file opened through the
+// program's own opening (read-only; a file from before the program's last upgrade step is copied
+// and the copy upgraded), its master data loaded, and the working year set to the last year of
+// documents in the file.
+#include <QString>
 #include <QtGlobal>
+
+class QTemporaryDir;
 
 namespace misure {
 
-// False, after saying why (the usage, or why the file does not open), when there is nothing to run.
-bool apriSullUltimoAnno(int argc, char **argv, const char *nome, int &prove, qint64 &anno);
+// `percorso`, or its upgraded copy in `cartella`, opened; `anno` the first column of `sqlAnno` (by
+// default the invoices' last year) and the working year. The file opened, empty after saying why
+// it does not open.
+QString apriSullUltimoAnno(const QString &percorso, QTemporaryDir &cartella, qint64 &anno,
+                           const QString &sqlAnno = QStringLiteral("SELECT max(AnnoDocumento) FROM Fatture"));
 
 } // namespace misure
