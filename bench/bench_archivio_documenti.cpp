@@ -80,13 +80,8 @@ int main(int argc, char **argv)
     const auto nodoCliente = [&] {
         return nodoConChiave(albero->model(), albero->model()->index(0, 0), archivio::chiaveCliente(cliente));
     };
-    // A node reached in the tree: the window takes it as clicked (once, as from the keyboard).
-    const auto clic = [&](const QModelIndex &nodo) {
-        if (albero->currentIndex() == nodo)
-            finestra.tvwClienti_NodeClick(nodo);
-        else
-            albero->setCurrentIndex(nodo);
-    };
+    // A node of the tree clicked with the mouse.
+    const auto clic = [&](const QModelIndex &nodo) { misure::clicSulNodo(albero, nodo); };
     // The customer clicked once: its month nodes are there from then on.
     vista(true);
     clic(nodoCliente());

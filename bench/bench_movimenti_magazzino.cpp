@@ -65,12 +65,8 @@ int main(int argc, char **argv)
         finestra.optTipoVisualizzazione_Click(indice);
         QApplication::processEvents();
     };
-    const auto clic = [&](const QModelIndex &nodo) {
-        if (albero->currentIndex() == nodo)
-            finestra.tvwClienti_NodeClick(nodo);
-        else
-            albero->setCurrentIndex(nodo);
-    };
+    // A node of the tree clicked with the mouse.
+    const auto clic = [&](const QModelIndex &nodo) { misure::clicSulNodo(albero, nodo); };
     // A supplier with no load in the year: clicking it makes the list appear with no rows.
     const qint64 senzaCarichi = numero(QStringLiteral("SELECT IDCliente FROM Clienti WHERE Tipo = 'F' AND IDCliente NOT IN "
                                                       "(SELECT IDFornitore FROM MovimentiMagazzino WHERE AnnoDocumento = ?) "

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <QTimer>
 #include <QWidget>
 
@@ -257,6 +259,12 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
             migliori[i] = std::min(migliori[i], millisecondi(misure[i].misura));
         }
     return migliori;
+}
+
+void clicSulNodo(QTreeView *albero, const QModelIndex &nodo)
+{
+    albero->scrollTo(nodo);
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualRect(nodo).center());
 }
 
 void elencoVuoto(int colonne)

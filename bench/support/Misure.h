@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QModelIndex;
+class QTreeView;
 class QWidget;
 
 namespace misure {
@@ -100,6 +102,10 @@ struct Confronto {
     double rapporto() const { return (mostrato - vuoto) / nudo; }
     bool entro() const { return mostrato <= 2 * nudo + vuoto; }
 };
+
+// A node of a tree clicked with the mouse, as the user would: brought into view, pressed and
+// released on it.
+void clicSulNodo(QTreeView *albero, const QModelIndex &nodo);
 
 // The record pick list with `colonne` columns and no rows, shown modally up to its first paint
 // and confirmed then: the empty side of a pick list's Confronto.
