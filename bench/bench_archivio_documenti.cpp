@@ -13,6 +13,7 @@
 // plus what a list of the same window costs to fill and paint with no rows. Run it on an X server
 // (xvfb-run -a without a desktop).
 #include "archive/frmVisualizzaArchivioDocumenti.h"
+#include "archive/ModelloAlberoClienti.h"
 #include "archive/data/ChiaveNodo.h"
 #include "archive/data/ElenchiArchivio.h"
 #include "core/data/ContestoProgramma.h"
@@ -62,6 +63,11 @@ int main(int argc, char **argv)
                                                "GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"),
                                 {cliente, anno, registro}));
     const archivio::FiltroArchivio filtro{2, anno, registro};
+    // A customer without documents of the kind that year: its list appears with no rows.
+    const qint64 senzaDocumenti = numero(QStringLiteral("SELECT IDCliente FROM Clienti WHERE IDCliente > 0 AND IDCliente NOT IN "
+                                                        "(SELECT IDCliente FROM Fatture WHERE AnnoDocumento = ?) "
+                                                        "ORDER BY IDCliente LIMIT 1"),
+                                         {anno});
 
     frmVisualizzaArchivioDocumenti finestra; // opens on the invoices of the first register
     finestra.resize(finestra.sizeHint());
@@ -77,9 +83,10 @@ int main(int argc, char **argv)
         finestra.optTipoVisualizzazione_Click(perClienti ? 1 : 0);
         QApplication::processEvents();
     };
-    const auto nodoCliente = [&] {
-        return nodoConChiave(albero->model(), albero->model()->index(0, 0), archivio::chiaveCliente(cliente));
+    const auto nodoDi = [&](qint64 id) {
+        return nodoConChiave(albero->model(), albero->model()->index(0, 0), archivio::chiaveCliente(id));
     };
+    const auto nodoCliente = [&] { return nodoDi(cliente); };
     // A node of the tree clicked with the mouse.
     const auto clic = [&](const QModelIndex &nodo) { misure::clicSulNodo(albero, nodo); };
     // The customer clicked once: its month nodes are there from then on.
@@ -89,7 +96,7 @@ int main(int argc, char **argv)
 
     int righeTutte = 0, righeClienti = 0, righeMese = 0, righeCliente = 0;
     int nudeTutte = 0, nudeClienti = 0, nudeMese = 0, nudeCliente = 0;
-    int righeVuote = -1;
+    int righeVuote = -1, righeAlberoVuoto = -1, righeClienteVuoto = -1;
     const std::vector<misure::MisuraPreparata> misure{
         {[&] { vista(false); }, [&] { nudeTutte = queryNuda(archivio::queryElencoTutte(filtro)); }},
         {[&] { vista(false); },
@@ -135,6 +142,25 @@ int main(int argc, char **argv)
              righeVuote = tutte->model()->rowCount();
              contesto().annoRiferimento = QString::number(anno);
          }},
+        // The tree with no customers, and the customer's list with no rows (a customer without
+        // documents clicked): each list's own cost of appearing empty.
+        {[&] { vista(true); },
+         [&] {
+             static_cast<ModelloAlberoClienti *>(albero->model())->impostaClienti({});
+             albero->expand(albero->model()->index(0, 0));
+             albero->viewport()->repaint();
+             righeAlberoVuoto = albero->model()->rowCount(albero->model()->index(0, 0));
+         }},
+        {[&] {
+             vista(true);
+             if (!nodoDi(senzaDocumenti).isValid())
+                 finestra.CaricaAlberoClienti();
+         },
+         [&] {
+             clic(nodoDi(senzaDocumenti));
+             perCliente->viewport()->repaint();
+             righeClienteVuoto = perCliente->model()->rowCount();
+         }},
     };
     (void)nodoMese;
     misure::miglioriATurno(1, misure); // warms the caches
@@ -143,27 +169,29 @@ int main(int argc, char **argv)
     struct Esito {
         const char *nome;
         int righe, nude;
-        double lista, query;
+        double lista, query, vuota;
     };
     const Esito esiti[] = {
-        {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0]},
-        {"customer tree", righeClienti, nudeClienti, migliori[3], migliori[2]},
-        {"a customer's month", righeMese, nudeMese, migliori[5], migliori[4]},
-        {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6]},
+        {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0], migliori[9]},
+        {"customer tree", righeClienti, nudeClienti, migliori[3], migliori[2], migliori[10]},
+        {"a customer's month", righeMese, nudeMese, migliori[5], migliori[4], migliori[11]},
+        {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6], migliori[11]},
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
                 cliente, mese, argomenti->prove);
-    const double vuoto = migliori[9];
-    std::printf("  a list of the window filled and painted with no rows: %.2f ms (%d rows)\n", vuoto, righeVuote);
-    bool entro = righeVuote == 0;
+    std::printf("  each list filled and painted with no rows: \"Tutte\" %.2f ms (%d rows), tree %.2f ms (%d rows), "
+                "customer's list %.2f ms (%d rows)\n",
+                migliori[9], righeVuote, migliori[10], righeAlberoVuoto, migliori[11], righeClienteVuoto);
+    bool entro = righeVuote == 0 && righeAlberoVuoto == 0 && righeClienteVuoto == 0;
     for (const Esito &e : esiti) {
         if (e.righe != e.nude) {
             std::fprintf(stderr, "%s: the list shows %d rows, the query gives %d\n", e.nome, e.righe, e.nude);
             entro = false;
         }
-        const misure::Confronto confronto{e.lista, e.query, vuoto};
-        std::printf("  %-34s %6d rows  bare query %8.2f ms  shown %8.2f ms  (shown - empty) / bare %5.2f (limit 2.00)\n",
-                    e.nome, e.righe, e.query, e.lista, confronto.rapporto());
+        const misure::Confronto confronto{e.lista, e.query, e.vuota};
+        std::printf("  %-34s %6d rows  bare query %8.2f ms  empty %6.2f ms  shown %8.2f ms  (shown - empty) / bare %5.2f "
+                    "(limit 2.00)\n",
+                    e.nome, e.righe, e.query, e.vuota, e.lista, confronto.rapporto());
         entro = entro && confronto.entro();
     }
     std::printf("  painting the customer's list alone: %.2f ms\n", migliori[8]);

@@ -139,13 +139,15 @@ int main(int argc, char **argv)
         auto *albero = finestra.findChild<QTreeView *>(QStringLiteral("tvwClienti"));
         auto *elenco = finestra.findChild<QTreeView *>(QStringLiteral("lvwBolleCliente"));
         auto *modello = static_cast<ModelloAlberoClienti *>(albero->model());
-        // The tree with the months of both customers made (by their first click), untimed.
+        // The tree with the months of both customers made (by their first click), laid out and
+        // painted, untimed: a tree built again here is not charged to the month list painted next.
         const auto preparaMesi = [&] {
             if (modello->rowCount(modello->radice()) == 0)
                 finestra.CaricaAlberoClienti();
             for (qint64 c : {cliente, senzaBolle})
                 if (modello->rowCount(modello->nodoCliente(c)) == 0)
                     finestra.tvwClienti_NodeClick(modello->nodoCliente(c));
+            QApplication::processEvents();
         };
         // The month node reached in the tree: the window takes it as clicked.
         const auto clic = [&](qint64 idCliente) {

@@ -3,12 +3,14 @@
 #include "archive/data/ChiaveNodo.h"
 
 #include <QFont>
+#include <algorithm>
 
 namespace {
 
 constexpr quintptr Radice = 0;
 constexpr quintptr NodoCliente = 1;
 constexpr quintptr PrimoMese = 2;
+constexpr quint16 ConMesi = 1;
 
 } // namespace
 
@@ -19,11 +21,19 @@ ModelloAlberoClienti::ModelloAlberoClienti(QObject *genitore, const QString &tes
 
 void ModelloAlberoClienti::impostaClienti(std::vector<archivio::ClienteArchivio> clienti)
 {
+    leggiClienti([&clienti](archivio::ElencoClienti &elenco) {
+        for (const archivio::ClienteArchivio &c : clienti)
+            elenco.aggiungi(c.id, c.nome);
+    });
+}
+
+void ModelloAlberoClienti::leggiClienti(const std::function<void(archivio::ElencoClienti &)> &leggi)
+{
+    m_scorta.svuota();
+    leggi(m_scorta);
     beginResetModel();
-    m_clienti.clear();
-    m_clienti.reserve(clienti.size());
-    for (auto &c : clienti)
-        m_clienti.push_back({std::move(c), false, {}});
+    std::swap(m_clienti, m_scorta);
+    m_mesi.assign(m_clienti.size(), 0);
     endResetModel();
 }
 
@@ -34,22 +44,24 @@ QModelIndex ModelloAlberoClienti::radice() const
 
 QModelIndex ModelloAlberoClienti::nodoCliente(qint64 idCliente) const
 {
-    for (std::size_t i = 0; i < m_clienti.size(); ++i)
-        if (m_clienti[i].dati.id == idCliente)
-            return createIndex(int(i), 0, NodoCliente);
-    return {};
+    const auto trovato = std::find(m_clienti.id.begin(), m_clienti.id.end(), idCliente);
+    if (trovato == m_clienti.id.end())
+        return {};
+    return createIndex(int(trovato - m_clienti.id.begin()), 0, NodoCliente);
 }
 
 void ModelloAlberoClienti::aggiungiMesi(const QModelIndex &cliente, const std::array<bool, 13> &mesi)
 {
     if (!cliente.isValid() || cliente.internalId() != NodoCliente)
         return;
-    Cliente &c = m_clienti[std::size_t(cliente.row())];
-    if (c.conMesi)
+    quint16 &bit = m_mesi[std::size_t(cliente.row())];
+    if (bit & ConMesi)
         return;
     beginInsertRows(cliente, 0, 11);
-    c.conMesi = true;
-    c.mesi = mesi;
+    bit = ConMesi;
+    for (std::size_t m = 1; m <= 12; ++m)
+        if (mesi[m])
+            bit |= quint16(1u << m);
     endInsertRows();
 }
 
@@ -60,8 +72,8 @@ QString ModelloAlberoClienti::chiave(const QModelIndex &nodo) const
     if (nodo.internalId() == Radice)
         return archivio::chiaveRadice();
     if (nodo.internalId() == NodoCliente)
-        return archivio::chiaveCliente(m_clienti[std::size_t(nodo.row())].dati.id);
-    return archivio::chiaveMese(nodo.row() + 1, m_clienti[nodo.internalId() - PrimoMese].dati.id);
+        return archivio::chiaveCliente(m_clienti.id[std::size_t(nodo.row())]);
+    return archivio::chiaveMese(nodo.row() + 1, m_clienti.id[nodo.internalId() - PrimoMese]);
 }
 
 QString ModelloAlberoClienti::testo(const QModelIndex &nodo) const
@@ -71,14 +83,14 @@ QString ModelloAlberoClienti::testo(const QModelIndex &nodo) const
     if (nodo.internalId() == Radice)
         return m_testoRadice;
     if (nodo.internalId() == NodoCliente)
-        return m_clienti[std::size_t(nodo.row())].dati.nome;
+        return m_clienti.nome(std::size_t(nodo.row())).toString();
     return archivio::nomeMese(nodo.row() + 1);
 }
 
 bool ModelloAlberoClienti::grassetto(const QModelIndex &nodo) const
 {
     return nodo.isValid() && nodo.internalId() >= PrimoMese &&
-           m_clienti[nodo.internalId() - PrimoMese].mesi[std::size_t(nodo.row() + 1)];
+           (m_mesi[nodo.internalId() - PrimoMese] & (1u << (nodo.row() + 1)));
 }
 
 QModelIndex ModelloAlberoClienti::index(int riga, int colonna, const QModelIndex &genitore) const
@@ -110,7 +122,7 @@ int ModelloAlberoClienti::rowCount(const QModelIndex &genitore) const
     if (genitore.internalId() == Radice)
         return int(m_clienti.size());
     if (genitore.internalId() == NodoCliente)
-        return m_clienti[std::size_t(genitore.row())].conMesi ? 12 : 0;
+        return (m_mesi[std::size_t(genitore.row())] & ConMesi) ? 12 : 0;
     return 0;
 }
 

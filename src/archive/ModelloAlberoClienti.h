@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <array>
+#include <functional>
 #include <vector>
 
 class ModelloAlberoClienti : public QAbstractItemModel
@@ -16,6 +17,9 @@ public:
 
     // Only the root with the customers, no month nodes.
     void impostaClienti(std::vector<archivio::ClienteArchivio> clienti);
+    // The same, the customers written by `leggi` into the list given (empty); when it throws the
+    // tree stays as it was. Reading again reuses the memory of the last reading.
+    void leggiClienti(const std::function<void(archivio::ElencoClienti &)> &leggi);
     QModelIndex radice() const;
     // The customer's node, or an invalid index.
     QModelIndex nodoCliente(qint64 idCliente) const;
@@ -35,11 +39,8 @@ public:
 
 private:
     // internalId: 0 the root, 1 a customer (row = its position), 2 + position a month of that customer.
-    struct Cliente {
-        archivio::ClienteArchivio dati;
-        bool conMesi = false;
-        std::array<bool, 13> mesi{};
-    };
-    std::vector<Cliente> m_clienti;
+    archivio::ElencoClienti m_clienti;
+    archivio::ElencoClienti m_scorta; // the list before the last, its memory for the next reading
+    std::vector<quint16> m_mesi; // per customer: bit 0 its month nodes made, bit 1 to 12 a bold month
     QString m_testoRadice;
 };

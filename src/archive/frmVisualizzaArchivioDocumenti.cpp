@@ -240,7 +240,8 @@ int frmVisualizzaArchivioDocumenti::RegistroScelto() const
 void frmVisualizzaArchivioDocumenti::CaricaAlberoClienti()
 {
     clsCursorWait attesa;
-    m_clienti->impostaClienti(archivio::ClientiArchivio(modMain::ConnessioneDB()));
+    m_clienti->leggiClienti(
+        [](archivio::ElencoClienti &clienti) { archivio::LeggiClientiArchivio(modMain::ConnessioneDB(), clienti); });
     tvwClienti->expand(m_clienti->radice());
 }
 

@@ -127,10 +127,9 @@ void frmFatturaDaDDT::ImpostaColonneBolle()
 void frmFatturaDaDDT::CaricaAlberoClienti()
 {
     clsCursorWait attesa;
-    std::vector<archivio::ClienteArchivio> clienti = archivio::ClientiArchivio(modMain::ConnessioneDB());
     // The schedule's placeholder customer is no one to invoice.
-    std::erase_if(clienti, [](const archivio::ClienteArchivio &c) { return c.id == -1; });
-    m_clienti->impostaClienti(std::move(clienti));
+    m_clienti->leggiClienti(
+        [](archivio::ElencoClienti &clienti) { archivio::LeggiClientiArchivio(modMain::ConnessioneDB(), clienti, -1); });
     tvwClienti->expand(m_clienti->radice());
 }
 

@@ -134,4 +134,38 @@ std::vector<ClienteArchivio> ClientiArchivio(db::Connection &connessione)
     return clienti;
 }
 
+QStringView ElencoClienti::nome(std::size_t i) const
+{
+    const qsizetype fine = i + 1 < inizio.size() ? inizio[i + 1] : nomi.size();
+    return QStringView(nomi).sliced(inizio[i], fine - inizio[i]);
+}
+
+void ElencoClienti::svuota()
+{
+    id.clear();
+    inizio.clear();
+    nomi.resize(0); // unlike clear(), keeps the buffer
+}
+
+void ElencoClienti::aggiungi(qint64 idCliente, QStringView nome)
+{
+    id.push_back(idCliente);
+    inizio.push_back(nomi.size());
+    nomi.append(nome);
+}
+
+void LeggiClientiArchivio(db::Connection &connessione, ElencoClienti &elenco, std::optional<qint64> escluso)
+{
+    elenco.svuota();
+    auto query = connessione.prepara(queryClientiArchivio());
+    while (query.next()) {
+        const qint64 id = query.intero(0);
+        if (id == escluso)
+            continue;
+        elenco.id.push_back(id);
+        elenco.inizio.push_back(elenco.nomi.size());
+        query.accodaTesto(1, elenco.nomi);
+    }
+}
+
 } // namespace archivio

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -53,5 +54,20 @@ struct ClienteArchivio {
 // Every row of Clienti, customers and suppliers alike, by name.
 std::vector<ClienteArchivio> ClientiArchivio(db::Connection &connessione);
 QString queryClientiArchivio();
+
+// Customers for a tree of tens of thousands: ids in one array, the names one after another in one
+// buffer, so that a list read again refills the memory of the last instead of one string per name.
+struct ElencoClienti {
+    std::vector<qint64> id;
+    std::vector<qsizetype> inizio; // where each name starts in `nomi`; it ends where the next starts
+    QString nomi;
+
+    std::size_t size() const { return id.size(); }
+    QStringView nome(std::size_t i) const;
+    void svuota(); // keeps the memory
+    void aggiungi(qint64 idCliente, QStringView nome);
+};
+// The rows of ClientiArchivio into `elenco` (emptied first), but the customer `escluso`.
+void LeggiClientiArchivio(db::Connection &connessione, ElencoClienti &elenco, std::optional<qint64> escluso = {});
 
 } // namespace archivio
