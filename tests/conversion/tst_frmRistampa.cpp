@@ -205,6 +205,7 @@ private slots:
             // A click on the page box, through the window system, where a window blocked by a
             // modal one gets nothing: the box takes the focus.
             auto *pagina = anteprima->findChild<QSpinBox *>(QStringLiteral("spnPagina"));
+            pagina->clearFocus();
             primaDelClic = anteprima->focusWidget() == pagina;
             QTest::mouseClick(anteprima->windowHandle(), Qt::LeftButton, {}, pagina->mapTo(anteprima, pagina->rect().center()));
             dopoIlClic = anteprima->focusWidget() == pagina;
