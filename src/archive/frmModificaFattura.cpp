@@ -45,13 +45,13 @@ using modValidazioneCampi_Caratteri::TipoFiltro;
 
 namespace {
 
-const QString Titolo = QStringLiteral("Gestione Fattura");
+const QString TitoloFattura = QStringLiteral("Gestione Fattura");
 const QString ModoModifica = QStringLiteral(" - Modalita' modifica");
 
 } // namespace
 
 frmModificaFattura::frmModificaFattura(QWidget *genitore)
-    : EditorDocumento(Titolo, QStringLiteral("Vuoi annullare la modifica della fattura?"), genitore)
+    : EditorDocumento(TitoloFattura, QStringLiteral("Vuoi annullare la modifica della fattura?"), genitore)
 {
     setObjectName(QStringLiteral("frmModificaFattura"));
 
@@ -76,7 +76,7 @@ frmModificaFattura::frmModificaFattura(QWidget *genitore)
                     txtPeso, txtColliAspetto, txtColliNumero, lvwDocumenti, Griglia, cmdRicalcola, cmdDocumento[0],
                     cmdDocumento[1], cmdDocumento[2]}});
 
-    creaControlloreRighe({Titolo, QStringLiteral("Nessun elemento da eliminare."),
+    creaControlloreRighe({TitoloFattura, QStringLiteral("Nessun elemento da eliminare."),
                           QStringLiteral("Attenzione! Mancano alcuni dati"), true, {}, true});
     collegaGestori();
 }
@@ -111,7 +111,8 @@ QWidget *frmModificaFattura::creaDocumenti()
     lvwDocumenti = new QTreeWidget(fraDocumentiCorrelati);
     lvwDocumenti->setObjectName(QStringLiteral("lvwDocumenti"));
     lvwDocumenti->setRootIsDecorated(false);
-    lvwDocumenti->setHeaderLabels({QString(), QStringLiteral("Numero"), QStringLiteral("Data"), QStringLiteral("Causale")});
+    lvwDocumenti->setHeaderLabels({QString(), QStringLiteral("Numero"), QStringLiteral("Data"),
+                                  QStringLiteral("Causale")});
     const int larghezze[] = {600, 1000, 1500, 2000};
     for (int c = 0; c < 4; ++c)
         lvwDocumenti->header()->resizeSection(c, ui::twipInPixelX(larghezze[c]));
@@ -309,7 +310,7 @@ void frmModificaFattura::modificaAttivata()
     if (m_tipoModifica == 1)
         ui::messaggio(QStringLiteral("Attenzione! E' possibile modificare solo il prezzo degli articoli, in quanto il "
                                      "documento e' riferito ad un D.D.T."),
-                      ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+                      ui::Icona::Informazione, TitoloFattura, ui::Pulsanti::Ok, this);
     cmdRicalcola->setEnabled(true);
     Griglia->setLocked(false);
     setWindowTitle(titoloModifica());
@@ -374,13 +375,15 @@ bool frmModificaFattura::registraModifiche()
     if (!numero)
         return false;
     ModoVisualizzazione();
-    ui::messaggio(QStringLiteral("Il documento n.%1 è stato aggiornato!").arg(*numero), ui::Icona::Informazione, Titolo,
+    ui::messaggio(QStringLiteral("Il documento n.%1 è stato aggiornato!").arg(*numero), ui::Icona::Informazione,
+                  TitoloFattura,
                   ui::Pulsanti::Ok, this);
     // What the window shows from now on is what was stored.
     try {
         ricarica();
     } catch (const Errore &errore) {
-        ui::mostraErrore(errore, QStringLiteral("frmModificaFattura"), QStringLiteral("RegistraModificheDocumento"), this);
+        ui::mostraErrore(errore, QStringLiteral("frmModificaFattura"), QStringLiteral("RegistraModificheDocumento"),
+                         this);
     }
     return true;
 }

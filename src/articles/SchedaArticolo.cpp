@@ -37,7 +37,6 @@ using modValidazioneCampi_Caratteri::TipoFiltro;
 
 namespace {
 
-const QString Titolo = QStringLiteral("Anagrafica Articoli");
 const QString NessunaData = QStringLiteral("00/00/0000");
 const QString ZeroImporto = QStringLiteral("0,00");
 
@@ -377,7 +376,7 @@ bool SchedaArticolo::VerificaRiempimentoCampiEssenziali()
         manca = QStringLiteral("Manca la descrizione dell'articolo!");
     if (manca.isEmpty())
         return true;
-    ui::messaggio(manca, ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+    ui::messaggio(manca, ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
     return false;
 }
 
@@ -387,7 +386,7 @@ bool SchedaArticolo::CodiceInUso(qint64 IDArticolo)
         return false;
     ui::messaggio(QStringLiteral("Impossibile eseguire l'inserimento in quanto il CODICE ARTICOLO indicato\n"
                                  "è già in uso per un altro articolo!"),
-                  ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+                  ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
     return true;
 }
 
@@ -526,7 +525,7 @@ void SchedaArticolo::cmdImmagine_Click()
     if (!scelto.isEmpty() && QImageReader(scelto).read().isNull()) {
         ui::messaggio(QStringLiteral("Impossibile visualizzare il file indicato come immagine dell'articolo:\n%1")
                           .arg(scelto),
-                      ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+                      ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
         return;
     }
     ImpostaImmagine(scelto);

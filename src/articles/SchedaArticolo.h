@@ -22,6 +22,9 @@ class SchedaArticolo : public QWidget
 {
     Q_OBJECT
 public:
+    // The title of the article windows' messages.
+    static inline const QString TitoloAnagrafica = QStringLiteral("Anagrafica Articoli");
+
     enum class Modo { Inserimento, Variazione };
 
     explicit SchedaArticolo(Modo modo, QWidget *genitore = nullptr);

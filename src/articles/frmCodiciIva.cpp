@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Titolo = QStringLiteral("Tabella codici IVA");
+const QString TitoloCodiciIva = QStringLiteral("Tabella codici IVA");
 constexpr int ColonnaDescrizione = 2;
 } // namespace
 
@@ -138,7 +138,7 @@ void frmCodiciIva::NuovoCodiceIva()
     if (m_elenco->rowCount() >= MassimoCodici) {
         ui::messaggio(QStringLiteral("Impossibile aggiungere un nuovo codice IVA. E' possibile inserire fino ad un massimo "
                                      "di 15 codici IVA differenti."),
-                      ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+                      ui::Icona::Informazione, TitoloCodiciIva, ui::Pulsanti::Ok, this);
         return;
     }
     frmInserimentoCodiceIva dialogo(*this, this);
@@ -169,7 +169,7 @@ void frmCodiciIva::EliminaCodiceIva()
     const int riga = rigaSelezionata();
     if (riga < 0)
         return;
-    if (ui::messaggio(QStringLiteral("Eliminare il codice IVA selezionato?"), ui::Icona::Domanda, Titolo,
+    if (ui::messaggio(QStringLiteral("Eliminare il codice IVA selezionato?"), ui::Icona::Domanda, TitoloCodiciIva,
                       ui::Pulsanti::SiNo, this) != ui::Risposta::Si)
         return;
     const qint64 id = clsTabellaCodiciIVA::IDDaChiave(m_elenco->item(riga, 0)->data(Qt::UserRole).toString());

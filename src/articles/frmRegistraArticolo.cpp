@@ -20,7 +20,6 @@
 
 namespace {
 const QString Modulo = QStringLiteral("frmRegistraArticolo");
-const QString Titolo = QStringLiteral("Anagrafica Articoli");
 } // namespace
 
 frmRegistraArticolo::frmRegistraArticolo(QWidget *genitore) : QWidget(genitore)
@@ -99,7 +98,7 @@ void frmRegistraArticolo::RegistraNuovoArticolo()
             ui::messaggio(articolo.ErroreDeiValori() ? QStringLiteral("Errore nella registrazione dell'articolo. \n"
                                                                       "Controllare tutti i campi di inserimento e riprovare!")
                                                      : QStringLiteral("Errore nella registrazione dell'articolo."),
-                          ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+                          ui::Icona::Informazione, SchedaArticolo::TitoloAnagrafica, ui::Pulsanti::Ok, this);
             return;
         }
         modFunzioniComuni::PrezziListini prezzi = m_scheda->Prezzi();
@@ -114,7 +113,7 @@ void frmRegistraArticolo::RegistraNuovoArticolo()
     }
 
     if (ui::messaggio(QStringLiteral("Registrazione nuovo articolo effettuata! Vuoi inserire i dati di un'altro articolo?"),
-                      ui::Icona::Domanda, Titolo, ui::Pulsanti::SiNo, this) != ui::Risposta::Si) {
+                      ui::Icona::Domanda, SchedaArticolo::TitoloAnagrafica, ui::Pulsanti::SiNo, this) != ui::Risposta::Si) {
         close();
         return;
     }

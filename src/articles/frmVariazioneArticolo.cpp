@@ -24,14 +24,13 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Modulo = QStringLiteral("frmVariazioneArticolo");
-const QString Titolo = QStringLiteral("Anagrafica Articoli");
+const QString ModuloVariazione = QStringLiteral("frmVariazioneArticolo");
 // The search fields are light yellow (&HC0FFFF).
 const QColor ColoreRicerca(255, 255, 192);
 
 void informa(const QString &testo, QWidget *genitore)
 {
-    ui::messaggio(testo, ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, genitore);
+    ui::messaggio(testo, ui::Icona::Informazione, SchedaArticolo::TitoloAnagrafica, ui::Pulsanti::Ok, genitore);
 }
 } // namespace
 
@@ -97,7 +96,7 @@ void frmVariazioneArticolo::Form_Load()
     try {
         m_scheda->CaricaElenchi();
     } catch (const Errore &errore) {
-        ui::mostraErrore(errore, Modulo, QStringLiteral("Form_Load"), this);
+        ui::mostraErrore(errore, ModuloVariazione, QStringLiteral("Form_Load"), this);
     }
     CaricaCampiDiRicerca();
     cboCampoDiRicerca->setCurrentIndex(0);
@@ -153,7 +152,7 @@ void frmVariazioneArticolo::CercaArticoloEsistente()
         CaricaPrezzi();
         m_scheda->ImpostaImmagine(articolo.Immagine()); // a file that cannot be shown keeps its path
     } catch (const Errore &errore) {
-        ui::mostraErrore(errore, Modulo, QStringLiteral("CercaArticoloEsistente"), this);
+        ui::mostraErrore(errore, ModuloVariazione, QStringLiteral("CercaArticoloEsistente"), this);
     }
 }
 
@@ -222,7 +221,7 @@ void frmVariazioneArticolo::VariazioneArticoloEsistente()
             return;
         transazione.conferma();
     } catch (const Errore &errore) {
-        ui::mostraErroreCompatto(errore, Modulo, QStringLiteral("VariazioneArticoloEsistente"), this);
+        ui::mostraErroreCompatto(errore, ModuloVariazione, QStringLiteral("VariazioneArticoloEsistente"), this);
         return;
     }
     CaricaPrezzi(); // what is stored now is what the next save starts from

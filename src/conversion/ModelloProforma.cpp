@@ -8,7 +8,7 @@
 
 namespace {
 
-const conversione::ColonnaElenco Colonne[ModelloProforma::NumeroColonne] = {
+const conversione::ColonnaElenco ColonneProforma[ModelloProforma::NumeroColonne] = {
     {"Numero", "fNumero", 1000, false},
     {"Data", "fData", 1200, false},
     {"Cliente", "fCliente", 2500, false},
@@ -41,7 +41,7 @@ void ModelloProforma::impostaRighe(std::vector<conversione::ProformaElenco> righ
 
 int ModelloProforma::larghezza(int colonna)
 {
-    return Colonne[colonna].larghezza;
+    return ColonneProforma[colonna].larghezza;
 }
 
 int ModelloProforma::rowCount(const QModelIndex &genitore) const
@@ -64,7 +64,7 @@ QVariant ModelloProforma::data(const QModelIndex &indice, int ruolo) const
     case Qt::ToolTipRole: return testo(p, indice.column());
     case Qt::UserRole: return QStringLiteral("x") + QString::number(p.id);
     case Qt::TextAlignmentRole:
-        return Colonne[indice.column()].allineamento();
+        return ColonneProforma[indice.column()].allineamento();
     default: return {};
     }
 }
@@ -73,5 +73,5 @@ QVariant ModelloProforma::headerData(int sezione, Qt::Orientation orientamento, 
 {
     if (orientamento != Qt::Horizontal || sezione < 0 || sezione >= NumeroColonne)
         return {};
-    return Colonne[sezione].intestazioneCon(ruolo);
+    return ColonneProforma[sezione].intestazioneCon(ruolo);
 }

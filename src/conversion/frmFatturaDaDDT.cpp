@@ -36,13 +36,13 @@
 
 namespace {
 
-const QString Modulo = QStringLiteral("frmFatturaDaDDT");
+const QString ModuloFatturaDaDDT = QStringLiteral("frmFatturaDaDDT");
 
 } // namespace
 
 frmFatturaDaDDT::frmFatturaDaDDT(QWidget *genitore) : QDialog(genitore)
 {
-    setObjectName(Modulo);
+    setObjectName(ModuloFatturaDaDDT);
     m_clienti = new ModelloAlberoClienti(this);
     m_bolle = new ModelloBolleDaFatturare(this);
 
@@ -233,12 +233,12 @@ void frmFatturaDaDDT::EmettiFatturaDaDDT()
             QStringLiteral(" E' stata emessa la fattura n. ") + QString::number(numero) +
                 QStringLiteral("\nVisualizzare la fattura per l'eventuale modifica dei prezzi?"),
             QStringLiteral("Gestione Fattura"), [numero, registro] { return ApriFatturaEsistente(2, numero, registro); },
-            routine, Modulo))
+            routine, ModuloFatturaDaDDT))
         return;
     // No, or the editor could not show it (it said why): the list shows the notes invoiced.
     try {
         CaricaBolleCliente(ChiaveNodoSelezionato());
     } catch (const Errore &errore) {
-        ui::mostraErroreRoutineModulo(errore, Modulo, routine, this);
+        ui::mostraErroreRoutineModulo(errore, ModuloFatturaDaDDT, routine, this);
     }
 }

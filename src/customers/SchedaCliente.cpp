@@ -30,8 +30,6 @@ using modValidazioneCampi_Caratteri::TipoFiltro;
 
 namespace {
 
-const QString TitoloAnagrafica = QStringLiteral("Anagrafica Clienti");
-
 const QStringList TipiEsenzione = {QStringLiteral("Esente I.V.A. ART. 8/1A"),
                                    QStringLiteral("Esente I.V.A. ART. 41 D.L. 513/92"),
                                    QStringLiteral("Esente I.V.A. ART. 8/C D.P.R. 633/72")};

@@ -30,6 +30,9 @@ public:
 
     explicit SchedaCliente(Modo modo, QWidget *genitore = nullptr);
 
+    // The title of the customer windows' messages.
+    static inline const QString TitoloAnagrafica = QStringLiteral("Anagrafica Clienti");
+
     static constexpr int SchedaAnagrafica = 0;
     static constexpr int SchedaParametri = 1;
     static constexpr int SchedaDestinazioni = 2;

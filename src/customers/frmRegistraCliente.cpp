@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString TitoloAnagrafica = QStringLiteral("Anagrafica Clienti");
 }
 
 frmRegistraCliente::frmRegistraCliente(QWidget *genitore) : QWidget(genitore)
@@ -51,7 +50,6 @@ frmRegistraCliente::frmRegistraCliente(QWidget *genitore) : QWidget(genitore)
     setTabOrder(m_scheda->lvwDestinazioni, cmdCliente[2]);
     setTabOrder(cmdCliente[2], cmdCliente[0]);
     setTabOrder(cmdCliente[0], cmdCliente[1]);
-
 
     for (int i = 0; i < 2; ++i)
         connect(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); });
@@ -127,7 +125,8 @@ void frmRegistraCliente::EliminaDestinazione()
     const int riga = m_scheda->DestinazioneSelezionata();
     if (riga < 0)
         return;
-    if (ui::messaggio(QStringLiteral("Vuoi eliminare la destinazione selezionata?"), ui::Icona::Domanda, TitoloAnagrafica,
+    if (ui::messaggio(QStringLiteral("Vuoi eliminare la destinazione selezionata?"), ui::Icona::Domanda,
+                      SchedaCliente::TitoloAnagrafica,
                       ui::Pulsanti::SiNo, this) == ui::Risposta::Si)
         m_scheda->Destinazioni()->rimuovi(riga);
 }
@@ -138,8 +137,9 @@ void frmRegistraCliente::RegistraNuovoCliente()
         return;
     if (modAnagrafiche::VerificaClienteEsistente(m_scheda->txtAnagrafica[0]->text(), m_scheda->txtAnagrafica[2]->text(),
                                                  m_scheda->txtAnagrafica[3]->text())) {
-        ui::messaggio(QStringLiteral("Attenzione. Il cliente indicato e' gia presente in archivio"), ui::Icona::Informazione,
-                      TitoloAnagrafica, ui::Pulsanti::Ok, this);
+        ui::messaggio(QStringLiteral("Attenzione. Il cliente indicato e' gia presente in archivio"),
+                      ui::Icona::Informazione,
+                      SchedaCliente::TitoloAnagrafica, ui::Pulsanti::Ok, this);
         return;
     }
 
@@ -154,12 +154,12 @@ void frmRegistraCliente::RegistraNuovoCliente()
         ui::messaggio(erroreDeiValori
                           ? QStringLiteral("Errore nella registrazione. Controllare tutti i campi di inserimento e riprovare!")
                           : QStringLiteral("Errore nella registrazione."),
-                      ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
+                      ui::Icona::Informazione, SchedaCliente::TitoloAnagrafica, ui::Pulsanti::Ok, this);
         return;
     }
 
     if (ui::messaggio(QStringLiteral("Registrazione nuovo cliente effettuata! Vuoi inserire i dati di un'altro cliente?"),
-                      ui::Icona::Domanda, TitoloAnagrafica, ui::Pulsanti::SiNo, this) == ui::Risposta::No) {
+                      ui::Icona::Domanda, SchedaCliente::TitoloAnagrafica, ui::Pulsanti::SiNo, this) == ui::Risposta::No) {
         close();
         return;
     }

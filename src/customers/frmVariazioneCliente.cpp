@@ -13,6 +13,7 @@
 #include "customers/data/modDestinazioniMerce.h"
 #include "customers/modRicercaClientiFornitori.h"
 #include "platform/Errore.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
@@ -31,16 +32,7 @@
 
 namespace {
 
-const QString TitoloAnagrafica = QStringLiteral("Anagrafica Clienti");
-const QString Modulo = QStringLiteral("frmVariazioneCliente");
-
-QLabel *etichetta(const QString &nome, const QString &testo, QWidget *campo)
-{
-    auto *label = new QLabel(testo, campo->parentWidget());
-    label->setObjectName(nome);
-    label->setBuddy(campo);
-    return label;
-}
+const QString ModuloVariazioneCliente = QStringLiteral("frmVariazioneCliente");
 
 } // namespace
 
@@ -63,8 +55,10 @@ frmVariazioneCliente::frmVariazioneCliente(QWidget *genitore) : QWidget(genitore
     uguale->setObjectName(QStringLiteral("Label8"));
     uguale->setFont(QFont(QStringLiteral("Courier New")));
     auto *ricerca = new QGridLayout;
-    ricerca->addWidget(etichetta(QStringLiteral("Label1_15"), QStringLiteral("Ricerca:"), Combo2), 0, 0);
-    ricerca->addWidget(etichetta(QStringLiteral("Label3_0"), QStringLiteral("Chiave di ricerca"), txtCercaCliente), 0, 2);
+    ricerca->addWidget(ui::etichetta(QStringLiteral("Ricerca:"), QStringLiteral("Label1_15"), Combo2,
+                                     Combo2->parentWidget()), 0, 0);
+    ricerca->addWidget(ui::etichetta(QStringLiteral("Chiave di ricerca"), QStringLiteral("Label3_0"), txtCercaCliente,
+                                     txtCercaCliente->parentWidget()), 0, 2);
     ricerca->addWidget(Combo2, 1, 0);
     ricerca->addWidget(uguale, 1, 1);
     ricerca->addWidget(txtCercaCliente, 1, 2);
@@ -94,7 +88,6 @@ frmVariazioneCliente::frmVariazioneCliente(QWidget *genitore) : QWidget(genitore
     setTabOrder(cmdCliente[0], cmdCliente[1]);
     setTabOrder(cmdCliente[1], cmdCliente[2]);
 
-
     for (int i = 0; i < 2; ++i)
         connect(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); });
     // A choice is a selected item: the list getting the focus only sets its current item.
@@ -110,7 +103,8 @@ void frmVariazioneCliente::Form_Load()
 {
     m_idClienteCorrente = -3;
     modMain::CentraForm(this, false);
-    Combo2->addItems({QStringLiteral("Nome/Ragione sociale"), QStringLiteral("Telefono"), QStringLiteral("Partita I.V.A."),
+    Combo2->addItems({QStringLiteral("Nome/Ragione sociale"), QStringLiteral("Telefono"),
+                     QStringLiteral("Partita I.V.A."),
                       QStringLiteral("Codice fiscale"), QStringLiteral("Indirizzo")});
     Combo2->setCurrentIndex(0);
     modMain::CaricaModalitaPagamento(m_scheda->List1);
@@ -191,7 +185,7 @@ void frmVariazioneCliente::CaricaElencoDestinazioni(qint32 IDCliente)
         for (const DestinazioneMerce &destinazione : modDestinazioniMerce::CaricaElencoDestinazioni(IDCliente))
             m_scheda->Destinazioni()->aggiungi(QStringLiteral("x%1").arg(destinazione.IDDestinazione), destinazione);
     } catch (const Errore &errore) {
-        ui::mostraErrore(errore, Modulo, QStringLiteral("CaricaElencoDestinazioni"), this);
+        ui::mostraErrore(errore, ModuloVariazioneCliente, QStringLiteral("CaricaElencoDestinazioni"), this);
     }
 }
 
@@ -225,14 +219,16 @@ void frmVariazioneCliente::VariazioneClienteEsistente()
         cliente.IDpagamento = m_scheda->lblModalitaPagamento_0->property("Tag").toInt();
     cliente.setDataBase(&modMain::ConnessioneDB());
     if (cliente.ModificaCliente(m_idClienteCorrente) != 0) {
-        ui::messaggio(QStringLiteral("Errore nella variazione dei dati!"), ui::Icona::Informazione, QStringLiteral("Cliente"),
+        ui::messaggio(QStringLiteral("Errore nella variazione dei dati!"), ui::Icona::Informazione,
+                      QStringLiteral("Cliente"),
                       ui::Pulsanti::Ok, this);
         return;
     }
     m_scheda->lblModalitaPagamento_0->setProperty("Tag", QString::number(cliente.IDpagamento));
     m_scheda->MostraScheda(SchedaCliente::SchedaAnagrafica);
-    if (ui::messaggio(QStringLiteral("Variazione dati effettuata\nVuoi variare i dati di un'altro cliente?"), ui::Icona::Domanda,
-                      TitoloAnagrafica, ui::Pulsanti::SiNo, this) == ui::Risposta::No)
+    if (ui::messaggio(QStringLiteral("Variazione dati effettuata\nVuoi variare i dati di un'altro cliente?"),
+                      ui::Icona::Domanda,
+                      SchedaCliente::TitoloAnagrafica, ui::Pulsanti::SiNo, this) == ui::Risposta::No)
         close();
 }
 
@@ -247,7 +243,8 @@ void frmVariazioneCliente::cmdDestinazioni_Click(int Index)
 void frmVariazioneCliente::AggiungiDestinazione()
 {
     if (m_idClienteCorrente <= 0) {
-        ui::messaggio(QStringLiteral("Attenzione! Selezionare prima un cliente."), ui::Icona::Informazione, TitoloAnagrafica,
+        ui::messaggio(QStringLiteral("Attenzione! Selezionare prima un cliente."), ui::Icona::Informazione,
+                      SchedaCliente::TitoloAnagrafica,
                       ui::Pulsanti::Ok, this);
         return;
     }
@@ -257,7 +254,7 @@ void frmVariazioneCliente::AggiungiDestinazione()
     try {
         registrata = modDestinazioniMerce::InserisciDestinazione(m_idClienteCorrente, m_scheda->DestinazioneDigitata());
     } catch (const Errore &errore) {
-        ui::mostraErrore(errore, Modulo, QStringLiteral("AggiungiDestinazione"), this);
+        ui::mostraErrore(errore, ModuloVariazioneCliente, QStringLiteral("AggiungiDestinazione"), this);
         return; // the typed destination stays in the boxes
     }
     m_scheda->Destinazioni()->aggiungi(QStringLiteral("x%1").arg(registrata.IDDestinazione), registrata);
@@ -274,16 +271,17 @@ void frmVariazioneCliente::EliminaDestinazione()
     // A destination that a document uses, or whose check failed, is never deleted.
     if (modMain::DestinazioneMerceUtilizzata(id)) {
         ui::messaggio(QStringLiteral("Impossibile cancellare la destinazione selezionata in quanto e' correlata ad altri dati (Fatture e/o D.D.T.)!"),
-                      ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
+                      ui::Icona::Informazione, SchedaCliente::TitoloAnagrafica, ui::Pulsanti::Ok, this);
         return;
     }
-    if (ui::messaggio(QStringLiteral("Vuoi eliminare la riga selezionata?"), ui::Icona::Domanda, TitoloAnagrafica,
+    if (ui::messaggio(QStringLiteral("Vuoi eliminare la riga selezionata?"), ui::Icona::Domanda,
+                      SchedaCliente::TitoloAnagrafica,
                       ui::Pulsanti::SiNo, this) != ui::Risposta::Si)
         return;
     try {
         modDestinazioniMerce::EliminaDestinazione(id);
     } catch (const Errore &errore) {
-        ui::mostraErrore(errore, Modulo, QStringLiteral("EliminaDestinazione"), this);
+        ui::mostraErrore(errore, ModuloVariazioneCliente, QStringLiteral("EliminaDestinazione"), this);
         return; // still stored, so still listed
     }
     m_scheda->Destinazioni()->rimuovi(m_scheda->Destinazioni()->rigaDi(chiave));

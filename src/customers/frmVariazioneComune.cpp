@@ -25,14 +25,6 @@
 
 namespace {
 
-QLabel *etichetta(const QString &nome, const QString &testo, QWidget *campo)
-{
-    auto *label = new QLabel(testo, campo->parentWidget());
-    label->setObjectName(nome);
-    label->setBuddy(campo);
-    return label;
-}
-
 void sfondoGiallo(QWidget *campo)
 {
     QPalette colori = campo->palette();
@@ -79,17 +71,22 @@ frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
     uguale->setObjectName(QStringLiteral("Label8"));
     uguale->setFont(QFont(QStringLiteral("Courier New")));
     auto *ricerca = new QGridLayout;
-    ricerca->addWidget(etichetta(QStringLiteral("Label1"), QStringLiteral("Ricerca:"), cboCampoDiRicerca), 0, 0);
-    ricerca->addWidget(etichetta(QStringLiteral("Label3"), QStringLiteral("Chiave di ricerca"), txtCercaComune), 0, 2);
+    ricerca->addWidget(ui::etichetta(QStringLiteral("Ricerca:"), QStringLiteral("Label1"), cboCampoDiRicerca,
+                                     cboCampoDiRicerca->parentWidget()), 0, 0);
+    ricerca->addWidget(ui::etichetta(QStringLiteral("Chiave di ricerca"), QStringLiteral("Label3"), txtCercaComune,
+                                     txtCercaComune->parentWidget()), 0, 2);
     ricerca->addWidget(cboCampoDiRicerca, 1, 0);
     ricerca->addWidget(uguale, 1, 1);
     ricerca->addWidget(txtCercaComune, 1, 2);
     ricerca->setColumnStretch(2, 1);
 
     auto *campi = new QGridLayout;
-    campi->addWidget(etichetta(QStringLiteral("lblDescrizione"), QStringLiteral("Descrizione Comune"), txtComune[0]), 0, 0);
-    campi->addWidget(etichetta(QStringLiteral("lblProvincia"), QStringLiteral("Pr."), txtComune[1]), 0, 1);
-    campi->addWidget(etichetta(QStringLiteral("lblCap"), QStringLiteral("CAP"), txtComune[2]), 0, 2);
+    campi->addWidget(ui::etichetta(QStringLiteral("Descrizione Comune"), QStringLiteral("lblDescrizione"), txtComune[0],
+                                   txtComune[0]->parentWidget()), 0, 0);
+    campi->addWidget(ui::etichetta(QStringLiteral("Pr."), QStringLiteral("lblProvincia"), txtComune[1],
+                                   txtComune[1]->parentWidget()), 0, 1);
+    campi->addWidget(ui::etichetta(QStringLiteral("CAP"), QStringLiteral("lblCap"), txtComune[2],
+                                   txtComune[2]->parentWidget()), 0, 2);
     for (int i = 0; i < 3; ++i)
         campi->addWidget(txtComune[i], 1, i);
     ui::larghezzeLocalita(txtComune[0], txtComune[1], txtComune[2]);
@@ -158,7 +155,8 @@ bool frmVariazioneComune::eventFilter(QObject *oggetto, QEvent *evento)
 
 void frmVariazioneComune::CercaComuneEsistente()
 {
-    m_idComuneCorrente = modRicercaComuni::RicercaComuni(txtCercaComune->text(), qint16(cboCampoDiRicerca->currentIndex()), this);
+    m_idComuneCorrente = modRicercaComuni::RicercaComuni(txtCercaComune->text(),
+                                                         qint16(cboCampoDiRicerca->currentIndex()), this);
     if (m_idComuneCorrente == -1) {
         ui::messaggio(QStringLiteral("Nessun record trovato!"), ui::Icona::Informazione, QStringLiteral("Comune"),
                       ui::Pulsanti::Ok, this);
@@ -187,7 +185,8 @@ void frmVariazioneComune::cmdComune_Click(int Index)
 
 void frmVariazioneComune::VariazioneComuneEsistente()
 {
-    if (!modAnagrafiche::ControllaDatiEssenzialiComune(txtComune[0]->text(), txtComune[1]->text(), txtComune[2]->text(), this))
+    if (!modAnagrafiche::ControllaDatiEssenzialiComune(txtComune[0]->text(), txtComune[1]->text(), txtComune[2]->text(),
+                                                       this))
         return;
     clsComuni comune;
     comune.Comune = txtComune[0]->text();
@@ -195,11 +194,13 @@ void frmVariazioneComune::VariazioneComuneEsistente()
     comune.Cap = txtComune[2]->text();
     comune.setDataBase(&modMain::ConnessioneDB());
     if (comune.ModificaComune(m_idComuneCorrente) != 0) {
-        ui::messaggio(QStringLiteral("Errore nella variazione dei dati!"), ui::Icona::Informazione, QStringLiteral("Comune"),
+        ui::messaggio(QStringLiteral("Errore nella variazione dei dati!"), ui::Icona::Informazione,
+                      QStringLiteral("Comune"),
                       ui::Pulsanti::Ok, this);
         return;
     }
-    if (ui::messaggio(QStringLiteral("Variazione dati effettuata\nVuoi variare i dati di un'altro comune?"), ui::Icona::Domanda,
+    if (ui::messaggio(QStringLiteral("Variazione dati effettuata\nVuoi variare i dati di un'altro comune?"),
+                      ui::Icona::Domanda,
                       QStringLiteral("Tabella Comuni"), ui::Pulsanti::SiNo, this) == ui::Risposta::No)
         close();
 }

@@ -68,7 +68,7 @@ QString statoSchede(const QTabWidget *s)
     return stato;
 }
 
-bool acceso(const QWidget *f, const char *nome)
+bool accesoInFattura(const QWidget *f, const char *nome)
 {
     return !controllo<QWidget>(f, QString::fromLatin1(nome))->testAttribute(Qt::WA_ForceDisabled);
 }
@@ -125,11 +125,11 @@ private slots:
               "totali");
         QCOMPARE(casella(f, QStringLiteral("txtNumeroDocumento"))->text(), QString::number(numero));
         for (const char *cornice : {"Frame1", "fraCliente", "fraDettagli", "fraTotali", "fraNote"})
-            QVERIFY2(!acceso(f, cornice), cornice);
+            QVERIFY2(!accesoInFattura(f, cornice), cornice);
         QCOMPARE(pulsanti(f, {"cmdDocumento_0", "cmdDocumento_1", "cmdDocumento_2"}),
                  QStringLiteral("&Modifica|&Chiudi|&Stampa"));
-        QVERIFY(acceso(f, "cmdDocumento_2"));
-        QVERIFY(!acceso(f, "cmdRicalcola"));
+        QVERIFY(accesoInFattura(f, "cmdDocumento_2"));
+        QVERIFY(!accesoInFattura(f, "cmdRicalcola"));
         QVERIFY(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"))->Locked());
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{});
     }
@@ -159,7 +159,7 @@ private slots:
         premi(f, QStringLiteral("cmdDocumento_0"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Fattura n. 1 - Modalita' modifica"));
         QCOMPARE(schede(f)->currentIndex(), frmModificaFattura::SchedaPrincipale);
-        QVERIFY(acceso(f, "fraCliente"));
+        QVERIFY(accesoInFattura(f, "fraCliente"));
         QCOMPARE(pulsanti(f, {"cmdDocumento_0", "cmdDocumento_1"}), QStringLiteral("&Aggiorna|Annulla"));
 
         schede(f)->setCurrentIndex(frmModificaFattura::SchedaDettagli);
@@ -208,10 +208,10 @@ private slots:
         AmbienteModificaFattura ambiente;
         frmModificaFattura *f = apri(ambiente, 2, 1);
         clicSullaRiga(elenco(f), 0);
-        QVERIFY(!acceso(f, "cmdDettagli_2")); // view mode: nothing is deleted
+        QVERIFY(!accesoInFattura(f, "cmdDettagli_2")); // view mode: nothing is deleted
         premi(f, QStringLiteral("cmdDocumento_0"));
         schede(f)->setCurrentIndex(frmModificaFattura::SchedaDettagli);
-        QVERIFY(acceso(f, "cmdDettagli_2"));
+        QVERIFY(accesoInFattura(f, "cmdDettagli_2"));
         premi(f, QStringLiteral("cmdDettagli_2"));
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Vuoi eliminare la riga selezionata?"});
     }
@@ -225,15 +225,15 @@ private slots:
             "SELECT DataDocumento, IDCliente, ModalitaPagamento, IDmodalitaPagamento, SpedizioneAMezzo, Porto, Sconto, "
             "IDDestinazione, NumeroDettagli FROM Fatture WHERE IDFattura = 11");
         const QStringList prima = ambiente.database.righe(testata);
-        QVERIFY(!acceso(f, "txtQuantita"));
-        QVERIFY(!acceso(f, "cmbUnitaMisura"));
+        QVERIFY(!accesoInFattura(f, "txtQuantita"));
+        QVERIFY(!accesoInFattura(f, "cmbUnitaMisura"));
 
         premi(f, QStringLiteral("cmdDocumento_0"));
         QCOMPARE(ambiente.dialoghi.testi().value(0),
                  QStringLiteral("Attenzione! E' possibile modificare solo il prezzo degli articoli, in quanto il "
                                 "documento e' riferito ad un D.D.T."));
         QCOMPARE(schede(f)->currentIndex(), frmModificaFattura::SchedaDettagli);
-        QVERIFY(!acceso(f, "fraCliente"));
+        QVERIFY(!accesoInFattura(f, "fraCliente"));
 
         // No article line is added or searched for.
         scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE12"));
@@ -251,20 +251,20 @@ private slots:
 
         // The reference line can be deleted, not modified; the article line the other way round.
         clicSullaRiga(elenco(f), 0);
-        QVERIFY(acceso(f, "cmdDettagli_2"));
+        QVERIFY(accesoInFattura(f, "cmdDettagli_2"));
         premi(f, QStringLiteral("cmdDettagli_1"));
         QCOMPARE(ambiente.dialoghi.testi().last(), QStringLiteral("Impossibile modificare questa riga"));
         QCOMPARE(pulsanti(f, {"cmdDettagli_1", "cmdDettagli_2"}), QStringLiteral("Modifica|Elimina"));
         clicSullaRiga(elenco(f), 1);
-        QVERIFY(!acceso(f, "cmdDettagli_2"));
+        QVERIFY(!accesoInFattura(f, "cmdDettagli_2"));
         premi(f, QStringLiteral("cmdDettagli_1"));
         for (const char *campo : {"txtCodiceArticolo", "txtDescrizione", "txtQuantita", "cmbUnitaMisura"})
-            QVERIFY2(!acceso(f, campo), campo);
-        QVERIFY(acceso(f, "txtPrezzo"));
+            QVERIFY2(!accesoInFattura(f, campo), campo);
+        QVERIFY(accesoInFattura(f, "txtPrezzo"));
         scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("15"));
         premi(f, QStringLiteral("cmdDettagli_1"));
-        QVERIFY(acceso(f, "txtCodiceArticolo"));
-        QVERIFY(!acceso(f, "cmdDettagli_2"));
+        QVERIFY(accesoInFattura(f, "txtCodiceArticolo"));
+        QVERIFY(!accesoInFattura(f, "cmdDettagli_2"));
 
         premi(f, QStringLiteral("cmdDocumento_0"));
         QCOMPARE(ambiente.dialoghi.testi().last(), QStringLiteral("Il documento n.2 è stato aggiornato!"));

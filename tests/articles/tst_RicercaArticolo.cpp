@@ -17,7 +17,7 @@ using modRicercaArticolo::RicercaArticolo;
 
 namespace {
 // Bar and supplier codes: empty text on some articles, NULL on others.
-const QString Fixture = QStringLiteral(
+const QString FixtureRicerca = QStringLiteral(
     "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, CodiceBarreFornitore, CodiceFornitore, DescrizionePrincipale, "
     "DescrizioneSecondaria1, DescrizioneSecondaria2, IDCodiceIva) VALUES "
     "(1, 'XABC1', 'abc', 'F-1', 'Vite a testa piana', 'Acciaio', 'Nota', 1),"
@@ -53,7 +53,7 @@ class tst_RicercaArticolo : public QObject
 private slots:
     void initTestCase()
     {
-        m_database = std::make_unique<DatabaseDiProva>(Fixture);
+        m_database = std::make_unique<DatabaseDiProva>(FixtureRicerca);
         m_database->apriComeConnessioneProgramma();
     }
     void cleanupTestCase() { m_database.reset(); }

@@ -12,7 +12,7 @@ using namespace testsupport;
 
 namespace {
 // Article 1 has a stock history; article 2 is plain.
-const QString Fixture = QStringLiteral(
+const QString FixtureArticolo = QStringLiteral(
     "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, CodiceFornitore, CodiceBarreFornitore, DescrizionePrincipale, "
     "DescrizioneSecondaria1, DescrizioneSecondaria2, UnitaMisura, IDCodiceIva, QuantitaMinima, DataPrimoCarico, "
     "DataUltimoCarico, DataUltimoScarico, CostoMedio, CostoUltimo, Carico, Scarico, Giacenza, CaricoValore, "
@@ -54,7 +54,7 @@ class tst_clsArticolo : public QObject
 private slots:
     void init()
     {
-        m_database = std::make_unique<DatabaseDiProva>(Fixture);
+        m_database = std::make_unique<DatabaseDiProva>(FixtureArticolo);
         m_database->apriComeConnessioneProgramma();
     }
     void cleanup() { m_database.reset(); }

@@ -12,7 +12,7 @@ using namespace testsupport;
 
 namespace {
 // Code "F" is used by an article, "G" only by an invoice line, "H" by nobody.
-const QString Fixture = QStringLiteral(
+const QString FixtureCodiciIva = QStringLiteral(
     "INSERT INTO TabellaCodiciIva (IDCodiceIva, CodiceIva, AliquotaIva, Descrizione) VALUES "
     "(6, 'F', 21, 'Vecchia ordinaria'), (7, 'G', 9, 'Vecchia ridotta'), (8, 'H', 12, 'Mai usata');"
     "INSERT INTO Articoli (CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES ('ART1', 'Vite', 6);"
@@ -43,7 +43,7 @@ class tst_clsTabellaCodiciIVA : public QObject
 private slots:
     void init()
     {
-        m_database = std::make_unique<DatabaseDiProva>(Fixture);
+        m_database = std::make_unique<DatabaseDiProva>(FixtureCodiciIva);
         m_database->apriComeConnessioneProgramma();
     }
     void cleanup() { m_database.reset(); }

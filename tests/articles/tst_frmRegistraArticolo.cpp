@@ -35,7 +35,7 @@
 using namespace testsupport;
 
 namespace {
-const QString Fixture = QStringLiteral(
+const QString FixtureRegistrazione = QStringLiteral(
     "INSERT INTO Articoli (CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES ('VITE-10', 'Vite', 1);");
 } // namespace
 
@@ -95,7 +95,7 @@ class tst_frmRegistraArticolo : public QObject
 private slots:
     void init()
     {
-        m_database = std::make_unique<DatabaseDiProva>(Fixture);
+        m_database = std::make_unique<DatabaseDiProva>(FixtureRegistrazione);
         m_database->apriComeConnessioneProgramma();
     }
     void cleanup()

@@ -15,15 +15,15 @@ using testconversione::AmbienteConversione;
 
 namespace {
 
-const QDate Oggi(2005, 6, 30);
+const QDate OggiFattura(2005, 6, 30);
 
 std::optional<conversione::FatturaDaDDTEmessa> emetti(std::vector<qint64> bolle, int registro = 1)
 {
-    return conversione::EmettiFatturaDaDDT({std::move(bolle), registro, Oggi});
+    return conversione::EmettiFatturaDaDDT({std::move(bolle), registro, OggiFattura});
 }
 
 // Every row the emission may write, to show that nothing of it was stored.
-QStringList tuttoCioCheScrive(const DatabaseDiProva &d)
+QStringList tuttoCioCheScriveLaFattura(const DatabaseDiProva &d)
 {
     return d.righe(QStringLiteral("SELECT 'F', COUNT(*) FROM Fatture UNION ALL SELECT 'D', COUNT(*) FROM "
                                   "Fatture_Dettagli UNION ALL SELECT 'R', COUNT(*) FROM Fatture_RiferimentoBolle "
@@ -162,14 +162,14 @@ private slots:
     void sestoCodiceIvaRifiutato()
     {
         AmbienteConversione ambiente;
-        const QStringList prima = tuttoCioCheScrive(ambiente.database);
+        const QStringList prima = tuttoCioCheScriveLaFattura(ambiente.database);
         QVERIFY(!emetti({20, 21}));
         QCOMPARE(ambiente.dialoghi.testi(),
                  QStringList{QStringLiteral("Attenzione! Impossibile emettere la fattura a causa di un numero troppo "
                                             "elevato di codici IVA differenti!\nUna fattura può avere al massimo "
                                             "cinque codici IVA.")});
         QCOMPARE(ambiente.dialoghi.messaggi.first().titolo, QStringLiteral("Gestione Fattura"));
-        QCOMPARE(tuttoCioCheScrive(ambiente.database), prima);
+        QCOMPARE(tuttoCioCheScriveLaFattura(ambiente.database), prima);
     }
 
     // A failure at any step rolls the whole emission back, shows the conversions' box (routine
@@ -217,9 +217,9 @@ private slots:
         QFETCH(QString, descrizione);
         QFETCH(QList<qint64>, bolle);
         AmbienteConversione ambiente(guasto);
-        const QStringList prima = tuttoCioCheScrive(ambiente.database);
+        const QStringList prima = tuttoCioCheScriveLaFattura(ambiente.database);
         QVERIFY(!emetti(std::vector<qint64>(bolle.begin(), bolle.end())));
-        QCOMPARE(tuttoCioCheScrive(ambiente.database), prima);
+        QCOMPARE(tuttoCioCheScriveLaFattura(ambiente.database), prima);
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
         const ui::Messaggio &box = ambiente.dialoghi.messaggi.first();
         QCOMPARE(box.titolo, QStringLiteral("Errore - Quorvel"));

@@ -32,10 +32,10 @@ using testconversione::righeElenco;
 
 namespace {
 
-class AmbienteFinestra : public AmbienteConversione
+class AmbienteFatturaDaDDT : public AmbienteConversione
 {
 public:
-    explicit AmbienteFinestra(const QString &righe = {}) : AmbienteConversione(righe)
+    explicit AmbienteFatturaDaDDT(const QString &righe = {}) : AmbienteConversione(righe)
     {
         QApplication::setActiveWindow(principale.finestra);
         finestra = new frmFatturaDaDDT(principale.finestra);
@@ -46,7 +46,7 @@ public:
         elenco = controllo<QTreeView>(finestra, QStringLiteral("lvwBolleCliente"));
         emetti = controllo<QPushButton>(finestra, QStringLiteral("cmdShow"));
     }
-    ~AmbienteFinestra()
+    ~AmbienteFatturaDaDDT()
     {
         if (finestra)
             finestra->close();
@@ -124,7 +124,7 @@ private slots:
     // where it has notes.
     void alberoEElenco()
     {
-        AmbienteFinestra a;
+        AmbienteFatturaDaDDT a;
         QCOMPARE(a.finestra->windowTitle(), QStringLiteral("Emissione fattura da documento precedente"));
         QVERIFY(!a.emetti->isEnabled());
         QCOMPARE(a.emetti->text(), QStringLiteral("Emetti fattura"));
@@ -180,7 +180,7 @@ private slots:
     // and untick the red rows, and any rebuild of the list drops the ticks.
     void spunteEComandi()
     {
-        AmbienteFinestra a;
+        AmbienteFatturaDaDDT a;
         a.clic(a.cliente(QStringLiteral("ROSSI MARIO")));
         a.spunta(2);
         QCOMPARE(a.spuntate(), QList<int>{});
@@ -222,7 +222,7 @@ private slots:
     // "Emetti fattura" and No: the question, then the list rebuilt with the notes invoiced.
     void emissioneRispostaNo()
     {
-        AmbienteFinestra a;
+        AmbienteFatturaDaDDT a;
         a.clic(a.cliente(QStringLiteral("ROSSI MARIO")));
         a.comando("mnuSeleziona");
         a.dialoghi.rispondi(ui::Risposta::No);
@@ -251,7 +251,7 @@ private slots:
     // Yes: the window goes and the invoice editor shows the new invoice with its notes.
     void emissioneRispostaSi()
     {
-        AmbienteFinestra a;
+        AmbienteFatturaDaDDT a;
         a.clic(a.cliente(QStringLiteral("ROSSI MARIO")));
         a.spunta(1);
         a.dialoghi.rispondi(ui::Risposta::Si);
@@ -270,7 +270,7 @@ private slots:
     // gone the same window emits the invoice.
     void erroreMantieneLeSpunte()
     {
-        AmbienteFinestra a(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Scadenzario BEGIN SELECT "
+        AmbienteFatturaDaDDT a(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Scadenzario BEGIN SELECT "
                                           "RAISE(ABORT, 'disco pieno'); END;"));
         a.clic(a.cliente(QStringLiteral("ROSSI MARIO")));
         a.comando("mnuSeleziona");

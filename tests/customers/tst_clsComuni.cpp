@@ -10,7 +10,7 @@
 using namespace testsupport;
 
 namespace {
-const QString Comuni = QStringLiteral(
+const QString TabellaComuni = QStringLiteral(
     "INSERT INTO Comuni (IDCodiceComune, Comune, Provincia, Cap) VALUES (1, 'Santena', 'TO', '10026'), (2, 'SAN DONATO', 'MI', NULL);");
 }
 
@@ -24,7 +24,7 @@ private slots:
 
     void registraERichiamaSenzaCambiareMaiuscole()
     {
-        DatabaseDiProva database(Comuni);
+        DatabaseDiProva database(TabellaComuni);
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         clsComuni nuovo;
@@ -70,7 +70,7 @@ private slots:
         QFETCH(int, errore);
         QFETCH(QString, messaggio);
         QFETCH(QString, titolo);
-        DatabaseDiProva database(Comuni);
+        DatabaseDiProva database(TabellaComuni);
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         clsComuni nuovo;
@@ -102,7 +102,7 @@ private slots:
         QFETCH(int, identificativo);
         QFETCH(int, errore);
         QFETCH(QString, nomiDopo);
-        DatabaseDiProva database(Comuni);
+        DatabaseDiProva database(TabellaComuni);
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         clsComuni comune;
@@ -126,7 +126,7 @@ private slots:
 
     void richiamaInesistente()
     {
-        DatabaseDiProva database(Comuni);
+        DatabaseDiProva database(TabellaComuni);
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         clsComuni comune;

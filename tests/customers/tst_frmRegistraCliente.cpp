@@ -23,7 +23,7 @@ using namespace testsupport;
 
 namespace {
 
-const QString Esistente = QStringLiteral(
+const QString ClienteEsistente = QStringLiteral(
     "INSERT INTO Clienti (IDCliente, Cliente, Indirizzo, Citta, Tipo) VALUES (1, 'L''ANGOLO DEL CAFFÈ', 'Via Po 1', 'Torino', 'C');");
 
 frmRegistraCliente *apriScheda()
@@ -61,7 +61,7 @@ class tst_frmRegistraCliente : public QObject
 private slots:
     void registraTuttiICampi()
     {
-        AmbienteFinestre ambiente(Esistente);
+        AmbienteFinestre ambiente(ClienteEsistente);
         auto *scheda = apriScheda();
         QCOMPARE(scheda->windowTitle(), QStringLiteral("Inserimento Cliente / Fornitore"));
         datiEssenziali(scheda, QStringLiteral("Bar dell'Angolo"), QStringLiteral("Via Po 1"), QStringLiteral("Torino"));
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QString, indirizzo);
         QFETCH(QString, citta);
         QFETCH(QStringList, messaggi);
-        AmbienteFinestre ambiente(Esistente);
+        AmbienteFinestre ambiente(ClienteEsistente);
         auto *scheda = apriScheda();
         datiEssenziali(scheda, nome, indirizzo, citta);
         aggiungiDestinazione(scheda, {QStringLiteral("Magazzino"), QStringLiteral("Via Uno"), QStringLiteral("Asti")});

@@ -22,7 +22,7 @@ const QString Fixture = QStringLiteral(
     "CREATE TRIGGER trRigaRotta BEFORE INSERT ON Fatture_Dettagli WHEN NEW.CodiceArticolo = 'ROTTO' "
     "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END;");
 
-QDate data(const char *testo)
+QDate giorno(const char *testo)
 {
     return QDate::fromString(QString::fromLatin1(testo), QStringLiteral("dd/MM/yyyy"));
 }
@@ -64,7 +64,7 @@ DocumentoDaRegistrare documento(TipoDocumento tipo = TipoDocumento::Fattura)
     d.tipo = tipo;
     d.numero = 7;
     d.registro = 1;
-    d.testata.data = data("15/01/2005");
+    d.testata.data = giorno("15/01/2005");
     d.testata.idCliente = 1;
     d.testata.idDestinazione = 3;
     d.testata.modalitaPagamento = QStringLiteral("RI.BA. 30/60 GG D.F.F.M.");
@@ -87,8 +87,8 @@ DocumentoDaRegistrare documento(TipoDocumento tipo = TipoDocumento::Fattura)
     d.numeroDettagli = 2;
     d.righe = {articolo(1, "VITE10", 3000, 120000, 307800, "A", 1), descrittiva(" ***F "),
                articolo(3, "DADO", 2500, 14567, 32600, "C", 3)};
-    d.scadenze = {{data("28/02/2005"), Valuta::daCentesimi(2062), std::nullopt, false, QDate()},
-                  {data("31/03/2005"), Valuta::daCentesimi(2061), std::nullopt, true, data("02/04/2005")},
+    d.scadenze = {{giorno("28/02/2005"), Valuta::daCentesimi(2062), std::nullopt, false, QDate()},
+                  {giorno("31/03/2005"), Valuta::daCentesimi(2061), std::nullopt, true, giorno("02/04/2005")},
                   {QDate(), Valuta::daCentesimi(1), std::nullopt, false, QDate()}};
     return d;
 }

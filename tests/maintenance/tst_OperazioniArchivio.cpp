@@ -59,7 +59,7 @@ QStringList righeDi(const QString &percorso)
     return righe(*db::Connection::apri(percorso, impostazioni::chiaveDatabase()));
 }
 
-QByteArray impronta(const QString &percorso)
+QByteArray improntaFile(const QString &percorso)
 {
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly))
@@ -76,7 +76,7 @@ QStringList fileIn(const QString &cartella)
     return nomi;
 }
 
-void scriviFile(const QString &percorso, const QByteArray &dati)
+void scriviContenuto(const QString &percorso, const QByteArray &dati)
 {
     QFile file(percorso);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -96,7 +96,7 @@ struct Messaggi
     QList<clsHuffman::MessageIcon> icone;
 };
 
-const QString BackupFatto = QStringLiteral("Il Backup e stato fatto e salvato. .\n"
+const QString MessaggioBackupFatto = QStringLiteral("Il Backup e stato fatto e salvato. .\n"
                                            "si consiglia di effettuare periodicamente l'operazione di backup.");
 const QString Ripristinato = QStringLiteral("Il Database e stato ripristinato. .");
 const QString Corrotto = QStringLiteral("Il Data base e corrotto (checksum non accettato i valori)");
@@ -132,7 +132,7 @@ private slots:
         Messaggi messaggi(h);
         int attese = 0;
         QVERIFY(manutenzione::backupArchivio(h, backup, [&] { ++attese; }));
-        QCOMPARE(messaggi.testi, QStringList{BackupFatto});
+        QCOMPARE(messaggi.testi, QStringList{MessaggioBackupFatto});
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")}); // no snapshot left
         QVERIFY(attese > 0);
 
@@ -221,11 +221,12 @@ private slots:
             QFile::rename(backup + QStringLiteral(".x"), backup);
         } else if (caso == QLatin1String("danneggiato")) {
             flusso[flusso.size() / 2] = char(flusso[flusso.size() / 2] ^ 0x04);
-            scriviFile(backup, flusso);
+            scriviContenuto(backup, flusso);
         } else if (caso == QLatin1String("troncato")) {
-            scriviFile(backup, flusso.left(flusso.size() * 2 / 3));
+            scriviContenuto(backup, flusso.left(flusso.size() * 2 / 3));
         } else if (caso == QLatin1String("non database")) {
-            scriviFile(cartella.filePath(QStringLiteral("testo.txt")), QByteArray("non un archivio ").repeated(5000));
+            scriviContenuto(cartella.filePath(QStringLiteral("testo.txt")),
+                            QByteArray("non un archivio ").repeated(5000));
             codifica(cartella.filePath(QStringLiteral("testo.txt")));
         } else if (caso == QLatin1String("altra chiave")) {
             const QString altro = cartella.filePath(QStringLiteral("altro.mdb"));
@@ -233,7 +234,7 @@ private slots:
                 ->eseguiScript(QStringLiteral("CREATE TABLE VersioneDB (Versione INTEGER); INSERT INTO VersioneDB VALUES (3);"));
             codifica(altro);
         } else if (caso == QLatin1String("vuoto")) {
-            scriviFile(backup, QByteArray());
+            scriviContenuto(backup, QByteArray());
         } else if (caso == QLatin1String("estranea")) {
             const QString altro = cartella.filePath(QStringLiteral("estranea.mdb"));
             db::Connection::creaNuovo(altro, impostazioni::chiaveDatabase())
@@ -256,7 +257,7 @@ private slots:
                 codifica(altro);
             }
         }
-        const QByteArray prima = impronta(database.percorso());
+        const QByteArray prima = improntaFile(database.percorso());
         const QStringList righePrima = righe(contesto().connessione());
         messaggi.testi.clear();
 
@@ -273,7 +274,7 @@ private slots:
         }
         QVERIFY2(errore.startsWith(descrizione), qPrintable(errore));
         QVERIFY(messaggi.testi.isEmpty());
-        QCOMPARE(impronta(database.percorso()), prima);
+        QCOMPARE(improntaFile(database.percorso()), prima);
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         QVERIFY(contesto().aperto());
         QCOMPARE(righe(contesto().connessione()), righePrima);
@@ -292,7 +293,7 @@ private slots:
         QCOMPARE(manutenzione::fileLavoroRipristino(database.percorso()),
                  QDir(database.cartella()).filePath(QStringLiteral("DBQVEURO_bk.mdb")));
         // A work file left by a run that was cut short is replaced.
-        scriviFile(manutenzione::fileLavoroRipristino(database.percorso()), "avanzo");
+        scriviContenuto(manutenzione::fileLavoroRipristino(database.percorso()), "avanzo");
         manutenzione::ripristinaArchivio(h, backup);
         QVERIFY(!QFile::exists(manutenzione::fileLavoroRipristino(database.percorso())));
     }
@@ -342,9 +343,9 @@ private slots:
                                  lavoro + QStringLiteral(".tmp-99999999-2"), lavoro, manutenzione::fileIstantanea(),
                                  istantaneaAbbandonata};
         for (const QString &avanzo : avanzi)
-            scriviFile(avanzo, "avanzo di un'operazione interrotta");
+            scriviContenuto(avanzo, "avanzo di un'operazione interrotta");
         const QString vivo = backup + QStringLiteral(".tmp-1-1"); // pid 1 is always running
-        scriviFile(vivo, "di un processo in corso");
+        scriviContenuto(vivo, "di un processo in corso");
 
         clsHuffman h;
         Messaggi messaggi(h);
@@ -354,12 +355,14 @@ private slots:
             nellaCartella = fileIn(database.cartella());
             istantaneaVista = istantaneaVista || QFileInfo(manutenzione::fileIstantanea()).size() > 100;
         }));
-        QCOMPARE(nellaCartella, (QStringList{QStringLiteral("DBQVEURO_bk.mdb"), QStringLiteral("DBQVEURO_bk.mdb.tmp-99999999-2"),
+        QCOMPARE(nellaCartella, (QStringList{QStringLiteral("DBQVEURO_bk.mdb"),
+                                 QStringLiteral("DBQVEURO_bk.mdb.tmp-99999999-2"),
                                              QStringLiteral("dbqveuro.mdb")}));
         QVERIFY(istantaneaVista);
         QVERIFY(!QFile::exists(manutenzione::fileIstantanea()));
         QVERIFY(!QFile::exists(istantaneaAbbandonata));
-        QCOMPARE(fileIn(cartella.path()), (QStringList{QStringLiteral("DBQVEURO_Backup.bk"), QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1")}));
+        QCOMPARE(fileIn(cartella.path()), (QStringList{QStringLiteral("DBQVEURO_Backup.bk"),
+                                           QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1")}));
 
         manutenzione::ripristinaArchivio(h, backup);
         QCOMPARE(fileIn(database.cartella()).filter(QStringLiteral("DBQVEURO_bk")), QStringList());
@@ -381,10 +384,10 @@ private slots:
         database.apriComeConnessioneProgramma();
         QTemporaryDir cartella;
         QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-        scriviFile(backup, "il backup precedente");
+        scriviContenuto(backup, "il backup precedente");
         if (caso == QLatin1String("cartella"))
             backup = cartella.filePath(QStringLiteral("manca/DBQVEURO_Backup.bk"));
-        const QByteArray prima = impronta(database.percorso());
+        const QByteArray prima = improntaFile(database.percorso());
         clsHuffman h;
         Messaggi messaggi(h);
         bool fatto = true;
@@ -401,7 +404,7 @@ private slots:
         }
         QVERIFY(!fatto);
         QCOMPARE(messaggi.testi, QStringList{messaggio});
-        QCOMPARE(impronta(database.percorso()), prima);
+        QCOMPARE(improntaFile(database.percorso()), prima);
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         QCOMPARE(fileIn(cartella.path()), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
     }
@@ -443,7 +446,7 @@ private slots:
         const QStringList prima = righe(c);
         const qint64 dimensionePrima = QFileInfo(database.percorso()).size();
         // A work file left by an earlier run does not stop it.
-        scriviFile(manutenzione::fileLavoroCompattazione(database.percorso()), "avanzo");
+        scriviContenuto(manutenzione::fileLavoroCompattazione(database.percorso()), "avanzo");
 
         DialoghiScriptati dialoghi;
         CompattaArchivio();
@@ -457,14 +460,15 @@ private slots:
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         // the new file is the program's database: it writes, and the start-up check ran on it
         contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Cremona')"));
-        QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Cremona'")), QStringLiteral("1"));
+        QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Cremona'")),
+                 QStringLiteral("1"));
     }
 
     void compattazioneFallita()
     {
         DatabaseDiProva database(Fixture);
         database.apriComeConnessioneProgramma();
-        const QByteArray prima = impronta(database.percorso());
+        const QByteArray prima = improntaFile(database.percorso());
         DialoghiScriptati dialoghi;
         {
             DiscoPieno pieno(8 * 1024);
@@ -479,7 +483,7 @@ private slots:
                  qPrintable(linee[1]));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore critico"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
-        QCOMPARE(impronta(database.percorso()), prima);
+        QCOMPARE(improntaFile(database.percorso()), prima);
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         QVERIFY(contesto().aperto());
 
@@ -488,7 +492,8 @@ private slots:
         dialoghi.messaggi.clear();
         CompattaArchivio();
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
-        QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Varese'")), QStringLiteral("1"));
+        QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Varese'")),
+                 QStringLiteral("1"));
     }
 };
 

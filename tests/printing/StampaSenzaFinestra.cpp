@@ -2,6 +2,7 @@
 
 #include "support/TestEnvironment.h"
 #include "platform/report/data/CaricaLayout.h"
+#include "printing/data/StampeDocumenti.h"
 #include "printing/modStampe.h"
 
 #include <QDir>
@@ -21,6 +22,17 @@ report::DocumentoReport layoutDelProgramma(const QString &nome)
 {
     registraLayoutDelProgramma();
     return report::DocumentoReport(report::caricaLayout(QStringLiteral(":/layouts/%1.json").arg(nome)));
+}
+
+std::optional<modStampe::PreparazioneStampa> preparaStampa(int routine, qint32 numero, int registro,
+                                                           const QString &titolo)
+{
+    switch (routine) {
+    case DDT: return modStampe::PreparaStampaDDT(numero, registro);
+    case Immediata: return modStampe::PreparaStampaFatturaImmediata(numero, registro);
+    case Proforma: return modStampe::PreparaStampaFatturaProforma(numero, registro);
+    default: return modStampe::PreparaStampaFatturaDifferita(numero, registro, titolo);
+    }
 }
 
 report::DocumentoReport stampaPreparata(const modStampe::PreparazioneStampa &stampa)

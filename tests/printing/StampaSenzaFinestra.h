@@ -8,10 +8,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace testprinting {
 
 // The layout of that name as its file has it (the resource :/layouts/<nome>.json).
 report::DocumentoReport layoutDelProgramma(const QString &nome);
+// The four document print routines, by what they print.
+enum RoutineStampa { DDT, Immediata, Proforma, Differita };
+// What that routine prepares for document `numero` of register `registro` (the title only matters
+// to a deferred invoice); nothing when it refuses.
+std::optional<modStampe::PreparazioneStampa> preparaStampa(int routine, qint32 numero, int registro,
+                                                           const QString &titolo = {});
+
 // That layout with the preparation applied, as the preview would show it.
 report::DocumentoReport stampaPreparata(const modStampe::PreparazioneStampa &stampa);
 

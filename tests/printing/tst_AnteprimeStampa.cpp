@@ -25,7 +25,7 @@ using namespace modStampe;
 namespace {
 
 // The texts one control shows on a page, as the engine draws them.
-QStringList testi(const report::Report &stampa, int pagina, const QString &controllo)
+QStringList testiDellaStampa(const report::Report &stampa, int pagina, const QString &controllo)
 {
     QStringList trovati;
     for (const report::TestoDisegnato &t : stampa.testiPagina(pagina))
@@ -79,17 +79,18 @@ private slots:
         report::Report &stampa = applica(PreparaStampaDDT(3, 1));
         QCOMPARE(stampa.contaPagine(), 2);
         QCOMPARE(stampa.nomeFile(), QStringLiteral("DDT 3-2005"));
-        QCOMPARE(testi(stampa, 1, QStringLiteral("Label12")), QStringList{QStringLiteral("1 di 2")});
-        QCOMPARE(testi(stampa, 2, QStringLiteral("Label12")), QStringList{QStringLiteral("2 di 2")});
-        QCOMPARE(testi(stampa, 1, QStringLiteral("Text22")), QStringList{QStringLiteral("SEGUE")});
-        QCOMPARE(testi(stampa, 2, QStringLiteral("Text22")), QStringList{QString()});
-        QCOMPARE(testi(stampa, 1, QStringLiteral("Label5")), QStringList{QStringLiteral("DOCUMENTO DI TRASPORTO")});
-        QCOMPARE(testi(stampa, 1, QStringLiteral("Text27")), QStringList{QString()});
-        QCOMPARE(testi(stampa, 2, QStringLiteral("Text27")), QStringList{QStringLiteral("VENDITA")});
-        const QStringList codici = testi(stampa, 2, QStringLiteral("Text7"));
+        QCOMPARE(testiDellaStampa(stampa, 1, QStringLiteral("Label12")), QStringList{QStringLiteral("1 di 2")});
+        QCOMPARE(testiDellaStampa(stampa, 2, QStringLiteral("Label12")), QStringList{QStringLiteral("2 di 2")});
+        QCOMPARE(testiDellaStampa(stampa, 1, QStringLiteral("Text22")), QStringList{QStringLiteral("SEGUE")});
+        QCOMPARE(testiDellaStampa(stampa, 2, QStringLiteral("Text22")), QStringList{QString()});
+        QCOMPARE(testiDellaStampa(stampa, 1, QStringLiteral("Label5")),
+                 QStringList{QStringLiteral("DOCUMENTO DI TRASPORTO")});
+        QCOMPARE(testiDellaStampa(stampa, 1, QStringLiteral("Text27")), QStringList{QString()});
+        QCOMPARE(testiDellaStampa(stampa, 2, QStringLiteral("Text27")), QStringList{QStringLiteral("VENDITA")});
+        const QStringList codici = testiDellaStampa(stampa, 2, QStringLiteral("Text7"));
         QCOMPARE(codici.size(), 39);
         QCOMPARE(codici.first(), QStringLiteral("R40"));
-        QCOMPARE(testi(stampa, 1, QStringLiteral("Text7")).first(), QStringLiteral("R1"));
+        QCOMPARE(testiDellaStampa(stampa, 1, QStringLiteral("Text7")).first(), QStringLiteral("R1"));
     }
 
     // The heading a credit note prints must not stay for the next deferred invoice: every print
@@ -97,26 +98,27 @@ private slots:
     void titoloDellaStampaPrecedenteNonResta()
     {
         report::Report &nota = applica(PreparaStampaFatturaDifferita(3, 1, QStringLiteral("NOTA DI CREDITO")));
-        QCOMPARE(testi(nota, 1, QStringLiteral("lblTitolo")), QStringList{QStringLiteral("NOTA DI CREDITO")});
+        QCOMPARE(testiDellaStampa(nota, 1, QStringLiteral("lblTitolo")),
+                 QStringList{QStringLiteral("NOTA DI CREDITO")});
         QCOMPARE(nota.nomeFile(), QStringLiteral("Nota di credito 3-2005"));
         report::Report &fattura = applica(PreparaStampaFatturaDifferita(1, 1, QString()));
         QCOMPARE(&fattura, &nota);
-        QCOMPARE(testi(fattura, 1, QStringLiteral("lblTitolo")), QStringList{QStringLiteral("FATTURA")});
+        QCOMPARE(testiDellaStampa(fattura, 1, QStringLiteral("lblTitolo")), QStringList{QStringLiteral("FATTURA")});
         QCOMPARE(fattura.nomeFile(), QStringLiteral("Fattura 1-2005"));
-        QCOMPARE(testi(fattura, 1, QStringLiteral("Text39")), QStringList{QStringLiteral("193.627")});
+        QCOMPARE(testiDellaStampa(fattura, 1, QStringLiteral("Text39")), QStringList{QStringLiteral("193.627")});
     }
 
     void fatturaImmediata()
     {
         report::Report &stampa = applica(PreparaStampaFatturaImmediata(1, 1));
         QCOMPARE(stampa.contaPagine(), 1);
-        QCOMPARE(testi(stampa, 1, QStringLiteral("Label12")), QStringList{QStringLiteral("1 di 1")});
-        QCOMPARE(testi(stampa, 1, QStringLiteral("Text38")), QStringList{QStringLiteral("100,00")});
-        QCOMPARE(testi(stampa, 1, QStringLiteral("Text8")).mid(0, 2),
+        QCOMPARE(testiDellaStampa(stampa, 1, QStringLiteral("Label12")), QStringList{QStringLiteral("1 di 1")});
+        QCOMPARE(testiDellaStampa(stampa, 1, QStringLiteral("Text38")), QStringList{QStringLiteral("100,00")});
+        QCOMPARE(testiDellaStampa(stampa, 1, QStringLiteral("Text8")).mid(0, 2),
                  (QStringList{QStringLiteral("Vite zincata 10"), QStringLiteral("Dado M8")}));
-        QVERIFY(!testi(stampa, 1, QStringLiteral("Registro")).value(0).isEmpty());
+        QVERIFY(!testiDellaStampa(stampa, 1, QStringLiteral("Registro")).value(0).isEmpty());
         // No lire total on the immediate invoice.
-        QVERIFY(testi(stampa, 1, QStringLiteral("Text39")).isEmpty());
+        QVERIFY(testiDellaStampa(stampa, 1, QStringLiteral("Text39")).isEmpty());
         QTemporaryDir cartella;
         const QString pdf = cartella.filePath(QStringLiteral("fattura.pdf"));
         stampa.esportaPdf(pdf);
@@ -144,8 +146,8 @@ private slots:
         report::Report &elenco = report::layout(QStringLiteral("arptElencoClientivb"));
         QVERIFY(elenco.finestraAnteprima() && elenco.finestraAnteprima()->isVisible());
         QCOMPARE(elenco.finestraAnteprima()->windowTitle(), QStringLiteral("Quorvel - Anteprima Elenco Clienti"));
-        QCOMPARE(testi(elenco, 1, QStringLiteral("Label1")), QStringList{QStringLiteral("Elenco Clienti")});
-        QCOMPARE(testi(elenco, 1, QStringLiteral("Label10")), QStringList{QStringLiteral("Pag. 1 di 1")});
+        QCOMPARE(testiDellaStampa(elenco, 1, QStringLiteral("Label1")), QStringList{QStringLiteral("Elenco Clienti")});
+        QCOMPARE(testiDellaStampa(elenco, 1, QStringLiteral("Label10")), QStringList{QStringLiteral("Pag. 1 di 1")});
 
         esegui(QStringLiteral("mnuStampaElencoFornitori"));
         esegui(QStringLiteral("mnuStampaElencoFornitori"));
@@ -159,7 +161,7 @@ private slots:
         QCOMPARE(fornitori.first()->pagine()->documento().nomeFile(), QStringLiteral("Elenco fornitori"));
         // The customer list keeps its own caption and heading.
         QCOMPARE(elenco.finestraAnteprima()->windowTitle(), QStringLiteral("Quorvel - Anteprima Elenco Clienti"));
-        QCOMPARE(testi(elenco, 1, QStringLiteral("Label1")), QStringList{QStringLiteral("Elenco Clienti")});
+        QCOMPARE(testiDellaStampa(elenco, 1, QStringLiteral("Label1")), QStringList{QStringLiteral("Elenco Clienti")});
 
         // Closed, the supplier lists' previews are freed, not left hidden until the program ends.
         for (report::FinestraAnteprima *anteprima : fornitori)

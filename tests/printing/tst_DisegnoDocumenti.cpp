@@ -18,8 +18,6 @@ using namespace modStampe;
 
 namespace {
 
-enum Routine { DDT, Immediata, Proforma, Differita };
-
 // Invoice 7/reg.1 and pro-forma 2 hold forty lines R1..R40 (two pages in every layout), no goods
 // destination, 100,00 + 22,00 VAT.
 const QString DueDocumentiLunghi = QStringLiteral(
@@ -78,19 +76,9 @@ QByteArray gif(const char *rgbEsadecimale)
                                QByteArray("0000002c00000000010001000002024401003b"));
 }
 
-std::optional<PreparazioneStampa> prepara(int routine, qint32 numero, int registro)
-{
-    switch (routine) {
-    case DDT: return PreparaStampaDDT(numero, registro);
-    case Immediata: return PreparaStampaFatturaImmediata(numero, registro);
-    case Proforma: return PreparaStampaFatturaProforma(numero, registro);
-    default: return PreparaStampaFatturaDifferita(numero, registro, QString());
-    }
-}
-
 report::DocumentoReport stampa(int routine, qint32 numero, int registro)
 {
-    const auto preparata = prepara(routine, numero, registro);
+    const auto preparata = preparaStampa(routine, numero, registro);
     if (!preparata)
         throw std::runtime_error("nothing to print");
     return stampaPreparata(*preparata);

@@ -21,7 +21,7 @@ namespace {
 
 // Price list 1 holds 150 articles ART001..ART150 whose descriptions run the other way round
 // ("Descrizione 150" for ART001); 70 customers CLIENTE 01..70 and 3 suppliers.
-const QString Fixture = QStringLiteral(
+const QString FixtureElenchi = QStringLiteral(
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
     "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, UnitaMisura, IDCodiceIva) "
     "SELECT i, printf('ART%03d', i), printf('Descrizione %03d', 151 - i), 'Pz', 1 FROM n;"
@@ -34,7 +34,7 @@ const QString Fixture = QStringLiteral(
 
 const QDate DataDiStampa(2005, 6, 30);
 
-QByteArray gif(const char *rgbEsadecimale)
+QByteArray gifDiProva(const char *rgbEsadecimale)
 {
     return QByteArray::fromHex(QByteArray("47494638396101000100800000") + rgbEsadecimale +
                                QByteArray("0000002c00000000010001000002024401003b"));
@@ -143,7 +143,7 @@ private slots:
     // The prints only read: one database serves every case.
     void initTestCase()
     {
-        m_database = std::make_unique<DatabaseDiProva>(Fixture);
+        m_database = std::make_unique<DatabaseDiProva>(FixtureElenchi);
         m_database->apriComeConnessioneProgramma();
         contesto().caricaDati();
     }
@@ -230,9 +230,9 @@ private slots:
         QFETCH(QColor, colore);
         QFETCH(bool, bandaSpostata);
         if (logoDitta)
-            QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), gif("0000ff")));
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), gifDiProva("0000ff")));
         if (logoListino)
-            QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), gif("ff0000")));
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), gifDiProva("ff0000")));
         const report::DocumentoReport documento = listino(0, QString(), QString());
 
         constexpr int Dpi = 50;

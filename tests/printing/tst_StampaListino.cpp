@@ -23,7 +23,7 @@ namespace {
 
 // List 1 holds four articles, with a quote, a percent sign and an underscore in their texts;
 // CHIODO is only in list 2; list 3 holds nothing.
-const QString Fixture = QStringLiteral(
+const QString FixtureListino = QStringLiteral(
     "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, UnitaMisura, IDCodiceIva) VALUES "
     "(1, 'VITE10', 'Vite zincata 10', 'Pz', 1), (2, 'DADO', 'Dado d''acciaio', 'Kg', 3),"
     "(3, 'PROMO', 'Vite 50% sconto', 'Pz', 1), (4, 'VITE_X', 'Vite speciale', 'Pz', 5),"
@@ -65,7 +65,7 @@ private slots:
     // The prints only read: one database serves every case.
     void initTestCase()
     {
-        m_database = std::make_unique<DatabaseDiProva>(Fixture);
+        m_database = std::make_unique<DatabaseDiProva>(FixtureListino);
         m_database->apriComeConnessioneProgramma();
     }
     void cleanupTestCase() { m_database.reset(); }

@@ -4,6 +4,7 @@
 #include "support/TestRegistry.h"
 
 #include "DocumentiDaStampare.h"
+#include "StampaSenzaFinestra.h"
 
 #include "core/data/ContestoProgramma.h"
 #include "platform/Errore.h"
@@ -14,25 +15,13 @@
 
 using namespace testsupport;
 using namespace modStampe;
-using testprinting::Fixture;
+using namespace testprinting;
 
 namespace {
-
-enum Routine { DDT, Immediata, Proforma, Differita };
 
 // A real GIF of one pixel.
 const QByteArray UnPixelGif =
     QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b");
-
-std::optional<PreparazioneStampa> prepara(int routine, qint32 numero, int registro, const QString &titolo = {})
-{
-    switch (routine) {
-    case DDT: return PreparaStampaDDT(numero, registro);
-    case Immediata: return PreparaStampaFatturaImmediata(numero, registro);
-    case Proforma: return PreparaStampaFatturaProforma(numero, registro);
-    default: return PreparaStampaFatturaDifferita(numero, registro, titolo);
-    }
-}
 
 // The changes a print makes to one control of the heading (nothing when it leaves it alone).
 std::optional<ImpostazioneControllo> controllo(const PreparazioneStampa &stampa, const char *nome)
@@ -119,7 +108,7 @@ private slots:
         QFETCH(int, righePerPagina);
         QFETCH(bool, conStato);
         QFETCH(QString, colonnaDelTipo);
-        const auto stampa = prepara(routine, numero, registro);
+        const auto stampa = preparaStampa(routine, numero, registro);
         QVERIFY(stampa);
         QCOMPARE(stampa->layout, layout);
         QCOMPARE(stampa->modale, modale);
@@ -169,7 +158,7 @@ private slots:
         QFETCH(QString, cliente);
         QFETCH(QString, indirizzoDestinazione);
         QFETCH(QString, cittaDestinazione);
-        const auto stampa = prepara(routine, numero, registro);
+        const auto stampa = preparaStampa(routine, numero, registro);
         QVERIFY(stampa);
         const report::TabellaReport &pagine = stampa->dati.principale;
         for (int p = 0; p < pagine.righe(); ++p) {
@@ -205,7 +194,7 @@ private slots:
         QFETCH(QString, titolo);
         QFETCH(QString, testoRegistro);
         QFETCH(QString, titoloStampato);
-        const auto stampa = prepara(routine, numero, registro, titolo);
+        const auto stampa = preparaStampa(routine, numero, registro, titolo);
         QVERIFY(stampa);
         const auto etichetta = controllo(*stampa, "Registro");
         QCOMPARE(etichetta.has_value(), !testoRegistro.isEmpty());
@@ -246,7 +235,7 @@ private slots:
         QFETCH(bool, conLogo);
         if (conLogo)
             QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), UnPixelGif));
-        const auto stampa = prepara(routine, numero, 1);
+        const auto stampa = preparaStampa(routine, numero, 1);
         QVERIFY(stampa);
         const auto immagine = controllo(*stampa, "Image1");
         QVERIFY(immagine);
@@ -322,7 +311,7 @@ private slots:
         QFETCH(QString, titolo);
         QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), UnPixelGif));
         DialoghiScriptati dialoghi;
-        QVERIFY(!prepara(routine, numero, registro));
+        QVERIFY(!preparaStampa(routine, numero, registro));
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi.at(0).testo, testo);
         QCOMPARE(dialoghi.messaggi.at(0).titolo, titolo);

@@ -15,7 +15,7 @@ namespace {
 const QString Testate = QStringLiteral(
     "SELECT IDMovimenti, NumeroDocumento, AnnoDocumento, DataDocumento, DataOperazione, IDFornitore, NumeroDettagli "
     "FROM MovimentiMagazzino ORDER BY IDMovimenti");
-const QString Righe = QStringLiteral(
+const QString RigheCarico = QStringLiteral(
     "SELECT IDMovimenti, IDArticolo, CodiceArticolo, Descrizione, Quantita, PrezzoUnitario, Sconto1, Sconto2, "
     "Sconto3, TotaleRiga, Aggiornato FROM MovimentiMagazzino_Dettagli ORDER BY IDRiga");
 
@@ -44,7 +44,7 @@ CaricoDaRegistrare caricoDiViti(const QString &numero)
 void nullaScritto(const AmbienteMagazzino &a)
 {
     QCOMPARE(a.database.righe(Testate), TestateIniziali);
-    QCOMPARE(a.database.righe(Righe), QStringList());
+    QCOMPARE(a.database.righe(RigheCarico), QStringList());
     QCOMPARE(a.database.righe(StockArticoli), StockIniziale);
     QVERIFY(!modMain::ConnessioneDB().inTransazione());
 }
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(registrato->id, 3);
         QVERIFY(a.dialoghi.messaggi.isEmpty());
         QCOMPARE(a.database.righe(Testate), TestateIniziali + QStringList{"3|12|2005|2005-01-05|2005-01-10|10|3"});
-        QCOMPARE(a.database.righe(Righe),
+        QCOMPARE(a.database.righe(RigheCarico),
                  (QStringList{"3|1|VITE10|Vite|10.0|25000|0|0|0|250000|S",
                               "3|-1|D'ANGOLO|Angolare|3.0|72800|10|10|10|218500|S",
                               "3|1|vite10|Vite|2.0|30000|0|0|0|60000|S"}));

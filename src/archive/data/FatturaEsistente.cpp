@@ -24,7 +24,7 @@ documenti::RigaDettaglio RigaMemorizzata(const db::Query &q)
     if (descrittiva)
         return riga;
     riga.unitaMisura = q.testo(QStringLiteral("UnitaMisura"));
-    riga.quantita = Quantita::daMillesimi(qRound64(q.reale(QStringLiteral("Quantita")) * Quantita::Scala));
+    riga.quantita = Quantita::daReale(q.reale(QStringLiteral("Quantita")));
     riga.listino = int(q.intero(QStringLiteral("Listino")));
     riga.prezzo = q.valuta(QStringLiteral("PrezzoUnitario"));
     for (int i = 0; i < 3; ++i)

@@ -11,9 +11,9 @@ namespace archivio {
 
 namespace {
 
-const QString Titolo = QStringLiteral("Gestione D.D.T.");
-const QString Modulo = QStringLiteral("frmModificaDDT");
-const QString Routine = QStringLiteral("RegistraModificheDocumento");
+const QString TitoloDDT = QStringLiteral("Gestione D.D.T.");
+const QString ModuloDDT = QStringLiteral("frmModificaDDT");
+const QString RoutineDDT = QStringLiteral("RegistraModificheDocumento");
 constexpr auto Bolla = documenti::TipoDocumento::Bolla;
 
 Assegnazioni campiTestata(const ModificheDDT &d)
@@ -38,7 +38,7 @@ void rifiutaSeFatturata(db::Connection &connessione, qint64 idBolla)
 bool ValidaDDT(const ModificheDDT &documento, QWidget *genitore)
 {
     return ValidaModifiche(documento.testata, documento.numeroDettagli,
-                           QStringLiteral("Attenzione, non e' stato indicato nessun articolo!"), Titolo, genitore);
+                           QStringLiteral("Attenzione, non e' stato indicato nessun articolo!"), TitoloDDT, genitore);
 }
 
 std::optional<qint32> RegistraModificheDDT(const ModificheDDT &documento, QWidget *genitore)
@@ -53,7 +53,7 @@ std::optional<qint32> RegistraModificheDDT(const ModificheDDT &documento, QWidge
             SostituisciRighe(connessione, Bolla, documento.idBolla, documento.righe);
             return NumeroMemorizzato(connessione, Bolla, documento.idBolla);
         },
-        Routine, Modulo, genitore);
+        RoutineDDT, ModuloDDT, genitore);
 }
 
 } // namespace archivio

@@ -20,9 +20,6 @@ namespace conversione {
 
 namespace {
 
-constexpr int ErroreNull = 94;
-constexpr int ErroreNessunRecord = 3021;
-
 // The fourteen line fields, copied as they are (a missing value stays missing).
 const QString CampiRiga = QStringLiteral("CodiceArticolo, Descrizione, UnitaMisura, AliquotaIva, Quantita, Listino, "
                                          "PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, IDArticolo, "

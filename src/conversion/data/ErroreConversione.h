@@ -8,6 +8,10 @@ class QWidget;
 
 namespace conversione {
 
+// The database errors the conversions name when a value is missing or a record is not found.
+constexpr int ErroreNull = 94;
+constexpr int ErroreNessunRecord = 3021;
+
 // Shaped as the transaction helper takes its box.
 void MostraErroreConversione(bool transazioneAperta, const Errore &errore, const QString &routine,
                              const QString &modulo, QWidget *genitore);

@@ -24,9 +24,6 @@ namespace {
 const QString Modulo = QStringLiteral("frmFatturaDaDDT");
 const QString Routine = QStringLiteral("EmettiFatturaDaDDT");
 
-constexpr int ErroreNull = 94;
-constexpr int ErroreNessunRecord = 3021;
-
 // What the invoice takes of one note's header.
 struct TestataBolla {
     qint64 id = 0;

@@ -8,7 +8,7 @@
 #include "platform/interaction/clsCursorWait.h"
 
 namespace {
-const QString Modulo = QStringLiteral("clsComuni");
+const QString ModuloComuni = QStringLiteral("clsComuni");
 }
 
 db::Connection &clsComuni::connessione() const
@@ -35,7 +35,7 @@ int clsComuni::RichiamaComune(qint32 Identifier)
                 *membri[i] = riga.testo(i + 1);
         return 0;
     } catch (const Errore &errore) {
-        ui::mostraErroreClasse(errore, Modulo, QStringLiteral("RichiamaComune"));
+        ui::mostraErroreClasse(errore, ModuloComuni, QStringLiteral("RichiamaComune"));
         return errore.numero();
     }
 }
@@ -59,7 +59,7 @@ int clsComuni::RegistraComune()
                           QStringLiteral("Comuni"));
             break;
         default:
-            ui::mostraErroreClasse(errore, Modulo, QStringLiteral("RegistraComune"));
+            ui::mostraErroreClasse(errore, ModuloComuni, QStringLiteral("RegistraComune"));
         }
         return errore.numero();
     }
@@ -76,7 +76,7 @@ int clsComuni::ModificaComune(qint32 Identifier)
         return 0;
     } catch (const Errore &errore) {
         m_erroreDeiValori = db::erroreDeiValori(errore);
-        ui::mostraErroreClasse(errore, Modulo, QStringLiteral("ModificaComune"));
+        ui::mostraErroreClasse(errore, ModuloComuni, QStringLiteral("ModificaComune"));
         return errore.numero();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A quantity of goods exact to three decimals: a count of thousandths. The windows accept at most
 // two decimals; the third leaves room without a double entering the amounts computed from it.
+#include <cmath>
 #include <cstdint>
 
 class Quantita
@@ -11,6 +12,8 @@ public:
     constexpr Quantita() = default;
     static constexpr Quantita intera(std::int64_t unita) { return Quantita(unita * Scala); }
     static constexpr Quantita daMillesimi(std::int64_t millesimi) { return Quantita(millesimi); }
+    // From a REAL column, rounded to the nearest thousandth (halves away from zero).
+    static Quantita daReale(double reale) { return Quantita(std::llround(reale * Scala)); }
 
     constexpr std::int64_t millesimi() const { return m_valore; }
     // For the REAL columns the quantities are stored in.

@@ -26,11 +26,6 @@ bool dataValida(const QString &testo)
     return documenti::LeggiData(testo).has_value();
 }
 
-Quantita quantitaDa(double reale)
-{
-    return Quantita::daMillesimi(qRound64(reale * Quantita::Scala));
-}
-
 qint32 numeroDaUsare(qint32 numero, QWidget *genitore, bool &conferma)
 {
     conferma = true;
@@ -138,8 +133,8 @@ GiacenzaArticolo GiacenzeArticoli::leggi(const QString &codice)
     g.dataUltimoCarico = q.data(1);
     g.costoUltimo = q.valuta(2);
     g.costoMedio = q.valuta(3);
-    g.carico = quantitaDa(q.reale(4));
-    g.giacenza = quantitaDa(q.reale(5));
+    g.carico = Quantita::daReale(q.reale(4));
+    g.giacenza = Quantita::daReale(q.reale(5));
     g.caricoValore = q.valuta(6);
     q.riavvolgi();
     return g;

@@ -16,13 +16,8 @@ namespace magazzino {
 
 namespace {
 
-const QString Modulo = QStringLiteral("frmModificaMovimentiMagazzino");
-const QString Routine = QStringLiteral("RegistraDocumento");
-
-Quantita quantitaDa(double reale)
-{
-    return Quantita::daMillesimi(qRound64(reale * Quantita::Scala));
-}
+const QString ModuloModifica = QStringLiteral("frmModificaMovimentiMagazzino");
+const QString RoutineModifica = QStringLiteral("RegistraDocumento");
 
 Percentuale percentuale(qint64 punti)
 {
@@ -44,7 +39,7 @@ std::map<qint64, RigaMagazzino> righeSalvate(db::Connection &connessione, qint64
         r.idArticolo = q.intero(1);
         r.codice = q.testo(2);
         r.descrizione = q.testo(3);
-        r.quantita = quantitaDa(q.reale(4));
+        r.quantita = Quantita::daReale(q.reale(4));
         r.prezzoScontato = q.valuta(5);
         r.sconti = {percentuale(q.intero(6)), percentuale(q.intero(7)), percentuale(q.intero(8))};
         r.prezzo = PrezzoLordo(r.prezzoScontato, r.sconti);
@@ -178,7 +173,7 @@ bool RegistraModificheCarico(qint64 idMovimenti, const CaricoDaRegistrare &caric
     try {
         valori = LeggiValoriCarico(carico);
     } catch (const Errore &errore) {
-        documenti::MostraOperazioneAnnullata(false, errore, Routine, Modulo, genitore);
+        documenti::MostraOperazioneAnnullata(false, errore, RoutineModifica, ModuloModifica, genitore);
         return false;
     }
     return documenti::ScriviInTransazione(
@@ -187,7 +182,7 @@ bool RegistraModificheCarico(qint64 idMovimenti, const CaricoDaRegistrare &caric
                    scriviModifiche(connessione, idMovimenti, carico, valori);
                    return true;
                },
-               Routine, Modulo, genitore)
+               RoutineModifica, ModuloModifica, genitore)
         .has_value();
 }
 
