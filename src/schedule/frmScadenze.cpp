@@ -18,6 +18,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/interaction/clsCursorWait.h"
+#include "platform/ui/CaricaAlPrimoUso.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 
@@ -36,7 +37,7 @@ using documenti::ElencoScadenze;
 
 namespace {
 
-const QString Modulo = QStringLiteral("frmScadenze");
+const QString ModuloScadenze = QStringLiteral("frmScadenze");
 
 enum ColonnaScadenzario { ColNumero = 7, ColDataDocumento, ColCliente, ColPagamento, ColID, ColRegistro };
 
@@ -69,7 +70,7 @@ void coloraTesto(QWidget *controllo, const QColor &colore)
 
 frmScadenze::frmScadenze(QWidget *genitore) : QWidget(genitore)
 {
-    setObjectName(Modulo);
+    setObjectName(ModuloScadenze);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *Frame1 = new QGroupBox(this);
@@ -183,9 +184,10 @@ void frmScadenze::Form_Load()
     Text1->setText(QString::number(m_giorniAllarme));
     setWindowTitle(QStringLiteral("Scadenze fatture - Anno ") + contesto().annoRiferimento);
     scadenzario::CaricaPeriodi(cmbPeriodo);
-    // The customers wait until the window is shown: the start-up alarm, which mostly shows nothing,
-    // does not read twenty thousand of them for nothing. Until then the one entry is "all customers".
+    // Twenty thousand customers wait until the user reaches their list: the start-up alarm opens
+    // this window, and a user who only reads what falls due never uses it.
     scadenzario::CaricaClienti(cmbCliente, {});
+    ui::caricaAlPrimoUso(cmbCliente, QStringLiteral("CaricaClienti"), [this] { CaricaClienti(); });
     cmbRegistro->addItem(QStringLiteral("Tutti i Registri"), 0);
     modArray::CaricaRegistri(cmbRegistro);
     cmbRegistro->setCurrentIndex(0);
@@ -193,16 +195,8 @@ void frmScadenze::Form_Load()
     AggiornaElenco();
 }
 
-void frmScadenze::showEvent(QShowEvent *evento)
-{
-    QWidget::showEvent(evento);
-    if (!m_clientiCaricati)
-        ui::gestisci(this, QStringLiteral("CaricaClienti"), [this] { CaricaClienti(); });
-}
-
 void frmScadenze::CaricaClienti()
 {
-    m_clientiCaricati = true;
     scadenzario::CaricaClienti(cmbCliente, archivio::ClientiArchivio(modMain::ConnessioneDB()));
 }
 
@@ -253,7 +247,7 @@ void frmScadenze::AggiornaElenco()
         ImpostaColonne();
         m_tipiDocumento.clear();
         m_datiPresenti = false;
-        ui::mostraErrore(errore, Modulo, QStringLiteral("AggiornaElenco"), this);
+        ui::mostraErrore(errore, ModuloScadenze, QStringLiteral("AggiornaElenco"), this);
         return;
     }
     ImpostaColonne();
@@ -300,7 +294,7 @@ void frmScadenze::GrigliaScadenze1_Salva(int Riga, int Colonna)
         }
         SalvaCella(chiave.toLongLong(), Riga, Colonna);
     } catch (const Errore &errore) {
-        ui::mostraErrore(errore, Modulo, QStringLiteral("GrigliaScadenze1_Salva"), this);
+        ui::mostraErrore(errore, ModuloScadenze, QStringLiteral("GrigliaScadenze1_Salva"), this);
         RicaricaDopoErrore();
     }
 }
@@ -360,7 +354,7 @@ void frmScadenze::GrigliaScadenze1_Elimina(int IDScadenza)
             RicaricaDopoErrore();
         }
     } catch (const Errore &errore) {
-        ui::mostraErrore(errore, Modulo, QStringLiteral("GrigliaScadenze1_Elimina"), this);
+        ui::mostraErrore(errore, ModuloScadenze, QStringLiteral("GrigliaScadenze1_Elimina"), this);
         RicaricaDopoErrore();
     }
 }
@@ -398,5 +392,5 @@ void frmScadenze::cmdStampa_Click()
         return scadenzario::PreparaStampaScadenzario(scadenzario::LeggiScadenze(modMain::ConnessioneDB(), Filtro()),
                                                      cmbPeriodo->currentText(), cmbCliente->currentText(),
                                                      cmbRegistro->currentText());
-    }, Modulo, this);
+    }, ModuloScadenze, this);
 }

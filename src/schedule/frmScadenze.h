@@ -35,9 +35,6 @@ public:
     void GrigliaScadenze1_Salva(int Riga, int Colonna);
     void GrigliaScadenze1_Elimina(int IDScadenza);
 
-protected:
-    void showEvent(QShowEvent *evento) override;
-
 private:
     void Form_Load();
     void CaricaClienti();
@@ -67,7 +64,6 @@ private:
     QPushButton *Command2;
 
     bool CaricamentoInCorso = false;
-    bool m_clientiCaricati = false;
     bool m_datiPresenti = false;
     int m_giorniAllarme = 0;
     // The stored kind of each listed instalment's document, by instalment key.

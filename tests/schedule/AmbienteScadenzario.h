@@ -44,10 +44,18 @@ inline void clicCasella(const QWidget *f, const char *nome)
     QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2));
 }
 
+// The user reaches a list, as a Tab onto it would.
+inline void raggiungi(QWidget *lista)
+{
+    lista->window()->activateWindow();
+    lista->setFocus(Qt::TabFocusReason);
+}
+
 // An entry chosen in a list, as a click on it.
 inline void scegli(const QWidget *f, const char *nome, int indice)
 {
     QComboBox *combo = controllo<QComboBox>(f, QString::fromLatin1(nome));
+    raggiungi(combo);
     combo->setCurrentIndex(indice);
     emit combo->activated(indice);
 }

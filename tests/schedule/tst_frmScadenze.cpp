@@ -109,11 +109,13 @@ private slots:
         QVERIFY(vista->isColumnHidden(11));
         QVERIFY(vista->isColumnHidden(12));
         QVERIFY(!vista->isColumnHidden(10));
-        // The lists: the months, every customer (filled once the window shows), the registers.
+        // The lists: the months, every customer (filled once the user reaches the list), the registers.
         QComboBox *periodo = controllo<QComboBox>(f, QStringLiteral("cmbPeriodo"));
         QCOMPARE(periodo->count(), 13);
         QCOMPARE(periodo->itemText(1), QStringLiteral("GENNAIO"));
         QComboBox *clienti = controllo<QComboBox>(f, QStringLiteral("cmbCliente"));
+        QCOMPARE(clienti->count(), 1);
+        raggiungi(clienti);
         QCOMPARE(clienti->count(), 4);
         QCOMPARE(clienti->itemText(0), QStringLiteral("Tutti i Clienti"));
         QCOMPARE(clienti->itemText(1), QStringLiteral("BIANCHI (SRL) (2)"));

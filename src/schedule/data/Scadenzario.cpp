@@ -53,48 +53,69 @@ void AggiungiTipi(archivio::QueryArchivio &q, const QList<int> &tipi)
                  .arg(segnaposti.isEmpty() ? QStringLiteral("NULL") : segnaposti.join(QLatin1Char(',')));
 }
 
-archivio::QueryArchivio queryScadenze(const FiltroScadenze &filtro)
+namespace {
+
+// The documents the filter looks at: the working year's (and the placeholder that free
+// instalments hang on, listed in every year), of the register, month, kinds and customer chosen.
+void AggiungiFiltriDocumento(archivio::QueryArchivio &q, const FiltroScadenze &filtro)
 {
-    archivio::QueryArchivio q;
-    const QDate limite = filtro.oggi.addDays(filtro.giorni);
-    // The paid and due filters go into the join, so that a document whose instalments are all left
-    // out still comes back once (with no instalment) and counts as found.
-    QString sql = QStringLiteral(
-        "SELECT F.IDFattura, F.NumeroDocumento, F.DataDocumento, C.Cliente, F.ModalitaPagamento, F.NumeroRegistro, "
-        "F.TipoDocumento, S.ID, S.Saldato, S.Scadenza, S.avere, S.dare, S.Data_Pagamento, S.Descrizione "
-        "FROM Fatture F INNER JOIN Clienti C ON F.IDCliente = C.IDCliente "
-        "LEFT JOIN Scadenzario S ON S.IDDocumento = F.IDFattura AND S.Scadenza IS NOT NULL");
-    if (!filtro.saldate && !filtro.nonSaldate)
-        sql += QStringLiteral(" AND 0");
-    else if (!filtro.saldate)
-        sql += QStringLiteral(" AND S.Saldato = 0");
-    else if (!filtro.nonSaldate)
-        sql += QStringLiteral(" AND S.Saldato <> 0");
-    if (filtro.nonSaldate && filtro.escludiNonScadute) {
-        sql += QStringLiteral(" AND (S.Saldato <> 0 OR S.Scadenza <= ?)");
-        q.parametri << testoData(limite);
-    }
-    if (filtro.nonSaldate && !filtro.inScadenza) {
-        // Due after today but within the warning days (later ones were dealt with above).
-        sql += QStringLiteral(" AND (S.Saldato <> 0 OR S.Scadenza <= ? OR S.Scadenza > ?)");
-        q.parametri << testoData(filtro.oggi) << testoData(limite);
-    }
-    // Free instalments hang on the placeholder invoice, listed in every working year.
-    sql += QStringLiteral(" WHERE (F.AnnoDocumento = ? OR F.IDFattura = ?)");
+    q.sql += QStringLiteral(" WHERE (F.AnnoDocumento = ? OR F.IDFattura = ?)");
     q.parametri << filtro.anno << IDSegnaposto;
     if (filtro.registro != 0) {
-        sql += QStringLiteral(" AND F.NumeroRegistro = ?");
+        q.sql += QStringLiteral(" AND F.NumeroRegistro = ?");
         q.parametri << filtro.registro;
     }
     if (filtro.mese >= 1 && filtro.mese <= 12) {
-        sql += QStringLiteral(" AND CAST(substr(F.DataDocumento, 6, 2) AS INTEGER) = ?");
+        q.sql += QStringLiteral(" AND CAST(substr(F.DataDocumento, 6, 2) AS INTEGER) = ?");
         q.parametri << filtro.mese;
     }
-    q.sql = sql;
     AggiungiTipi(q, filtro.tipi());
     if (filtro.idCliente) {
         q.sql += QStringLiteral(" AND F.IDCliente = ?");
         q.parametri << *filtro.idCliente;
+    }
+}
+
+// Whether the filter finds any document, whatever its instalments.
+bool DocumentiPresenti(db::Connection &connessione, const FiltroScadenze &filtro)
+{
+    archivio::QueryArchivio q;
+    q.sql = QStringLiteral("SELECT 1 FROM Fatture F INNER JOIN Clienti C ON F.IDCliente = C.IDCliente");
+    AggiungiFiltriDocumento(q, filtro);
+    q.sql += QStringLiteral(" LIMIT 1");
+    return archivio::prepara(connessione, q).next();
+}
+
+} // namespace
+
+archivio::QueryArchivio queryScadenze(const FiltroScadenze &filtro)
+{
+    archivio::QueryArchivio q;
+    const QDate limite = filtro.oggi.addDays(filtro.giorni);
+    // CROSS JOIN keeps this order: the year's documents by their index, their instalments by theirs,
+    // and a customer read only for a document with an instalment listed (the alarm at start-up
+    // reads a cold file, where every page touched counts).
+    q.sql = QStringLiteral(
+        "SELECT F.IDFattura, F.NumeroDocumento, F.DataDocumento, C.Cliente, F.ModalitaPagamento, F.NumeroRegistro, "
+        "F.TipoDocumento, S.ID, S.Saldato, S.Scadenza, S.avere, S.dare, S.Data_Pagamento, S.Descrizione "
+        "FROM Fatture F CROSS JOIN Scadenzario S ON S.IDDocumento = F.IDFattura "
+        "CROSS JOIN Clienti C ON F.IDCliente = C.IDCliente");
+    AggiungiFiltriDocumento(q, filtro);
+    q.sql += QStringLiteral(" AND S.Scadenza IS NOT NULL");
+    if (!filtro.saldate && !filtro.nonSaldate)
+        q.sql += QStringLiteral(" AND 0");
+    else if (!filtro.saldate)
+        q.sql += QStringLiteral(" AND S.Saldato = 0");
+    else if (!filtro.nonSaldate)
+        q.sql += QStringLiteral(" AND S.Saldato <> 0");
+    if (filtro.nonSaldate && filtro.escludiNonScadute) {
+        q.sql += QStringLiteral(" AND (S.Saldato <> 0 OR S.Scadenza <= ?)");
+        q.parametri << testoData(limite);
+    }
+    if (filtro.nonSaldate && !filtro.inScadenza) {
+        // Due after today but within the warning days (later ones were dealt with above).
+        q.sql += QStringLiteral(" AND (S.Saldato <> 0 OR S.Scadenza <= ? OR S.Scadenza > ?)");
+        q.parametri << testoData(filtro.oggi) << testoData(limite);
     }
     q.sql += QStringLiteral(" ORDER BY F.NumeroDocumento, F.IDFattura, S.Scadenza, S.ID");
     return q;
@@ -105,9 +126,6 @@ ElencoScadenzario LeggiScadenze(db::Connection &connessione, const FiltroScadenz
     db::Query q = archivio::prepara(connessione, queryScadenze(filtro));
     ElencoScadenzario elenco;
     while (q.next()) {
-        elenco.datiPresenti = true;
-        if (q.isNull(7))
-            continue; // a document with no instalment listed
         RigaScadenza r;
         r.idDocumento = q.intero(0);
         r.numeroDocumento = q.intero(1);
@@ -128,6 +146,8 @@ ElencoScadenzario LeggiScadenze(db::Connection &connessione, const FiltroScadenz
         elenco.saldo += r.avere.value_or(Valuta()) - r.dare.value_or(Valuta());
         elenco.righe.push_back(std::move(r));
     }
+    // Documents found whose instalments are all filtered out still count as found.
+    elenco.datiPresenti = !elenco.righe.empty() || DocumentiPresenti(connessione, filtro);
     return elenco;
 }
 

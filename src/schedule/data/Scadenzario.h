@@ -68,10 +68,11 @@ struct ElencoScadenzario {
     Valuta saldo;
 };
 
-// The documents of the year (and the placeholder invoice, whatever year it was made in) that the
-// selection takes, each with the instalments the paid and due filters leave in, in document number
-// order. One statement; the SQL and its parameters are apart so that a measure can run it bare
-// (archivio::prepara binds them).
+// The instalments the paid and due filters leave in, of the documents of the year (and of the
+// placeholder invoice, whatever year it was made in) that the selection takes, in document number
+// order. One statement (and, only when it lists nothing, one more to tell whether any document was
+// found); the SQL and its parameters are apart so that a measure can run it bare (archivio::prepara
+// binds them).
 archivio::QueryArchivio queryScadenze(const FiltroScadenze &filtro);
 ElencoScadenzario LeggiScadenze(db::Connection &connessione, const FiltroScadenze &filtro);
 
