@@ -104,7 +104,7 @@ private slots:
             bool rossa, grassetto;
         } righe[] = {
             {Qt::Checked, "12", "Vendita", true, false},
-            {Qt::Unchecked, "13", "Conto visione con una causale molto lunga", false, false},
+            {Qt::Unchecked, "13", "Conto visione AVATAR Tò, causale molto lunga", false, false},
             {Qt::PartiallyChecked, "1250", "Reso  ", true, true},
             {Qt::Unchecked, "", "", false, true},
         };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -76,9 +78,55 @@ QStyleOptionViewItem cellaLeggera(const QStyledItemDelegate &delegato, const QSt
         cella.features |= QStyleOptionViewItem::HasDisplay;
         cella.text = delegato.displayText(v, cella.locale);
     }
-    cella.backgroundBrush = qvariant_cast<QBrush>(ruoli[6].data());
+    if (const QVariant &v = ruoli[6].data(); v.isValid())
+        cella.backgroundBrush = qvariant_cast<QBrush>(v);
     cella.styleObject = nullptr;
     return cella;
+}
+
+// A style whose item background is painted only for a selected cell or one with a colour of its
+// own: not a style sheet, which can give every item a background.
+bool stileComune(const QStyle *stile)
+{
+    return !stile->inherits("QStyleSheetStyle");
+}
+
+bool stessoColore(const QPalette &tavolozza, const QBrush &pennello)
+{
+    for (const QPalette::ColorGroup gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (tavolozza.brush(gruppo, QPalette::Text) != pennello)
+            return false;
+    return true;
+}
+
+// The check box as the style draws it, drawn once into a picture kept for its look (state,
+// palette, size): the style works out its colours and gradients at every call.
+void disegnaSpunta(const QStyleOptionViewItem &spunta, QPainter *painter, const QStyle *stile)
+{
+    const qreal scala = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    constexpr QStyle::State conta = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected |
+                                    QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange |
+                                    QStyle::State_MouseOver | QStyle::State_Sunken;
+    const QString chiave = QStringLiteral("qv-spunta-%1-%2-%3x%4-%5-%6")
+                               .arg(quintptr(stile))
+                               .arg(spunta.palette.cacheKey())
+                               .arg(spunta.rect.width())
+                               .arg(spunta.rect.height())
+                               .arg(int(spunta.state & conta))
+                               .arg(scala);
+    QPixmap immagine;
+    if (!QPixmapCache::find(chiave, &immagine)) {
+        immagine = QPixmap(spunta.rect.size() * scala);
+        immagine.setDevicePixelRatio(scala);
+        immagine.fill(Qt::transparent);
+        QPainter sopra(&immagine);
+        QStyleOptionViewItem qui = spunta;
+        qui.rect.moveTopLeft(QPoint(0, 0));
+        stile->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &qui, &sopra, spunta.widget);
+        sopra.end();
+        QPixmapCache::insert(chiave, immagine);
+    }
+    painter->drawPixmap(spunta.rect.topLeft(), immagine);
 }
 
 } // namespace
@@ -86,6 +134,26 @@ QStyleOptionViewItem cellaLeggera(const QStyledItemDelegate &delegato, const QSt
 size_t qHash(const DelegatoElenco::Chiave &chiave, size_t seme)
 {
     return qHashMulti(seme, chiave.testo, chiave.carattere, chiave.larghezza, chiave.allineamento, chiave.elisione);
+}
+
+size_t qHash(const DelegatoElenco::ChiaveTesto &chiave, size_t seme)
+{
+    return qHashMulti(seme, chiave.testo, chiave.carattere);
+}
+
+// The cells' palette with the text in the model's colour, made once for each colour: changing a
+// palette copies it.
+const QPalette &DelegatoElenco::tavolozzaCon(const QPalette &tavolozza, const QBrush &pennello) const
+{
+    for (const auto &[base, colore, fatta] : m_tavolozze)
+        if (base.cacheKey() == tavolozza.cacheKey() && colore == pennello)
+            return fatta;
+    if (m_tavolozze.size() >= 8)
+        m_tavolozze.clear();
+    QPalette fatta = tavolozza;
+    fatta.setBrush(QPalette::Text, pennello);
+    m_tavolozze.push_back({tavolozza, pennello, fatta});
+    return m_tavolozze.back().fatta;
 }
 
 size_t qHash(const DelegatoElenco::ChiaveMisura &chiave, size_t seme)
@@ -128,9 +196,12 @@ void DelegatoElenco::paint(QPainter *painter, const QStyleOptionViewItem &option
 
     const QWidget *vista = cella.widget;
     const QStyle *stile = stileDi(cella);
-    // The background (selection, the pointer over it) as the style paints it: without an
-    // elided text to measure, that is cheap.
-    stile->drawPrimitive(QStyle::PE_PanelItemViewItem, &cella, painter, vista);
+    // The background (selection, the pointer over it, the model's own colour) as the style paints
+    // it; a plain cell has none, and the style is not asked (some styles work out their colours
+    // at every call).
+    if ((cella.state & (QStyle::State_Selected | QStyle::State_MouseOver)) ||
+        cella.backgroundBrush.style() != Qt::NoBrush || !stileComune(stile))
+        stile->drawPrimitive(QStyle::PE_PanelItemViewItem, &cella, painter, vista);
     const int bordo = margine(cella);
     QRect area = cella.rect;
     if (cella.features & QStyleOptionViewItem::HasCheckIndicator) {
@@ -139,8 +210,8 @@ void DelegatoElenco::paint(QPainter *painter, const QStyleOptionViewItem &option
                          stile->pixelMetric(QStyle::PM_IndicatorHeight, &cella, vista));
         const int striscia = lato.width() + 2 * bordo;
         QStyleOptionViewItem spunta = cella;
-        if (primoPiano)
-            spunta.palette.setBrush(QPalette::Text, *primoPiano);
+        if (primoPiano && !stessoColore(spunta.palette, *primoPiano))
+            spunta.palette = tavolozzaCon(spunta.palette, *primoPiano);
         const bool destra = cella.direction == Qt::RightToLeft;
         spunta.rect = QStyle::alignedRect(
             cella.direction, Qt::AlignCenter, lato,
@@ -149,7 +220,7 @@ void DelegatoElenco::paint(QPainter *painter, const QStyleOptionViewItem &option
         spunta.state |= cella.checkState == Qt::Checked            ? QStyle::State_On
                         : cella.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
                                                                    : QStyle::State_Off;
-        stile->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &spunta, painter, vista);
+        disegnaSpunta(spunta, painter, stile);
         area = destra ? area.adjusted(0, 0, -striscia, 0) : area.adjusted(striscia, 0, 0, 0);
     }
     if (cella.text.isEmpty())
@@ -193,8 +264,12 @@ QSize DelegatoElenco::sizeHint(const QStyleOptionViewItem &option, const QModelI
     }
     QSize misura = *tenuta;
     if ((cella.features & QStyleOptionViewItem::HasDisplay) && !cella.text.isEmpty()) {
-        QTextLayout impaginazione(cella.text, cella.font);
-        misura.rwidth() += int(std::ceil(impagina(impaginazione, QWIDGETSIZE_MAX).naturalTextWidth()));
+        ChiaveTesto testo{cella.text, cella.font};
+        const int *tenuta = m_larghezze.object(testo);
+        const int larghezza = tenuta ? *tenuta : int(std::ceil(QFontMetricsF(cella.font).horizontalAdvance(cella.text)));
+        if (!tenuta)
+            m_larghezze.insert(std::move(testo), new int(larghezza));
+        misura.rwidth() += larghezza;
     }
     return misura;
 }

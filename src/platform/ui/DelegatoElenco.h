@@ -5,7 +5,9 @@
 // text's place, the elision, the drawing), which makes painting a screenful of rows cost more
 // than reading them; here each text is laid out once for its cell's width and font, and the
 // layout is kept for the next paints (scrolling, selecting, the same list shown again). A cell's
-// size is the style's for its font and check box, plus its text's width, without a layout.
+// size is the style's for its font and check box, plus its text's width, without a layout. The
+// model's text colour is not set into a copy of the palette for every cell, the style is not asked
+// for a background a plain cell has not got, and a check box is drawn by the style once per look.
 // Cells with an icon, wrapped or multi-line text, the focus frame or an editor are left to the style.
 #include <QCache>
 #include <QFont>
@@ -13,7 +15,10 @@
 #include <QSize>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <QPalette>
 #include <QTextLayout>
+
+#include <vector>
 
 namespace ui {
 
@@ -44,14 +49,31 @@ public:
         bool operator==(const ChiaveMisura &altra) const = default;
     };
 
+    // A text in a font, for the width it needs.
+    struct ChiaveTesto {
+        QString testo;
+        QFont carattere;
+        bool operator==(const ChiaveTesto &altra) const = default;
+    };
+
 private:
     const QTextLayout &impaginato(const QStyleOptionViewItem &cella, int larghezza) const;
+    const QPalette &tavolozzaCon(const QPalette &tavolozza, const QBrush &pennello) const;
+
+    struct Tavolozza {
+        QPalette base; // kept so that its cache key stays its own
+        QBrush colore;
+        QPalette fatta;
+    };
 
     mutable QCache<Chiave, QTextLayout> m_impaginati{2000}; // a few screenfuls of cells
     mutable QHash<ChiaveMisura, QSize> m_misureVuote; // the style's size of a cell with an empty text
+    mutable QCache<ChiaveTesto, int> m_larghezze{2000}; // texts' widths, measured again at every layout
+    mutable std::vector<Tavolozza> m_tavolozze;          // a few colours of text
 };
 
 size_t qHash(const DelegatoElenco::Chiave &chiave, size_t seme = 0);
 size_t qHash(const DelegatoElenco::ChiaveMisura &chiave, size_t seme = 0);
+size_t qHash(const DelegatoElenco::ChiaveTesto &chiave, size_t seme = 0);
 
 } // namespace ui
