@@ -1,6 +1,7 @@
 #include "platform/ui/DelegatoElenco.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -162,27 +163,28 @@ size_t qHash(const DelegatoElenco::ChiaveMisura &chiave, size_t seme)
 }
 
 // The cell's text laid out as the style lays out an item's text (margins, alignment, elision),
-// from the kept ones when it was laid out before.
-const QTextLayout &DelegatoElenco::impaginato(const QStyleOptionViewItem &cella, int larghezza) const
+// kept as the glyphs to draw, from the kept ones when it was laid out before.
+const DelegatoElenco::Impaginato &DelegatoElenco::impaginato(const QStyleOptionViewItem &cella, int larghezza) const
 {
     const Qt::Alignment allineamento = QStyle::visualAlignment(cella.direction, cella.displayAlignment);
     Chiave chiave{cella.text, cella.font, larghezza, int(allineamento), int(cella.textElideMode)};
-    if (const QTextLayout *tenuto = m_impaginati.object(chiave))
+    if (const Impaginato *tenuto = m_impaginati.object(chiave))
         return *tenuto;
-    auto *impaginazione = new QTextLayout(cella.text, cella.font);
+    QTextLayout impaginazione(cella.text, cella.font);
     QTextOption opzioni;
     opzioni.setWrapMode(QTextOption::ManualWrap);
     opzioni.setTextDirection(cella.direction);
     opzioni.setAlignment(allineamento);
-    impaginazione->setTextOption(opzioni);
-    impaginazione->setCacheEnabled(true); // else the glyphs found laying it out are shaped again to draw them
+    impaginazione.setTextOption(opzioni);
+    impaginazione.setCacheEnabled(true); // else the glyphs found laying it out are shaped again for the runs
     // The line's width says whether the text fits: the same layout is drawn.
-    if (impagina(*impaginazione, larghezza).naturalTextWidth() > larghezza) {
-        impaginazione->setText(cella.fontMetrics.elidedText(cella.text, cella.textElideMode, larghezza));
-        impagina(*impaginazione, larghezza);
+    if (impagina(impaginazione, larghezza).naturalTextWidth() > larghezza) {
+        impaginazione.setText(cella.fontMetrics.elidedText(cella.text, cella.textElideMode, larghezza));
+        impagina(impaginazione, larghezza);
     }
-    m_impaginati.insert(std::move(chiave), impaginazione);
-    return *impaginazione;
+    auto *fatto = new Impaginato{impaginazione.glyphRuns(), impaginazione.boundingRect().size().toSize()};
+    m_impaginati.insert(std::move(chiave), fatto);
+    return *fatto;
 }
 
 void DelegatoElenco::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -236,10 +238,11 @@ void DelegatoElenco::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->setPen(primoPiano ? primoPiano->color() : cella.palette.color(gruppo, QPalette::Text));
 
     area.adjust(bordo, 0, -bordo, 0);
-    const QTextLayout &impaginazione = impaginato(cella, area.width());
+    const Impaginato &impaginazione = impaginato(cella, area.width());
     const QRect posto = QStyle::alignedRect(Qt::LeftToRight, cella.displayAlignment & Qt::AlignVertical_Mask,
-                                            impaginazione.boundingRect().size().toSize(), area);
-    impaginazione.draw(painter, QPointF(area.x(), posto.top()));
+                                            impaginazione.misura, area);
+    for (const QGlyphRun &glifi : impaginazione.glifi)
+        painter->drawGlyphRun(QPointF(area.x(), posto.top()), glifi);
     painter->setPen(pennaPrima);
 }
 

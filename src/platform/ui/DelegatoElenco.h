@@ -11,6 +11,7 @@
 // Cells with an icon, wrapped or multi-line text, the focus frame or an editor are left to the style.
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QSize>
 #include <QString>
@@ -57,7 +58,12 @@ public:
     };
 
 private:
-    const QTextLayout &impaginato(const QStyleOptionViewItem &cella, int larghezza) const;
+    // A cell's text as drawn: its glyphs placed in the cell's width, and the room they take.
+    struct Impaginato {
+        QList<QGlyphRun> glifi;
+        QSize misura;
+    };
+    const Impaginato &impaginato(const QStyleOptionViewItem &cella, int larghezza) const;
     const QPalette &tavolozzaCon(const QPalette &tavolozza, const QBrush &pennello) const;
 
     struct Tavolozza {
@@ -66,7 +72,7 @@ private:
         QPalette fatta;
     };
 
-    mutable QCache<Chiave, QTextLayout> m_impaginati{2000}; // a few screenfuls of cells
+    mutable QCache<Chiave, Impaginato> m_impaginati{2000}; // a few screenfuls of cells
     mutable QHash<ChiaveMisura, QSize> m_misureVuote; // the style's size of a cell with an empty text
     mutable QCache<ChiaveTesto, int> m_larghezze{2000}; // texts' widths, measured again at every layout
     mutable std::vector<Tavolozza> m_tavolozze;          // a few colours of text
