@@ -4,7 +4,6 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -100,36 +99,6 @@ bool stessoColore(const QPalette &tavolozza, const QBrush &pennello)
     return true;
 }
 
-// The check box as the style draws it, drawn once into a picture kept for its look (state,
-// palette, size): the style works out its colours and gradients at every call.
-void disegnaSpunta(const QStyleOptionViewItem &spunta, QPainter *painter, const QStyle *stile)
-{
-    const qreal scala = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    constexpr QStyle::State conta = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected |
-                                    QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange |
-                                    QStyle::State_MouseOver | QStyle::State_Sunken;
-    const QString chiave = QStringLiteral("qv-spunta-%1-%2-%3x%4-%5-%6")
-                               .arg(quintptr(stile))
-                               .arg(spunta.palette.cacheKey())
-                               .arg(spunta.rect.width())
-                               .arg(spunta.rect.height())
-                               .arg(int(spunta.state & conta))
-                               .arg(scala);
-    QPixmap immagine;
-    if (!QPixmapCache::find(chiave, &immagine)) {
-        immagine = QPixmap(spunta.rect.size() * scala);
-        immagine.setDevicePixelRatio(scala);
-        immagine.fill(Qt::transparent);
-        QPainter sopra(&immagine);
-        QStyleOptionViewItem qui = spunta;
-        qui.rect.moveTopLeft(QPoint(0, 0));
-        stile->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &qui, &sopra, spunta.widget);
-        sopra.end();
-        QPixmapCache::insert(chiave, immagine);
-    }
-    painter->drawPixmap(spunta.rect.topLeft(), immagine);
-}
-
 } // namespace
 
 size_t qHash(const DelegatoElenco::Chiave &chiave, size_t seme)
@@ -155,6 +124,37 @@ const QPalette &DelegatoElenco::tavolozzaCon(const QPalette &tavolozza, const QB
     fatta.setBrush(QPalette::Text, pennello);
     m_tavolozze.push_back({tavolozza, pennello, fatta});
     return m_tavolozze.back().fatta;
+}
+
+size_t qHash(const DelegatoElenco::ChiaveSpunta &chiave, size_t seme)
+{
+    return qHashMulti(seme, quintptr(chiave.stile), chiave.tavolozza, chiave.lato.width(), chiave.lato.height(),
+                      chiave.stato, chiave.scala);
+}
+
+// The check box as the style draws it, drawn once into a picture kept for its look (state,
+// palette, size): the style works out its colours and gradients at every call.
+const QPixmap &DelegatoElenco::spuntaDisegnata(const QStyleOptionViewItem &spunta, QPainter *painter,
+                                               const QStyle *stile) const
+{
+    const qreal scala = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    constexpr QStyle::State conta = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected |
+                                    QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange |
+                                    QStyle::State_MouseOver | QStyle::State_Sunken;
+    const ChiaveSpunta chiave{stile, spunta.palette.cacheKey(), spunta.rect.size(), int(spunta.state & conta), scala};
+    if (auto tenuta = m_spunte.constFind(chiave); tenuta != m_spunte.constEnd())
+        return *tenuta;
+    if (m_spunte.size() >= 64) // palettes come and go: the looks of now are few
+        m_spunte.clear();
+    QPixmap immagine(spunta.rect.size() * scala);
+    immagine.setDevicePixelRatio(scala);
+    immagine.fill(Qt::transparent);
+    QPainter sopra(&immagine);
+    QStyleOptionViewItem qui = spunta;
+    qui.rect.moveTopLeft(QPoint(0, 0));
+    stile->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &qui, &sopra, spunta.widget);
+    sopra.end();
+    return *m_spunte.insert(chiave, immagine);
 }
 
 size_t qHash(const DelegatoElenco::ChiaveMisura &chiave, size_t seme)
@@ -222,7 +222,7 @@ void DelegatoElenco::paint(QPainter *painter, const QStyleOptionViewItem &option
         spunta.state |= cella.checkState == Qt::Checked            ? QStyle::State_On
                         : cella.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
                                                                    : QStyle::State_Off;
-        disegnaSpunta(spunta, painter, stile);
+        painter->drawPixmap(spunta.rect.topLeft(), spuntaDisegnata(spunta, painter, stile));
         area = destra ? area.adjusted(0, 0, -striscia, 0) : area.adjusted(striscia, 0, 0, 0);
     }
     if (cella.text.isEmpty())

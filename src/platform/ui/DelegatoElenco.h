@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QPalette>
+#include <QPixmap>
 #include <QTextLayout>
 
 #include <vector>
@@ -50,6 +51,15 @@ public:
         bool operator==(const ChiaveMisura &altra) const = default;
     };
 
+    // A check box's look.
+    struct ChiaveSpunta {
+        const QStyle *stile = nullptr;
+        qint64 tavolozza = 0; // the palette's cache key
+        QSize lato;
+        int stato = 0;
+        qreal scala = 1;
+        bool operator==(const ChiaveSpunta &altra) const = default;
+    };
     // A text in a font, for the width it needs.
     struct ChiaveTesto {
         QString testo;
@@ -65,6 +75,7 @@ private:
     };
     const Impaginato &impaginato(const QStyleOptionViewItem &cella, int larghezza) const;
     const QPalette &tavolozzaCon(const QPalette &tavolozza, const QBrush &pennello) const;
+    const QPixmap &spuntaDisegnata(const QStyleOptionViewItem &spunta, QPainter *painter, const QStyle *stile) const;
 
     struct Tavolozza {
         QPalette base; // kept so that its cache key stays its own
@@ -76,10 +87,12 @@ private:
     mutable QHash<ChiaveMisura, QSize> m_misureVuote; // the style's size of a cell with an empty text
     mutable QCache<ChiaveTesto, int> m_larghezze{2000}; // texts' widths, measured again at every layout
     mutable std::vector<Tavolozza> m_tavolozze;          // a few colours of text
+    mutable QHash<ChiaveSpunta, QPixmap> m_spunte;       // check boxes as drawn
 };
 
 size_t qHash(const DelegatoElenco::Chiave &chiave, size_t seme = 0);
 size_t qHash(const DelegatoElenco::ChiaveMisura &chiave, size_t seme = 0);
 size_t qHash(const DelegatoElenco::ChiaveTesto &chiave, size_t seme = 0);
+size_t qHash(const DelegatoElenco::ChiaveSpunta &chiave, size_t seme = 0);
 
 } // namespace ui
