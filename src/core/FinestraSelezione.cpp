@@ -2,7 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/ui/ConcludiNascondendo.h"
-#include "platform/ui/DelegatoElencoSelezione.h"
+#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/RegistroFinestre.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     lwSelect = new QTreeView(this);
     lwSelect->setObjectName(QStringLiteral("lwSelect"));
     lwSelect->setModel(m_modello);
-    lwSelect->setItemDelegate(new ui::DelegatoElencoSelezione(lwSelect)); // paints a screenful of rows quickly
+    lwSelect->setItemDelegate(new ui::DelegatoElenco(lwSelect)); // paints a screenful of rows quickly
     lwSelect->setRootIsDecorated(false);
     lwSelect->setItemsExpandable(false);
     lwSelect->setUniformRowHeights(true); // keeps a hundred thousand rows quick to show

@@ -1,5 +1,6 @@
 #include "platform/ui/VistaElenco.h"
 
+#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -12,6 +13,7 @@ QTreeView *nuovaVistaElenco(const QString &nome, QAbstractItemModel *modello, QW
     auto *elenco = new QTreeView(genitore);
     elenco->setObjectName(nome);
     elenco->setModel(modello);
+    elenco->setItemDelegate(new DelegatoElenco(elenco)); // each text laid out once, not three or four times
     elenco->setRootIsDecorated(false);
     elenco->setItemsExpandable(false);
     elenco->setUniformRowHeights(true);

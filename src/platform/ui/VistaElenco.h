@@ -1,6 +1,7 @@
 #pragma once
 // A list in report view over a model: whole rows, one selected at a time, in the model's order,
-// nothing edited in place, columns that keep their places.
+// nothing edited in place, columns that keep their places, rows of one height, cells painted by
+// DelegatoElenco.
 #include <QString>
 
 class QAbstractItemModel;
