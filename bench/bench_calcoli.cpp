@@ -4,8 +4,8 @@
 // code; and adding one more line as the window does (into the line list, a new Calcola, the shown
 // list laid out again and repainted with the new line scrolled into view) against the same list
 // laid out again and repainted without a new line plus the plain loop. Each is a ratio with its
-// limit, about twice what it measures on an 8-core machine, so that load weighs on both sides
-// alike and a real slowdown of 2x fails. Run it on an X server (xvfb-run -a without a desktop).
+// limit, a little under twice what it measures on an 8-core machine, so that load weighs on both
+// sides alike and a real slowdown of 2x fails. Run it on an X server (xvfb-run -a without a desktop).
 //
 //   bench_calcoli <large.mdb> [runs]      (default 200; the measures take turns, the best counts)
 //
@@ -34,9 +34,9 @@
 namespace {
 
 constexpr int NumeroRighe = 1000;
-// About twice the ratios measured on an 8-core machine (see the README's benchmark list).
-constexpr double LimiteRapportoCalcola = 2.2;
-constexpr double LimiteRapportoAggiunta = 2.4;
+// A little under twice the ratios measured on an 8-core machine (1.05-1.12 and 1.11-1.27).
+constexpr double LimiteRapportoCalcola = 2.0;
+constexpr double LimiteRapportoAggiunta = 2.2;
 
 // What a plain loop pays for the same totals: the line totals summed per VAT code in whole units of
 // the money type, the rate of a code read when it first appears, the tax once per code to the
@@ -77,6 +77,9 @@ SommeNude sommeNude(const std::vector<documenti::RigaDettaglio> &righe, const st
     }
     return s;
 }
+
+// Where the timed plain loops leave their result, so that it is not optimised away.
+volatile qint64 pozzo = 0;
 
 // Article lines as the line list holds them: codes drawn among the five, totals in whole cents.
 std::vector<documenti::RigaDettaglio> documento(const std::vector<VoceCodiceIva> &codici)
@@ -135,7 +138,7 @@ int main(int argc, char **argv)
         calcoli.Calcola(righe); // warms the caches
         sommeNude(righe, codici);
         const auto calcolo = misure::miglioriATurno(prove, {[&] { calcoli.Calcola(righe); },
-                                                            [&] { sommeNude(righe, codici); }});
+                                                            [&] { pozzo = sommeNude(righe, codici).imposta; }});
         const double rapportoCalcola = calcolo[0] / calcolo[1];
         const SommeNude nude = sommeNude(righe, codici);
         const bool corretto = calcoli.NumeroRigheValide() == NumeroRighe && calcoli.TotaleImportoImponibile() == attesa
@@ -181,7 +184,7 @@ int main(int argc, char **argv)
             lvwDettagli.doItemsLayout();
             lvwDettagli.scrollToBottom();
             lvwDettagli.viewport()->repaint();
-            sommeNude(elenco.righe(), codici);
+            pozzo = sommeNude(elenco.righe(), codici).imposta;
         };
         togliNuova();
         aggiungi(); // warms the caches

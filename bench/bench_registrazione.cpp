@@ -1,6 +1,7 @@
 // Times the registration of an invoice of 50 article lines with three instalments, stock unload
 // included, against the bare inserts and updates of the same rows in one transaction. Limit: a
-// ratio of about twice what it measures on an 8-core machine, so that a slowdown of 2x fails.
+// ratio a little under twice what it measures on an 8-core machine (1.0-1.7, commonly 1.3-1.5),
+// so that a slowdown of 2x fails.
 //
 //   bench_registrazione <large.mdb> [runs]      (default 20; the measures take turns, the best counts)
 //
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int NumeroRighe = 50;
-constexpr double LimiteRapporto = 3.0;
+constexpr double LimiteRapporto = 2.5;
 
 // Any message means the registration did not go as measured: say it and stop.
 void registra(documenti::DocumentoDaRegistrare &d)

@@ -2,7 +2,8 @@
 // the database and drawing every page into a PDF file, against the bare query of its lines plus
 // the same texts on as many pages written by plain QPainter calls into a PDF file (QPdfWriter),
 // the texts read once beforehand so that none of the report layer runs in the anchor. Limit: a
-// ratio of about twice what it measures on an 8-core machine, so that a slowdown of 2x fails.
+// ratio a little under twice what it measures on an 8-core machine (0.34-0.49), so that a
+// slowdown of 2x fails.
 // Also prints the time per page and the report data alone.
 //
 //   bench_stampa_fattura <large.mdb> [runs]      (default 7; the measures take turns, the best counts)
@@ -35,7 +36,7 @@
 namespace {
 
 constexpr int NumeroRighe = 1500;
-constexpr double LimiteRapporto = 0.85;
+constexpr double LimiteRapporto = 0.75;
 
 // Any message means the print did not go as measured: say it and stop.
 modStampe::PreparazioneStampa prepara(qint32 numero)
