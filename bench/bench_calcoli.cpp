@@ -1,10 +1,13 @@
 // Times the document calculator on a document of 1,000 article lines spread over five VAT codes,
 // the rates and descriptions read from the VAT table of the large database, as a document window
-// recomputes after each change of its lines; and adding one more line as the window does: into the
-// line list, a new Calcola, and the shown list repainted with the new line scrolled into view.
-// Limit: 5 ms for each (mean of the runs). Run it on an X server (xvfb-run -a without a desktop).
+// recomputes after each change of its lines, against a plain loop summing the same lines per VAT
+// code; and adding one more line as the window does (into the line list, a new Calcola, the shown
+// list laid out again and repainted with the new line scrolled into view) against the same list
+// laid out again and repainted without a new line plus the plain loop. Each is a ratio with its
+// limit, a little under twice what it measures on an 8-core machine, so that load weighs on both
+// sides alike and a real slowdown of 2x fails. Run it on an X server (xvfb-run -a without a desktop).
 //
-//   bench_calcoli <large.mdb> [runs]      (default 200)
+//   bench_calcoli <large.mdb> [runs]      (default 200; the measures take turns, the best counts)
 //
 // The large database comes from bench_crea_database_grande; it is opened read-only (query_only) on
 // settings of the benchmark's own, and only its VAT table is read.
@@ -23,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -30,7 +34,52 @@
 namespace {
 
 constexpr int NumeroRighe = 1000;
-constexpr double LimiteMs = 5.0;
+// A little under twice the ratios measured on an 8-core machine (1.05-1.12 and 1.11-1.27).
+constexpr double LimiteRapportoCalcola = 2.0;
+constexpr double LimiteRapportoAggiunta = 2.2;
+
+// What a plain loop pays for the same totals: the line totals summed per VAT code in whole units of
+// the money type, the rate of a code read when it first appears, the tax once per code to the
+// cent. None of the calculator's code runs.
+struct SommeNude {
+    std::array<QString, documenti::NumeroGruppiIva> codici;
+    std::array<qint64, documenti::NumeroGruppiIva> imponibili{};
+    int usati = 0;
+    qint64 imponibile = 0;
+    qint64 imposta = 0;
+};
+
+SommeNude sommeNude(const std::vector<documenti::RigaDettaglio> &righe, const std::vector<VoceCodiceIva> &tabella)
+{
+    SommeNude s;
+    std::array<int, documenti::NumeroGruppiIva> aliquote{};
+    for (const auto &r : righe) {
+        if (r.idArticolo < documenti::RigaDettaglio::ArticoloDigitato)
+            continue;
+        int g = 0;
+        while (g < s.usati && s.codici[std::size_t(g)] != r.codiceIva)
+            ++g;
+        if (g == s.usati) {
+            if (s.usati == documenti::NumeroGruppiIva)
+                return {};
+            s.codici[std::size_t(g)] = r.codiceIva;
+            for (const auto &voce : tabella)
+                if (voce.CodiceIva == r.codiceIva)
+                    aliquote[std::size_t(g)] = voce.AliquotaIva;
+            ++s.usati;
+        }
+        s.imponibili[std::size_t(g)] += r.totale.decimillesimi();
+    }
+    for (int g = 0; g < s.usati; ++g) {
+        const qint64 imponibile = s.imponibili[std::size_t(g)];
+        s.imponibile += imponibile;
+        s.imposta += (imponibile / 100 * aliquote[std::size_t(g)] + 50) / 100 * 100; // to the cent, half up
+    }
+    return s;
+}
+
+// Where the timed plain loops leave their result, so that it is not optimised away.
+volatile qint64 pozzo = 0;
 
 // Article lines as the line list holds them: codes drawn among the five, totals in whole cents.
 std::vector<documenti::RigaDettaglio> documento(const std::vector<VoceCodiceIva> &codici)
@@ -87,19 +136,17 @@ int main(int argc, char **argv)
 
         documenti::clsCalcoli calcoli; // the program's VAT table, as the windows use it
         calcoli.Calcola(righe); // warms the caches
-        QElapsedTimer orologio;
-        double totale = 0, peggiore = 0;
-        for (int i = 0; i < prove; ++i) {
-            orologio.start();
-            calcoli.Calcola(righe);
-            const double ms = double(orologio.nsecsElapsed()) / 1e6;
-            totale += ms;
-            peggiore = std::max(peggiore, ms);
-        }
-        const double migliore = misure::miglioriATurno(prove, {[&] { calcoli.Calcola(righe); }})[0];
-        const double media = totale / prove;
+        sommeNude(righe, codici);
+        const auto calcolo = misure::miglioriATurno(prove, {[&] { calcoli.Calcola(righe); },
+                                                            [&] { pozzo = sommeNude(righe, codici).imposta; }});
+        const double rapportoCalcola = calcolo[0] / calcolo[1];
+        const SommeNude nude = sommeNude(righe, codici);
+        const bool corretto = calcoli.NumeroRigheValide() == NumeroRighe && calcoli.TotaleImportoImponibile() == attesa
+                              && !calcoli.GetCodiceAliquotaIVA(documenti::NumeroGruppiIva).isEmpty()
+                              && nude.imponibile == attesa.decimillesimi()
+                              && nude.imposta == calcoli.TotaleImportoImposta().decimillesimi();
 
-        // One more line on the shown list of the same document; taken away again after each run.
+        // One more line on the shown list of the same document; taken away again before each run.
         documenti::ElencoDettagli elenco;
         for (const auto &r : righe)
             elenco.aggiungi(r);
@@ -119,34 +166,50 @@ int main(int argc, char **argv)
             return 2;
         }
         documenti::RigaDettaglio nuova = righe.back();
-        double totaleAggiunta = 0, peggioreAggiunta = 0;
-        for (int i = 0; i < prove; ++i) {
+        const auto togliNuova = [&] {
+            elenco.rimuovi(nuova.chiave);
+            lvwDettagli.scrollToBottom();
+            QCoreApplication::processEvents();
             nuova.chiave = elenco.nuovaChiave(false);
-            orologio.start();
+        };
+        const auto aggiungi = [&] {
             elenco.aggiungi(nuova);
             calcoli.Calcola(elenco.righe());
             lvwDettagli.scrollToBottom();
             lvwDettagli.viewport()->repaint();
-            const double ms = double(orologio.nsecsElapsed()) / 1e6;
-            totaleAggiunta += ms;
-            peggioreAggiunta = std::max(peggioreAggiunta, ms);
-            elenco.rimuovi(nuova.chiave);
-            QCoreApplication::processEvents();
-        }
-        const double mediaAggiunta = totaleAggiunta / prove;
+        };
+        // The same list laid out again from its model and repainted at its bottom, and the plain
+        // sums: what the add costs without the line list's insert and the calculator.
+        const auto senzaRiga = [&] {
+            lvwDettagli.doItemsLayout();
+            lvwDettagli.scrollToBottom();
+            lvwDettagli.viewport()->repaint();
+            pozzo = sommeNude(elenco.righe(), codici).imposta;
+        };
+        togliNuova();
+        aggiungi(); // warms the caches
+        const auto aggiunta = misure::miglioriATurno(
+            prove, std::vector<misure::MisuraPreparata>{{togliNuova, aggiungi}, {togliNuova, senzaRiga}});
+        const double rapportoAggiunta = aggiunta[0] / aggiunta[1];
+        elenco.rimuovi(nuova.chiave);
         calcoli.Calcola(righe);
 
-        const bool corretto = calcoli.NumeroRigheValide() == NumeroRighe && calcoli.TotaleImportoImponibile() == attesa
-                              && !calcoli.GetCodiceAliquotaIVA(documenti::NumeroGruppiIva).isEmpty();
-        std::printf("Calcola over %d article lines, %d VAT codes, %d runs\n", NumeroRighe, documenti::NumeroGruppiIva, prove);
-        std::printf("  best %.4f ms, mean %.4f ms, worst %.4f ms (limit %.1f ms on the mean)\n", migliore, media, peggiore,
-                    LimiteMs);
-        std::printf("adding line 1,001: list, Calcola, list repainted\n  mean %.4f ms, worst %.4f ms (limit %.1f ms on the mean)\n",
-                    mediaAggiunta, peggioreAggiunta, LimiteMs);
+        std::printf("Calcola over %d article lines, %d VAT codes, best of %d runs taking turns\n", NumeroRighe,
+                    documenti::NumeroGruppiIva, prove);
+        std::printf("  Calcola                         %8.4f ms\n", calcolo[0]);
+        std::printf("  plain loop, sums per VAT code   %8.4f ms   ratio %.2f (limit %.1f)\n", calcolo[1],
+                    rapportoCalcola, LimiteRapportoCalcola);
+        std::printf("adding line 1,001 to the shown list\n");
+        std::printf("  list, Calcola, list repainted   %8.4f ms\n", aggiunta[0]);
+        std::printf("  list laid out and repainted\n"
+                    "  with no new line, plain loop    %8.4f ms   ratio %.2f (limit %.1f)\n",
+                    aggiunta[1], rapportoAggiunta, LimiteRapportoAggiunta);
         std::printf("  total %.2f, VAT %.2f%s\n", calcoli.TotaleImportoDocumento().comeDouble(),
                     calcoli.TotaleImportoImposta().comeDouble(), corretto ? "" : "  WRONG RESULT");
         modMain::ChiudiConnessione();
-        return misure::esito(media < LimiteMs && mediaAggiunta < LimiteMs && corretto, ingresso);
+        return misure::esito(rapportoCalcola <= LimiteRapportoCalcola && rapportoAggiunta <= LimiteRapportoAggiunta
+                                 && corretto,
+                             ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 1;

@@ -1,9 +1,10 @@
 // Times the registration of a warehouse load of 200 lines (header, lines and every article's stock
 // in one transaction) against the bare inserts and updates of the same rows in one transaction,
 // and the save of that load edited (every quantity changed) against the same statements bare.
-// Limits: each within twice its bare statements, the registration under 100 ms (best of the runs).
+// Limits: each within twice its bare statements, a little under twice what they measure on an
+// 8-core machine, so that a slowdown of 2x fails.
 //
-//   bench_carico_magazzino <large.mdb> [runs]      (default 20)
+//   bench_carico_magazzino <large.mdb> [runs]      (default 20; the measures take turns, the best counts)
 //
 // The large database comes from bench_crea_database_grande. It is left as it was: the benchmark
 // registers into a copy of it in a temporary folder, in the last working year (2025).
@@ -25,8 +26,8 @@
 namespace {
 
 constexpr int NumeroRighe = 200;
-constexpr double LimiteMs = 100.0;
-constexpr double LimiteRapporto = 2.0;
+constexpr double LimiteRapportoCarico = 2.0;
+constexpr double LimiteRapportoModifica = 2.0;
 
 // Any message means the registration did not go as measured: say it and stop.
 void registra(magazzino::CaricoDaRegistrare &c)
@@ -130,10 +131,10 @@ int main(int argc, char **argv)
         scrittureNude(c);
         const auto tempi = misure::miglioriATurno(prove, {[&] { registra(c); }, [&] { scrittureNude(c); }});
         const double rapporto = tempi[0] / tempi[1];
-        std::printf("registration of a load of %d lines with the stock of its articles: %.2f ms (limit %.0f ms)\n",
-                    NumeroRighe, tempi[0], LimiteMs);
-        std::printf("bare inserts and updates of the same rows:                         %.2f ms (%.2fx, limit %.0fx)\n",
-                    tempi[1], rapporto, LimiteRapporto);
+        std::printf("registration of a load of %d lines with the stock of its articles: %.2f ms\n", NumeroRighe,
+                    tempi[0]);
+        std::printf("bare inserts and updates of the same rows:                         %.2f ms   ratio %.2f (limit %.2f)\n",
+                    tempi[1], rapporto, LimiteRapportoCarico);
 
         // One load edited over and over: its quantities go from 3 to 4, 3, 4 ... at each save.
         c.numero = QString::number(modMain::ProssimoNumeroMovimento(QStringLiteral("MovimentiMagazzino")));
@@ -155,8 +156,8 @@ int main(int argc, char **argv)
         const auto modifica = misure::miglioriATurno(prove, {salva, nuda});
         const double rapportoModifica = modifica[0] / modifica[1];
         std::printf("save of that load edited, stock differences included:             %.2f ms\n", modifica[0]);
-        std::printf("the same statements bare:                                          %.2f ms (%.2fx, limit %.0fx)\n",
-                    modifica[1], rapportoModifica, LimiteRapporto);
-        return tempi[0] <= LimiteMs && rapporto <= LimiteRapporto && rapportoModifica <= LimiteRapporto;
+        std::printf("the same statements bare:                                          %.2f ms   ratio %.2f (limit %.2f)\n",
+                    modifica[1], rapportoModifica, LimiteRapportoModifica);
+        return rapporto <= LimiteRapportoCarico && rapportoModifica <= LimiteRapportoModifica;
     });
 }

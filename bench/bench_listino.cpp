@@ -4,8 +4,12 @@
 //   PDF      the real path: the print's data prepared from the query (rows read, prices
 //            formatted, heading set) and every page of the layout drawn into a temporary PDF;
 //   preview  from asking for the modeless preview (StampaListino) until the end of the first
-//            paint of its pages on screen.
-// Limits: PDF within 3 times bare, the preview's first page within 1 s.
+//            paint of its pages on screen;
+//   empty    the same preview window of the same layout with no rows, up to its first paint.
+// Limits: the PDF against bare, and the preview less the empty one against bare, each a ratio a
+// little under twice what it measures on an 8-core machine, so that a slowdown of 2x fails; and,
+// as a second and generous check of what a user would call slow, the preview's first page within
+// 1 s.
 //
 //   bench_listino <database.mdb> [runs]
 //     runs     default 5; the measures take turns and the best wall-clock time of each counts
@@ -31,11 +35,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 constexpr int Listino = 1;
-constexpr double LimiteRapporto = 3.0;
+constexpr double LimiteRapporto = 5.0;
+constexpr double LimiteRapportoAnteprima = 2.0;
 constexpr double LimiteAnteprimaMs = 1000.0;
 const QString Titolo = QStringLiteral("Listino di prova");
 
@@ -81,12 +87,13 @@ bool scriviPdf(const QString &file)
     return true;
 }
 
-// Up to the end of the first paint of the preview's pages.
-double anteprima()
+// From `mostra` up to the end of the first paint of the pages of the layout's modeless preview,
+// which is then closed; -1 when no page was painted within 10 s.
+double primaPagina(const std::function<void()> &mostra)
 {
     QElapsedTimer orologio;
     orologio.start();
-    modStampe::StampaListino(Listino, 0, QString(), QString(), Titolo);
+    mostra();
     report::FinestraAnteprima *finestra = report::layout(QStringLiteral("arptListinovb")).finestraAnteprima();
     if (!finestra)
         return -1;
@@ -103,6 +110,22 @@ double anteprima()
     finestra->close();
     QCoreApplication::processEvents();
     return dipinta;
+}
+
+double anteprima()
+{
+    return primaPagina([] { modStampe::StampaListino(Listino, 0, QString(), QString(), Titolo); });
+}
+
+// The same preview window of the same layout, with no rows.
+double anteprimaVuota()
+{
+    return primaPagina([] {
+        report::Report &listino = report::layout(QStringLiteral("arptListinovb"));
+        listino.ripristinaLayout();
+        listino.impostaDati({});
+        listino.mostraAnteprima(false);
+    });
 }
 
 } // namespace
@@ -128,7 +151,7 @@ int main(int argc, char **argv)
 
     qint64 righe = 0;
     int pagine = 0;
-    double nudo = 1e300, completo = 1e300, primaPagina = 1e300;
+    double nudo = 1e300, completo = 1e300, mostrata = 1e300, vuota = 1e300;
     // One run of each warms the caches.
     for (int prova = -1; prova < prove; ++prova) {
         QElapsedTimer orologio;
@@ -141,25 +164,32 @@ int main(int argc, char **argv)
         pagine = scritto ? listinoPdf().contaPagine() : 0;
         listinoPdf().impostaDati({});
         const double c = anteprima();
-        if (righe <= 0 || pagine <= 0 || c < 0) {
-            std::fprintf(stderr, "the price list did not print (rows %lld, pages %d, preview %.1f)\n",
-                         static_cast<long long>(righe), pagine, c);
+        const double d = anteprimaVuota();
+        if (righe <= 0 || pagine <= 0 || c < 0 || d < 0) {
+            std::fprintf(stderr, "the price list did not print (rows %lld, pages %d, preview %.1f, empty %.1f)\n",
+                         static_cast<long long>(righe), pagine, c, d);
             return 2;
         }
         if (prova >= 0) {
             nudo = std::min(nudo, a);
             completo = std::min(completo, b);
-            primaPagina = std::min(primaPagina, c);
+            mostrata = std::min(mostrata, c);
+            vuota = std::min(vuota, d);
         }
     }
     const double rapporto = completo / nudo;
+    const double rapportoAnteprima = (mostrata - vuota) / nudo;
     std::printf("platform %s, best of %d runs\n", qPrintable(QGuiApplication::platformName()), prove);
     std::printf("rows %lld, pages %d, text file %lld bytes, PDF %lld bytes\n", static_cast<long long>(righe), pagine,
                 static_cast<long long>(QFileInfo(testo).size()), static_cast<long long>(QFileInfo(pdf).size()));
     std::printf("bare query + text   %9.1f ms\n", nudo);
     std::printf("PDF, all pages      %9.1f ms  (%.3f ms/page)  ratio %.2f (limit %.2f)\n", completo,
                 completo / pagine, rapporto, LimiteRapporto);
-    std::printf("preview, 1st page   %9.1f ms  (limit %.0f ms)\n", primaPagina, LimiteAnteprimaMs);
+    std::printf("preview, 1st page   %9.1f ms  (limit %.0f ms)\n", mostrata, LimiteAnteprimaMs);
+    std::printf("empty preview       %9.1f ms  (preview - empty) / bare %.2f (limit %.2f)\n", vuota,
+                rapportoAnteprima, LimiteRapportoAnteprima);
     modMain::ChiudiConnessione();
-    return misure::esito(rapporto <= LimiteRapporto && primaPagina <= LimiteAnteprimaMs, ingresso);
+    return misure::esito(rapporto <= LimiteRapporto && rapportoAnteprima <= LimiteRapportoAnteprima
+                             && mostrata <= LimiteAnteprimaMs,
+                         ingresso);
 }

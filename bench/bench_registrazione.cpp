@@ -1,8 +1,9 @@
 // Times the registration of an invoice of 50 article lines with three instalments, stock unload
-// included, against the bare inserts and updates of the same rows in one transaction. Limit: 50 ms
-// (best of the runs).
+// included, against the bare inserts and updates of the same rows in one transaction. Limit: a
+// ratio a little under twice what it measures on an 8-core machine (1.0-1.7, commonly 1.3-1.5),
+// so that a slowdown of 2x fails.
 //
-//   bench_registrazione <large.mdb> [runs]      (default 20)
+//   bench_registrazione <large.mdb> [runs]      (default 20; the measures take turns, the best counts)
 //
 // The large database comes from bench_crea_database_grande. It is left as it was: the benchmark
 // registers into a copy of it in a temporary folder, in the last working year (2025).
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int NumeroRighe = 50;
-constexpr double LimiteMs = 50.0;
+constexpr double LimiteRapporto = 2.5;
 
 // Any message means the registration did not go as measured: say it and stop.
 void registra(documenti::DocumentoDaRegistrare &d)
@@ -36,39 +37,36 @@ void registra(documenti::DocumentoDaRegistrare &d)
         std::exit(2);
 }
 
-// The same rows written without the program's checks and statements prepared once per run.
+// The same rows written without the program's checks, statements prepared once per run, in one
+// transaction as the registration writes the document and its stock unload.
 void inserimentiNudi(const documenti::DocumentoDaRegistrare &d)
 {
     db::Connection &c = modMain::ConnessioneDB();
-    {
-        db::Transazione t(c);
-        auto testata = c.prepara(QStringLiteral(
-            "INSERT INTO Fatture (NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, "
-            "TotaleDocumento, CodiceIva1, ImponibileIva1, ImportoIva1, NumeroDettagli, TipoDocumento) "
-            "VALUES (?, 2025, ?, ?, 1, ?, 'A', ?, ?, ?, 2)"));
-        testata.bindTutti({0, d.testata.data, d.testata.idCliente, d.totaleDocumento, d.totaleIvaEsclusa,
-                           d.importoTotaleIva, d.numeroDettagli});
-        testata.esegui();
-        const qint64 id = c.ultimoIdInserito();
-        auto riga = c.prepara(QStringLiteral(
-            "INSERT INTO Fatture_Dettagli (IDFattura, IDArticolo, CodiceArticolo, Descrizione, UnitaMisura, Listino, "
-            "Quantita, PrezzoUnitario, TotaleRiga, CodiceIva, IDCodiceIva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (const auto &r : d.righe) {
-            riga.bindTutti({id, r.idArticolo, r.codice, r.descrizione, r.unitaMisura, r.listino,
-                            r.quantita.comeDouble(), r.prezzo, r.totale, r.codiceIva, r.idCodiceIva});
-            riga.esegui();
-            riga.riavvolgi();
-        }
-        auto scadenza = c.prepara(QStringLiteral(
-            "INSERT INTO Scadenzario (IDDocumento, IDRegistro, Saldato, Scadenza, avere) VALUES (?, 1, 0, ?, ?)"));
-        for (const auto &s : d.scadenze) {
-            scadenza.bindTutti({id, s.data, s.avere});
-            scadenza.esegui();
-            scadenza.riavvolgi();
-        }
-        t.conferma();
-    }
     db::Transazione t(c);
+    auto testata = c.prepara(QStringLiteral(
+        "INSERT INTO Fatture (NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, NumeroRegistro, "
+        "TotaleDocumento, CodiceIva1, ImponibileIva1, ImportoIva1, NumeroDettagli, TipoDocumento) "
+        "VALUES (?, 2025, ?, ?, 1, ?, 'A', ?, ?, ?, 2)"));
+    testata.bindTutti({0, d.testata.data, d.testata.idCliente, d.totaleDocumento, d.totaleIvaEsclusa,
+                       d.importoTotaleIva, d.numeroDettagli});
+    testata.esegui();
+    const qint64 id = c.ultimoIdInserito();
+    auto riga = c.prepara(QStringLiteral(
+        "INSERT INTO Fatture_Dettagli (IDFattura, IDArticolo, CodiceArticolo, Descrizione, UnitaMisura, Listino, "
+        "Quantita, PrezzoUnitario, TotaleRiga, CodiceIva, IDCodiceIva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const auto &r : d.righe) {
+        riga.bindTutti({id, r.idArticolo, r.codice, r.descrizione, r.unitaMisura, r.listino,
+                        r.quantita.comeDouble(), r.prezzo, r.totale, r.codiceIva, r.idCodiceIva});
+        riga.esegui();
+        riga.riavvolgi();
+    }
+    auto scadenza = c.prepara(QStringLiteral(
+        "INSERT INTO Scadenzario (IDDocumento, IDRegistro, Saldato, Scadenza, avere) VALUES (?, 1, 0, ?, ?)"));
+    for (const auto &s : d.scadenze) {
+        scadenza.bindTutti({id, s.data, s.avere});
+        scadenza.esegui();
+        scadenza.riavvolgi();
+    }
     auto articolo = c.prepara(QStringLiteral(
         "UPDATE Articoli SET Giacenza = Giacenza - ?, Scarico = Scarico + ? WHERE IDArticolo = ?"));
     for (const auto &r : d.righe) {
@@ -91,10 +89,10 @@ int main(int argc, char **argv)
         registra(d); // warms the caches
         inserimentiNudi(d);
         const auto tempi = misure::miglioriATurno(prove, {[&] { registra(d); }, [&] { inserimentiNudi(d); }});
-        std::printf("registration of %d lines, 3 instalments, stock unload: %.2f ms (limit %.0f ms)\n", NumeroRighe,
-                    tempi[0], LimiteMs);
-        std::printf("bare inserts and updates of the same rows:            %.2f ms (%.1fx)\n", tempi[1],
-                    tempi[0] / tempi[1]);
-        return tempi[0] <= LimiteMs;
+        const double rapporto = tempi[0] / tempi[1];
+        std::printf("registration of %d lines, 3 instalments, stock unload: %.2f ms\n", NumeroRighe, tempi[0]);
+        std::printf("bare inserts and updates of the same rows:            %.2f ms   ratio %.2f (limit %.2f)\n",
+                    tempi[1], rapporto, LimiteRapporto);
+        return rapporto <= LimiteRapporto;
     });
 }

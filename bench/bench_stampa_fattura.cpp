@@ -1,8 +1,12 @@
 // Times the print of an immediate invoice of 1,500 lines (46 pages): building its report data from
-// the database and drawing every page into a PDF file, against the bare query of its lines.
-// Limit: 2 s (best of the runs). Also prints the time per page.
+// the database and drawing every page into a PDF file, against the bare query of its lines plus
+// the same texts on as many pages written by plain QPainter calls into a PDF file (QPdfWriter),
+// the texts read once beforehand so that none of the report layer runs in the anchor. Limit: a
+// ratio a little under twice what it measures on an 8-core machine (0.34-0.49), so that a
+// slowdown of 2x fails.
+// Also prints the time per page and the report data alone.
 //
-//   bench_stampa_fattura <large.mdb> [runs]      (default 5)
+//   bench_stampa_fattura <large.mdb> [runs]      (default 7; the measures take turns, the best counts)
 //
 // The large database comes from bench_crea_database_grande. It is left as it was: the invoice is
 // registered into a copy of it in a temporary folder, in the last working year (2025).
@@ -19,6 +23,7 @@
 #include "support/FatturaDiProva.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
+#include "support/PagineNude.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -31,7 +36,7 @@
 namespace {
 
 constexpr int NumeroRighe = 1500;
-constexpr double LimiteMs = 2000.0;
+constexpr double LimiteRapporto = 0.75;
 
 // Any message means the print did not go as measured: say it and stop.
 modStampe::PreparazioneStampa prepara(qint32 numero)
@@ -80,7 +85,7 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(Layouts);
     const QString origine = QString::fromLocal8Bit(argv[1]);
     const misure::StatoFile ingresso(origine);
-    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     QTemporaryDir cartella;
     const QString copia = cartella.filePath(QStringLiteral("copia.mdb"));
     const QString pdf = cartella.filePath(QStringLiteral("fattura.pdf"));
@@ -106,20 +111,33 @@ int main(int argc, char **argv)
         // The program loads a layout once and keeps it.
         const report::DocumentoReport layout(report::caricaLayout(QStringLiteral(":/layouts/arptFatturaImmediatavb.json")));
         const int pagine = stampa(layout, registrata->numero, pdf); // warms the caches
-        righeNude(idFattura);
+        report::DocumentoReport stampata = layout;
+        modStampe::ApplicaStampa(stampata, prepara(registrata->numero));
+        const misure::PagineNude nude(stampata);
+        const QString pdfNudo = cartella.filePath(QStringLiteral("nudo.pdf"));
+        const auto ancora = [&] {
+            righeNude(idFattura);
+            nude.scriviPdf(pdfNudo);
+        };
+        ancora();
         const auto tempi = misure::miglioriATurno(
-            prove, {[&] { stampa(layout, registrata->numero, pdf); }, [&] { righeNude(idFattura); },
-                    [&] { prepara(registrata->numero); }});
-        std::printf("immediate invoice of %d lines, %d pages: report data and every page to PDF %.1f ms "
-                    "(limit %.0f ms), %.2f ms per page\n",
-                    NumeroRighe, pagine, tempi[0], LimiteMs, tempi[0] / pagine);
-        std::printf("  of which the report data alone:                     %.1f ms\n", tempi[2]);
-        std::printf("bare query of its lines:                               %.1f ms (%.1fx)\n", tempi[1],
-                    tempi[0] / tempi[1]);
-        std::printf("PDF of %lld bytes\n", static_cast<long long>(QFile(pdf).size()));
+            prove, {[&] { stampa(layout, registrata->numero, pdf); }, ancora, [&] { prepara(registrata->numero); }});
+        const double rapporto = tempi[0] / tempi[1];
+        std::printf("immediate invoice of %d lines, %d pages, best of %d runs taking turns\n", NumeroRighe, pagine, prove);
+        std::printf("  report data and every page to PDF    %7.1f ms (%.2f ms per page)\n", tempi[0], tempi[0] / pagine);
+        std::printf("    of which the report data alone     %7.1f ms\n", tempi[2]);
+        std::printf("  bare query of its lines, and its %d texts\n"
+                    "  drawn by plain QPainter into a PDF   %7.1f ms   ratio %.2f (limit %.2f)\n",
+                    nude.testi(), tempi[1], rapporto, LimiteRapporto);
+        if (nude.pagine() != pagine) {
+            std::fprintf(stderr, "the anchor drew %d pages, the print %d\n", nude.pagine(), pagine);
+            return 2;
+        }
+        std::printf("  PDF of %lld bytes, plain PDF of %lld bytes\n", static_cast<long long>(QFile(pdf).size()),
+                    static_cast<long long>(QFile(pdfNudo).size()));
         contesto().chiudi();
         ui::impostaDialoghi(nullptr);
-        return misure::esito(tempi[0] <= LimiteMs, ingresso);
+        return misure::esito(rapporto <= LimiteRapporto, ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 2;
