@@ -201,6 +201,19 @@ public:
             lunghezza -= parte;
         }
     }
+    // Writes each byte of `dati` as the byte `tabella` gives for it.
+    void scriviTradotto(const Byte *dati, qint64 lunghezza, const std::array<Byte, 256> &tabella)
+    {
+        while (lunghezza > 0) {
+            const qint64 parte = std::min(lunghezza, m_capacita - 16);
+            Byte *d = spazio(parte);
+            for (qint64 i = 0; i < parte; ++i)
+                d[i] = tabella[dati[i]];
+            avanza(parte);
+            dati += parte;
+            lunghezza -= parte;
+        }
+    }
     void fine() { scarica(); }
     // Of everything handed on so far.
     Byte xorConsegnato() const { return m_xor; }
@@ -740,14 +753,24 @@ void encode(Sorgente &in, Uscita &out, ProgressTracker &progress)
     std::array<std::uint64_t, 256> code1{};
     for (int v = 0; v < 256; ++v)
         code1[v] = codes[v][0];
+    // Every value with an eight-bit code (what near-uniform data such as an encrypted file gets):
+    // each plain byte becomes one byte of the data section.
+    const bool codesAreBytes = listed == 256 && longest == 8;
+    std::array<Byte, 256> codeByte{};
+    for (int v = 0; v < 256; ++v)
+        codeByte[v] = static_cast<Byte>(code1[v]);
     for (qint64 start = 0; start < n; start += Sorgente::Blocco) {
         const qint64 length = std::min(Sorgente::Blocco, n - start);
         const Byte *plain = in.blocco(length);
         for (qint64 i = 0; i < length; i += 10000) {
             progress.raise(nearest(static_cast<double>(start + i) / total * 88 + 5 + 7));
+            const qint64 end = std::min(length, i + 10000);
+            if (codesAreBytes) {
+                out.scriviTradotto(plain + i, end - i, codeByte);
+                continue;
+            }
             Byte *d = out.spazio(room);
             data.rebase(d);
-            const qint64 end = std::min(length, i + 10000);
             if (longest <= 56) {
                 for (qint64 j = i; j < end; ++j)
                     data.put(code1[plain[j]], lengths[plain[j]]);
@@ -765,6 +788,32 @@ void encode(Sorgente &in, Uscita &out, ProgressTracker &progress)
 }
 
 // ---- decoding ------------------------------------------------------------------------------
+
+// The data section from dataStart to the end of the input when every code is eight bits long:
+// each byte of it is one plain byte, valueOf[byte]. Progress as the bit decoder raises it.
+void decodeBytes(Ingresso &input, Uscita &out, ProgressTracker &progress, qint64 dataStart,
+                 const std::array<Byte, 256> &valueOf)
+{
+    const qint64 n = input.dimensione();
+    const double total = static_cast<double>(n);
+    // Position 10000 (counted from 1) is passed once the byte after it is decoded.
+    qint64 nextPosition = (dataStart / 10000 + 1) * 10000;
+    for (qint64 from = dataStart; from < n;) {
+        const bool step = nextPosition < n;
+        const qint64 to = step ? nextPosition + 1 : n;
+        while (from < to) {
+            qint64 available = 0;
+            const Byte *p = input.finestra(from, 1, available);
+            const qint64 take = std::min(available, to - from);
+            out.scriviTradotto(p, take, valueOf);
+            from += take;
+        }
+        if (step) {
+            progress.raise(nearest(static_cast<double>(nextPosition) / total * 89));
+            nextPosition += 10000;
+        }
+    }
+}
 
 void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
 {
@@ -885,6 +934,29 @@ void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
             }
         } fill{child, symbol, lookup};
         fill(0, 0, 0);
+    }
+
+    // The check byte is taken as the output goes out: its progress steps follow the decoding.
+    const auto checkOutput = [&] {
+        out.fine();
+        const double m = static_cast<double>(plainLength);
+        for (qint64 i = 0; i < plainLength; i += 10000)
+            progress.raise(nearest(static_cast<double>(i) / m * 11 + 89));
+        if (out.xorConsegnato() != check)
+            throw corrupt();
+        progress.raise(100);
+    };
+
+    if (listed == 256 && shortest == 8 && tableBits == 256 * 8) {
+        if (dataLen != static_cast<std::uint64_t>(plainLength))
+            throw corrupt();
+        std::array<Byte, 256> valueOf;
+        for (unsigned code = 0; code < 256; ++code)
+            valueOf[code] = static_cast<Byte>(lookup[code]);
+        out.riserva(plainLength);
+        decodeBytes(input, out, progress, dataStart, valueOf);
+        checkOutput();
+        return;
     }
 
     // For the fast path: up to three whole codes within the next TableBits bits, as
@@ -1023,15 +1095,7 @@ void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
             throw corrupt();
     }
     out.avanza(produced - oBase);
-    out.fine();
-
-    // The check byte was taken as the output went out: its progress steps follow.
-    const double m = static_cast<double>(plainLength);
-    for (qint64 i = 0; i < plainLength; i += 10000)
-        progress.raise(nearest(static_cast<double>(i) / m * 11 + 89));
-    if (out.xorConsegnato() != check)
-        throw corrupt();
-    progress.raise(100);
+    checkOutput();
 }
 
 } // namespace
