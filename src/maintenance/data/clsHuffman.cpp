@@ -105,8 +105,18 @@ public:
 
     void put(std::uint64_t bits, unsigned count) // count <= 56
     {
+        add(bits, count);
+        flush();
+    }
+
+    // Several codes between two flushes, up to 56 bits in all.
+    void add(std::uint64_t bits, unsigned count)
+    {
         m_acc |= bits << m_used;
         m_used += count;
+    }
+    void flush()
+    {
         store64(m_dst, m_acc);
         const unsigned whole = m_used >> 3;
         m_dst += whole;
@@ -654,6 +664,22 @@ void buildCodes(const std::array<std::uint64_t, 256> &counts, std::array<CodeBit
         assignCodes(nodes, static_cast<int>(nodes.size()) - 1, CodeBits{}, 0, codes, lengths);
 }
 
+// The codes of `count` plain bytes, each at most 56 / PerFlush bits long, flushed every PerFlush
+// codes.
+template <unsigned PerFlush>
+void putCodes(BitWriter &data, const Byte *plain, qint64 count, const std::array<std::uint64_t, 256> &code,
+              const std::array<unsigned, 256> &lengths)
+{
+    qint64 j = 0;
+    for (; j + PerFlush <= count; j += PerFlush) {
+        for (unsigned k = 0; k < PerFlush; ++k)
+            data.add(code[plain[j + k]], lengths[plain[j + k]]);
+        data.flush();
+    }
+    for (; j < count; ++j)
+        data.put(code[plain[j]], lengths[plain[j]]);
+}
+
 // The backup stream of the whole source, in two passes over it: counting (with the check byte),
 // then coding. Only the stream's header and one block at a time are held.
 void encode(Sorgente &in, Uscita &out, ProgressTracker &progress)
@@ -771,9 +797,12 @@ void encode(Sorgente &in, Uscita &out, ProgressTracker &progress)
             }
             Byte *d = out.spazio(room);
             data.rebase(d);
-            if (longest <= 56) {
-                for (qint64 j = i; j < end; ++j)
-                    data.put(code1[plain[j]], lengths[plain[j]]);
+            if (longest <= 14) {
+                putCodes<4>(data, plain + i, end - i, code1, lengths);
+            } else if (longest <= 28) {
+                putCodes<2>(data, plain + i, end - i, code1, lengths);
+            } else if (longest <= 56) {
+                putCodes<1>(data, plain + i, end - i, code1, lengths);
             } else {
                 for (qint64 j = i; j < end; ++j)
                     data.putLong(codes[plain[j]], lengths[plain[j]]);
@@ -960,7 +989,8 @@ void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
     }
 
     // For the fast path: up to three whole codes within the next TableBits bits, as
-    // value1 | value2 << 8 | value3 << 16 | bits << 24 | count << 28; count 0 for a long code.
+    // bits | count << 6 | value1 << 8 | value2 << 16 | value3 << 24; count 0 for a long code. The
+    // bits come first, so that the shift by them needs no step to take them out.
     std::array<std::uint32_t, 1u << TableBits> multi;
     for (unsigned i = 0; i < multi.size(); ++i) {
         std::uint32_t values = 0;
@@ -974,7 +1004,7 @@ void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
             bits += length;
             ++count;
         }
-        multi[i] = values | bits << 24 | count << 28;
+        multi[i] = bits | count << 6 | values << 8;
     }
 
     out.riserva(plainLength);
@@ -1043,12 +1073,12 @@ void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
             unsigned k = 0;
             for (; k < 4; ++k) {
                 const std::uint32_t entry = multi[w & Mask];
-                const unsigned count = entry >> 28;
+                const unsigned count = (entry >> 6) & 3;
                 if (count == 0)
                     break;
-                store32(o + (produced - oBase), entry); // the values, and one byte that the next store overwrites
+                store32(o + (produced - oBase), entry >> 8); // the values, and a byte that the next store overwrites
                 produced += count;
-                const unsigned length = (entry >> 24) & 0x0F;
+                const unsigned length = entry & 63;
                 at += length;
                 w >>= length;
             }
