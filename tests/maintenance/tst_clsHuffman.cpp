@@ -213,18 +213,25 @@ void tst_clsHuffman::roundTrip_data()
         skewed[rng.bounded(skewed.size())] = char(rng.bounded(256));
     QTest::newRow("highly skewed") << skewed << '3' << 10;
 
-    // Fibonacci weights give the deepest tree for their size: codes up to 27 bits, past the
-    // decoder's lookup width.
-    QByteArray fibonacci;
-    qint64 f1 = 1, f2 = 1;
-    for (int v = 0; v < 28; ++v) {
-        fibonacci += QByteArray(f1, char('A' + v));
-        const qint64 next = f1 + f2;
-        f1 = f2;
-        f2 = next;
-    }
-    std::shuffle(fibonacci.begin(), fibonacci.end(), *QRandomGenerator::global());
-    QTest::newRow("fibonacci weights") << fibonacci << '3' << 26;
+    // Fibonacci weights give the deepest tree for their size: n values get codes up to n - 1 bits.
+    // 28 values go past the decoder's lookup width; 15 and 29 values reach the longest codes the
+    // encoder puts four and two at a time between flushes of its bit buffer, 31 go past them.
+    const auto fibonacci = [](int values) {
+        QByteArray bytes;
+        qint64 f1 = 1, f2 = 1;
+        for (int v = 0; v < values; ++v) {
+            bytes += QByteArray(f1, char('A' + v));
+            const qint64 next = f1 + f2;
+            f1 = f2;
+            f2 = next;
+        }
+        std::shuffle(bytes.begin(), bytes.end(), *QRandomGenerator::global());
+        return bytes;
+    };
+    QTest::newRow("fibonacci weights") << fibonacci(28) << '3' << 26;
+    QTest::newRow("codes up to 14 bits") << fibonacci(15) << '3' << 14;
+    QTest::newRow("codes up to 28 bits") << fibonacci(29) << '3' << 28;
+    QTest::newRow("codes up to 30 bits") << fibonacci(31) << '3' << 30;
 }
 
 void tst_clsHuffman::roundTrip()
