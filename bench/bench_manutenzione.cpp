@@ -20,6 +20,7 @@
 #include "maintenance/data/CompattaArchivio.h"
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/SostituzioneArchivio.h"
+#include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
@@ -162,20 +163,24 @@ int main(int argc, char **argv)
                  contesto().connessione().esportaCifrato(copiaFile, impostazioni::chiaveDatabase());
              }},
             {[&] { QFile::remove(copiaFile); }, [&] { codec.EncodeFile(database, copiaFile); }},
-            {[&] { QFile::remove(lavoro); }, [&] { codec.decodificaFile(backup, lavoro); }},
+            // The restore's steps one by one, as ripristinaArchivio takes them.
+            {[&] { rimuoviCopieDatate(cartella.path()); QFile::remove(lavoro); },
+             [&] { codec.decodificaFile(backup, lavoro); }},
+            {{}, [&] { manutenzione::verificaArchivio(lavoro); }},
+            {{}, [&] { manutenzione::sostituisciArchivio(lavoro, manutenzione::copiaDatata(database)); }},
         });
         QFile::remove(lavoro);
         const double fileCopia = tempi[0], compressione = tempi[1], decompressione = tempi[2], integrita = tempi[3],
                      tBackup = tempi[4], tRipristino = tempi[5], vacuum = tempi[6], compattazione = tempi[7],
-                     codifica = tempi[9], decodifica = tempi[10];
+                     codifica = tempi[9], decodifica = tempi[10], verifica = tempi[11], sostituzione = tempi[12];
         rimuoviCopieDatate(cartella.path());
 
         std::printf("best of %d, wall-clock ms: file copy %.0f, zstd -1 %.0f, zstd -d %.0f, integrity check %.0f, "
                     "VACUUM %.0f\n", prove, fileCopia, compressione, decompressione, integrita, vacuum);
         std::printf("parts: encrypted export (the compaction's work file) %.0f ms, codec file to file: encode %.0f ms, "
                     "decode %.0f ms\n", tempi[8], codifica, decodifica);
-        std::printf("restore beyond its decode and its check (opening, replacing, reloading): %.0f ms\n",
-                    tRipristino - decodifica - integrita);
+        std::printf("restore in its steps: decode %.0f ms, check %.0f ms (the bare integrity check %.0f ms of it), "
+                    "replacing the file and opening it again %.0f ms\n", decodifica, verifica, integrita, sostituzione);
         const double baseBackup = fileCopia + compressione, baseRipristino = decompressione + integrita;
         const double limiteBackup = LimiteBackup * baseBackup, limiteRipristino = LimiteRipristino * baseRipristino,
                      limiteCompattazione = LimiteCompattazione * vacuum;
