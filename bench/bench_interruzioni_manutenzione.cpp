@@ -159,6 +159,11 @@ int prove(const misure::ProveInterruzione &p)
     const QString cartella = radice.filePath(QStringLiteral("lavoro"));
     const QString database = cartella + QStringLiteral("/dbqveuro.mdb");
     const QString backup = radice.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+    // A temporary folder of its own for the children's snapshots, so that those another program
+    // or another run of this harness leaves in the common one are not taken for this one's.
+    const QString temporanei = radice.filePath(QStringLiteral("temporanei"));
+    QDir().mkpath(temporanei);
+    qputenv("TMPDIR", QFile::encodeName(temporanei));
     QFile::copy(p.ingresso.percorso(), altro);
     // The backup to restore holds other rows than the database it replaces.
     db::Connection::apri(altro, impostazioni::chiaveDatabase())
