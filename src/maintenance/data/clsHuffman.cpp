@@ -225,6 +225,9 @@ public:
         }
     }
     void fine() { scarica(); }
+    // Before the first byte: the xor of everything handed on is taken from then on (the decoder
+    // checks it; the encoder has no use for it).
+    void prendiXor() { m_prendiXor = true; }
     // Of everything handed on so far.
     Byte xorConsegnato() const { return m_xor; }
     qint64 consegnati() const { return m_consegnati; }
@@ -238,7 +241,8 @@ private:
     {
         if (m_usati == 0)
             return;
-        m_xor ^= xorOf(m_buffer.get(), static_cast<std::size_t>(m_usati));
+        if (m_prendiXor)
+            m_xor ^= xorOf(m_buffer.get(), static_cast<std::size_t>(m_usati));
         consegna(m_buffer.get(), m_usati);
         m_consegnati += m_usati;
         m_usati = 0;
@@ -248,6 +252,7 @@ private:
     std::unique_ptr<Byte[]> m_buffer;
     qint64 m_usati = 0;
     qint64 m_consegnati = 0;
+    bool m_prendiXor = false;
     Byte m_xor = 0;
 };
 
@@ -846,6 +851,7 @@ void decodeBytes(Ingresso &input, Uscita &out, ProgressTracker &progress, qint64
 
 void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
 {
+    out.prendiXor();
     const qint64 n = input.dimensione();
     // The header, the pairs and the code bits are within the first 11 + 512 + 8160 bytes.
     qint64 headerAvailable = 0;
