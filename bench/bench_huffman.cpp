@@ -1,9 +1,10 @@
 // Speed and size of the backup codec on the large database file, then on 200 MB of content like
 // the program's own: pages of a database file (about 120 MB) and a text dump of such rows (about
 // 80 MB), generated from a fixed seed so that every run codes the same bytes; then a quarter of
-// that in random bytes, which is what an encrypted database file looks like. The time to code
-// and decode each is set against writing the same bytes to a file and reading them back, the
-// least any backup and restore must do, measured in the same run, taking turns.
+// that in random bytes, which is what an encrypted database file looks like. Each is coded from
+// its file into a backup file and decoded into a file again, as the backup and the restore do,
+// and the time of each is set against copying the same file (reading and writing the same bytes),
+// the least any backup and restore must do, measured in the same run, taking turns.
 //
 //   bench_huffman <large.mdb> [megabytes]      (default 200)
 #include "maintenance/data/clsHuffman.h"
@@ -11,6 +12,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -199,70 +201,63 @@ double entropyBoundBytes(const QByteArray &data)
     return bits / 8;
 }
 
-// A coded round trip may take at most this many times writing the same bytes to a new file and
-// reading them back. Where the limit was set (8 cores, ext4 on a virtual disk, the file staying
-// in the page cache, other builds loading the machine), the worst data set of a run took 3.0 to
-// 3.6 times the file's round trip and the others 1.3 to 3: the limit leaves twice that for
-// noise, and still catches a coder that becomes two or three times slower.
-constexpr double LimiteRapporto = 8;
+// The backup codec, file to file as the backup and the restore run it, against copying the same
+// bytes to a new file (reading and writing them, made durable as the codec's output is): coding
+// or decoding may take at most this many times the copy. Where the limits were set (8 cores, ext4
+// on a virtual disk, the files in the page cache, other builds loading the machine), the large
+// database file and the random bytes (every code eight bits long, a byte coded through a table)
+// took 1.2 to 2.2 times the copy each way; the database pages and the text dump (codes of every
+// length, through the bit decoder) 2.2 to 3.5 times: each limit is about twice its worst.
+constexpr double LimiteByte = 4, LimiteBit = 7;
 
 struct Result
 {
-    double encodeMBs, decodeMBs, fileMBs;
-    double ratio; // (encode + decode) / (write + read the file)
+    double encodeMBs, decodeMBs, copyMBs;
+    double encodeRatio, decodeRatio; // to the copy
     qint64 coded, dataSection;
     double bound;
 };
 
-// Writes the bytes to `file` and reads them back, as a backup and a restore must at the least.
-void fileRoundTrip(const QByteArray &plain, const QString &file)
+void writeFile(const QString &file, const QByteArray &bytes)
 {
     QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(plain) != plain.size()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        std::exit(1);
-    }
-    out.close();
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly) || in.readAll().size() != plain.size()) {
-        std::fprintf(stderr, "cannot read %s back\n", qPrintable(file));
-        std::exit(1);
+        std::exit(2);
     }
 }
 
-// Encode, decode and the file's round trip take turns; the best time of each counts.
-Result measure(const QByteArray &plain, int runs, const QString &scratch)
+// Encode, decode and the copy take turns; the best time of each counts. Each writes a new file,
+// the previous one removed before the clock starts: replacing a file would add the time the file
+// system takes to free the old one, which is no part of the codec's work.
+Result measure(const QString &plainFile, int runs, const QString &scratch)
 {
-    using Clock = std::chrono::steady_clock;
-    auto seconds = [](Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); };
+    const QString copy = scratch + QStringLiteral("/copy"), backup = scratch + QStringLiteral("/backup.bk"),
+                  decoded = scratch + QStringLiteral("/decoded");
     clsHuffman codec;
-    double bestEncode = 1e30, bestDecode = 1e30, bestFile = 1e30;
-    QByteArray stream;
-    for (int r = 0; r < runs; ++r) {
-        QByteArray work = plain;
-        work.detach();
-        auto t0 = Clock::now();
-        codec.EncodeByte(work, work.size());
-        bestEncode = std::min(bestEncode, seconds(t0));
-        stream = work;
-
-        work.detach();
-        t0 = Clock::now();
-        codec.DecodeByte(work, work.size());
-        bestDecode = std::min(bestDecode, seconds(t0));
-        if (work != plain) {
-            std::fprintf(stderr, "round trip failed\n");
-            std::exit(1);
-        }
-
-        // A new file each time: truncating the last one would wait for the system to finish
-        // writing it out, which is no part of this run's work.
-        QFile::remove(scratch);
-        t0 = Clock::now();
-        fileRoundTrip(plain, scratch);
-        bestFile = std::min(bestFile, seconds(t0));
+    const std::vector<double> ms = misure::miglioriATurno(runs, {
+        {[&] { QFile::remove(copy); }, [&] { misure::copiaDurevole(plainFile, copy); }},
+        {[&] { QFile::remove(backup); }, [&] {
+             if (!codec.EncodeFile(plainFile, backup)) {
+                 std::fprintf(stderr, "encoding failed\n");
+                 std::exit(2);
+             }
+         }},
+        {[&] { QFile::remove(decoded); }, [&] { codec.decodificaFile(backup, decoded); }},
+    });
+    QFile plainIn(plainFile), decodedIn(decoded), streamIn(backup);
+    if (!plainIn.open(QIODevice::ReadOnly) || !decodedIn.open(QIODevice::ReadOnly) || !streamIn.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read the files back\n");
+        std::exit(2);
     }
-    QFile::remove(scratch);
+    const QByteArray plain = plainIn.readAll(), stream = streamIn.readAll();
+    if (decodedIn.readAll() != plain) {
+        std::fprintf(stderr, "round trip failed\n");
+        std::exit(1);
+    }
+    for (const QString &file : {copy, backup, decoded})
+        QFile::remove(file);
+
     const double mb = static_cast<double>(plain.size()) / 1e6;
     qint64 table = 0;
     if (stream.startsWith("HE3")) {
@@ -272,19 +267,19 @@ Result measure(const QByteArray &plain, int runs, const QString &scratch)
             bits += static_cast<unsigned char>(stream[12 + 2 * k]);
         table = 11 + 2 * n + (bits + 7) / 8;
     }
-    return {mb / bestEncode, mb / bestDecode, mb / bestFile, (bestEncode + bestDecode) / bestFile,
+    return {mb * 1e3 / ms[1], mb * 1e3 / ms[2], mb * 1e3 / ms[0], ms[1] / ms[0], ms[2] / ms[0],
             stream.size(), stream.size() - table, entropyBoundBytes(plain)};
 }
 
-// Prints the measure; its ratio.
-double report(const char *name, const QByteArray &plain, const Result &r)
+// Prints the measure; whether both ratios are within `limit`.
+bool report(const char *name, qint64 size, const Result &r, double limit)
 {
-    std::printf("%-28s %8.1f MB  encode %7.1f MB/s  decode %7.1f MB/s  file write+read %7.1f MB/s  ratio %5.1f\n",
-                name, plain.size() / 1e6, r.encodeMBs, r.decodeMBs, r.fileMBs, r.ratio);
+    std::printf("%-28s %6.1f MB  encode %6.1f MB/s  decode %6.1f MB/s  copy %6.1f MB/s  ratios %4.2f %4.2f (limit %.0f)\n",
+                name, size / 1e6, r.encodeMBs, r.decodeMBs, r.copyMBs, r.encodeRatio, r.decodeRatio, limit);
     std::printf("%-28s coded %lld bytes (data %lld), order-0 bound %.0f bytes: %+.2f%% (data %+.2f%%), %.3f bits/byte\n",
                 "", static_cast<long long>(r.coded), static_cast<long long>(r.dataSection), r.bound,
-                (r.coded / r.bound - 1) * 100, (r.dataSection / r.bound - 1) * 100, r.dataSection * 8.0 / plain.size());
-    return r.ratio;
+                (r.coded / r.bound - 1) * 100, (r.dataSection / r.bound - 1) * 100, r.dataSection * 8.0 / size);
+    return r.encodeRatio <= limit && r.decodeRatio <= limit;
 }
 
 QByteArray toBytes(const std::vector<std::uint8_t> &v)
@@ -301,15 +296,13 @@ int main(int argc, char **argv)
         return 2;
     }
     const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
-    QFile databaseFile(ingresso.percorso());
-    if (!databaseFile.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(ingresso.percorso()).isReadable()) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
     }
-    const QByteArray fileBytes = databaseFile.readAll();
-    databaseFile.close();
-    QTemporaryDir scratchDir;
-    const QString scratch = scratchDir.filePath(QStringLiteral("round-trip"));
+    // Beside the input, on its file system, as the backups are beside the database.
+    QTemporaryDir scratchDir(QFileInfo(ingresso.percorso()).absolutePath() + QStringLiteral("/bench-huffman-XXXXXX"));
+    const QString scratch = scratchDir.path(), plainFile = scratchDir.filePath(QStringLiteral("plain"));
 
     const std::size_t megabytes = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 200;
     const std::size_t total = megabytes * 1000 * 1000;
@@ -319,20 +312,22 @@ int main(int argc, char **argv)
     databasePages(db, total * 6 / 10, rng);
     textDump(dump, total - db.size(), rng);
     const QByteArray dbBytes = toBytes(db), dumpBytes = toBytes(dump);
-    const QByteArray all = dbBytes + dumpBytes;
 
-    std::printf("backup codec, best of 3 runs each, wall-clock times; ratio: (encode + decode) / (file write + read)\n");
-    double worst = report("large database file", fileBytes, measure(fileBytes, 3, scratch));
-    worst = std::max(worst, report("database pages + text dump", all, measure(all, 3, scratch)));
-    worst = std::max(worst, report("database pages", dbBytes, measure(dbBytes, 3, scratch)));
-    worst = std::max(worst, report("text dump", dumpBytes, measure(dumpBytes, 3, scratch)));
+    std::printf("backup codec file to file, best of 3 runs each, wall-clock times; ratios: encode / copy, decode / copy\n");
+    bool within = report("large database file", QFileInfo(ingresso.percorso()).size(),
+                         measure(ingresso.percorso(), 3, scratch), LimiteByte);
+    const auto measureBytes = [&](const char *name, const QByteArray &bytes, double limit) {
+        writeFile(plainFile, bytes);
+        within = report(name, bytes.size(), measure(plainFile, 3, scratch), limit) && within;
+    };
+    measureBytes("database pages + text dump", dbBytes + dumpBytes, LimiteBit);
+    measureBytes("database pages", dbBytes, LimiteBit);
+    measureBytes("text dump", dumpBytes, LimiteBit);
 
     // The program's database file is encrypted: to the coder its pages look like random bytes.
     std::vector<std::uint8_t> random(total / 4);
     for (auto &b : random)
         b = static_cast<std::uint8_t>(rng() >> 56);
-    const QByteArray randomBytes = toBytes(random);
-    worst = std::max(worst, report("encrypted database (random)", randomBytes, measure(randomBytes, 3, scratch)));
-    std::printf("worst ratio %.1f (limit %.0f)\n", worst, LimiteRapporto);
-    return misure::esito(worst <= LimiteRapporto, ingresso);
+    measureBytes("encrypted database (random)", toBytes(random), LimiteByte);
+    return misure::esito(within, ingresso);
 }

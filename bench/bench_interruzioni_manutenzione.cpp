@@ -159,6 +159,11 @@ int prove(const misure::ProveInterruzione &p)
     const QString cartella = radice.filePath(QStringLiteral("lavoro"));
     const QString database = cartella + QStringLiteral("/dbqveuro.mdb");
     const QString backup = radice.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+    // A temporary folder of its own for the children's snapshots, so that those another program
+    // or another run of this harness leaves in the common one are not taken for this one's.
+    const QString temporanei = radice.filePath(QStringLiteral("temporanei"));
+    QDir().mkpath(temporanei);
+    qputenv("TMPDIR", QFile::encodeName(temporanei));
     QFile::copy(p.ingresso.percorso(), altro);
     // The backup to restore holds other rows than the database it replaces.
     db::Connection::apri(altro, impostazioni::chiaveDatabase())
@@ -184,8 +189,9 @@ int prove(const misure::ProveInterruzione &p)
                                         if (diBackup)
                                             QFile::remove(backup);
                                     }};
-        // How long the whole operation takes: the kills fall anywhere within it.
-        const qint64 durata = misure::durataIntera(figlio);
+        // How long the whole operation takes, the median of five runs: the kills fall anywhere
+        // within it.
+        const qint64 durata = misure::durataMediana(figlio, 5);
         if (durata < 0) {
             std::printf("%s: does not run to its end\n", qPrintable(operazione));
             return 1;
@@ -227,9 +233,9 @@ int prove(const misure::ProveInterruzione &p)
                     errore(dopoUs, QStringLiteral("after the next run, ") + esito);
             }
         });
-        std::printf("%-13s %d kills while at work (%d missed) over %.1f ms: afterwards %d with the rows before, %d with "
+        std::printf("%-13s %d kills while at work (%d missed) over %.1f ms (a run %.1f ms): afterwards %d with the rows before, %d with "
                     "the backup's rows, %d backups checked, %d wrong\n",
-                    qPrintable(operazione), colpi.uccisi, colpi.mancati, colpi.durataUs / 1000.0, primaDellaSostituzione,
+                    qPrintable(operazione), colpi.uccisi, colpi.mancati, colpi.durataUs / 1000.0, durata / 1000.0, primaDellaSostituzione,
                     dopo, backupControllati, falliti);
         if (colpi.uccisi < p.prove)
             std::printf("%s: too few kills landed inside the work, %d of %d\n", qPrintable(operazione), colpi.uccisi,

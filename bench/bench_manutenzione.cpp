@@ -1,18 +1,26 @@
 // Backup, restore and compaction of the large database, as the program runs them, set against
-// what they cannot do without: copying the file plus the codec's own time on it in memory
-// (backup, restore), and a bare VACUUM (compaction). Also the process's memory peak across a
-// backup and a restore, which stream the file through the codec.
+// what the same work takes with tools that owe nothing to the program's code: copying the file
+// and compressing the copy with zstd -1 (backup); decompressing it with zstd into a new file and
+// a bare PRAGMA integrity_check of that file (restore); a bare VACUUM (compaction). Every file
+// the anchors write is made durable, as the program's are. Also the process's memory peak across
+// a backup and a restore, which stream the file through the codec, and the parts of a restore.
 //
 //   bench_manutenzione <large.mdb> [runs]      (default 3)
 //
-// The input file is copied first and left as it was; every operation works on the copy.
-// Limits: backup and restore within 2 times (copy + codec), compaction within 2 times VACUUM.
+// The input file is copied first and left as it was; every operation works on the copy. zstd
+// must be installed (scripts/bench installs it).
+// Limits: backup within 2.5 times (copy + zstd -1), restore within 2 times (zstd -d + integrity
+// check), compaction within 2 times VACUUM. Where they were set (8 cores, ext4 on a virtual disk,
+// other builds loading the machine) the ratios were about 1.3, 1.1 and 1.1: each limit is about
+// twice that. The restore is mostly its integrity check, so its limit says little of its decode:
+// bench_huffman holds the codec to its own.
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/SostituzioneArchivio.h"
+#include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
@@ -20,9 +28,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -33,25 +42,30 @@
 
 namespace {
 
-// Copies a file as a plain program would, to a new file made durable at the end.
-void copia(const QString &da, const QString &a)
+// Runs a program to its end; false when it cannot start or fails.
+bool esegui(const QString &programma, const QStringList &argomenti)
 {
-    QFile::remove(a);
-    QFile ingresso(da), uscita(a);
-    if (!ingresso.open(QIODevice::ReadOnly) || !uscita.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(da));
+    QProcess processo;
+    processo.start(programma, argomenti);
+    if (!processo.waitForFinished(-1) || processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(programma), processo.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+// Makes a file another program wrote durable, as the program's own files are.
+void rendiDurevole(const QString &file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        std::fprintf(stderr, "cannot sync %s\n", qPrintable(file));
         std::exit(2);
     }
-    QByteArray blocco(8 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 letti = ingresso.read(blocco.data(), blocco.size());
-        if (letti <= 0)
-            break;
-        uscita.write(blocco.constData(), letti);
-    }
-    uscita.flush();
-    ::fsync(uscita.handle());
+    ::close(fd);
 }
+
+constexpr double LimiteBackup = 2.5, LimiteRipristino = 2, LimiteCompattazione = 2;
 
 double piccoMb()
 {
@@ -86,7 +100,7 @@ int main(int argc, char **argv)
     const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
     const QString copiaFile = cartella.filePath(QStringLiteral("copia.mdb"));
     const QString perVacuum = cartella.filePath(QStringLiteral("vacuum.mdb"));
-    copia(ingresso.percorso(), database);
+    misure::copiaDurevole(ingresso.percorso(), database);
     const double mb = QFileInfo(database).size() / 1e6;
 
     try {
@@ -105,64 +119,77 @@ int main(int argc, char **argv)
         std::printf("memory peak of the process: %.1f MB before, %.1f MB after a backup, %.1f MB after a restore "
                     "(+%.1f MB)\n", prima, dopoBackup, dopoRipristino, dopoRipristino - prima);
 
-        // The codec's own time, in memory, on the database file's bytes.
-        QByteArray piano;
-        {
-            QFile f(database);
-            f.open(QIODevice::ReadOnly);
-            piano = f.readAll();
+        const QString zstd = QStandardPaths::findExecutable(QStringLiteral("zstd"));
+        if (zstd.isEmpty()) {
+            std::fprintf(stderr, "zstd is not installed (scripts/bench installs it)\n");
+            return 2;
         }
-        QByteArray flusso = piano;
-        codec.EncodeByte(flusso, flusso.size());
-
-        // The codec's own time: the copy of the array it works on is made before the clock starts.
-        double codifica = 1e300, decodifica = 1e300;
-        for (int prova = 0; prova < prove; ++prova) {
-            for (QByteArray *dati : {&piano, &flusso}) {
-                QByteArray lavoro = *dati;
-                lavoro.detach();
-                QElapsedTimer orologio;
-                orologio.start();
-                if (dati == &piano)
-                    codec.EncodeByte(lavoro, lavoro.size());
-                else
-                    codec.DecodeByte(lavoro, lavoro.size());
-                (dati == &piano ? codifica : decodifica) =
-                    std::min(dati == &piano ? codifica : decodifica, orologio.nsecsElapsed() / 1e6);
+        const QString compresso = cartella.filePath(QStringLiteral("copia.zst"));
+        const QString decompresso = cartella.filePath(QStringLiteral("decompresso.mdb"));
+        const auto zstdMeno1 = [&] {
+            if (!esegui(zstd, {QStringLiteral("-1"), QStringLiteral("-q"), QStringLiteral("-f"), copiaFile,
+                               QStringLiteral("-o"), compresso}))
+                std::exit(2);
+            rendiDurevole(compresso);
+        };
+        // The check a restore cannot do without, on its own connection.
+        const auto controllo = [&] {
+            auto file = db::Connection::apri(decompresso, impostazioni::chiaveDatabase());
+            file->eseguiScript(QStringLiteral("PRAGMA cache_size = -16384;"));
+            auto esito = file->prepara(QStringLiteral("PRAGMA integrity_check"));
+            if (!esito.next() || esito.testo(0) != QLatin1String("ok")) {
+                std::fprintf(stderr, "the integrity check fails\n");
+                std::exit(2);
             }
-        }
+        };
+        const QString lavoro = manutenzione::fileLavoroRipristino(database);
 
         const std::vector<double> tempi = misure::miglioriATurno(prove, {
-            [&] { copia(database, copiaFile); },
-            [] {},
-            [] {},
-            [&] { manutenzione::backupArchivio(codec, backup); },
-            [&] { manutenzione::ripristinaArchivio(codec, backup); },
-            [&] { rimuoviCopieDatate(cartella.path()); copia(database, perVacuum); },
-            [&] { db::Connection::apri(perVacuum, impostazioni::chiaveDatabase())->eseguiScript(QStringLiteral("VACUUM;")); },
-            [&] { manutenzione::compattaArchivio(); },
-            [&] {
-                QFile::remove(copiaFile);
-                contesto().connessione().esportaCifrato(copiaFile, impostazioni::chiaveDatabase());
-            },
-            [&] { codec.EncodeFile(database, backup); },
-            [&] { codec.decodificaFile(backup, copiaFile); },
+            {[&] { QFile::remove(copiaFile); }, [&] { misure::copiaDurevole(database, copiaFile); }},
+            {[&] { QFile::remove(compresso); }, zstdMeno1},
+            {[&] { QFile::remove(decompresso); }, [&] {
+                 if (!esegui(zstd, {QStringLiteral("-d"), QStringLiteral("-q"), QStringLiteral("-f"), compresso,
+                                    QStringLiteral("-o"), decompresso}))
+                     std::exit(2);
+                 rendiDurevole(decompresso);
+             }},
+            {{}, controllo},
+            {{}, [&] { manutenzione::backupArchivio(codec, backup); }},
+            {[&] { rimuoviCopieDatate(cartella.path()); }, [&] { manutenzione::ripristinaArchivio(codec, backup); }},
+            {[&] { rimuoviCopieDatate(cartella.path()); misure::copiaDurevole(database, perVacuum); },
+             [&] { db::Connection::apri(perVacuum, impostazioni::chiaveDatabase())->eseguiScript(QStringLiteral("VACUUM;")); }},
+            {{}, [&] { manutenzione::compattaArchivio(); }},
+            {[&] { QFile::remove(copiaFile); }, [&] {
+                 contesto().connessione().esportaCifrato(copiaFile, impostazioni::chiaveDatabase());
+             }},
+            {[&] { QFile::remove(copiaFile); }, [&] { codec.EncodeFile(database, copiaFile); }},
+            // The restore's steps one by one, as ripristinaArchivio takes them.
+            {[&] { rimuoviCopieDatate(cartella.path()); QFile::remove(lavoro); },
+             [&] { codec.decodificaFile(backup, lavoro); }},
+            {{}, [&] { manutenzione::verificaArchivio(lavoro); }},
+            {{}, [&] { manutenzione::sostituisciArchivio(lavoro, manutenzione::copiaDatata(database)); }},
         });
-        const double fileCopia = tempi[0], tBackup = tempi[3],
-                     tRipristino = tempi[4], vacuum = tempi[6], compattazione = tempi[7];
+        QFile::remove(lavoro);
+        const double fileCopia = tempi[0], compressione = tempi[1], decompressione = tempi[2], integrita = tempi[3],
+                     tBackup = tempi[4], tRipristino = tempi[5], vacuum = tempi[6], compattazione = tempi[7],
+                     codifica = tempi[9], decodifica = tempi[10], verifica = tempi[11], sostituzione = tempi[12];
+        rimuoviCopieDatate(cartella.path());
 
-        std::printf("best of %d, wall-clock ms: file copy %.0f, codec encode %.0f, decode %.0f, VACUUM %.0f\n", prove,
-                    fileCopia, codifica, decodifica, vacuum);
-        const double limiteBackup = 2 * (fileCopia + codifica), limiteRipristino = 2 * (fileCopia + decodifica),
-                     limiteCompattazione = 2 * vacuum;
-        std::printf("parts: encrypted export (the compaction's work file) %.0f ms, codec file to file: encode %.0f ms, decode %.0f ms\n", tempi[8],
-                    tempi[9], tempi[10]);
-        std::printf("backup      %7.0f ms  limit 2 x (copy + encode) = %7.0f ms  ratio %.2f\n", tBackup, limiteBackup,
-                    tBackup / (fileCopia + codifica));
-        std::printf("restore     %7.0f ms  limit 2 x (copy + decode) = %7.0f ms  ratio %.2f\n", tRipristino,
-                    limiteRipristino, tRipristino / (fileCopia + decodifica));
-        std::printf("compaction  %7.0f ms  limit 2 x VACUUM          = %7.0f ms  ratio %.2f\n", compattazione,
-                    limiteCompattazione, compattazione / vacuum);
+        std::printf("best of %d, wall-clock ms: file copy %.0f, zstd -1 %.0f, zstd -d %.0f, integrity check %.0f, "
+                    "VACUUM %.0f\n", prove, fileCopia, compressione, decompressione, integrita, vacuum);
+        std::printf("parts: encrypted export (the compaction's work file) %.0f ms, codec file to file: encode %.0f ms, "
+                    "decode %.0f ms\n", tempi[8], codifica, decodifica);
+        std::printf("restore in its steps: decode %.0f ms, check %.0f ms (the bare integrity check %.0f ms of it), "
+                    "replacing the file and opening it again %.0f ms\n", decodifica, verifica, integrita, sostituzione);
+        const double baseBackup = fileCopia + compressione, baseRipristino = decompressione + integrita;
+        const double limiteBackup = LimiteBackup * baseBackup, limiteRipristino = LimiteRipristino * baseRipristino,
+                     limiteCompattazione = LimiteCompattazione * vacuum;
+        std::printf("backup      %7.0f ms  limit %.1f x (copy + zstd -1)            = %7.0f ms  ratio %.2f\n", tBackup,
+                    LimiteBackup, limiteBackup, tBackup / baseBackup);
+        std::printf("restore     %7.0f ms  limit %.1f x (zstd -d + integrity check) = %7.0f ms  ratio %.2f\n",
+                    tRipristino, LimiteRipristino, limiteRipristino, tRipristino / baseRipristino);
+        std::printf("compaction  %7.0f ms  limit %.1f x VACUUM                     = %7.0f ms  ratio %.2f\n",
+                    compattazione, LimiteCompattazione, limiteCompattazione, compattazione / vacuum);
         contesto().chiudi();
         const bool entro = tBackup <= limiteBackup && tRipristino <= limiteRipristino && compattazione <= limiteCompattazione;
         return misure::esito(entro, ingresso);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -86,6 +87,19 @@ qint64 durataIntera(const Figlio &figlio)
     figlio.prepara();
     qint64 durata = 0;
     return eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1, &durata) == 0 ? durata : -1;
+}
+
+qint64 durataMediana(const Figlio &figlio, int volte)
+{
+    std::vector<qint64> durate;
+    for (int volta = 0; volta < std::max(1, volte); ++volta) {
+        const qint64 durata = durataIntera(figlio);
+        if (durata < 0)
+            return -1;
+        durate.push_back(durata);
+    }
+    std::nth_element(durate.begin(), durate.begin() + durate.size() / 2, durate.end());
+    return durate[durate.size() / 2];
 }
 
 int uccisioniACaso(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,

@@ -35,6 +35,11 @@ std::function<void()> copiaDi(const QString &partenza, const QString &database);
 // did not end with 0.
 qint64 durataIntera(const Figlio &figlio);
 
+// Prepared and run to its end `volte` times: the median of how long it ran after signalling, in
+// microseconds, so that one slow run (a cold cache, the machine busy) does not size the span the
+// kills are drawn from; -1 when a run did not end with 0.
+qint64 durataMediana(const Figlio &figlio, int volte);
+
 // `prove` runs, each prepared and its child killed at a random moment up to a tenth past `durataUs`
 // (so some kills come after the end); `controlla(dopoUs)` after each. How many were killed.
 int uccisioniACaso(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,

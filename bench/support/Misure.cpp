@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace misure {
 
@@ -238,6 +239,30 @@ QWidget *finestraChiamante()
         return nuova;
     }();
     return finestra;
+}
+
+void copiaDurevole(const QString &da, const QString &a)
+{
+    QFile::remove(a);
+    QFile ingresso(da), uscita(a);
+    if (!ingresso.open(QIODevice::ReadOnly) || !uscita.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(da));
+        std::exit(2);
+    }
+    QByteArray blocco(8 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 letti = ingresso.read(blocco.data(), blocco.size());
+        if (letti <= 0)
+            break;
+        if (uscita.write(blocco.constData(), letti) != letti) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(a));
+            std::exit(2);
+        }
+    }
+    if (!uscita.flush() || ::fsync(uscita.handle()) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(a));
+        std::exit(2);
+    }
 }
 
 std::vector<double> miglioriATurno(int prove, const std::vector<std::function<void()>> &misure)

@@ -59,6 +59,11 @@ std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *
 // when nothing was measured.
 int eseguiScritture(int argc, char **argv, const std::function<std::optional<bool>(const QString &, int)> &misura);
 
+// Copies a file as a plain program would, through a buffer to a new file made durable at the end
+// (fsync): the least a backup or a restore of the same bytes must do. Ends the process when it
+// cannot.
+void copiaDurevole(const QString &da, const QString &a);
+
 // The exit code: 0 when within the limit and the input file is as it was, 1 otherwise. Prints
 // whether the file was left unchanged.
 int esito(bool entroIlLimite, const StatoFile &ingresso);

@@ -213,18 +213,25 @@ void tst_clsHuffman::roundTrip_data()
         skewed[rng.bounded(skewed.size())] = char(rng.bounded(256));
     QTest::newRow("highly skewed") << skewed << '3' << 10;
 
-    // Fibonacci weights give the deepest tree for their size: codes up to 27 bits, past the
-    // decoder's lookup width.
-    QByteArray fibonacci;
-    qint64 f1 = 1, f2 = 1;
-    for (int v = 0; v < 28; ++v) {
-        fibonacci += QByteArray(f1, char('A' + v));
-        const qint64 next = f1 + f2;
-        f1 = f2;
-        f2 = next;
-    }
-    std::shuffle(fibonacci.begin(), fibonacci.end(), *QRandomGenerator::global());
-    QTest::newRow("fibonacci weights") << fibonacci << '3' << 26;
+    // Fibonacci weights give the deepest tree for their size: n values get codes up to n - 1 bits.
+    // 28 values go past the decoder's lookup width; 15 and 29 values reach the longest codes the
+    // encoder puts four and two at a time between flushes of its bit buffer, 31 go past them.
+    const auto fibonacci = [](int values) {
+        QByteArray bytes;
+        qint64 f1 = 1, f2 = 1;
+        for (int v = 0; v < values; ++v) {
+            bytes += QByteArray(f1, char('A' + v));
+            const qint64 next = f1 + f2;
+            f1 = f2;
+            f2 = next;
+        }
+        std::shuffle(bytes.begin(), bytes.end(), *QRandomGenerator::global());
+        return bytes;
+    };
+    QTest::newRow("fibonacci weights") << fibonacci(28) << '3' << 26;
+    QTest::newRow("codes up to 14 bits") << fibonacci(15) << '3' << 14;
+    QTest::newRow("codes up to 28 bits") << fibonacci(29) << '3' << 28;
+    QTest::newRow("codes up to 30 bits") << fibonacci(31) << '3' << 30;
 }
 
 void tst_clsHuffman::roundTrip()
@@ -311,6 +318,18 @@ void tst_clsHuffman::decodeProgress()
     h.DecodeByte(data, data.size());
     QCOMPARE(seen, (QList<int>{44, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100}));
 
+    // Every code eight bits long (each value 153 or 154 times): the same steps, from a decoding
+    // that takes the data a byte at a time. A stream of 40000 bytes: positions 10000, 20000 and
+    // 30000 give 22.25, 44.5 and 66.75; then the check pass over 39221 bytes.
+    QByteArray even = allValues().repeated(154).left(39221);
+    h.EncodeByte(even, even.size());
+    QCOMPARE(even.size(), 40000);
+    QCOMPARE(longestCode(even), 8);
+    seen.clear();
+    h.DecodeByte(even, even.size());
+    QCOMPARE(seen, (QList<int>{22, 44, 67, 89, 92, 95, 97, 100}));
+    QVERIFY(even == allValues().repeated(154).left(39221));
+
     seen.clear();
     QByteArray stored = hex("48 45 30 0D") + QByteArray(30000, 'q');
     h.DecodeByte(stored, stored.size());
@@ -359,6 +378,13 @@ void tst_clsHuffman::corruptStreams_data()
     QTest::newRow("incomplete code") << setByte(GoldenAbc, 16, 2) << dec << Corrupt;
     QTest::newRow("code bits padding not zero") << setByte(GoldenAbc, 17, 0x8D) << dec << Corrupt;
     QTest::newRow("data padding not zero") << setByte(GoldenAbc, 18, 0x8D) << dec << Corrupt;
+
+    // Every code eight bits long: each data byte is one plain byte.
+    const QByteArray bytes = allValuesStream();
+    QTest::newRow("8-bit codes, data one byte short") << bytes.chopped(1) << dec << Corrupt;
+    QTest::newRow("8-bit codes, byte after the data") << bytes + '\0' << dec << Corrupt;
+    QTest::newRow("8-bit codes, data byte changed") << setByte(bytes, int(bytes.size() - 3), 0x55) << dec << Corrupt;
+    QTest::newRow("8-bit codes, length one short") << setByte(setByte(bytes, 5, 0xFF), 6, 0) << dec << Corrupt;
 
     // Three 255-bit codes 0..., 10..., 110... need more than 512 nodes.
     QByteArray deep = hex("48 45 33 0D 00 01 00 00 00 03 00 00 FF 01 FF 02 FF");

@@ -105,8 +105,18 @@ public:
 
     void put(std::uint64_t bits, unsigned count) // count <= 56
     {
+        add(bits, count);
+        flush();
+    }
+
+    // Several codes between two flushes, up to 56 bits in all.
+    void add(std::uint64_t bits, unsigned count)
+    {
         m_acc |= bits << m_used;
         m_used += count;
+    }
+    void flush()
+    {
         store64(m_dst, m_acc);
         const unsigned whole = m_used >> 3;
         m_dst += whole;
@@ -201,7 +211,23 @@ public:
             lunghezza -= parte;
         }
     }
+    // Writes each byte of `dati` as the byte `tabella` gives for it.
+    void scriviTradotto(const Byte *dati, qint64 lunghezza, const std::array<Byte, 256> &tabella)
+    {
+        while (lunghezza > 0) {
+            const qint64 parte = std::min(lunghezza, m_capacita - 16);
+            Byte *d = spazio(parte);
+            for (qint64 i = 0; i < parte; ++i)
+                d[i] = tabella[dati[i]];
+            avanza(parte);
+            dati += parte;
+            lunghezza -= parte;
+        }
+    }
     void fine() { scarica(); }
+    // Before the first byte: the xor of everything handed on is taken from then on (the decoder
+    // checks it; the encoder has no use for it).
+    void prendiXor() { m_prendiXor = true; }
     // Of everything handed on so far.
     Byte xorConsegnato() const { return m_xor; }
     qint64 consegnati() const { return m_consegnati; }
@@ -215,7 +241,8 @@ private:
     {
         if (m_usati == 0)
             return;
-        m_xor ^= xorOf(m_buffer.get(), static_cast<std::size_t>(m_usati));
+        if (m_prendiXor)
+            m_xor ^= xorOf(m_buffer.get(), static_cast<std::size_t>(m_usati));
         consegna(m_buffer.get(), m_usati);
         m_consegnati += m_usati;
         m_usati = 0;
@@ -225,6 +252,7 @@ private:
     std::unique_ptr<Byte[]> m_buffer;
     qint64 m_usati = 0;
     qint64 m_consegnati = 0;
+    bool m_prendiXor = false;
     Byte m_xor = 0;
 };
 
@@ -641,6 +669,22 @@ void buildCodes(const std::array<std::uint64_t, 256> &counts, std::array<CodeBit
         assignCodes(nodes, static_cast<int>(nodes.size()) - 1, CodeBits{}, 0, codes, lengths);
 }
 
+// The codes of `count` plain bytes, each at most 56 / PerFlush bits long, flushed every PerFlush
+// codes.
+template <unsigned PerFlush>
+void putCodes(BitWriter &data, const Byte *plain, qint64 count, const std::array<std::uint64_t, 256> &code,
+              const std::array<unsigned, 256> &lengths)
+{
+    qint64 j = 0;
+    for (; j + PerFlush <= count; j += PerFlush) {
+        for (unsigned k = 0; k < PerFlush; ++k)
+            data.add(code[plain[j + k]], lengths[plain[j + k]]);
+        data.flush();
+    }
+    for (; j < count; ++j)
+        data.put(code[plain[j]], lengths[plain[j]]);
+}
+
 // The backup stream of the whole source, in two passes over it: counting (with the check byte),
 // then coding. Only the stream's header and one block at a time are held.
 void encode(Sorgente &in, Uscita &out, ProgressTracker &progress)
@@ -740,17 +784,30 @@ void encode(Sorgente &in, Uscita &out, ProgressTracker &progress)
     std::array<std::uint64_t, 256> code1{};
     for (int v = 0; v < 256; ++v)
         code1[v] = codes[v][0];
+    // Every value with an eight-bit code (what near-uniform data such as an encrypted file gets):
+    // each plain byte becomes one byte of the data section.
+    const bool codesAreBytes = listed == 256 && longest == 8;
+    std::array<Byte, 256> codeByte{};
+    for (int v = 0; v < 256; ++v)
+        codeByte[v] = static_cast<Byte>(code1[v]);
     for (qint64 start = 0; start < n; start += Sorgente::Blocco) {
         const qint64 length = std::min(Sorgente::Blocco, n - start);
         const Byte *plain = in.blocco(length);
         for (qint64 i = 0; i < length; i += 10000) {
             progress.raise(nearest(static_cast<double>(start + i) / total * 88 + 5 + 7));
+            const qint64 end = std::min(length, i + 10000);
+            if (codesAreBytes) {
+                out.scriviTradotto(plain + i, end - i, codeByte);
+                continue;
+            }
             Byte *d = out.spazio(room);
             data.rebase(d);
-            const qint64 end = std::min(length, i + 10000);
-            if (longest <= 56) {
-                for (qint64 j = i; j < end; ++j)
-                    data.put(code1[plain[j]], lengths[plain[j]]);
+            if (longest <= 14) {
+                putCodes<4>(data, plain + i, end - i, code1, lengths);
+            } else if (longest <= 28) {
+                putCodes<2>(data, plain + i, end - i, code1, lengths);
+            } else if (longest <= 56) {
+                putCodes<1>(data, plain + i, end - i, code1, lengths);
             } else {
                 for (qint64 j = i; j < end; ++j)
                     data.putLong(codes[plain[j]], lengths[plain[j]]);
@@ -766,8 +823,35 @@ void encode(Sorgente &in, Uscita &out, ProgressTracker &progress)
 
 // ---- decoding ------------------------------------------------------------------------------
 
+// The data section from dataStart to the end of the input when every code is eight bits long:
+// each byte of it is one plain byte, valueOf[byte]. Progress as the bit decoder raises it.
+void decodeBytes(Ingresso &input, Uscita &out, ProgressTracker &progress, qint64 dataStart,
+                 const std::array<Byte, 256> &valueOf)
+{
+    const qint64 n = input.dimensione();
+    const double total = static_cast<double>(n);
+    // Position 10000 (counted from 1) is passed once the byte after it is decoded.
+    qint64 nextPosition = (dataStart / 10000 + 1) * 10000;
+    for (qint64 from = dataStart; from < n;) {
+        const bool step = nextPosition < n;
+        const qint64 to = step ? nextPosition + 1 : n;
+        while (from < to) {
+            qint64 available = 0;
+            const Byte *p = input.finestra(from, 1, available);
+            const qint64 take = std::min(available, to - from);
+            out.scriviTradotto(p, take, valueOf);
+            from += take;
+        }
+        if (step) {
+            progress.raise(nearest(static_cast<double>(nextPosition) / total * 89));
+            nextPosition += 10000;
+        }
+    }
+}
+
 void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
 {
+    out.prendiXor();
     const qint64 n = input.dimensione();
     // The header, the pairs and the code bits are within the first 11 + 512 + 8160 bytes.
     qint64 headerAvailable = 0;
@@ -887,8 +971,32 @@ void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
         fill(0, 0, 0);
     }
 
+    // The check byte is taken as the output goes out: its progress steps follow the decoding.
+    const auto checkOutput = [&] {
+        out.fine();
+        const double m = static_cast<double>(plainLength);
+        for (qint64 i = 0; i < plainLength; i += 10000)
+            progress.raise(nearest(static_cast<double>(i) / m * 11 + 89));
+        if (out.xorConsegnato() != check)
+            throw corrupt();
+        progress.raise(100);
+    };
+
+    if (listed == 256 && shortest == 8 && tableBits == 256 * 8) {
+        if (dataLen != static_cast<std::uint64_t>(plainLength))
+            throw corrupt();
+        std::array<Byte, 256> valueOf;
+        for (unsigned code = 0; code < 256; ++code)
+            valueOf[code] = static_cast<Byte>(lookup[code]);
+        out.riserva(plainLength);
+        decodeBytes(input, out, progress, dataStart, valueOf);
+        checkOutput();
+        return;
+    }
+
     // For the fast path: up to three whole codes within the next TableBits bits, as
-    // value1 | value2 << 8 | value3 << 16 | bits << 24 | count << 28; count 0 for a long code.
+    // bits | count << 6 | value1 << 8 | value2 << 16 | value3 << 24; count 0 for a long code. The
+    // bits come first, so that the shift by them needs no step to take them out.
     std::array<std::uint32_t, 1u << TableBits> multi;
     for (unsigned i = 0; i < multi.size(); ++i) {
         std::uint32_t values = 0;
@@ -902,7 +1010,7 @@ void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
             bits += length;
             ++count;
         }
-        multi[i] = values | bits << 24 | count << 28;
+        multi[i] = bits | count << 6 | values << 8;
     }
 
     out.riserva(plainLength);
@@ -971,12 +1079,12 @@ void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
             unsigned k = 0;
             for (; k < 4; ++k) {
                 const std::uint32_t entry = multi[w & Mask];
-                const unsigned count = entry >> 28;
+                const unsigned count = (entry >> 6) & 3;
                 if (count == 0)
                     break;
-                store32(o + (produced - oBase), entry); // the values, and one byte that the next store overwrites
+                store32(o + (produced - oBase), entry >> 8); // the values, and a byte that the next store overwrites
                 produced += count;
-                const unsigned length = (entry >> 24) & 0x0F;
+                const unsigned length = entry & 63;
                 at += length;
                 w >>= length;
             }
@@ -1023,15 +1131,7 @@ void decode(Ingresso &input, Uscita &out, ProgressTracker &progress)
             throw corrupt();
     }
     out.avanza(produced - oBase);
-    out.fine();
-
-    // The check byte was taken as the output went out: its progress steps follow.
-    const double m = static_cast<double>(plainLength);
-    for (qint64 i = 0; i < plainLength; i += 10000)
-        progress.raise(nearest(static_cast<double>(i) / m * 11 + 89));
-    if (out.xorConsegnato() != check)
-        throw corrupt();
-    progress.raise(100);
+    checkOutput();
 }
 
 } // namespace
