@@ -1,7 +1,10 @@
 // Measures the payment schedule on a large database:
-// - start-up, from opening the file to the main window shown and first activated, with the due-date
-//   alarm on against the same with it off (limit 1.5): the alarm loads the schedule window, which
-//   lists what falls due and is shown only when it lists something;
+// - start-up, from opening the file to the main window shown, first activated and painted, with the
+//   due-date alarm on against the same with it off (limit 1.5); then the alarm's own window, which
+//   lists what falls due and shows only when it lists something, from the main window painted to
+//   the alarm's window painted (the same start-up run to its end without the alarm taken off),
+//   against twice the alarm's bare query on the file just opened plus
+//   the same window appearing with nothing listed (limit: shown <= 2 x bare query + empty);
 // - a year's schedule with every box ticked, refreshed up to the grid painted, against its bare
 //   query (the same SQL stepped through reading every column) plus the refresh of a year without
 //   documents (limit: shown <= 2 x bare query + empty).
@@ -19,6 +22,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/AperturaFinestre.h"
 #include "schedule/data/Scadenzario.h"
 #include "schedule/frmScadenze.h"
 #include "support/Misure.h"
@@ -75,26 +79,31 @@ int main(int argc, char **argv)
     ui::impostaDialoghi(&nessunDialogo);
     impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("AllarmeGG"), QStringLiteral("10"));
 
-    // Start-up from the opening of the file to the main window's first activation handled and
-    // painted (the alarm's window too, when it shows).
+    // Start-up from the opening of the file to the main window's first activation handled and the
+    // window painted; with `finoAllAllarme`, on to the alarm's window painted (the alarm waits in
+    // the queue behind the main window's paint). The main window painted, in `principalePronta`.
     QString elencateAllarme;
-    const auto avvio = [&](bool allarme) {
+    const auto apriProgramma = [&](bool allarme) {
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), allarme ? QStringLiteral("1") : QStringLiteral("0"));
         modMain::ChiudiConnessione();
         if (!misure::apriInLettura(percorso))
             std::exit(2);
         contesto().caricaDati();
         contesto().annoRiferimento = QString::number(anno);
+    };
+    const auto avvio = [&](bool allarme, bool finoAllAllarme) {
+        apriProgramma(allarme);
         auto principale = std::make_unique<frmMain>(MenuPrincipale::Voci());
         principale->resize(1200, 900);
         principale->show();
         QApplication::setActiveWindow(principale.get());
-        QApplication::processEvents();
         principale->repaint();
-        for (QMdiSubWindow *figlia : principale->areaFinestre()->subWindowList()) {
-            figlia->repaint();
-            if (allarme)
+        if (finoAllAllarme) {
+            QApplication::processEvents();
+            for (QMdiSubWindow *figlia : principale->areaFinestre()->subWindowList()) {
+                figlia->repaint();
                 elencateAllarme = figlia->widget()->findChild<QLabel *>(QStringLiteral("lblTotaleDocumenti"))->text();
+            }
         }
         return principale;
     };
@@ -107,6 +116,8 @@ int main(int argc, char **argv)
             QApplication::processEvents();
         }
     };
+    // What the alarm lists, as the window fills its filter for the working year.
+    const scadenzario::FiltroScadenze filtroAllarme = frmScadenze().Filtro();
 
     // The schedule with every box ticked.
     auto finestra = std::make_unique<frmScadenze>();
@@ -117,7 +128,7 @@ int main(int argc, char **argv)
         casella->setChecked(true);
     auto *griglia = finestra->findChild<QTableView *>(QStringLiteral("Griglia"));
     const QString annoPieno = QString::number(anno);
-    int righeMostrate = 0, righeNude = 0;
+    int righeMostrate = 0, righeNude = 0, righeAllarmeNude = 0;
     const auto refresh = [&](const QString &annoDiLavoro) {
         contesto().annoRiferimento = annoDiLavoro;
         finestra->AggiornaElenco();
@@ -126,8 +137,24 @@ int main(int argc, char **argv)
     };
 
     const std::vector<misure::MisuraPreparata> misure{
-        {chiudi, [&] { aperta = avvio(false); }},
-        {chiudi, [&] { aperta = avvio(true); }},
+        {chiudi, [&] { aperta = avvio(false, false); }},
+        {chiudi, [&] { aperta = avvio(true, false); }},
+        {chiudi, [&] { aperta = avvio(true, true); }},
+        {chiudi, [&] { aperta = avvio(false, true); }},
+        {[&] {
+             chiudi();
+             apriProgramma(false);
+         },
+         [&] { righeAllarmeNude = queryNuda(filtroAllarme); }},
+        {[&] {
+             chiudi();
+             aperta = avvio(false, false);
+             contesto().annoRiferimento = QStringLiteral("1900");
+         },
+         [&] {
+             QWidget *vuota = ui::mostra(new frmScadenze, ui::ModoApertura::Figlia, aperta.get());
+             vuota->parentWidget()->repaint();
+         }},
         {chiudi, [&] {
              contesto().annoRiferimento = annoPieno;
              righeNude = queryNuda(finestra->Filtro());
@@ -141,15 +168,22 @@ int main(int argc, char **argv)
 
     std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, argomenti->prove);
     const double rapportoAvvio = m[1] / m[0];
-    std::printf("  start-up, alarm off %8.2f ms  alarm on %8.2f ms (%s instalments listed)  ratio %5.2f (limit 1.50)\n", m[0],
-                m[1], elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), rapportoAvvio);
-    const double limite = 2 * m[2] + m[4];
+    std::printf("  start-up to the main window painted: alarm off %8.2f ms  alarm on %8.2f ms  ratio %5.2f (limit 1.50)\n",
+                m[0], m[1], rapportoAvvio);
+    const double limiteAllarme = 2 * m[4] + m[5];
+    const double allarme = m[2] - m[3]; // over the same start-up with nothing queued
+    std::printf("  the alarm's window after it: %s instalments (bare query %d)  shown %8.2f ms  bare query %8.2f ms"
+                "  empty %8.2f ms  limit %8.2f ms  ratio %5.2f (limit 1.00)\n",
+                elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), righeAllarmeNude, allarme, m[4], m[5],
+                limiteAllarme, allarme / limiteAllarme);
+    const double limite = 2 * m[6] + m[8];
     std::printf("  schedule, every box ticked: %d rows  bare query %8.2f ms  shown %8.2f ms  empty %8.2f ms"
                 "  limit %8.2f ms  ratio %5.2f (limit 1.00)\n",
-                righeMostrate, m[2], m[3], m[4], limite, m[3] / limite);
-    bool entro = rapportoAvvio <= 1.5 && m[3] <= limite;
-    if (righeMostrate != righeNude) {
-        std::fprintf(stderr, "the grid shows %d rows, the query gives %d\n", righeMostrate, righeNude);
+                righeMostrate, m[6], m[7], m[8], limite, m[7] / limite);
+    bool entro = rapportoAvvio <= 1.5 && allarme <= limiteAllarme && m[7] <= limite;
+    if (righeMostrate != righeNude || elencateAllarme != QString::number(righeAllarmeNude)) {
+        std::fprintf(stderr, "the grids show %d and %s rows, the queries give %d and %d\n", righeMostrate,
+                     qPrintable(elencateAllarme), righeNude, righeAllarmeNude);
         entro = false;
     }
     finestra.reset();

@@ -264,12 +264,20 @@ void frmMain::mnuEsci_Click()
 }
 
 // The due-date alarm: the schedule window, loaded unseen, lists the instalments falling due; it is
-// shown only when it lists any. Once per run.
+// shown only when it lists any. Once per run, queued behind the main window's first paint, so
+// that reading the year's instalments does not hold back the window the user is waiting for.
 void frmMain::MDIForm_Activate()
 {
     if (!m_richiestaAllarme)
         return;
     m_richiestaAllarme = false;
+    QMetaObject::invokeMethod(
+        this, [this] { ui::gestisci(this, QStringLiteral("MDIForm_Activate"), [this] { ControllaScadenze(); }); },
+        Qt::QueuedConnection);
+}
+
+void frmMain::ControllaScadenze()
+{
     const Voce *scadenze = voce(QStringLiteral("mnuScadenzario"));
     if (!scadenze || !scadenze->disponibile())
         return; // the schedule window is not part of this build yet

@@ -54,6 +54,7 @@ private:
     const MenuPrincipale::Voce *voce(const QString &nome) const;
     bool ControllaSoloPrincipale(const QString &messaggio);
     void MostraScadenze(QWidget *finestra);
+    void ControllaScadenze();
 
     QList<MenuPrincipale::Voce> m_voci;
     QMdiArea *m_area;

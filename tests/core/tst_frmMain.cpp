@@ -581,6 +581,7 @@ private slots:
         frmMain principale(vociCon({{QStringLiteral("mnuScadenzario"), ui::fabbrica<ScadenzeProva>()}}));
         principale.show();
         QVERIFY(QTest::qWaitForWindowActive(&principale));
+        QCoreApplication::sendPostedEvents(); // the alarm is queued behind the first paint
         QCOMPARE(ScadenzeProva::create, create);
         QMdiArea *area = principale.areaFinestre();
         QCOMPARE(area->subWindowList().size(), mostrata ? 1 : 0);
@@ -601,6 +602,20 @@ private slots:
         QCOMPARE(ScadenzeProva::create, create);
     }
 
+    // Activation only queues the alarm: the main window is painted before the year is read.
+    void allarmeDopoIlPrimoDisegno()
+    {
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), QStringLiteral("1"));
+        ScadenzeProva::elencate = QStringLiteral("3");
+        frmMain principale(vociCon({{QStringLiteral("mnuScadenzario"), ui::fabbrica<ScadenzeProva>()}}));
+        QEvent attivazione(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&principale, &attivazione);
+        QCOMPARE(ScadenzeProva::create, 0);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(ScadenzeProva::create, 1);
+        QCOMPARE(principale.areaFinestre()->subWindowList().size(), 1);
+    }
+
     void allarmeConLaFinestraScadenzeVera()
     {
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), QStringLiteral("1"));
@@ -608,6 +623,7 @@ private slots:
         frmMain principale(MenuPrincipale::Voci()); // the program's schedule window, on a file with no instalment
         principale.show();
         QVERIFY(QTest::qWaitForWindowActive(&principale));
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(aperte(), QList<QWidget *>({&principale}));
         QVERIFY(principale.areaFinestre()->subWindowList().isEmpty());
