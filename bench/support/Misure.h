@@ -111,4 +111,13 @@ void clicSulNodo(QTreeView *albero, const QModelIndex &nodo);
 // and confirmed then: the empty side of a pick list's Confronto.
 void elencoVuoto(int colonne);
 
+// Done once a pick list has painted, right before it is confirmed, while it holds its rows
+// (what it costs in memory is looked at then); nothing when empty.
+void primaDellaConferma(std::function<void()> azione);
+
+// Runs `apri`, which makes a window appear and gives the widget whose first paint the user waits
+// for (a list's viewport), then the event loop up to the end of that first paint: the wall-clock
+// time from the start in milliseconds, -1 when it did not paint within 30 s.
+double finoAlPrimoDisegno(const std::function<QWidget *()> &apri);
+
 } // namespace misure
