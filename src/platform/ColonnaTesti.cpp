@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 void ColonnaTesti::aggiungi(QByteArrayView utf8)
@@ -75,46 +76,76 @@ void ColonnaTesti::svuota()
     m_capacitaUltimo = 0;
 }
 
+namespace {
+
+// The text folded as the collation folds it (db::piegaTesto), its UTF-16 units written as bytes
+// whose order is theirs: each unit in UTF-8's way of writing a number (one byte for ASCII), so
+// that comparing the bytes compares the units, as the collation does, at half the room or less.
+// `piegato` is room to work in.
+void accodaChiave(QByteArrayView utf8, std::string &chiavi, QString &piegato)
+{
+    // ASCII, nearly every code and most descriptions, folds to its lower case in place.
+    const std::size_t inizio = chiavi.size();
+    chiavi.resize(inizio + std::size_t(utf8.size()));
+    char *scritto = chiavi.data() + inizio;
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            chiavi.resize(inizio);
+            scritto = nullptr;
+            break;
+        }
+        *scritto++ = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+    }
+    if (scritto)
+        return;
+    piegato.resize(0); // keeps its room
+    db::accodaTestoPiegato(utf8, piegato);
+    for (const QChar c : piegato) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            chiavi.push_back(char(u));
+        } else if (u < 0x800) {
+            chiavi.push_back(char(0xC0 | (u >> 6)));
+            chiavi.push_back(char(0x80 | (u & 0x3F)));
+        } else {
+            chiavi.push_back(char(0xE0 | (u >> 12)));
+            chiavi.push_back(char(0x80 | ((u >> 6) & 0x3F)));
+            chiavi.push_back(char(0x80 | (u & 0x3F)));
+        }
+    }
+}
+
+} // namespace
+
 void ColonnaTesti::ordina(std::vector<int> &righe) const
 {
-    // Each folded text's first eight units packed in two numbers decide most comparisons; the
-    // whole folded texts, kept together in one buffer, only break the ties, and then the place in
-    // `righe`, which keeps equal texts in their order.
+    // The texts folded as the collation folds them, as ordered bytes, all in one buffer: their
+    // first sixteen bytes packed in two numbers decide most comparisons, the whole keys break the
+    // ties, and then the place in `righe`, which keeps equal texts in their order.
     struct Voce {
         quint64 prefisso[2];
         int posizione;
     };
-    qsizetype byteTotali = 0, piuLungo = 0;
-    for (int riga : righe) {
-        const qsizetype lunghezza = qsizetype(m_fine[std::size_t(riga)] - (riga > 0 ? m_fine[std::size_t(riga - 1)] : 0));
-        byteTotali += lunghezza;
-        piuLungo = std::max(piuLungo, lunghezza);
-    }
-    // A Latin text folds to no more units than its bytes, as a rule; folding takes room for three
-    // units a byte while it works.
-    QString chiavi;
-    chiavi.reserve(byteTotali + 3 * piuLungo + 64);
-    std::vector<qsizetype> inizio(righe.size() + 1);
+    std::string chiavi;
+    chiavi.reserve(std::size_t(m_lunghezza) + 64);
+    std::vector<quint32> inizio(righe.size() + 1);
     std::vector<Voce> voci(righe.size());
     QByteArray appoggio;
+    QString piegato;
     for (std::size_t k = 0; k < righe.size(); ++k) {
-        inizio[k] = chiavi.size();
-        db::accodaTestoPiegato(byte(righe[k], appoggio), chiavi);
-        const QChar *chiave = chiavi.constData() + inizio[k];
-        const qsizetype lunghezza = chiavi.size() - inizio[k];
+        inizio[k] = quint32(chiavi.size());
+        accodaChiave(byte(righe[k], appoggio), chiavi, piegato);
+        const std::size_t lunghezza = chiavi.size() - inizio[k];
         Voce &voce = voci[k];
-        voce.prefisso[0] = voce.prefisso[1] = 0;
-        for (qsizetype c = 0; c < 8; ++c) {
-            quint64 &parte = voce.prefisso[c / 4];
-            parte = (parte << 16) | (c < lunghezza ? chiave[c].unicode() : 0u);
+        for (std::size_t c = 0; c < 16; ++c) {
+            quint64 &parte = voce.prefisso[c / 8];
+            parte = (c % 8 ? parte << 8 : 0) | (c < lunghezza ? quint8(chiavi[inizio[k] + c]) : 0u);
         }
         voce.posizione = int(k);
     }
-    inizio.back() = chiavi.size();
-    const auto *testo = reinterpret_cast<const char16_t *>(chiavi.utf16());
+    inizio.back() = quint32(chiavi.size());
     auto chiave = [&](int k) {
-        const std::size_t da = std::size_t(inizio[std::size_t(k)]);
-        return std::u16string_view(testo + da, std::size_t(inizio[std::size_t(k) + 1]) - da);
+        return std::string_view(chiavi).substr(inizio[std::size_t(k)], inizio[std::size_t(k) + 1] - inizio[std::size_t(k)]);
     };
     std::sort(voci.begin(), voci.end(), [&](const Voce &a, const Voce &b) {
         if (a.prefisso[0] != b.prefisso[0])

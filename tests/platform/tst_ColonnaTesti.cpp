@@ -60,12 +60,14 @@ private slots:
     }
 
     // The order of the database's collation, equal texts in the order given: the rows of a list
-    // sorted in the program come out as ORDER BY on the column would give them.
+    // sorted in the program come out as ORDER BY on the column would give them. Beyond the BMP
+    // the collation compares UTF-16 units, not code points: "𝄞" comes before "Ａ".
     void ordineDellaCollazione()
     {
         const QList<QByteArray> testi = testiDiProva().mid(0, 5000) +
                                         QList<QByteArray>{"Straße", "STRASSE", "e\xcc\x81", "É", "ab\xcc\x81", "ab", "a\xc3",
-                                                          "zeta", "ζeta", "Èrba", "erbe", "A1", "AB", "roma", "ROMA"};
+                                                          "zeta", "ζeta", "Èrba", "erbe", "A1", "AB", "roma", "ROMA",
+                                                          "Ａbc", "𝄞x", "\xef\xbf\xbd"};
         ColonnaTesti colonna;
         for (const QByteArray &testo : testi)
             colonna.aggiungi(QByteArrayView(testo));
