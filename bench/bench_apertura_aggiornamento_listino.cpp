@@ -9,11 +9,11 @@
 //            paint.
 // First opening: each sample runs in a fresh process of this benchmark with the database opened
 // as the program opens it, so that each pays what a first time pays (the file's pages read and
-// decrypted, the memory faulted in, Qt's first layout and paint); the three take turns,
-// `samples` times each (default 5), and their medians count. Later openings: in this process,
-// taking turns, the best of `runs` (default 5) counts. Both are held to window <= 2 x query + empty.
+// decrypted, the memory faulted in, Qt's first layout and paint); the three take turns, `runs`
+// times each (default 7), and their medians count. Later openings: in this process, taking turns,
+// the best of `runs` counts. Both are held to window <= 2 x query + empty. List 3.
 //
-//   bench_apertura_aggiornamento_listino <database.mdb> [runs] [samples] [--listino N]
+//   bench_apertura_aggiornamento_listino <database.mdb> [runs]
 //
 // The database comes from bench_crea_database_grande; it is only read. Run it on an X server
 // (xvfb-run -a without a desktop).
@@ -28,18 +28,16 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
-int listino = 3;
+constexpr int listino = 3;
 int righeMostrate = 0;
 
 // What the window lists, in its order: written here, apart from the code it judges.
@@ -95,59 +93,41 @@ void stampa(const char *titolo, const misure::Confronto &c)
     std::printf("  (window - empty) / bare %6.2f (limit 2.00)\n", c.rapporto());
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The database opened as the program opens it, for reading, any message a failure.
+bool prepara(const QString &percorso)
 {
-    const QString fresca = misure::misuraFresca(argc, argv);
-    if (!misure::displayDisponibile("bench_apertura_aggiornamento_listino"))
-        return 2;
-    misure::impostazioniProprie();
-    const misure::StatoFile ingresso(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
-    QApplication app(argc, argv);
-    QStringList posizionali;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argomento(argv[i]);
-        if ((argomento == "--listino" || argomento == "--fresco") && i + 1 < argc) {
-            if (argomento == "--listino")
-                listino = std::atoi(argv[i + 1]);
-            ++i;
-        } else {
-            posizionali << QString::fromLocal8Bit(argomento);
-        }
-    }
-    if (posizionali.isEmpty() || !QFileInfo(posizionali[0]).isFile()) {
-        std::fprintf(stderr, "usage: bench_apertura_aggiornamento_listino <database.mdb> [runs] [samples] [--listino N]\n");
-        return 2;
-    }
-    const int prove = posizionali.size() > 1 ? std::max(1, posizionali[1].toInt()) : 5;
-    const int campioni = posizionali.size() > 2 ? std::max(1, posizionali[2].toInt()) : 5;
-    misure::NessunDialogo dialoghi;
+    static misure::NessunDialogo dialoghi;
     ui::impostaDialoghi(&dialoghi);
-    if (!misure::apriInLettura(posizionali[0]))
+    return misure::apriInLettura(percorso);
+}
+
+// In a sample's process: the one measure named.
+int campione(const QString &misura)
+{
+    double ms = -1;
+    if (misura == QLatin1String("query"))
+        ms = misure::miglioriATurno(1, {[] { righeMostrate = queryNuda(); }})[0];
+    else if (misura == QLatin1String("finestra") || misura == QLatin1String("vuota"))
+        ms = finestra(misura == QLatin1String("finestra"));
+    if (ms < 0)
         return 2;
+    misure::riporta("ms", ms);
+    misure::riporta("righe", righeMostrate);
+    modMain::ChiudiConnessione();
+    return 0;
+}
 
-    if (!fresca.isEmpty()) {
-        double ms = -1;
-        if (fresca == QLatin1String("query"))
-            ms = misure::miglioriATurno(1, {[] { righeMostrate = queryNuda(); }})[0];
-        else if (fresca == QLatin1String("finestra") || fresca == QLatin1String("vuota"))
-            ms = finestra(fresca == QLatin1String("finestra"));
-        if (ms < 0)
-            return 2;
-        misure::riporta("ms", ms);
-        misure::riporta("righe", righeMostrate);
-        modMain::ChiudiConnessione();
-        return 0;
-    }
-
+int principale(const misure::Argomenti &argomenti)
+{
+    if (!prepara(argomenti.percorso))
+        return 2;
     int righeQuery = queryNuda();
     int righeFinestra = 0;
     finestra(true);
     finestra(false);
     // The windows are timed up to their own paint: the turns are taken here.
     double nudo = 1e300, mostrato = 1e300, vuoto = 1e300;
-    for (int prova = 0; prova < prove; ++prova) {
+    for (int prova = 0; prova < argomenti.prove; ++prova) {
         nudo = std::min(nudo, misure::miglioriATurno(1, {[&] { righeQuery = queryNuda(); }})[0]);
         mostrato = std::min(mostrato, finestra(true));
         righeFinestra = righeMostrate;
@@ -159,23 +139,32 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const QStringList argomenti{posizionali[0], QStringLiteral("--listino"), QString::number(listino)};
-    const auto fredde = misure::campioniFreschi(argomenti, {QStringLiteral("query"), QStringLiteral("finestra"), QStringLiteral("vuota")},
-                                                campioni);
+    const auto fredde = misure::campioniFreschi({argomenti.percorso},
+                                                {QStringLiteral("query"), QStringLiteral("finestra"), QStringLiteral("vuota")},
+                                                argomenti.prove);
     if (!fredde)
         return 2;
     auto mediana = [&](const char *misura) { return misure::mediana(fredde->at(QString::fromLatin1(misura)).at(QStringLiteral("ms"))); };
     const misure::Confronto prima{mediana("finestra"), mediana("query"), mediana("vuota")};
     const misure::Confronto dopo{mostrato, nudo, vuoto};
     std::printf("price-list update window, list %d, %d articles\n", listino, righeQuery);
-    stampa(qPrintable(QStringLiteral("first opening in a fresh process, median of %1 samples").arg(campioni)), prima);
+    stampa(qPrintable(QStringLiteral("first opening in a fresh process, median of %1 samples").arg(argomenti.prove)), prima);
     for (const char *misura : {"query", "finestra", "vuota"}) {
         std::printf("    %-9s", misura);
         for (double v : fredde->at(QString::fromLatin1(misura)).at(QStringLiteral("ms")))
             std::printf(" %7.1f", v);
         std::printf("\n");
     }
-    stampa(qPrintable(QStringLiteral("later openings, best of %1 runs").arg(prove)), dopo);
+    stampa(qPrintable(QStringLiteral("later openings, best of %1 runs").arg(argomenti.prove)), dopo);
     ui::impostaDialoghi(nullptr);
-    return misure::esito(prima.entro() && dopo.entro(), ingresso);
+    return misure::esito(prima.entro() && dopo.entro(), argomenti.ingresso);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return misure::eseguiConCampioniFreschi(
+        argc, argv, "bench_apertura_aggiornamento_listino",
+        [&](const QString &misura) { return prepara(QString::fromLocal8Bit(argv[1])) ? campione(misura) : 2; }, principale);
 }

@@ -9,7 +9,7 @@
 //   empty    the pick list shown with no rows, up to the end of its first paint.
 // So each pays what only a first time pays: the file's pages read and decrypted, the memory
 // faulted in, Qt's first layout and paint of a list. The three take turns, `samples` times each
-// (default 5), and their medians count: list <= 2 x query + empty.
+// (default 7), and their medians count: list <= 2 x query + empty.
 //
 // Memory: in one more fresh process, the resident memory (statm, after malloc_trim) with the window
 // to search from, the articles' pages already read (the search's statement stepped through once)
@@ -30,12 +30,10 @@
 #include "support/ProcessiFreschi.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -109,33 +107,13 @@ void stampa(const char *nome, const std::vector<double> &valori, const char *uni
     std::printf(")\n");
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int principale(const misure::Argomenti &argomenti)
 {
-    const QString fresca = misure::misuraFresca(argc, argv);
-    if (!misure::displayDisponibile("bench_prima_apertura"))
-        return 2;
-    misure::impostazioniProprie();
-    const misure::StatoFile ingresso(QString::fromLocal8Bit(argc > 1 ? argv[1] : ""));
-    QApplication app(argc, argv);
-    if (!fresca.isEmpty()) {
-        if (misure::preparaRicerche(argc, argv, "usage: bench_prima_apertura <database.mdb> [samples]") == 0)
-            return 2;
-        const int esito = campione(fresca);
-        modMain::ChiudiConnessione();
-        return esito;
-    }
-    if (argc < 2 || !QFileInfo::exists(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "usage: bench_prima_apertura <database.mdb> [samples]\n");
-        return 2;
-    }
-    const int campioni = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    const QStringList argomenti{QString::fromLocal8Bit(argv[1])};
-
-    const auto tempi = misure::campioniFreschi(argomenti, {QStringLiteral("query"), QStringLiteral("elenco"), QStringLiteral("vuoto")},
+    const int campioni = argomenti.prove;
+    const QStringList percorso{argomenti.percorso};
+    const auto tempi = misure::campioniFreschi(percorso, {QStringLiteral("query"), QStringLiteral("elenco"), QStringLiteral("vuoto")},
                                                campioni);
-    const auto memoria = misure::campioniFreschi(argomenti, {QStringLiteral("memoria")}, 1);
+    const auto memoria = misure::campioniFreschi(percorso, {QStringLiteral("memoria")}, 1);
     if (!tempi || !memoria)
         return 2;
     auto tempo = [&](const char *misura) { return tempi->at(QString::fromLatin1(misura)).at(QStringLiteral("ms")); };
@@ -167,5 +145,21 @@ int main(int argc, char **argv)
     stampa("opening times", m.at(QStringLiteral("ms")), "ms");
     std::printf("  the list open over the window      %9.1f MiB (limit %.0f)\n", costo, LimiteMemoriaMiB);
     std::printf("  growth from the first closing      %9.1f MiB (limit %.0f)\n", crescita, LimiteCrescitaMiB);
-    return misure::esito(confronto.entro() && costo <= LimiteMemoriaMiB && crescita <= LimiteCrescitaMiB, ingresso);
+    return misure::esito(confronto.entro() && costo <= LimiteMemoriaMiB && crescita <= LimiteCrescitaMiB, argomenti.ingresso);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return misure::eseguiConCampioniFreschi(
+        argc, argv, "bench_prima_apertura",
+        [&](const QString &misura) {
+            if (misure::preparaRicerche(argc, argv, "usage: bench_prima_apertura <database.mdb> [samples]") == 0)
+                return 2;
+            const int esito = campione(misura);
+            modMain::ChiudiConnessione();
+            return esito;
+        },
+        principale);
 }

@@ -1,6 +1,6 @@
 #include "support/ProcessiFreschi.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProcess>
 
 #include <algorithm>
@@ -69,6 +69,17 @@ double mediana(std::vector<double> valori)
     std::sort(valori.begin(), valori.end());
     const std::size_t meta = valori.size() / 2;
     return valori.size() % 2 ? valori[meta] : (valori[meta - 1] + valori[meta]) / 2;
+}
+
+int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
+                             const std::function<int(const Argomenti &)> &principale)
+{
+    const QString misura = misuraFresca(argc, argv);
+    const auto argomenti = argomentiConDisplay(argc, argv, nome);
+    if (!argomenti)
+        return 2;
+    QApplication app(argc, argv);
+    return misura.isEmpty() ? principale(*argomenti) : campione(misura);
 }
 
 double memoriaResidenteMiB(bool restituisci)

@@ -4,9 +4,12 @@
 // costs the program pays only once: the file's pages read and decrypted into an empty page cache,
 // the memory faulted in, Qt's first layout and paint of a kind of window. The measures take turns,
 // sample after sample, so that load on the machine weighs on them alike; their medians count.
+#include "support/Misure.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -29,6 +32,12 @@ std::optional<std::map<QString, Figure>> campioniFreschi(const QStringList &argo
                                                          int campioni);
 
 double mediana(std::vector<double> valori);
+
+// The main of a benchmark with fresh samples, "<nome> <database.mdb> [runs]", on an X server and
+// settings of its own, the QApplication made: in a sample's process `campione(measure)`, else
+// `principale(arguments)`. Their result is the process's exit status.
+int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
+                             const std::function<int(const Argomenti &)> &principale);
 
 // The process's resident memory in MiB (/proc/self/statm), after the C library has given back to
 // the system what is free (malloc_trim) when `restituisci`: the program keeps freed blocks for its
