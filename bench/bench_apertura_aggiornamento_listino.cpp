@@ -11,7 +11,7 @@
 // as the program opens it, so that each pays what a first time pays (the file's pages read and
 // decrypted, the memory faulted in, Qt's first layout and paint); the three take turns, `runs`
 // times each (default 7), and their medians count. Later openings: in this process, taking turns,
-// the best of `runs` counts. Both are held to window <= 2 x query + empty. List 3.
+// the best of `runs` counts. Both are held to window <= 1.5 x query + empty. List 3.
 //
 //   bench_apertura_aggiornamento_listino <database.mdb> [runs]
 //
@@ -38,6 +38,9 @@
 namespace {
 
 constexpr int listino = 3;
+// The window measures 0.6 to 0.9 of its bare query (it sorts in the program what the query orders
+// through the collation): held to 1.5, not to the usual 2, so that losing that shows.
+constexpr double Limite = 1.5;
 int righeMostrate = 0;
 
 // What the window lists, in its order: written here, apart from the code it judges.
@@ -90,7 +93,7 @@ void stampa(const char *titolo, const misure::Confronto &c)
     std::printf("  bare query          %8.1f ms\n", c.nudo);
     std::printf("  window with list    %8.1f ms\n", c.mostrato);
     std::printf("  window, empty list  %8.1f ms\n", c.vuoto);
-    std::printf("  (window - empty) / bare %6.2f (limit 2.00)\n", c.rapporto());
+    std::printf("  (window - empty) / bare %6.2f (limit %.2f)\n", c.rapporto(), c.limite);
 }
 
 // The database opened as the program opens it, for reading, any message a failure.
@@ -145,8 +148,8 @@ int principale(const misure::Argomenti &argomenti)
     if (!fredde)
         return 2;
     auto mediana = [&](const char *misura) { return misure::mediana(fredde->at(QString::fromLatin1(misura)).at(QStringLiteral("ms"))); };
-    const misure::Confronto prima{mediana("finestra"), mediana("query"), mediana("vuota")};
-    const misure::Confronto dopo{mostrato, nudo, vuoto};
+    const misure::Confronto prima{mediana("finestra"), mediana("query"), mediana("vuota"), Limite};
+    const misure::Confronto dopo{mostrato, nudo, vuoto, Limite};
     std::printf("price-list update window, list %d, %d articles\n", listino, righeQuery);
     stampa(qPrintable(QStringLiteral("first opening in a fresh process, median of %1 samples").arg(argomenti.prove)), prima);
     for (const char *misura : {"query", "finestra", "vuota"}) {

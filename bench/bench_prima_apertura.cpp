@@ -17,7 +17,7 @@
 // first paint, and after it is closed, four openings in a row. The list
 // may hold at most 20 MiB over that, open or kept by the program once closed (before malloc_trim),
 // and closing it must give back what opening took: the memory after the fourth closing at most
-// 2 MiB over the first.
+// 1 MiB over the first.
 //
 //   bench_prima_apertura <database.mdb> [samples]
 //
@@ -38,7 +38,7 @@
 namespace {
 
 constexpr double LimiteMemoriaMiB = 20;
-constexpr double LimiteCrescitaMiB = 2;
+constexpr double LimiteCrescitaMiB = 1;
 constexpr int Aperture = 4;
 
 // Every article, its columns read as text, as any reader of them must.

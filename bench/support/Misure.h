@@ -94,13 +94,14 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
 // A window or list that appears is held to twice its bare query plus what making the same window
 // or list appear with no rows costs, measured in the same run: so a query of a fraction of a
 // millisecond is not held to what the X server needs to map a window. The ratio printed is
-// (shown - empty) / bare, limit 2.
+// (shown - empty) / bare, limit 2 unless a list that measures far below it is held closer.
 struct Confronto {
     double mostrato; // up to the list painted
     double nudo; // the bare query
     double vuoto; // the same list shown with no rows
+    double limite = 2;
     double rapporto() const { return (mostrato - vuoto) / nudo; }
-    bool entro() const { return mostrato <= 2 * nudo + vuoto; }
+    bool entro() const { return mostrato <= limite * nudo + vuoto; }
 };
 
 // A node of a tree clicked with the mouse, as the user would: brought into view, pressed and
