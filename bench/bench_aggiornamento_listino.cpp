@@ -56,8 +56,9 @@ int main(int argc, char **argv)
         QElapsedTimer orologio;
         orologio.start();
         std::vector<qint64> articoli;
-        for (const auto &articolo : modAggiornamentoListino::CaricaArticoliListino({listino, {}, {}}))
-            articoli.push_back(articolo.IDArticolo);
+        const auto listati = modAggiornamentoListino::CaricaArticoliListino({listino, {}, {}});
+        for (int riga = 0; riga < listati.righe(); ++riga)
+            articoli.push_back(listati.IDArticolo(riga));
         const qint64 caricamento = orologio.elapsed();
 
         auto nudo = connessione.prepara(QStringLiteral(

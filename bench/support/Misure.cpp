@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -52,6 +53,12 @@ QElapsedTimer &orologio()
 // while none has since the measure began.
 qint64 fineDisegno = -1;
 
+std::function<void()> &azionePrimaDellaConferma()
+{
+    static std::function<void()> azione;
+    return azione;
+}
+
 // Notes when a pick list has painted its rows and then presses "&Ok", as a user in a hurry would:
 // the wait for the window to come up and paint the list is what the user waits for; the confirm
 // and the hiding that follow it are not. The list's paint is over at the first event delivered
@@ -79,7 +86,11 @@ protected:
         } else if (evento->type() == QEvent::Paint && m_vista && oggetto == m_vista) {
             m_dipinge = m_vista;
             m_vista = nullptr;
-            QTimer::singleShot(0, m_elenco, [elenco = m_elenco] { elenco->Command1_Click(0); });
+            QTimer::singleShot(0, m_elenco, [elenco = m_elenco] {
+                if (azionePrimaDellaConferma())
+                    azionePrimaDellaConferma()();
+                elenco->Command1_Click(0);
+            });
         }
         return false;
     }
@@ -290,6 +301,60 @@ void clicSulNodo(QTreeView *albero, const QModelIndex &nodo)
 {
     albero->scrollTo(nodo);
     QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualRect(nodo).center());
+}
+
+void primaDellaConferma(std::function<void()> azione)
+{
+    azionePrimaDellaConferma() = std::move(azione);
+}
+
+namespace {
+
+// Notes the end of a widget's first paint and ends the wait for it, as ConfermaDopoIlDisegno
+// does for the pick lists.
+class AttesaDisegno : public QObject
+{
+public:
+    AttesaDisegno(QWidget *vista, QEventLoop &attesa) : m_vista(vista), m_attesa(attesa) {}
+    qint64 fine = -1;
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (m_dipinge && !m_dipinge->paintingActive() && fine < 0) {
+            fine = orologio().nsecsElapsed();
+            m_dipinge = nullptr;
+            m_attesa.quit();
+        }
+        if (evento->type() == QEvent::Paint && m_vista && oggetto == m_vista) {
+            m_dipinge = m_vista;
+            m_vista = nullptr;
+            QTimer::singleShot(0, this, [] {}); // an event to look again at once the paint is over
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_vista;
+    QPointer<QWidget> m_dipinge;
+    QEventLoop &m_attesa;
+};
+
+} // namespace
+
+double finoAlPrimoDisegno(const std::function<QWidget *()> &apri)
+{
+    const qint64 inizio = orologio().nsecsElapsed();
+    QWidget *vista = apri();
+    if (!vista)
+        return -1;
+    QEventLoop attesa;
+    AttesaDisegno filtro(vista, attesa);
+    QCoreApplication::instance()->installEventFilter(&filtro);
+    QTimer::singleShot(30000, &attesa, &QEventLoop::quit);
+    attesa.exec();
+    QCoreApplication::instance()->removeEventFilter(&filtro);
+    return filtro.fine < 0 ? -1 : double(filtro.fine - inizio) / 1e6;
 }
 
 void elencoVuoto(int colonne)

@@ -99,13 +99,14 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
 // A window or list that appears is held to twice its bare query plus what making the same window
 // or list appear with no rows costs, measured in the same run: so a query of a fraction of a
 // millisecond is not held to what the X server needs to map a window. The ratio printed is
-// (shown - empty) / bare, limit 2.
+// (shown - empty) / bare, limit 2 unless a list that measures far below it is held closer.
 struct Confronto {
     double mostrato; // up to the list painted
     double nudo; // the bare query
     double vuoto; // the same list shown with no rows
+    double limite = 2;
     double rapporto() const { return (mostrato - vuoto) / nudo; }
-    bool entro() const { return mostrato <= 2 * nudo + vuoto; }
+    bool entro() const { return mostrato <= limite * nudo + vuoto; }
 };
 
 // A node of a tree clicked with the mouse, as the user would: brought into view, pressed and
@@ -115,5 +116,14 @@ void clicSulNodo(QTreeView *albero, const QModelIndex &nodo);
 // The record pick list with `colonne` columns and no rows, shown modally up to its first paint
 // and confirmed then: the empty side of a pick list's Confronto.
 void elencoVuoto(int colonne);
+
+// Done once a pick list has painted, right before it is confirmed, while it holds its rows
+// (what it costs in memory is looked at then); nothing when empty.
+void primaDellaConferma(std::function<void()> azione);
+
+// Runs `apri`, which makes a window appear and gives the widget whose first paint the user waits
+// for (a list's viewport), then the event loop up to the end of that first paint: the wall-clock
+// time from the start in milliseconds, -1 when it did not paint within 30 s.
+double finoAlPrimoDisegno(const std::function<QWidget *()> &apri);
 
 } // namespace misure

@@ -2,6 +2,7 @@
 
 #include "core/data/modFunzioniComuni.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -27,41 +28,34 @@ ModelloArticoliListino::ModelloArticoliListino(QObject *genitore) : QAbstractTab
 {
 }
 
-void ModelloArticoliListino::imposta(std::vector<modAggiornamentoListino::ArticoloListino> articoli)
+void ModelloArticoliListino::imposta(modAggiornamentoListino::ArticoliListino articoli)
 {
     beginResetModel();
-    m_righe.clear();
-    m_righe.reserve(articoli.size());
-    for (auto &articolo : articoli) {
-        const Valuta ivato = modAggiornamentoListino::PrezzoIvaInclusa(articolo.Prezzo, articolo.AliquotaIva);
-        QString prezzo = modFunzioniComuni::FormattaImporto(QVariant::fromValue(articolo.Prezzo)).toString();
-        QString prezzoIvato = modFunzioniComuni::FormattaImporto(QVariant::fromValue(ivato)).toString();
-        m_righe.push_back({std::move(articolo), std::move(prezzo), std::move(prezzoIvato), false});
-    }
+    m_articoli = std::move(articoli);
+    std::vector<bool>(std::size_t(m_articoli.righe()), false).swap(m_spuntate);
     endResetModel();
 }
 
 std::vector<qint64> ModelloArticoliListino::articoliSpuntati() const
 {
     std::vector<qint64> articoli;
-    for (const Riga &riga : m_righe)
-        if (riga.spuntata)
-            articoli.push_back(riga.articolo.IDArticolo);
+    for (int riga = 0; riga < m_articoli.righe(); ++riga)
+        if (m_spuntate[std::size_t(riga)])
+            articoli.push_back(m_articoli.IDArticolo(riga));
     return articoli;
 }
 
 void ModelloArticoliListino::spuntaTutti(bool spunta)
 {
-    if (m_righe.empty())
+    if (m_spuntate.empty())
         return;
-    for (Riga &riga : m_righe)
-        riga.spuntata = spunta;
+    std::fill(m_spuntate.begin(), m_spuntate.end(), spunta);
     emit dataChanged(index(0, Codice), index(rowCount() - 1, Codice), {Qt::CheckStateRole});
 }
 
 int ModelloArticoliListino::rowCount(const QModelIndex &genitore) const
 {
-    return genitore.isValid() ? 0 : int(m_righe.size());
+    return genitore.isValid() ? 0 : m_articoli.righe();
 }
 
 int ModelloArticoliListino::columnCount(const QModelIndex &genitore) const
@@ -73,19 +67,21 @@ QVariant ModelloArticoliListino::data(const QModelIndex &indice, int ruolo) cons
 {
     if (!indice.isValid())
         return {};
-    const Riga &riga = m_righe[std::size_t(indice.row())];
+    const int riga = indice.row();
     if (ruolo == Qt::CheckStateRole && indice.column() == Codice)
-        return riga.spuntata ? Qt::Checked : Qt::Unchecked;
+        return m_spuntate[std::size_t(riga)] ? Qt::Checked : Qt::Unchecked;
     if (ruolo == Qt::TextAlignmentRole)
         return int(Colonne[indice.column()].allineamento);
     if (ruolo != Qt::DisplayRole)
         return {};
     switch (indice.column()) {
-    case Codice: return riga.articolo.CodiceMagazzino;
-    case Descrizione: return riga.articolo.DescrizionePrincipale;
-    case Prezzo: return riga.prezzo;
-    case Aliquota: return QString::number(riga.articolo.AliquotaIva);
-    case PrezzoIvato: return riga.prezzoIvato;
+    case Codice: return m_articoli.CodiceMagazzino(riga);
+    case Descrizione: return m_articoli.DescrizionePrincipale(riga);
+    case Prezzo: return modFunzioniComuni::FormattaImporto(QVariant::fromValue(m_articoli.Prezzo(riga)));
+    case Aliquota: return QString::number(m_articoli.AliquotaIva(riga));
+    case PrezzoIvato:
+        return modFunzioniComuni::FormattaImporto(QVariant::fromValue(
+            modAggiornamentoListino::PrezzoIvaInclusa(m_articoli.Prezzo(riga), m_articoli.AliquotaIva(riga))));
     default: return {};
     }
 }
@@ -94,7 +90,7 @@ bool ModelloArticoliListino::setData(const QModelIndex &indice, const QVariant &
 {
     if (!indice.isValid() || indice.column() != Codice || ruolo != Qt::CheckStateRole)
         return false;
-    m_righe[std::size_t(indice.row())].spuntata = valore.toInt() == Qt::Checked;
+    m_spuntate[std::size_t(indice.row())] = valore.toInt() == Qt::Checked;
     emit dataChanged(indice, indice, {Qt::CheckStateRole});
     return true;
 }

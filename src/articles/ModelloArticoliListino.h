@@ -1,6 +1,7 @@
 #pragma once
 // The articles of the price-list update, one row per article with a tick box in the first
-// column: code, description, price, VAT rate and price with VAT.
+// column: code, description, price, VAT rate and price with VAT. The texts and amounts are made
+// when a row is painted, not for every row as the list is loaded.
 #include "articles/data/modAggiornamentoListino.h"
 
 #include <QAbstractTableModel>
@@ -13,13 +14,12 @@ public:
     explicit ModelloArticoliListino(QObject *genitore = nullptr);
 
     // Replaces every row; no row is ticked.
-    void imposta(std::vector<modAggiornamentoListino::ArticoloListino> articoli);
+    void imposta(modAggiornamentoListino::ArticoliListino articoli);
     void svuota() { imposta({}); }
 
     // IDArticolo of every ticked row, in row order.
     std::vector<qint64> articoliSpuntati() const;
     void spuntaTutti(bool spunta);
-    const modAggiornamentoListino::ArticoloListino &articolo(int riga) const { return m_righe[std::size_t(riga)].articolo; }
 
     int rowCount(const QModelIndex &genitore = {}) const override;
     int columnCount(const QModelIndex &genitore = {}) const override;
@@ -29,11 +29,6 @@ public:
     QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
 
 private:
-    struct Riga {
-        modAggiornamentoListino::ArticoloListino articolo;
-        QString prezzo;       // formatted once: lists may hold a hundred thousand rows
-        QString prezzoIvato;
-        bool spuntata = false;
-    };
-    std::vector<Riga> m_righe;
+    modAggiornamentoListino::ArticoliListino m_articoli;
+    std::vector<bool> m_spuntate; // by row
 };

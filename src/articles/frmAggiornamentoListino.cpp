@@ -189,7 +189,7 @@ void frmAggiornamentoListino::CaricaArticoliListino(int modo)
         ricerca.testo = txtFiltro->text();
     }
     auto articoli = modAggiornamentoListino::CaricaArticoliListino(ricerca);
-    if (articoli.empty())
+    if (articoli.righe() == 0)
         ui::messaggio(QStringLiteral("Nessun articolo corrisponde alla ricerca!"), ui::Icona::Nessuna, {}, ui::Pulsanti::Ok, this);
     else
         m_articoli->imposta(std::move(articoli));

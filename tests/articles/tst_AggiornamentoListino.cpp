@@ -94,9 +94,35 @@ private slots:
         DatabaseDiProva database(Articoli);
         database.apriComeConnessioneProgramma();
         QStringList trovati;
-        for (const ArticoloListino &a : CaricaArticoliListino({3, FiltroArticoli(filtro), testo}))
-            trovati << QString::number(a.IDArticolo);
+        const ArticoliListino listati = CaricaArticoliListino({3, FiltroArticoli(filtro), testo});
+        for (int r = 0; r < listati.righe(); ++r)
+            trovati << QString::number(listati.IDArticolo(r));
         QCOMPARE(trovati.join(QLatin1Char(' ')), articoli);
+    }
+
+    // Sorted in the program as the database's collation sorts, case and accents aside: articles
+    // without a description first, equal descriptions by ID.
+    void ordinePerDescrizione()
+    {
+        DatabaseDiProva database(QStringLiteral(
+            "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES "
+            " (1, 'A', 'vite', 1), (2, 'B', 'Èrba', 1), (3, 'C', '', 1), (4, 'D', 'VITE', 1), (5, 'E', 'erbe', 1),"
+            " (6, 'F', NULL, 1), (7, 'G', 'Vite', 1), (8, 'H', 'zeta', 1), (9, 'I', 'ζeta', 1), (10, 'J', 'Città', 1),"
+            " (11, 'K', 'citta', 1), (12, 'L', char(101, 769), 1);" // e and a combining acute
+            "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) SELECT IDArticolo, 2, IDArticolo FROM Articoli "
+            " ORDER BY IDArticolo DESC;"));
+        database.apriComeConnessioneProgramma();
+        const ArticoliListino listati = CaricaArticoliListino({2, FiltroArticoli::Nessuno, {}});
+        QStringList ordine;
+        for (int r = 0; r < listati.righe(); ++r)
+            ordine << QString::number(listati.IDArticolo(r));
+        QCOMPARE(ordine.join(QLatin1Char(' ')), QStringLiteral("6 3 10 11 12 2 5 1 4 7 8 9"));
+        QCOMPARE(ordine.join(QLatin1Char(' ')),
+                 database.valore(QStringLiteral("SELECT group_concat(IDArticolo, ' ') FROM (SELECT IDArticolo FROM Articoli "
+                                                "ORDER BY DescrizionePrincipale, IDArticolo)")));
+        QCOMPARE(listati.DescrizionePrincipale(0), QString());
+        QCOMPARE(listati.DescrizionePrincipale(5), QStringLiteral("Èrba"));
+        QCOMPARE(listati.Prezzo(5).decimillesimi(), 2);
     }
 
     void prezzoIvato_data()

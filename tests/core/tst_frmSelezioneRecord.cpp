@@ -146,6 +146,16 @@ private slots:
         QCOMPARE(contesto().idRecordSelezionato, 9);
     }
 
+    // Typing a text's beginning moves to the first row that starts with it, case aside.
+    void digitareTrovaLaRiga()
+    {
+        Elenco elenco;
+        QTest::keyClicks(elenco.lista, QStringLiteral("ver"));
+        QCOMPARE(elenco.lista->currentIndex().row(), 2);
+        QTest::keyClick(elenco.lista, Qt::Key_Return);
+        QCOMPARE(contesto().idRecordSelezionato, 11);
+    }
+
     void doppioClic()
     {
         Elenco elenco;

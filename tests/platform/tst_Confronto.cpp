@@ -82,6 +82,12 @@ private slots:
         const int perTestiInteri =
             db::piegaTesto(QString::fromUtf8(a)).compare(db::piegaTesto(QString::fromUtf8(b)));
         QCOMPARE(segnoDi(perTestiInteri), segno);
+        // the lists fold UTF-8 in place to sort, and get the same texts
+        for (const QByteArray &testo : {a, b}) {
+            QString piegato = QStringLiteral("prima ");
+            db::accodaTestoPiegato(testo, piegato);
+            QCOMPARE(piegato, QStringLiteral("prima ") + db::piegaTesto(QString::fromUtf8(testo)));
+        }
     }
 
     void nomiUniciEOrdineSenzaAccenti()

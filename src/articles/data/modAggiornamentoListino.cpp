@@ -2,14 +2,19 @@
 
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transazione.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace modAggiornamentoListino {
 
-std::vector<ArticoloListino> CaricaArticoliListino(const RicercaArticoliListino &ricerca)
+ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca)
 {
+    // Sorted here rather than by ORDER BY: the database would compare the descriptions through
+    // the collation a million and a half times, where folding each once and sorting the folded
+    // texts costs a tenth of it. The rows come in key order, so equal descriptions stay by ID.
     QString sql = QStringLiteral(
         "SELECT Articoli.IDArticolo, Articoli.CodiceMagazzino, Articoli.DescrizionePrincipale, ListiniPrezzi.Prezzo, "
         "TabellaCodiciIva.AliquotaIva FROM TabellaCodiciIva INNER JOIN (Articoli INNER JOIN ListiniPrezzi ON "
@@ -20,15 +25,30 @@ std::vector<ArticoloListino> CaricaArticoliListino(const RicercaArticoliListino 
     case FiltroArticoli::CodiceArticolo: sql += QStringLiteral(" AND Articoli.CodiceMagazzino LIKE ?"); break;
     case FiltroArticoli::Descrizione: sql += QStringLiteral(" AND Articoli.DescrizionePrincipale LIKE ?"); break;
     }
-    sql += QStringLiteral(" ORDER BY Articoli.DescrizionePrincipale");
+    sql += QStringLiteral(" ORDER BY ListiniPrezzi.IDArticolo");
 
     auto query = modMain::ConnessioneDB().prepara(sql);
     query.bind(1, ricerca.IDListino);
     if (ricerca.filtro != FiltroArticoli::Nessuno)
         query.bind(2, ricerca.testo);
-    std::vector<ArticoloListino> articoli;
-    while (query.next())
-        articoli.push_back({query.intero(0), query.testo(1), query.testo(2), query.valuta(3), int(query.intero(4))});
+    ArticoliListino articoli;
+    while (query.next()) {
+        articoli.m_id.push_back(query.intero(0));
+        articoli.m_codici.aggiungi(query.testoUtf8(1));
+        const QByteArrayView descrizione = query.testoUtf8(2);
+        articoli.m_descrizioni.aggiungi(descrizione);
+        articoli.m_senzaDescrizione.push_back(descrizione.data() == nullptr);
+        articoli.m_prezzi.push_back(query.valuta(3).decimillesimi());
+        articoli.m_aliquote.push_back(int(query.intero(4)));
+    }
+    auto &ordine = articoli.m_ordine;
+    ordine.resize(articoli.m_id.size());
+    std::iota(ordine.begin(), ordine.end(), 0);
+    const auto conDescrizione = std::stable_partition(ordine.begin(), ordine.end(),
+                                                      [&](int riga) { return articoli.m_senzaDescrizione[std::size_t(riga)]; });
+    std::vector<int> daOrdinare(conDescrizione, ordine.end());
+    articoli.m_descrizioni.ordina(daOrdinare);
+    std::copy(daOrdinare.begin(), daOrdinare.end(), conDescrizione);
     return articoli;
 }
 

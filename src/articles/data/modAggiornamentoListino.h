@@ -1,5 +1,6 @@
 #pragma once
 // Raising or lowering by a whole percentage the prices of chosen articles in one price list.
+#include "platform/ColonnaTesti.h"
 #include "platform/money/Valuta.h"
 
 #include <QString>
@@ -17,16 +18,35 @@ struct RicercaArticoliListino {
     QString testo;
 };
 
-struct ArticoloListino {
-    qint64 IDArticolo = 0;
-    QString CodiceMagazzino;
-    QString DescrizionePrincipale;
-    Valuta Prezzo;
-    int AliquotaIva = 0;
+// The articles listed, by row in the list's order. A list may hold a hundred thousand: the texts
+// are kept as UTF-8 (ColonnaTesti) and made into strings only when asked for.
+class ArticoliListino
+{
+public:
+    int righe() const { return int(m_ordine.size()); }
+    qint64 IDArticolo(int riga) const { return m_id[aggiunta(riga)]; }
+    QString CodiceMagazzino(int riga) const { return m_codici.testo(qsizetype(aggiunta(riga))); }
+    QString DescrizionePrincipale(int riga) const { return m_descrizioni.testo(qsizetype(aggiunta(riga))); }
+    Valuta Prezzo(int riga) const { return Valuta::daDecimillesimi(m_prezzi[aggiunta(riga)]); }
+    int AliquotaIva(int riga) const { return m_aliquote[aggiunta(riga)]; }
+
+private:
+    friend ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca);
+    std::size_t aggiunta(int riga) const { return std::size_t(m_ordine[std::size_t(riga)]); }
+
+    // By row in the order read.
+    std::vector<qint64> m_id;
+    ColonnaTesti m_codici;
+    ColonnaTesti m_descrizioni;
+    std::vector<bool> m_senzaDescrizione; // NULL, which sorts before any text
+    std::vector<qint64> m_prezzi;         // ten-thousandths
+    std::vector<int> m_aliquote;
+    std::vector<int> m_ordine; // row of the list -> row read
 };
 
-// The articles with a price in that list and a known VAT code, by main description.
-std::vector<ArticoloListino> CaricaArticoliListino(const RicercaArticoliListino &ricerca);
+// The articles with a price in that list and a known VAT code, by main description as the
+// database's collation orders it (those without one first; equal ones by IDArticolo).
+ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca);
 
 // The price with VAT: price x (1 + rate / 100), half away from zero to the ten-thousandth.
 Valuta PrezzoIvaInclusa(Valuta prezzo, int aliquotaIva);

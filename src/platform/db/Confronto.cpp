@@ -182,6 +182,24 @@ private:
 
 } // namespace
 
+void accodaTestoPiegato(QByteArrayView utf8, QString &destinazione)
+{
+    const qsizetype inizio = destinazione.size();
+    // A letter folds to three units at most.
+    destinazione.resize(inizio + utf8.size() * 3);
+    char16_t *scritto = reinterpret_cast<char16_t *>(destinazione.data()) + inizio;
+    UnitaPiegate unita(utf8.data(), int(utf8.size()), tabellaLatina());
+    for (int u = unita.prossima(); u != UnitaPiegate::Fine; u = unita.prossima()) {
+        if (u == UnitaPiegate::Altro) {
+            destinazione.resize(inizio);
+            destinazione.append(piegaTesto(QString::fromUtf8(utf8)));
+            return;
+        }
+        *scritto++ = char16_t(u);
+    }
+    destinazione.resize(scritto - reinterpret_cast<const char16_t *>(destinazione.constData()));
+}
+
 int confrontaTesti(const char *a, int la, const char *b, int lb)
 {
     // Indexes call this for every key they pass: an ASCII prefix is compared in place, the rest

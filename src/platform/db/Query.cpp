@@ -161,6 +161,13 @@ void Query::accodaTesto(int indice, QString &destinazione) const
     }
 }
 
+QByteArrayView Query::testoUtf8(int indice) const
+{
+    controllaRiga(indice);
+    const auto *testo = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, indice));
+    return testo ? QByteArrayView(testo, sqlite3_column_bytes(m_stmt, indice)) : QByteArrayView();
+}
+
 qint64 Query::intero(int indice) const
 {
     controllaRiga(indice);

@@ -3,6 +3,7 @@
 // columns are read by position or by name without regard to case.
 #include "platform/db/Parametro.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -50,6 +51,9 @@ public:
     // Appends the column's text to `destinazione` (NULL appends nothing) without a string of its
     // own: lists of many rows keep their texts in one buffer.
     void accodaTesto(int indice, QString &destinazione) const;
+    // The column's text as the database keeps it, in UTF-8, without a copy: valid until the next
+    // step. A null view (data() == nullptr) for NULL.
+    QByteArrayView testoUtf8(int indice) const;
     qint64 intero(int indice) const;
     qint64 intero(const QString &nome) const { return intero(indiceColonna(nome)); }
     std::optional<qint64> interoOpzionale(const QString &nome) const;

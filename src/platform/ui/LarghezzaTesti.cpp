@@ -19,4 +19,15 @@ qreal LarghezzaTesti::larghezza(QStringView testo) const
     return larghezza;
 }
 
+qreal LarghezzaTesti::larghezza(QByteArrayView utf8) const
+{
+    qreal larghezza = 0;
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return this->larghezza(QStringView(QString::fromUtf8(utf8)));
+        larghezza += m_avanzamenti[static_cast<unsigned char>(c)];
+    }
+    return larghezza;
+}
+
 } // namespace ui

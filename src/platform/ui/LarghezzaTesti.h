@@ -4,6 +4,7 @@
 // without laying each one out; the text laid out (pairs of letters set closer or wider) may
 // differ from the sum by a little either way, so the winner is measured again whole by its user.
 #include <QFontMetricsF>
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <array>
@@ -16,6 +17,8 @@ public:
     explicit LarghezzaTesti(const QFont &carattere);
 
     qreal larghezza(QStringView testo) const;
+    // The same for a text in UTF-8: ASCII summed in place, anything else decoded first.
+    qreal larghezza(QByteArrayView utf8) const;
     const QFontMetricsF &metriche() const { return m_metriche; }
 
 private:

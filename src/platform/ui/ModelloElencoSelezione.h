@@ -1,15 +1,16 @@
 #pragma once
 // The rows of a pick list: one key and a few texts per row, columns with their headings, sorted
-// by a column's text. Made for lists of a hundred thousand rows: every key and text is kept in
-// one buffer (no allocation per text), sorting only reorders an index, and the rows added since
-// the last look are announced to the view in one batch. Each column knows its widest text,
-// measured as the rows are added, so that the list can size its columns without a second look.
+// by a column's text. Made for lists of a hundred thousand rows: each column keeps its texts as
+// UTF-8 bytes in a ColonnaTesti (no string per text; a text is decoded only when it is painted or
+// searched), sorting only reorders an index, and the rows added since the last look are announced
+// to the view in one batch. Each column knows its widest text, measured as the rows are added, so
+// that the list can size its columns without a second look.
+#include "platform/ColonnaTesti.h"
 #include "platform/ui/LarghezzaTesti.h"
 
 #include <QAbstractTableModel>
 #include <QFontMetricsF>
 #include <QStringList>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -62,34 +63,30 @@ public:
     QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
 
 private:
-    // Sorts row indices by a column's sort keys, equal keys keeping their order.
-    void ordinaIndici(std::vector<int> &indici, int colonna) const;
-    void iniziaCella() { m_inizioCella.push_back(m_testi.size()); }
-    void iniziaRiga() { m_primaCella.push_back(m_inizioCella.size()); }
-    // Cell `colonna` (-1: the key) of a row in the order rows were added; empty when the row has
-    // no such cell. A view into m_testi: valid until the next row is added.
-    QStringView cella(int rigaAggiunta, int colonna) const;
-    int rigaAggiunta(int riga) const { return m_ordine[std::size_t(riga)]; }
-    QStringView testoCella(std::size_t indiceCella) const;
-    // Measures the cell just added as the row's text `colonna`.
-    void misuraUltimaCella(int colonna);
-
     struct Colonna {
         QString intestazione;
         Qt::Alignment allineamento;
+        ColonnaTesti testi; // by row, in the order rows were added
+        // The widest text added since the measuring began: its width and its row.
+        qreal larghezza = 0;
+        int rigaPiuLarga = -1;
     };
+
+    int rigaAggiunta(int riga) const { return m_ordine[std::size_t(riga)]; }
+    // Adds the row's text to the column and measures it.
+    void aggiungiTesto(Colonna &colonna, QByteArrayView utf8);
+    // Ends the row whose key was just added: the columns it gave no text get "".
+    void completaRiga();
+
     std::vector<Colonna> m_colonne;
-    QString m_testi;                        // every row's key and texts, one after another
-    std::vector<qsizetype> m_inizioCella;   // where each cell starts in m_testi; it ends where the next starts
-    std::vector<std::size_t> m_primaCella;  // per row, in the order added: its key's index in m_inizioCella
-    std::vector<int> m_ordine;              // row of the view -> row in the order added; only the announced rows
+    ColonnaTesti m_chiavi;     // by row, in the order rows were added
+    std::vector<int> m_ordine; // row of the view -> row in the order added; only the announced rows
+    QString m_testoNull;       // the last text asked for NULL, and its bytes
+    QByteArray m_testoNullUtf8;
 
     // The measure: the advance of each Latin-1 character (nearly every text is made only of
-    // them, and adding up a table is far cheaper than laying the text out), and per column the
-    // widest text found so far, as that sum and as its cell's index in m_inizioCella.
+    // them, and adding up a table is far cheaper than laying the text out).
     std::optional<LarghezzaTesti> m_metriche;
-    std::vector<qreal> m_larghezze;
-    std::vector<std::size_t> m_cellePiuLarghe;
 };
 
 } // namespace ui

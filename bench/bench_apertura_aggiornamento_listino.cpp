@@ -1,0 +1,173 @@
+// The price-list update window with every article of a price list loaded, the first time in a
+// process and then again, against the bare statement that feeds it:
+//   query    the list's articles as the window shows them: the join of the articles, their
+//            prices in the list and their VAT rates, by description, stepped through with its
+//            columns read as the list needs them (ID, two texts, price, rate);
+//   window   the window made and shown and the list loaded by "Filtra / Cerca", up to the end of
+//            the list's first paint;
+//   empty    the window made and shown with its empty list, up to the end of the list's first
+//            paint.
+// First opening: each sample runs in a fresh process of this benchmark with the database opened
+// as the program opens it, so that each pays what a first time pays (the file's pages read and
+// decrypted, the memory faulted in, Qt's first layout and paint); the three take turns, `runs`
+// times each (default 7), and their medians count. Later openings: in this process, taking turns,
+// the best of `runs` counts. Both are held to window <= 1.5 x query + empty. List 3.
+//
+//   bench_apertura_aggiornamento_listino <database.mdb> [runs]
+//
+// The database comes from bench_crea_database_grande; it is only read. Run it on an X server
+// (xvfb-run -a without a desktop).
+#include "articles/frmAggiornamentoListino.h"
+#include "core/data/modMain.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/interaction/DialogService.h"
+#include "support/Misure.h"
+#include "support/NessunDialogo.h"
+#include "support/ProcessiFreschi.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int listino = 3;
+// The window measures 0.6 to 0.9 of its bare query (it sorts in the program what the query orders
+// through the collation): held to 1.5, not to the usual 2, so that losing that shows.
+constexpr double Limite = 1.5;
+int righeMostrate = 0;
+
+// What the window lists, in its order: written here, apart from the code it judges.
+const QString Sql = QStringLiteral(
+    "SELECT Articoli.IDArticolo, Articoli.CodiceMagazzino, Articoli.DescrizionePrincipale, ListiniPrezzi.Prezzo, "
+    "TabellaCodiciIva.AliquotaIva FROM TabellaCodiciIva INNER JOIN (Articoli INNER JOIN ListiniPrezzi ON "
+    "Articoli.IDArticolo = ListiniPrezzi.IDArticolo) ON TabellaCodiciIva.IDCodiceIva = Articoli.IDCodiceIva "
+    "WHERE ListiniPrezzi.IDListino = ? ORDER BY Articoli.DescrizionePrincipale");
+
+int queryNuda()
+{
+    auto query = modMain::ConnessioneDB().prepara(Sql);
+    query.bind(1, listino);
+    int righe = 0;
+    qint64 somma = 0; // used, so the reads are not optimised away
+    while (query.next()) {
+        somma += query.intero(0) + query.testo(1).size() + query.testo(2).size() + query.valuta(3).decimillesimi() +
+                 query.intero(4);
+        ++righe;
+    }
+    if (somma == -1)
+        std::puts("");
+    return righe;
+}
+
+// The window made and shown, loaded when `carica`, up to the end of its list's first paint; then
+// closed.
+double finestra(bool carica)
+{
+    std::unique_ptr<frmAggiornamentoListino> aperta;
+    QTreeView *lista = nullptr;
+    const double ms = misure::finoAlPrimoDisegno([&]() -> QWidget * {
+        aperta = std::make_unique<frmAggiornamentoListino>();
+        aperta->show();
+        lista = aperta->findChild<QTreeView *>(QStringLiteral("lvwListino"));
+        if (carica) {
+            auto *listini = aperta->findChild<QComboBox *>(QStringLiteral("cmbListini"));
+            listini->setCurrentIndex(listini->findData(listino));
+            aperta->findChild<QPushButton *>(QStringLiteral("cmdFiltra"))->click();
+        }
+        return lista->viewport();
+    });
+    righeMostrate = lista->model()->rowCount();
+    return ms;
+}
+
+void stampa(const char *titolo, const misure::Confronto &c)
+{
+    std::printf("%s\n", titolo);
+    std::printf("  bare query          %8.1f ms\n", c.nudo);
+    std::printf("  window with list    %8.1f ms\n", c.mostrato);
+    std::printf("  window, empty list  %8.1f ms\n", c.vuoto);
+    std::printf("  (window - empty) / bare %6.2f (limit %.2f)\n", c.rapporto(), c.limite);
+}
+
+// The database opened as the program opens it, for reading, any message a failure.
+bool prepara(const QString &percorso)
+{
+    static misure::NessunDialogo dialoghi;
+    ui::impostaDialoghi(&dialoghi);
+    return misure::apriInLettura(percorso);
+}
+
+// In a sample's process: the one measure named.
+int campione(const QString &misura)
+{
+    double ms = -1;
+    if (misura == QLatin1String("query"))
+        ms = misure::miglioriATurno(1, {[] { righeMostrate = queryNuda(); }})[0];
+    else if (misura == QLatin1String("finestra") || misura == QLatin1String("vuota"))
+        ms = finestra(misura == QLatin1String("finestra"));
+    if (ms < 0)
+        return 2;
+    misure::riporta("ms", ms);
+    misure::riporta("righe", righeMostrate);
+    modMain::ChiudiConnessione();
+    return 0;
+}
+
+int principale(const misure::Argomenti &argomenti)
+{
+    if (!prepara(argomenti.percorso))
+        return 2;
+    int righeQuery = queryNuda();
+    int righeFinestra = 0;
+    finestra(true);
+    finestra(false);
+    // The windows are timed up to their own paint: the turns are taken here.
+    double nudo = 1e300, mostrato = 1e300, vuoto = 1e300;
+    for (int prova = 0; prova < argomenti.prove; ++prova) {
+        nudo = std::min(nudo, misure::miglioriATurno(1, {[&] { righeQuery = queryNuda(); }})[0]);
+        mostrato = std::min(mostrato, finestra(true));
+        righeFinestra = righeMostrate;
+        vuoto = std::min(vuoto, finestra(false));
+    }
+    modMain::ChiudiConnessione();
+    if (righeQuery != righeFinestra) {
+        std::fprintf(stderr, "the window shows %d rows, the query gives %d\n", righeFinestra, righeQuery);
+        return 1;
+    }
+
+    const auto fredde = misure::campioniFreschi({argomenti.percorso},
+                                                {QStringLiteral("query"), QStringLiteral("finestra"), QStringLiteral("vuota")},
+                                                argomenti.prove);
+    if (!fredde)
+        return 2;
+    auto mediana = [&](const char *misura) { return misure::mediana(fredde->at(QString::fromLatin1(misura)).at(QStringLiteral("ms"))); };
+    const misure::Confronto prima{mediana("finestra"), mediana("query"), mediana("vuota"), Limite};
+    const misure::Confronto dopo{mostrato, nudo, vuoto, Limite};
+    std::printf("price-list update window, list %d, %d articles\n", listino, righeQuery);
+    stampa(qPrintable(QStringLiteral("first opening in a fresh process, median of %1 samples").arg(argomenti.prove)), prima);
+    for (const char *misura : {"query", "finestra", "vuota"}) {
+        std::printf("    %-9s", misura);
+        for (double v : fredde->at(QString::fromLatin1(misura)).at(QStringLiteral("ms")))
+            std::printf(" %7.1f", v);
+        std::printf("\n");
+    }
+    stampa(qPrintable(QStringLiteral("later openings, best of %1 runs").arg(argomenti.prove)), dopo);
+    ui::impostaDialoghi(nullptr);
+    return misure::esito(prima.entro() && dopo.entro(), argomenti.ingresso);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return misure::eseguiConCampioniFreschi(
+        argc, argv, "bench_apertura_aggiornamento_listino",
+        [&](const QString &misura) { return prepara(QString::fromLocal8Bit(argv[1])) ? campione(misura) : 2; }, principale);
+}

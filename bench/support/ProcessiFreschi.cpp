@@ -1,0 +1,102 @@
+#include "support/ProcessiFreschi.h"
+
+#include <QApplication>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace misure {
+
+namespace {
+const char Opzione[] = "--fresco";
+const char Prefisso[] = "figura ";
+} // namespace
+
+QString misuraFresca(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], Opzione) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    return {};
+}
+
+void riporta(const char *nome, double valore)
+{
+    std::printf("%s%s %.3f\n", Prefisso, nome, valore);
+    std::fflush(stdout);
+}
+
+std::optional<std::map<QString, Figure>> campioniFreschi(const QStringList &argomenti, const QStringList &misure,
+                                                         int campioni)
+{
+    std::map<QString, Figure> risultati;
+    for (int campione = 0; campione < campioni; ++campione) {
+        for (const QString &misura : misure) {
+            QProcess processo;
+            processo.setProcessChannelMode(QProcess::SeparateChannels);
+            processo.start(QCoreApplication::applicationFilePath(),
+                           QStringList(argomenti) << QString::fromLatin1(Opzione) << misura);
+            const bool finito = processo.waitForFinished(120000);
+            const QByteArray uscita = processo.readAllStandardOutput();
+            if (!finito || processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0) {
+                std::fprintf(stderr, "the sample \"%s\" failed (exit %d):\n%s%s\n", qPrintable(misura), processo.exitCode(),
+                             uscita.constData(), processo.readAllStandardError().constData());
+                return std::nullopt;
+            }
+            for (const QByteArray &riga : uscita.split('\n')) {
+                if (!riga.startsWith(Prefisso))
+                    continue;
+                const QList<QByteArray> parti = riga.mid(qsizetype(sizeof Prefisso) - 1).split(' ');
+                if (parti.size() == 2)
+                    risultati[misura][QString::fromLatin1(parti[0])].push_back(parti[1].toDouble());
+            }
+        }
+    }
+    return risultati;
+}
+
+double mediana(std::vector<double> valori)
+{
+    if (valori.empty())
+        return 0;
+    std::sort(valori.begin(), valori.end());
+    const std::size_t meta = valori.size() / 2;
+    return valori.size() % 2 ? valori[meta] : (valori[meta - 1] + valori[meta]) / 2;
+}
+
+int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
+                             const std::function<int(const Argomenti &)> &principale)
+{
+    const QString misura = misuraFresca(argc, argv);
+    const auto argomenti = argomentiConDisplay(argc, argv, nome);
+    if (!argomenti)
+        return 2;
+    QApplication app(argc, argv);
+    return misura.isEmpty() ? principale(*argomenti) : campione(misura);
+}
+
+double memoriaResidenteMiB(bool restituisci)
+{
+#if defined(__GLIBC__)
+    if (restituisci)
+        malloc_trim(0);
+#else
+    Q_UNUSED(restituisci)
+#endif
+    std::FILE *statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return -1;
+    long totale = 0, residente = 0;
+    const bool letto = std::fscanf(statm, "%ld %ld", &totale, &residente) == 2;
+    std::fclose(statm);
+    return letto ? double(residente) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
+}
+
+} // namespace misure

@@ -1,0 +1,47 @@
+#pragma once
+// What the user waits for the first time in a process, measured: each sample runs in a process of
+// its own (the benchmark started again with "--fresco <measure>"), so that every sample pays the
+// costs the program pays only once: the file's pages read and decrypted into an empty page cache,
+// the memory faulted in, Qt's first layout and paint of a kind of window. The measures take turns,
+// sample after sample, so that load on the machine weighs on them alike; their medians count.
+#include "support/Misure.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace misure {
+
+// In a sample's process: the measure named after "--fresco"; empty in the benchmark's own process.
+QString misuraFresca(int argc, char **argv);
+
+// In a sample's process: a figure given back to the benchmark (on standard output).
+void riporta(const char *nome, double valore);
+
+// By figure reported, the values of the samples in their order.
+using Figure = std::map<QString, std::vector<double>>;
+
+// In the benchmark's own process: `campioni` samples of each measure, each in a fresh process of
+// this program run with `argomenti` and "--fresco <measure>", taking turns. By measure, the
+// figures its samples reported; nothing when a sample failed (what it wrote is printed).
+std::optional<std::map<QString, Figure>> campioniFreschi(const QStringList &argomenti, const QStringList &misure,
+                                                         int campioni);
+
+double mediana(std::vector<double> valori);
+
+// The main of a benchmark with fresh samples, "<nome> <database.mdb> [runs]", on an X server and
+// settings of its own, the QApplication made: in a sample's process `campione(measure)`, else
+// `principale(arguments)`. Their result is the process's exit status.
+int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
+                             const std::function<int(const Argomenti &)> &principale);
+
+// The process's resident memory in MiB (/proc/self/statm), after the C library has given back to
+// the system what is free (malloc_trim) when `restituisci`: the program keeps freed blocks for its
+// next list, which are not what a list holds.
+double memoriaResidenteMiB(bool restituisci = true);
+
+} // namespace misure

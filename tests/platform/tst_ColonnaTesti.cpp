@@ -1,0 +1,89 @@
+#include "support/TestRegistry.h"
+
+#include "platform/ColonnaTesti.h"
+#include "platform/db/Confronto.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Texts of every length up to a few dozen bytes, ASCII and not, an empty one now and then, and a
+// few longer than a block: enough of them to fill several blocks, so that many texts lie across
+// the end of one block and the start of the next.
+QList<QByteArray> testiDiProva()
+{
+    const QList<QByteArray> pezzi{"Vite", " ", "città", "", "ÀÈÌÒÙ", "€", "Ωmega", "x", "𝄞", "dell'Angolo", "12345"};
+    QList<QByteArray> testi;
+    quint32 seme = 7;
+    for (int i = 0; i < 30000; ++i) {
+        seme = seme * 1103515245u + 12345u;
+        QByteArray testo;
+        for (quint32 n = (seme >> 16) % 9; n > 0; --n)
+            testo += pezzi[qsizetype((seme >> (n + 3)) % quint32(pezzi.size()))];
+        testi << testo;
+        if (i % 10000 == 5000)
+            testi << QByteArray(150000, 'a') + "é" + QByteArray(70000, 'b');
+    }
+    return testi;
+}
+
+} // namespace
+
+class tst_ColonnaTesti : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every text comes back whole, wherever it lies in the blocks; emptied, the column starts again.
+    void testiInteri()
+    {
+        const QList<QByteArray> testi = testiDiProva();
+        ColonnaTesti colonna;
+        for (const QByteArray &testo : testi)
+            colonna.aggiungi(QByteArrayView(testo));
+        QCOMPARE(colonna.righe(), testi.size());
+        QByteArray appoggio;
+        for (qsizetype i = 0; i < testi.size(); ++i) {
+            QCOMPARE(colonna.byte(i, appoggio), QByteArrayView(testi[i]));
+            QCOMPARE(colonna.testo(i), QString::fromUtf8(testi[i]));
+        }
+
+        colonna.svuota();
+        QCOMPARE(colonna.righe(), 0);
+        colonna.aggiungi(QStringView(u"Dado"));
+        colonna.aggiungi(QByteArrayView());
+        QCOMPARE(colonna.testo(0), QStringLiteral("Dado"));
+        QCOMPARE(colonna.testo(1), QString());
+    }
+
+    // The order of the database's collation, equal texts in the order given: the rows of a list
+    // sorted in the program come out as ORDER BY on the column would give them. Beyond the BMP
+    // the collation compares UTF-16 units, not code points: "𝄞" comes before "Ａ".
+    void ordineDellaCollazione()
+    {
+        const QList<QByteArray> testi = testiDiProva().mid(0, 5000) +
+                                        QList<QByteArray>{"Straße", "STRASSE", "e\xcc\x81", "É", "ab\xcc\x81", "ab", "a\xc3",
+                                                          "zeta", "ζeta", "Èrba", "erbe", "A1", "AB", "roma", "ROMA",
+                                                          "Ａbc", "𝄞x", "\xef\xbf\xbd"};
+        ColonnaTesti colonna;
+        for (const QByteArray &testo : testi)
+            colonna.aggiungi(QByteArrayView(testo));
+        // Every other row, backwards: ties keep that order, not the order the rows were added.
+        std::vector<int> righe;
+        for (int r = int(testi.size()) - 1; r >= 0; r -= 2)
+            righe.push_back(r);
+        std::vector<int> attese = righe;
+        std::stable_sort(attese.begin(), attese.end(), [&](int a, int b) {
+            return db::confrontaTesti(testi[a].constData(), int(testi[a].size()), testi[b].constData(),
+                                      int(testi[b].size())) < 0;
+        });
+        colonna.ordina(righe);
+        QCOMPARE(righe, attese);
+    }
+};
+
+QV_REGISTER_TEST(tst_ColonnaTesti);
+#include "tst_ColonnaTesti.moc"
