@@ -89,6 +89,12 @@ int main(int argc, char **argv)
     const auto nodoCliente = [&] { return nodoDi(cliente); };
     // A node of the tree clicked with the mouse.
     const auto clic = [&](const QModelIndex &nodo) { misure::clicSulNodo(albero, nodo); };
+    // The node brought into view beforehand, untimed, as the user sees a node before clicking it:
+    // expanding and scrolling the tree are not the list's cost.
+    const auto inVista = [&](const QModelIndex &nodo) {
+        albero->scrollTo(nodo);
+        QApplication::processEvents();
+    };
     // The customer clicked once: its month nodes are there from then on.
     vista(true);
     clic(nodoCliente());
@@ -117,6 +123,7 @@ int main(int argc, char **argv)
              vista(true);
              if (!nodoCliente().isValid() || albero->model()->rowCount(nodoCliente()) == 0)
                  clic(nodoCliente()); // the tree was built again: the months come back
+             inVista(nodoConChiave(albero->model(), nodoCliente(), archivio::chiaveMese(mese, cliente)));
          },
          [&] {
              clic(nodoConChiave(albero->model(), nodoCliente(), archivio::chiaveMese(mese, cliente)));
@@ -124,7 +131,10 @@ int main(int argc, char **argv)
              righeMese = perCliente->model()->rowCount();
          }},
         {[&] { vista(true); }, [&] { nudeCliente = queryNuda(archivio::queryDocumentiCliente(filtro, cliente)); }},
-        {[&] { vista(true); },
+        {[&] {
+             vista(true);
+             inVista(nodoCliente());
+         },
          [&] {
              clic(nodoCliente());
              perCliente->viewport()->repaint();
@@ -155,6 +165,11 @@ int main(int argc, char **argv)
              vista(true);
              if (!nodoDi(senzaDocumenti).isValid())
                  finestra.CaricaAlberoClienti();
+             // Clicked once already, as the customers of the other measures: its month nodes are
+             // made then, and the timed click only lists.
+             if (albero->model()->rowCount(nodoDi(senzaDocumenti)) == 0)
+                 clic(nodoDi(senzaDocumenti));
+             inVista(nodoDi(senzaDocumenti));
          },
          [&] {
              clic(nodoDi(senzaDocumenti));
