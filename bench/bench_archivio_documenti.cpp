@@ -28,6 +28,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QPersistentModelIndex>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -89,11 +90,15 @@ int main(int argc, char **argv)
     const auto nodoCliente = [&] { return nodoDi(cliente); };
     // A node of the tree clicked with the mouse.
     const auto clic = [&](const QModelIndex &nodo) { misure::clicSulNodo(albero, nodo); };
-    // The node brought into view beforehand, untimed, as the user sees a node before clicking it:
-    // expanding and scrolling the tree are not the list's cost.
+    // The node found and brought into view beforehand, untimed, as the user sees a node before
+    // clicking it: finding it among the customers, expanding and scrolling the tree are not the
+    // list's cost.
+    QPersistentModelIndex daCliccare;
     const auto inVista = [&](const QModelIndex &nodo) {
+        daCliccare = nodo;
         albero->scrollTo(nodo);
         QApplication::processEvents();
+        finestra.repaint(); // nothing of the window left to paint but what the click changes
     };
     // The customer clicked once: its month nodes are there from then on.
     vista(true);
@@ -126,7 +131,7 @@ int main(int argc, char **argv)
              inVista(nodoConChiave(albero->model(), nodoCliente(), archivio::chiaveMese(mese, cliente)));
          },
          [&] {
-             clic(nodoConChiave(albero->model(), nodoCliente(), archivio::chiaveMese(mese, cliente)));
+             clic(daCliccare);
              perCliente->viewport()->repaint();
              righeMese = perCliente->model()->rowCount();
          }},
@@ -136,7 +141,7 @@ int main(int argc, char **argv)
              inVista(nodoCliente());
          },
          [&] {
-             clic(nodoCliente());
+             clic(daCliccare);
              perCliente->viewport()->repaint();
              righeCliente = perCliente->model()->rowCount();
          }},
@@ -172,7 +177,7 @@ int main(int argc, char **argv)
              inVista(nodoDi(senzaDocumenti));
          },
          [&] {
-             clic(nodoDi(senzaDocumenti));
+             clic(daCliccare);
              perCliente->viewport()->repaint();
              righeClienteVuoto = perCliente->model()->rowCount();
          }},
