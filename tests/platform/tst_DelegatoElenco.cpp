@@ -105,12 +105,12 @@ private slots:
         } righe[] = {
             {Qt::Checked, "12", "Vendita", true, false},
             {Qt::Unchecked, "13", "Conto visione AVATAR Tò, causale molto lunga", false, false},
-            {Qt::PartiallyChecked, "1250", "Reso  ", true, true},
+            {Qt::PartiallyChecked, "1250", "ÀÉ Reso  ", true, true}, // accents reaching above the row
             {Qt::Unchecked, "", "", false, true},
         };
         for (const auto &r : righe) {
             QList<QStandardItem *> celle{new QStandardItem, new QStandardItem(QString::fromLatin1(r.numero)),
-                                         new QStandardItem(QString::fromLatin1(r.causale))};
+                                         new QStandardItem(QString::fromUtf8(r.causale))};
             celle[0]->setCheckable(true);
             celle[0]->setCheckState(r.spunta);
             celle[1]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

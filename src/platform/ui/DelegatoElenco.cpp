@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPixmap>
+#include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -182,7 +183,14 @@ const DelegatoElenco::Impaginato &DelegatoElenco::impaginato(const QStyleOptionV
         impaginazione.setText(cella.fontMetrics.elidedText(cella.text, cella.textElideMode, larghezza));
         impagina(impaginazione, larghezza);
     }
-    auto *fatto = new Impaginato{impaginazione.glyphRuns(), impaginazione.boundingRect().size().toSize()};
+    auto *fatto = new Impaginato{impaginazione.glyphRuns(), impaginazione.boundingRect().size().toSize(), {}};
+    for (const QGlyphRun &glifi : fatto->glifi) {
+        const QRawFont carattere = glifi.rawFont();
+        const QList<quint32> indici = glifi.glyphIndexes();
+        const QList<QPointF> posizioni = glifi.positions();
+        for (qsizetype i = 0; i < indici.size() && i < posizioni.size(); ++i)
+            fatto->inchiostro |= carattere.boundingRect(indici[i]).translated(posizioni[i]);
+    }
     m_impaginati.insert(std::move(chiave), fatto);
     return *fatto;
 }
@@ -241,8 +249,17 @@ void DelegatoElenco::paint(QPainter *painter, const QStyleOptionViewItem &option
     const Impaginato &impaginazione = impaginato(cella, area.width());
     const QRect posto = QStyle::alignedRect(Qt::LeftToRight, cella.displayAlignment & Qt::AlignVertical_Mask,
                                             impaginazione.misura, area);
+    const QPointF origine(area.x(), posto.top());
+    // Kept inside its cell as the style keeps an item's text, only where it would leave it.
+    const bool taglia = !QRectF(cella.rect).contains(impaginazione.inchiostro.translated(origine));
+    if (taglia) {
+        painter->save();
+        painter->setClipRect(cella.rect, Qt::IntersectClip);
+    }
     for (const QGlyphRun &glifi : impaginazione.glifi)
-        painter->drawGlyphRun(QPointF(area.x(), posto.top()), glifi);
+        painter->drawGlyphRun(origine, glifi);
+    if (taglia)
+        painter->restore();
     painter->setPen(pennaPrima);
 }
 

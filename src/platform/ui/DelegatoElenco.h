@@ -72,6 +72,7 @@ private:
     struct Impaginato {
         QList<QGlyphRun> glifi;
         QSize misura;
+        QRectF inchiostro; // what the glyphs cover, from the layout's origin: an accent can reach above the line
     };
     const Impaginato &impaginato(const QStyleOptionViewItem &cella, int larghezza) const;
     const QPalette &tavolozzaCon(const QPalette &tavolozza, const QBrush &pennello) const;

@@ -1,0 +1,151 @@
+#include "support/TestRegistry.h"
+
+#include "platform/ui/DelegatoElenco.h"
+#include "platform/ui/VistaElenco.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTest>
+
+namespace {
+
+// The browser lists' kind of rows: a check box, texts in red or black, a bold row, figures on the right.
+void riempi(QStandardItemModel &modello, int righe)
+{
+    modello.setColumnCount(4);
+    for (int r = 0; r < righe; ++r) {
+        QList<QStandardItem *> celle{new QStandardItem, new QStandardItem(QString::number(r * 37)),
+                                     new QStandardItem(QStringLiteral("Cliente d'Àrco n. %1, riga lunga da tagliare").arg(r)),
+                                     new QStandardItem(QStringLiteral("1.000.000,%1").arg(r % 100, 2, 10, QLatin1Char('0')))};
+        celle[0]->setCheckable(true);
+        celle[0]->setCheckState(r % 3 == 0 ? Qt::Checked : Qt::Unchecked);
+        celle[1]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        celle[3]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (QStandardItem *cella : celle) {
+            cella->setEditable(false);
+            cella->setForeground(r % 2 ? QColor(Qt::red) : QColor(Qt::black));
+            if (r % 5 == 4) {
+                QFont grassetto;
+                grassetto.setBold(true);
+                cella->setFont(grassetto);
+            }
+        }
+        if (r == 3)
+            celle[2]->setFlags(celle[2]->flags() & ~Qt::ItemIsEnabled);
+        modello.appendRow(celle);
+    }
+}
+
+} // namespace
+
+class tst_VistaElenco : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The list painting its rows itself looks exactly as the tree view paints the same rows with
+    // the same delegate: selected or not, with the focus frame, disabled, scrolled, a column
+    // hidden, and when only a part of it is painted again.
+    void comeLaVistaAdAlbero_data()
+    {
+        QTest::addColumn<int>("rigaSelezionata"); // -1: none
+        QTest::addColumn<bool>("fuoco");
+        QTest::addColumn<bool>("abilitata");
+        QTest::addColumn<int>("scorrimento");
+        QTest::addColumn<bool>("colonnaNascosta");
+        QTest::newRow("plain") << -1 << false << true << 0 << false;
+        QTest::newRow("a row selected") << 2 << false << true << 0 << false;
+        QTest::newRow("selected, with the focus") << 4 << true << true << 0 << false;
+        QTest::newRow("the focus, nothing selected") << -2 << true << true << 0 << false;
+        QTest::newRow("disabled") << 1 << false << false << 0 << false;
+        QTest::newRow("scrolled down") << 12 << true << true << 9 << false;
+        QTest::newRow("a column hidden") << 3 << false << true << 0 << true;
+    }
+    void comeLaVistaAdAlbero()
+    {
+        QFETCH(int, rigaSelezionata);
+        QFETCH(bool, fuoco);
+        QFETCH(bool, abilitata);
+        QFETCH(int, scorrimento);
+        QFETCH(bool, colonnaNascosta);
+        QStandardItemModel modello;
+        riempi(modello, 40);
+        std::unique_ptr<QTreeView> propria(ui::nuovaVistaElenco(QStringLiteral("propria"), &modello, nullptr));
+        QVERIFY(qobject_cast<ui::VistaElenco *>(propria.get()));
+        // The tree view as the program sets it up, with the same delegate.
+        auto albero = std::make_unique<QTreeView>();
+        albero->setModel(&modello);
+        albero->setItemDelegate(new ui::DelegatoElenco(albero.get()));
+        albero->setRootIsDecorated(false);
+        albero->setItemsExpandable(false);
+        albero->setUniformRowHeights(true);
+        albero->setAllColumnsShowFocus(true);
+        albero->setSelectionBehavior(QAbstractItemView::SelectRows);
+        albero->header()->setStretchLastSection(false);
+        QImage immagini[2];
+        QTreeView *const viste[2] = {propria.get(), albero.get()};
+        for (int i = 0; i < 2; ++i) {
+            QTreeView *lista = viste[i];
+            lista->resize(460, 260);
+            for (int colonna = 0; colonna < modello.columnCount(); ++colonna)
+                lista->header()->resizeSection(colonna, colonna == 2 ? 200 : 90);
+            lista->setColumnHidden(1, colonnaNascosta);
+            lista->setEnabled(abilitata);
+            lista->show();
+            if (fuoco) { // one window active at a time: each is looked at while it is
+                lista->activateWindow();
+                lista->setFocus();
+                QVERIFY(QTest::qWaitForWindowActive(lista));
+            }
+            if (rigaSelezionata >= 0)
+                lista->setCurrentIndex(modello.index(rigaSelezionata, 2));
+            else if (rigaSelezionata == -2)
+                lista->selectionModel()->setCurrentIndex(modello.index(1, 0), QItemSelectionModel::NoUpdate);
+            lista->verticalScrollBar()->setValue(scorrimento);
+            immagini[i] = lista->viewport()->grab().toImage();
+            lista->hide();
+        }
+        QVERIFY(!immagini[0].isNull());
+        QCOMPARE(immagini[0], immagini[1]);
+
+        // Only a band across two rows painted, on the list's background.
+        propria->show();
+        const QImage intera = propria->viewport()->grab().toImage();
+        const QRect banda(30, propria->visualRect(modello.index(scorrimento + 2, 0)).top() + 3, 300, 25);
+        QImage parte(intera.size(), intera.format());
+        parte.setDevicePixelRatio(intera.devicePixelRatio());
+        parte.fill(propria->viewport()->palette().color(propria->viewport()->backgroundRole()));
+        QPainter sopra(&parte);
+        propria->viewport()->render(&sopra, banda.topLeft(), QRegion(banda));
+        sopra.end();
+        QCOMPARE(parte.copy(banda), intera.copy(banda));
+    }
+
+    // When the rows change, each scroll bar is shown or hidden at once, before anything is painted.
+    void barreSubito()
+    {
+        QStringListModel modello;
+        QWidget finestra;
+        QTreeView *lista = ui::nuovaVistaElenco(QStringLiteral("lista"), &modello, &finestra);
+        lista->resize(200, 150);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QStringList molte;
+        for (int i = 0; i < 100; ++i)
+            molte << QStringLiteral("riga %1").arg(i);
+        modello.setStringList(molte);
+        QVERIFY(lista->verticalScrollBar()->isVisible());
+        QCOMPARE(lista->verticalScrollBar()->maximum() > 0, true);
+        modello.setStringList({QStringLiteral("una")});
+        QVERIFY(!lista->verticalScrollBar()->isVisible());
+        modello.setStringList(molte);
+        QVERIFY(lista->verticalScrollBar()->isVisible());
+    }
+};
+
+QV_REGISTER_TEST(tst_VistaElenco);
+#include "tst_VistaElenco.moc"
