@@ -10,7 +10,9 @@
 // The database comes from bench_crea_database_grande; it is only read. A file from before the
 // program's last upgrade step is copied and the copy upgraded. The measures take turns; the best
 // wall-clock time of each of the runs (default 7) counts; each list is held to twice its bare query
-// plus what a list of the same window costs to fill and paint with no rows. Run it on an X server
+// plus what a list of the same window costs to fill and paint with no rows (for a customer's
+// documents: a customer without documents clicked after the same list as the click measured, so
+// that the tree's selection and the label change alike). Run it on an X server
 // (xvfb-run -a without a desktop).
 #include "archive/frmVisualizzaArchivioDocumenti.h"
 #include "archive/ModelloAlberoClienti.h"
@@ -105,9 +107,29 @@ int main(int argc, char **argv)
     clic(nodoCliente());
     const QModelIndex nodoMese = nodoConChiave(albero->model(), nodoCliente(), archivio::chiaveMese(mese, cliente));
 
+    int righeVuote = -1, righeAlberoVuoto = -1, righeClienteVuoto = -1;
+    const auto vuotaDopo = [&](std::function<QModelIndex()> nodoPrima) {
+        return misure::MisuraPreparata{
+            [&, nodoPrima] {
+                vista(true);
+                if (!nodoDi(senzaDocumenti).isValid())
+                    finestra.CaricaAlberoClienti();
+                // Both customers clicked once already, as the customers of the other measures:
+                // their month nodes are made then, and the timed click only lists.
+                for (qint64 id : {cliente, senzaDocumenti})
+                    if (albero->model()->rowCount(nodoDi(id)) == 0)
+                        clic(nodoDi(id));
+                clic(nodoPrima());
+                inVista(nodoDi(senzaDocumenti));
+            },
+            [&] {
+                clic(daCliccare);
+                perCliente->viewport()->repaint();
+                righeClienteVuoto = std::max(righeClienteVuoto, perCliente->model()->rowCount());
+            }};
+    };
     int righeTutte = 0, righeClienti = 0, righeMese = 0, righeCliente = 0;
     int nudeTutte = 0, nudeClienti = 0, nudeMese = 0, nudeCliente = 0;
-    int righeVuote = -1, righeAlberoVuoto = -1, righeClienteVuoto = -1;
     const std::vector<misure::MisuraPreparata> misure{
         {[&] { vista(false); }, [&] { nudeTutte = queryNuda(archivio::queryElencoTutte(filtro)); }},
         {[&] { vista(false); },
@@ -166,21 +188,11 @@ int main(int argc, char **argv)
              albero->viewport()->repaint();
              righeAlberoVuoto = albero->model()->rowCount(albero->model()->index(0, 0));
          }},
-        {[&] {
-             vista(true);
-             if (!nodoDi(senzaDocumenti).isValid())
-                 finestra.CaricaAlberoClienti();
-             // Clicked once already, as the customers of the other measures: its month nodes are
-             // made then, and the timed click only lists.
-             if (albero->model()->rowCount(nodoDi(senzaDocumenti)) == 0)
-                 clic(nodoDi(senzaDocumenti));
-             inVista(nodoDi(senzaDocumenti));
-         },
-         [&] {
-             clic(daCliccare);
-             perCliente->viewport()->repaint();
-             righeClienteVuoto = perCliente->model()->rowCount();
-         }},
+        // A customer without documents clicked after the busiest customer's month, and after its
+        // year: the tree's selection moves and the label changes as in the clicks measured, from
+        // the same list, and the list is left with no rows.
+        vuotaDopo([&] { return nodoConChiave(albero->model(), nodoCliente(), archivio::chiaveMese(mese, cliente)); }),
+        vuotaDopo(nodoCliente),
     };
     (void)nodoMese;
     misure::miglioriATurno(1, misure); // warms the caches
@@ -194,14 +206,14 @@ int main(int argc, char **argv)
     const Esito esiti[] = {
         {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0], migliori[9]},
         {"customer tree", righeClienti, nudeClienti, migliori[3], migliori[2], migliori[10]},
-        {"a customer's month", righeMese, nudeMese, migliori[5], migliori[4], migliori[11]},
+        {"a customer's month", righeMese, nudeMese, migliori[5], migliori[4], migliori[12]},
         {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6], migliori[11]},
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
                 cliente, mese, argomenti->prove);
     std::printf("  each list filled and painted with no rows: \"Tutte\" %.2f ms (%d rows), tree %.2f ms (%d rows), "
-                "customer's list %.2f ms (%d rows)\n",
-                migliori[9], righeVuote, migliori[10], righeAlberoVuoto, migliori[11], righeClienteVuoto);
+                "customer's list after a month %.2f ms, after a year %.2f ms (%d rows)\n",
+                migliori[9], righeVuote, migliori[10], righeAlberoVuoto, migliori[11], migliori[12], righeClienteVuoto);
     bool entro = righeVuote == 0 && righeAlberoVuoto == 0 && righeClienteVuoto == 0;
     for (const Esito &e : esiti) {
         if (e.righe != e.nude) {
