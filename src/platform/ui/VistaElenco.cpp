@@ -20,15 +20,15 @@ void VistaElenco::reset()
     QTreeView::reset();
     if (!isVisible())
         return;
-    // Laid out now, and a scroll bar shown or hidden for the new rows before anything is painted:
-    // setting a policy lays the scroll bars out at once.
+    // A scroll bar the new rows no longer need is hidden before anything is painted: setting a
+    // policy lays the scroll bars out at once. One they need comes as the view shows it, after.
     executeDelayedItemsLayout();
-    const auto daCambiare = [this](const QScrollBar *barra, Qt::ScrollBarPolicy regola) {
-        return regola == Qt::ScrollBarAsNeeded && (barra->maximum() > barra->minimum()) != barra->isVisibleTo(this);
+    const auto superflua = [this](const QScrollBar *barra, Qt::ScrollBarPolicy regola) {
+        return regola == Qt::ScrollBarAsNeeded && barra->maximum() <= barra->minimum() && barra->isVisibleTo(this);
     };
-    if (daCambiare(verticalScrollBar(), verticalScrollBarPolicy()))
+    if (superflua(verticalScrollBar(), verticalScrollBarPolicy()))
         setVerticalScrollBarPolicy(verticalScrollBarPolicy());
-    if (daCambiare(horizontalScrollBar(), horizontalScrollBarPolicy()))
+    if (superflua(horizontalScrollBar(), horizontalScrollBarPolicy()))
         setHorizontalScrollBarPolicy(horizontalScrollBarPolicy());
 }
 

@@ -6,9 +6,8 @@
 // The list paints its rows itself, looking as the tree view paints them: the tree view asks the
 // window system where the pointer is at every paint (for branches a flat list has not got) and
 // the style for every cell's background, which together cost more than painting a short list's
-// texts. When its rows change, the scroll bars are shown or hidden at once, not after the next
-// paint: otherwise a scroll bar about to go is painted once more, and one about to come makes
-// the whole list be painted twice.
+// texts. When its rows change, a scroll bar no longer needed is hidden at once, not after the
+// next paint, which would paint it once more before it goes.
 #include <QPoint>
 #include <QString>
 #include <QTreeView>
