@@ -4,8 +4,8 @@
 // - the customer tree filled, up to the tree painted;
 // - a customer's month clicked, up to its documents painted;
 // - the customer clicked (its whole year, beside its month nodes), up to its documents painted:
-//   reported, not held to the limit (a screenful of rows and a scroll bar appearing, against a
-//   query of a tenth of a millisecond).
+//   reported, not held to the limit (painting a screenful of rows, against a query of a tenth of
+//   a millisecond).
 //
 //   bench_archivio_documenti <database.mdb> [runs]
 //
@@ -211,8 +211,7 @@ int main(int argc, char **argv)
         {"customer tree", righeClienti, nudeClienti, migliori[3], migliori[2], migliori[10]},
         {"a customer's month", righeMese, nudeMese, migliori[5], migliori[4], migliori[12]},
         // Reported, not held to the limit: the same list as the month's with a screenful and more of
-        // rows, whose painting and scroll bar appearing cost more than its tenth of a millisecond
-        // query allows whatever the list does.
+        // rows, whose painting costs more than its tenth of a millisecond query allows.
         {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6], migliori[11], false},
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
