@@ -1,10 +1,12 @@
 #include "platform/ui/VistaElenco.h"
 
+#include "platform/ui/ColonneInVista.h"
 #include "platform/ui/DelegatoElenco.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QHeaderView>
 #include <QHoverEvent>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -168,7 +170,38 @@ void VistaElenco::dipingiRiga(QPainter &pittore, QStyleOptionViewItem &cella, co
     cella = riga;
 }
 
-QTreeView *nuovaVistaElenco(const QString &nome, QAbstractItemModel *modello, QWidget *genitore)
+void VistaElenco::adattaColonne(std::function<int(int)> propria, std::function<int()> elastica)
+{
+    delete m_colonne;
+    m_colonne = new ColonneInVista(this, std::move(propria), std::move(elastica));
+}
+
+QSize VistaElenco::sizeHint() const
+{
+    QSize misura = QTreeView::sizeHint();
+    if (!m_colonne)
+        return misura;
+    // Room for a scroll bar too: when none comes, the elastic column takes it.
+    int larghezza = m_colonne->larghezzaNaturale() + 2 * frameWidth();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        larghezza += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    misura.setWidth(larghezza);
+    return misura;
+}
+
+void VistaElenco::keyPressEvent(QKeyEvent *evento)
+{
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
+        (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        evento->accept();
+        if (currentIndex().isValid())
+            emit rigaConfermata(currentIndex());
+        return;
+    }
+    QTreeView::keyPressEvent(evento);
+}
+
+VistaElenco *nuovaVistaElenco(const QString &nome, QAbstractItemModel *modello, QWidget *genitore)
 {
     auto *elenco = new VistaElenco(genitore);
     elenco->setObjectName(nome);
@@ -186,9 +219,11 @@ QTreeView *nuovaVistaElenco(const QString &nome, QAbstractItemModel *modello, QW
     return elenco;
 }
 
-void larghezzaColonnaTwip(QTreeView *elenco, int colonna, int twip)
+void collegaApertura(VistaElenco *elenco, const QObject *finestra, const std::function<void()> &apri,
+                     const QString &routine)
 {
-    elenco->header()->resizeSection(colonna, twipInPixelX(twip));
+    collega(elenco, &QTreeView::doubleClicked, finestra, [apri] { apri(); }, routine);
+    collega(elenco, &VistaElenco::rigaConfermata, finestra, [apri] { apri(); }, routine);
 }
 
 } // namespace ui
