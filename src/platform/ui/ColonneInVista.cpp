@@ -1,16 +1,17 @@
 #include "platform/ui/ColonneInVista.h"
 
+#include "platform/ui/VistaElenco.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTreeView>
 
 #include <algorithm>
 
 namespace ui {
 
-ColonneInVista::ColonneInVista(QTreeView *vista, std::function<int(int)> propria, std::function<int()> elastica)
+ColonneInVista::ColonneInVista(VistaElenco *vista, std::function<int(int)> propria, std::function<int()> elastica)
     : QObject(vista), m_vista(vista), m_propria(std::move(propria)), m_elastica(std::move(elastica))
 {
     QAbstractItemModel *modello = vista->model();
@@ -81,21 +82,12 @@ void ColonneInVista::misura(bool daCapo)
             m_minime[std::size_t(c)] = std::max(m_propria(c), intestazione->sectionSizeHint(c));
         m_naturali = m_minime;
     }
-    const QModelIndex radice = m_vista->rootIndex();
-    const int righe = modello->rowCount(radice);
+    const int righe = modello->rowCount(m_vista->rootIndex());
     if (righe == 0 || colonne == 0)
         return;
     const QModelIndex primaInVista = m_vista->indexAt(QPoint(0, 0));
     const int prima = primaInVista.isValid() ? primaInVista.row() : 0;
-    const int altezza = m_vista->sizeHintForIndex(modello->index(prima, 0, radice)).height();
-    const int dopoUltima = std::min(righe, prima + righeInVista(m_vista, altezza));
-    for (int c = 0; c < colonne; ++c) {
-        if (intestazione->isSectionHidden(c))
-            continue;
-        int &larghezza = m_naturali[std::size_t(c)];
-        for (int r = prima; r < dopoUltima; ++r)
-            larghezza = std::max(larghezza, m_vista->sizeHintForIndex(modello->index(r, c, radice)).width());
-    }
+    m_vista->allargaAlleCelle(m_naturali, prima, std::min(righe, prima + righeInVista(m_vista, m_vista->altezzaRiga())));
 }
 
 void ColonneInVista::distribuisci()

@@ -12,16 +12,17 @@
 #include <vector>
 
 class QAbstractItemView;
-class QTreeView;
 
 namespace ui {
+
+class VistaElenco;
 
 class ColonneInVista : public QObject
 {
 public:
     // `propria(c)`: column c's own width in pixels; `elastica()`: the column that takes the room
     // left over, -1 for none (the room then stays empty right of the last column).
-    ColonneInVista(QTreeView *vista, std::function<int(int)> propria, std::function<int()> elastica);
+    ColonneInVista(VistaElenco *vista, std::function<int(int)> propria, std::function<int()> elastica);
 
     // The columns' widths side by side before any room left over is given out.
     int larghezzaNaturale() const;
@@ -36,7 +37,7 @@ private:
     void distribuisci();
     void aggiorna(bool daCapo);
 
-    QTreeView *m_vista;
+    VistaElenco *m_vista;
     std::function<int(int)> m_propria;
     std::function<int()> m_elastica;
     std::vector<int> m_minime;   // own width or heading, whichever is wider

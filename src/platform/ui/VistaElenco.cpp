@@ -189,6 +189,29 @@ QSize VistaElenco::sizeHint() const
     return misura;
 }
 
+// One cell option for all the cells measured: making it is dearer than measuring a cell.
+void VistaElenco::allargaAlleCelle(std::vector<int> &larghezze, int prima, int dopoUltima) const
+{
+    const QAbstractItemModel *modello = model();
+    QStyleOptionViewItem cella;
+    initViewItemOption(&cella);
+    for (int c = 0; c < int(larghezze.size()); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        int &larghezza = larghezze[std::size_t(c)];
+        for (int r = prima; r < dopoUltima; ++r) {
+            const QModelIndex indice = modello->index(r, c, rootIndex());
+            larghezza = std::max(larghezza, itemDelegateForIndex(indice)->sizeHint(cella, indice).width());
+        }
+    }
+}
+
+int VistaElenco::altezzaRiga() const
+{
+    const QModelIndex prima = model()->index(0, 0, rootIndex());
+    return prima.isValid() ? rowHeight(prima) : 0;
+}
+
 void VistaElenco::keyPressEvent(QKeyEvent *evento)
 {
     if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&

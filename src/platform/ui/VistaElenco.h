@@ -15,6 +15,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <vector>
 
 class QAbstractItemModel;
 class QWidget;
@@ -36,6 +37,10 @@ public:
     // then asks, as its size hint, for the room its columns need.
     void adattaColonne(std::function<int(int)> propria, std::function<int()> elastica);
     QSize sizeHint() const override;
+    // Widens `larghezze` (one per column) to what the cells of rows [prima, dopoUltima) ask for as
+    // the list draws them; hidden columns are skipped. The height of a row.
+    void allargaAlleCelle(std::vector<int> &larghezze, int prima, int dopoUltima) const;
+    int altezzaRiga() const;
 
 signals:
     // Enter on the current row.
