@@ -58,6 +58,8 @@ bool ColonneInVista::eventFilter(QObject *oggetto, QEvent *evento)
     if ((oggetto == m_vista->viewport() && evento->type() == QEvent::Resize) ||
         (oggetto == m_vista && evento->type() == QEvent::Show))
         aggiorna(false);
+    else if (oggetto == m_vista && (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange))
+        m_intestazioni.clear();
     return false;
 }
 
@@ -78,8 +80,17 @@ void ColonneInVista::misura(bool daCapo)
     const int colonne = intestazione->count();
     if (daCapo || int(m_naturali.size()) != colonne) {
         m_minime.assign(std::size_t(colonne), 0);
-        for (int c = 0; c < colonne; ++c)
-            m_minime[std::size_t(c)] = std::max(m_propria(c), intestazione->sectionSizeHint(c));
+        m_intestazioni.resize(std::size_t(colonne), {QString(), -1});
+        for (int c = 0; c < colonne; ++c) {
+            // Rows read again seldom change the headings.
+            auto &[testo, larghezza] = m_intestazioni[std::size_t(c)];
+            const QString adesso = modello->headerData(c, Qt::Horizontal).toString();
+            if (larghezza < 0 || testo != adesso) {
+                testo = adesso;
+                larghezza = intestazione->sectionSizeHint(c);
+            }
+            m_minime[std::size_t(c)] = std::max(m_propria(c), larghezza);
+        }
         m_naturali = m_minime;
     }
     const int righe = modello->rowCount(m_vista->rootIndex());

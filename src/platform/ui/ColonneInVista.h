@@ -7,8 +7,10 @@
 // Only the rows in sight are measured (before the list is shown, as many as its screen can show),
 // so a list of thousands of rows is fitted as quickly as a short one.
 #include <QObject>
+#include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAbstractItemView;
@@ -41,6 +43,7 @@ private:
     std::function<int(int)> m_propria;
     std::function<int()> m_elastica;
     std::vector<int> m_minime;   // own width or heading, whichever is wider
+    std::vector<std::pair<QString, int>> m_intestazioni; // each heading with its width, measured once
     std::vector<int> m_naturali; // the least, or the widest text in sight so far
 };
 

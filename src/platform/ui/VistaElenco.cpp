@@ -201,7 +201,9 @@ void VistaElenco::allargaAlleCelle(std::vector<int> &larghezze, int prima, int d
         int &larghezza = larghezze[std::size_t(c)];
         for (int r = prima; r < dopoUltima; ++r) {
             const QModelIndex indice = modello->index(r, c, rootIndex());
-            larghezza = std::max(larghezza, itemDelegateForIndex(indice)->sizeHint(cella, indice).width());
+            const QAbstractItemDelegate *delegato = itemDelegateForIndex(indice);
+            const auto *proprio = qobject_cast<const DelegatoElenco *>(delegato);
+            larghezza = std::max(larghezza, proprio ? proprio->larghezza(cella, indice) : delegato->sizeHint(cella, indice).width());
         }
     }
 }
