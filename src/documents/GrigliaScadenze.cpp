@@ -100,6 +100,7 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
 {
     Griglia = new QTableView(this);
     Griglia->setObjectName(QStringLiteral("Griglia"));
+    Griglia->setAccessibleName(QStringLiteral("Scadenze"));
     Griglia->setModel(m_elenco);
     Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
     Griglia->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -8,6 +8,7 @@
 #include "warehouse/frmRegistraMovimentiMagazzino.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QTest>
 #include <QTreeView>
@@ -277,6 +278,18 @@ private slots:
         QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("1,23"));
         scrivi(f, QStringLiteral("txtSconto_0"), QStringLiteral("1x23"));
         QCOMPARE(casella(f, QStringLiteral("txtSconto_0"))->text(), QStringLiteral("12"));
+    }
+
+    // The three discount boxes share their label: a text refused in any of them names that box.
+    void scontoRifiutatoNominato()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+        QTest::keyClick(casella(f, QStringLiteral("txtSconto_2")), Qt::Key_V, Qt::ControlModifier);
+        AmbienteMagazzino::attendi();
+        QCOMPARE(a.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 3\": il campo "
+                                                 "accetta al massimo 2 caratteri."});
     }
 
     // The second button asks before closing; No keeps everything.
