@@ -1,3 +1,4 @@
+#include "articles/data/PrezziArticolo.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
@@ -5,10 +6,13 @@
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
+#include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transazione.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
+#include "support/FileVecchio.h"
 #include "support/TestRegistry.h"
 
 #include <QCryptographicHash>
@@ -30,6 +34,19 @@ namespace {
 const QString Fixture = QStringLiteral(
     "INSERT INTO Comuni (Comune, Provincia, Cap) VALUES ('Bergamo', 'BG', '24100');"
     "INSERT INTO Comuni (Comune, Provincia, Cap) VALUES ('Lodi', 'LO', '26900');");
+
+// A file of the business that made the backup: accented names under unique indexes, prices.
+const QString RigheDelBackup = QStringLiteral(
+    "INSERT INTO Comuni (Comune, Provincia, Cap) VALUES ('Forlì', 'FC', '47121'), ('Èrba', 'CO', '22036'),"
+    " ('ancona', 'AN', '60121'), ('Cantù', 'CO', '22063'), ('Paternò', 'CT', '95047'), ('Zola Predosa', 'BO', '40069');"
+    "INSERT INTO Clienti (IDCliente, Cliente, Tipo) VALUES (1, 'ÀNCORA SRL', 'C'), (2, 'Società Benefica', 'C'),"
+    " (3, 'ZETA', 'F');"
+    "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES"
+    " (1, 'VITE-È', 'Vite è lunga', 1), (2, 'dado', 'Dado', 2);"
+    "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES (1, 1, 10000), (1, 2, 9000), (2, 1, 500);"
+    "INSERT INTO Fatture (IDFattura, NumeroDocumento, AnnoDocumento, IDCliente, NumeroRegistro, TipoDocumento)"
+    " VALUES (1, 1, 2025, 1, 1, 2);"
+    "INSERT INTO Archivi (AnnoArchivio) VALUES (2025);");
 
 // Every row of every table, sequences included, as text: what "holds the same rows" compares.
 QStringList righe(db::Connection &connessione)
@@ -168,6 +185,80 @@ private slots:
         QCOMPARE(righeDi(QDir(database.cartella()).filePath(presenti[1])), cambiate);
     }
 
+    // A backup made before some of the program's upgrade steps restores: the work copy gets the
+    // steps it lacks, as opening the file would give them, and the program then works on it.
+    void ripristinoDiOgniLivello_data()
+    {
+        QTest::addColumn<int>("livello"); // -1: the starter database, as the build makes it
+        const int ultimo = db::aggiornamentiDelProgramma().last().numero;
+        for (int livello = 0; livello < ultimo; ++livello)
+            QTest::addRow("backup made before upgrade step %d", livello + 1) << livello;
+        QTest::newRow("backup at the last upgrade step") << ultimo;
+        QTest::newRow("backup of the starter database") << -1;
+    }
+    void ripristinoDiOgniLivello()
+    {
+        QFETCH(int, livello);
+        const int ultimo = db::aggiornamentiDelProgramma().last().numero;
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        QTemporaryDir cartella;
+        const QString salvato = cartella.filePath(QStringLiteral("salvato.mdb"));
+        if (livello < 0)
+            creaDatabase(salvato);
+        else if (livello == ultimo)
+            creaDatabase(salvato, RigheDelBackup);
+        else
+            creaFileVecchio(salvato, RigheDelBackup, livello);
+        QStringList attese = righeDi(salvato);
+        attese.sort(); // the prices' table may come back in its key order
+        QCOMPARE(db::livelloSchema(*db::Connection::apri(salvato, impostazioni::chiaveDatabase())),
+                 livello < 0 ? ultimo : livello);
+        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        clsHuffman h;
+        Messaggi messaggi(h);
+        QVERIFY(h.EncodeFile(salvato, backup));
+        messaggi.testi.clear();
+
+        try {
+            manutenzione::ripristinaArchivio(h, backup);
+        } catch (const Errore &e) {
+            QFAIL(qPrintable(e.descrizione()));
+        }
+        QCOMPARE(messaggi.testi, QStringList{Ripristinato});
+        auto &c = contesto().connessione();
+        QCOMPARE(c.percorso(), database.percorso());
+        QCOMPARE(db::livelloSchema(c), ultimo);
+        QStringList ripristinate = righe(c);
+        ripristinate.sort();
+        QCOMPARE(ripristinate, attese);
+        QCOMPARE(problemiIntegrita(c), QStringList());
+
+        // The program works on it: prices are written and read back, codes and names are unique
+        // without regard to case and accents.
+        DialoghiScriptati dialoghi;
+        c.esegui(QStringLiteral("INSERT INTO Articoli (CodiceMagazzino, IDCodiceIva) VALUES ('NUOVO', 1)"));
+        const qint64 articolo = c.ultimoIdInserito();
+        modFunzioniComuni::PrezziListini prezzi;
+        prezzi[0] = QStringLiteral("12,50");
+        {
+            db::Transazione transazione(c);
+            QVERIFY(modFunzioniComuni::RegistraPrezziArticolo(articolo, prezzi));
+            transazione.conferma();
+        }
+        QCOMPARE(dialoghi.testi(), QStringList());
+        QCOMPARE(modFunzioniComuni::CaricaPrezziArticolo(articolo)[0], QStringLiteral("12,50"));
+        if (livello >= 0) {
+            QVERIFY(modFunzioniComuni::VerificaCodiceArticoloDuplicato(QStringLiteral("vite-e"), articolo));
+            try {
+                c.esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('FORLI')"));
+                QFAIL("a name equal but for case and accents must be refused");
+            } catch (const db::DbError &errore) {
+                QCOMPARE(errore.numero(), int(db::ChiaveDuplicata));
+            }
+        }
+    }
+
     void ripristinoRifiutato_data()
     {
         QTest::addColumn<QString>("caso");
@@ -271,6 +362,9 @@ private slots:
             errore = e.description();
         } catch (const Errore &e) {
             errore = e.descrizione();
+            // A file the check refused: the user hears that nothing was changed.
+            if (e.numero() == 3049)
+                QVERIFY2(errore.endsWith(QStringLiteral(".\nL'archivio in uso non è stato modificato.")), qPrintable(errore));
         }
         QVERIFY2(errore.startsWith(descrizione), qPrintable(errore));
         QVERIFY(messaggi.testi.isEmpty());
@@ -325,6 +419,7 @@ private slots:
                      qPrintable(tabella + QStringLiteral(": ") + delProgramma.at(tabella).join(QLatin1Char(',')) +
                                 QStringLiteral(" / ") + colonne.join(QLatin1Char(','))));
         QCOMPARE(reali.size(), std::size_t(24));
+
     }
 
     // The snapshot is written in the temporary folder, not beside the database (whose folder may

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -13,11 +14,37 @@ namespace manutenzione {
 
 namespace {
 
+Q_LOGGING_CATEGORY(registroVerifica, "quorvel.manutenzione")
+
 constexpr int ArchivioNonValido = 3049; // "cannot open database file", as the program knows it
 
 [[noreturn]] void nonValido(const QString &perche)
 {
     throw Errore(ArchivioNonValido, perche);
+}
+
+// The engine's report names pages and cells in English, up to a hundred lines: it goes to the
+// log, and the user is told in a line what it means. A check that cannot read its way to the end
+// has found a damaged page too.
+void controllaIntegrita(db::Connection &file)
+{
+    QStringList problemi;
+    try {
+        // Read to its end and finished here: a statement left open would keep the upgrade steps
+        // from rewriting the tables it read.
+        auto controllo = file.prepara(QStringLiteral("PRAGMA integrity_check"));
+        while (controllo.next())
+            if (controllo.testo(0) != QLatin1String("ok"))
+                problemi << controllo.testo(0);
+    } catch (const db::DbError &errore) {
+        problemi << (errore.sqlite().isEmpty() ? errore.descrizione() : errore.sqlite());
+    }
+    if (problemi.isEmpty())
+        return;
+    qCWarning(registroVerifica, "PRAGMA integrity_check of %s:\n%s", qUtf8Printable(file.percorso()),
+              qUtf8Printable(problemi.join(QLatin1Char('\n'))));
+    nonValido(QStringLiteral("Il backup contiene un archivio danneggiato: il controllo di integrità ha trovato "
+                             "errori nel file."));
 }
 
 // A file made by another program, or by an older or damaged copy of this one, would leave every
@@ -101,10 +128,8 @@ void verificaArchivio(const QString &percorso)
     try {
         // The check reads every page once: a small cache keeps memory bounded whatever the size.
         file->eseguiScript(QStringLiteral("PRAGMA cache_size = -16384;"));
-        auto controllo = file->prepara(QStringLiteral("PRAGMA integrity_check"));
-        if (!controllo.next() || controllo.testo(0) != QLatin1String("ok"))
-            throw Errore(ArchivioNonValido, QStringLiteral("Il controllo di integrità del file non è riuscito: %1")
-                                                .arg(controllo.testo(0)));
+        db::confrontaTestiComeIlFile(*file);
+        controllaIntegrita(*file);
         controllaVersione(*file);
         // An older file gets the steps it lacks, as opening it would give them, before its tables
         // are compared with the program's.
