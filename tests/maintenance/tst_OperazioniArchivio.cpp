@@ -4,6 +4,7 @@
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
 #include "maintenance/data/RipristinoArchivio.h"
+#include "maintenance/data/SchemaDelProgramma.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/AggiornamentiSchema.h"
@@ -47,6 +48,11 @@ const QString RigheDelBackup = QStringLiteral(
     "INSERT INTO Fatture (IDFattura, NumeroDocumento, AnnoDocumento, IDCliente, NumeroRegistro, TipoDocumento)"
     " VALUES (1, 1, 2025, 1, 1, 2);"
     "INSERT INTO Archivi (AnnoArchivio) VALUES (2025);");
+
+// The prices read through a view: every read works, every write fails.
+const QString ListiniVista = QStringLiteral(
+    "DROP TABLE ListiniPrezzi; "
+    "CREATE VIEW ListiniPrezzi AS SELECT IDArticolo, 1 AS IDListino, 0 AS Prezzo FROM Articoli;");
 
 // Every row of every table, sequences included, as text: what "holds the same rows" compares.
 QStringList righe(db::Connection &connessione)
@@ -284,6 +290,34 @@ private slots:
             << "estranea" << "Il file non è un archivio di questo programma: nella tabella VersioneDB manca la colonna Versione.";
         QTest::newRow("backup marked with a newer version") << "versione nuova" << "Il file è un archivio della versione 4,";
         QTest::newRow("backup with a newer upgrade step") << "passo nuovo" << "Il file ha l'aggiornamento n. 99 ";
+        QTest::newRow("backup whose prices are a view")
+            << "listini vista" << "Il file non è un archivio di questo programma: ListiniPrezzi non è una tabella ma una vista.";
+        QTest::newRow("backup before the last upgrade step whose prices are a view")
+            << "listini vista prima" << "Il file non è un archivio di questo programma: ListiniPrezzi non è una tabella ma una vista.";
+        QTest::newRow("backup without the unique index of the customers' names")
+            << "senza indice clienti"
+            << "Il file non è un archivio di questo programma: nella tabella Clienti l'indice univoco uxClientiCliente "
+               "(Cliente), che impedisce i doppioni, manca o è diverso da quello del programma.";
+        QTest::newRow("backup whose article codes' index takes duplicates")
+            << "indice codici non univoco"
+            << "Il file non è un archivio di questo programma: nella tabella Articoli l'indice univoco "
+               "uxArticoliCodiceMagazzino (CodiceMagazzino), che impedisce i doppioni,";
+        QTest::newRow("backup whose municipalities' index tells case apart")
+            << "indice comuni binario"
+            << "Il file non è un archivio di questo programma: nella tabella Comuni l'indice univoco uxComuniComune";
+        QTest::newRow("backup without the index of a customer's invoices")
+            << "senza indice fatture cliente"
+            << "Il file non è un archivio di questo programma: nella tabella Fatture l'indice ixFattureCliente (IDCliente, "
+               "AnnoDocumento, NumeroRegistro, NumeroDocumento), su cui si basano ricerche ed elenchi, manca o è diverso "
+               "da quello del programma.";
+        QTest::newRow("backup with an empty version")
+            << "versione nulla" << "Il file non indica la versione dell'archivio: non è un archivio di questo programma.";
+        QTest::newRow("backup with a fractional version")
+            << "versione 3.9" << "Il file indica come versione dell'archivio \"3.9\", che non è una versione di questo programma";
+        QTest::newRow("backup with a negative version")
+            << "versione -5" << "Il file indica come versione dell'archivio \"-5\", che non è una versione di questo programma";
+        QTest::newRow("backup with a version in words")
+            << "versione tre" << "Il file indica come versione dell'archivio \"tre\", che non è una versione di questo programma";
     }
     void ripristinoRifiutato()
     {
@@ -340,10 +374,27 @@ private slots:
                  QStringLiteral("CREATE TABLE Versione2 (Versione INTEGER); INSERT INTO Versione2 VALUES (3); "
                                 "DROP TABLE VersioneDB; ALTER TABLE Versione2 RENAME TO VersioneDB;")},
                 {QStringLiteral("versione nuova"), QStringLiteral("UPDATE VersioneDB SET Versione = 4")},
-                {QStringLiteral("passo nuovo"), QStringLiteral("PRAGMA user_version = 99")}};
+                {QStringLiteral("passo nuovo"), QStringLiteral("PRAGMA user_version = 99")},
+                {QStringLiteral("listini vista"), ListiniVista},
+                {QStringLiteral("listini vista prima"), ListiniVista},
+                {QStringLiteral("senza indice clienti"), QStringLiteral("DROP INDEX uxClientiCliente")},
+                {QStringLiteral("indice codici non univoco"),
+                 QStringLiteral("DROP INDEX uxArticoliCodiceMagazzino; "
+                                "CREATE INDEX uxArticoliCodiceMagazzino ON Articoli (CodiceMagazzino);")},
+                {QStringLiteral("indice comuni binario"),
+                 QStringLiteral("DROP INDEX uxComuniComune; "
+                                "CREATE UNIQUE INDEX uxComuniComune ON Comuni (Comune COLLATE BINARY);")},
+                {QStringLiteral("senza indice fatture cliente"), QStringLiteral("DROP INDEX ixFattureCliente")},
+                {QStringLiteral("versione nulla"), QStringLiteral("UPDATE VersioneDB SET Versione = NULL")},
+                {QStringLiteral("versione 3.9"), QStringLiteral("UPDATE VersioneDB SET Versione = 3.9")},
+                {QStringLiteral("versione -5"), QStringLiteral("UPDATE VersioneDB SET Versione = -5")},
+                {QStringLiteral("versione tre"), QStringLiteral("UPDATE VersioneDB SET Versione = 'tre'")}};
             if (modifiche.contains(caso)) {
                 const QString altro = cartella.filePath(QStringLiteral("modificato.mdb"));
-                creaDatabase(altro);
+                if (caso.endsWith(QLatin1String(" prima")))
+                    creaFileVecchio(altro, {}, db::aggiornamentiDelProgramma().last().numero - 1);
+                else
+                    creaDatabase(altro);
                 db::Connection::apri(altro, impostazioni::chiaveDatabase())->eseguiScript(modifiche.value(caso));
                 codifica(altro);
             }
@@ -392,7 +443,7 @@ private slots:
         QVERIFY(!QFile::exists(manutenzione::fileLavoroRipristino(database.percorso())));
     }
 
-    // The tables and columns the restore requires are the schema's own.
+    // The tables, columns and indexes the restore requires are the schema's own.
     void tabelleDelProgramma()
     {
         DatabaseDiProva database;
@@ -420,6 +471,16 @@ private slots:
                                 QStringLiteral(" / ") + colonne.join(QLatin1Char(','))));
         QCOMPARE(reali.size(), std::size_t(24));
 
+        // and so are the indexes it requires
+        QStringList indiciReali, indiciDelProgramma;
+        auto indici = c->prepara(QStringLiteral("SELECT tbl_name || '.' || name FROM sqlite_master "
+                                                "WHERE type = 'index' AND sql IS NOT NULL ORDER BY 1"));
+        while (indici.next())
+            indiciReali << indici.testo(0);
+        for (const manutenzione::IndiceDelProgramma &indice : manutenzione::indiciDelProgramma())
+            indiciDelProgramma << indice.tabella + QLatin1Char('.') + indice.nome;
+        indiciDelProgramma.sort();
+        QCOMPARE(indiciDelProgramma, indiciReali);
     }
 
     // The snapshot is written in the temporary folder, not beside the database (whose folder may
