@@ -115,6 +115,38 @@ private slots:
         f->close();
     }
 
+    // A load stored with lines whose totals together pass the range of an amount opens, its
+    // totals left empty; once a line goes they show again.
+    void caricoOltreIlLimite()
+    {
+        QString righe;
+        for (int i = 0; i < 10; ++i)
+            righe += QStringLiteral("(1, 1, 'VITE10', 'Vite', 9999999, 99999990000, 0, 0, 0, 999999800000010000, 'S'),");
+        righe.chop(1);
+        AmbienteMagazzino a(QStringLiteral("INSERT INTO MovimentiMagazzino_Dettagli (IDMovimenti, IDArticolo, "
+                                           "CodiceArticolo, Descrizione, Quantita, PrezzoUnitario, Sconto1, Sconto2, "
+                                           "Sconto3, TotaleRiga, Aggiornato) VALUES ") +
+                            righe + QLatin1Char(';'));
+        frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(1, a.principale.finestra);
+        QVERIFY(f);
+        QVERIFY(a.dialoghi.messaggi.isEmpty());
+        QCOMPARE(vista(f, QStringLiteral("lvwDettagli"))->model()->rowCount(), 10);
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroRighe"))->text(), QStringLiteral("10"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text(), QString());
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoImponibile"))->text(), QString());
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        premi(f, QStringLiteral("cmdDettagli_2")); // "Annulla" of the line taken into modification
+        a.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(a.dialoghi.testi(), QStringList{"Vuoi eliminare la riga selezionata?"});
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroRighe"))->text(), QStringLiteral("9"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text(),
+                 QStringLiteral("899.999.820.000.009,00"));
+        f->close();
+        QCOMPARE(a.dialoghi.messaggi.last().testo, QStringLiteral("Vuoi annullare la modifica?"));
+    }
+
     // "Annulla" asks; No keeps the edits, Yes shows the stored load again.
     void annullaModifica()
     {
