@@ -48,8 +48,11 @@ frmRegistraMovimentiMagazzino::frmRegistraMovimentiMagazzino(QWidget *genitore) 
 
 void frmRegistraMovimentiMagazzino::RegistraDocumento()
 {
-    if (!magazzino::RegistraCarico(m_pannello->carico(), this))
+    const auto registrato = magazzino::RegistraCarico(m_pannello->carico(), this);
+    if (!registrato)
         return;
+    // A number found taken is replaced by the next free one: the window shows the one stored.
+    m_pannello->txtNumeroDocumento->setText(QString::number(registrato->numero));
     m_pannello->fraDettagli->setEnabled(false);
     m_pannello->righe().impostaNumeroRighe(0);
     ui::messaggio(QStringLiteral("Inserimento effettuato correttamente "), ui::Icona::Informazione,

@@ -351,6 +351,26 @@ private slots:
                  QStringList{"10|89999992.0"});
     }
 
+    // A number already taken, confirmed: the load is stored under the next free number, which the
+    // window then shows.
+    void numeroGiaUsatoMostraIlNumeroRegistrato()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        testata(f);
+        scrivi(f, QStringLiteral("txtNumeroDocumento"), QStringLiteral("7"));
+        rigaScontata(f);
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        a.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(a.dialoghi.messaggi.size(), 2);
+        QVERIFY(a.dialoghi.messaggi[0].testo.startsWith(
+            QStringLiteral("Attenzione! Il numero di documento indicato e' gia' stato utilizzato!")));
+        QCOMPARE(a.database.righe(QStringLiteral("SELECT NumeroDocumento FROM MovimentiMagazzino WHERE IDMovimenti = 3")),
+                 QStringList{"8"});
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroDocumento"))->text(), QStringLiteral("8"));
+    }
+
     // The second button asks before closing; No keeps everything.
     void annullaChiede()
     {
