@@ -400,7 +400,7 @@ void ControlloreRigheMagazzino::AggiornaDettaglio()
         return;
     }
     const RigaMagazzino prima = m_elenco.riga(IndiceRigaInModifica);
-    const bool descrittiva = eraDescrittiva || (m_regole.righeDescrittive && VerificaRigaDescrittiva());
+    const bool descrittiva = aggiornaComeDescrittiva();
     m_elenco.sostituisci(IndiceRigaInModifica, descrittiva ? rigaDescrittiva(prima.chiave) : rigaArticolo(prima.chiave));
     totaliORipristina([this, &prima] { m_elenco.sostituisci(IndiceRigaInModifica, prima); });
     RendiCorrente(IndiceRigaInModifica);
@@ -432,6 +432,23 @@ void ControlloreRigheMagazzino::ModoInserimento()
 bool ControlloreRigheMagazzino::rigaInModifica() const
 {
     return c.cmdDettagli[1]->text() == TestoAggiorna;
+}
+
+bool ControlloreRigheMagazzino::aggiornaComeDescrittiva() const
+{
+    return idArticolo() == RigaMagazzino::Descrittiva || (m_regole.righeDescrittive && VerificaRigaDescrittiva());
+}
+
+bool ControlloreRigheMagazzino::rigaCambiata() const
+{
+    const RigaMagazzino prima = m_elenco.riga(IndiceRigaInModifica);
+    if (aggiornaComeDescrittiva())
+        return !StessaRigaDigitata(prima, rigaDescrittiva(prima.chiave));
+    try {
+        return !StessaRigaDigitata(prima, rigaArticolo(prima.chiave));
+    } catch (const Errore &) {
+        return true; // figures past the range of an amount: certainly not the line as it was
+    }
 }
 
 void ControlloreRigheMagazzino::mostraRighe(std::vector<RigaMagazzino> righe)

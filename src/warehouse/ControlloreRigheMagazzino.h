@@ -3,6 +3,7 @@
 // "Modifica"/"Aggiorna", "Elimina"/"Annulla"), the line list and the totals, with the supplier and
 // article searches behind F3. A load has no unit, price list or VAT code, so it keeps its own
 // controller over the shared line helpers rather than the sales documents' one.
+#include "core/RigaInSospeso.h"
 #include "platform/Errore.h"
 #include "platform/money/Percentuale.h"
 #include "warehouse/data/RigaMagazzino.h"
@@ -49,7 +50,7 @@ struct RegoleRigheMagazzino {
     bool annullaSvuotaSconti = false;
 };
 
-class ControlloreRigheMagazzino : public QObject
+class ControlloreRigheMagazzino : public QObject, public ModificaRigaInCorso
 {
     Q_OBJECT
 
@@ -61,8 +62,8 @@ public:
     void AggiungiDettaglio();
     void AggiungiRigaDescrittiva();
     void ModificaDettaglio();
-    void AggiornaDettaglio();
-    void AnnullaModificaDettaglio();
+    void AggiornaDettaglio() override;
+    void AnnullaModificaDettaglio() override;
     void EliminaDettaglio();
     // The line total from the fields; beyond the range of an amount the computed fields are
     // emptied and the error is shown once until a total is computed again.
@@ -79,7 +80,8 @@ public:
     void impostaRegole(const RegoleRigheMagazzino &regole) { m_regole = regole; }
     // The lines of a load opened in the window: nothing under modification, the last line current.
     void mostraRighe(std::vector<RigaMagazzino> righe);
-    bool rigaInModifica() const;
+    bool rigaInModifica() const override;
+    bool rigaCambiata() const override;
     const ScontiInCascata &sconti() const { return m_sconti; }
 
 signals:
@@ -100,6 +102,8 @@ private:
     void lvwDettagli_ItemClick(const QModelIndex &indice);
     void RendiCorrente(int posizione);
     void ModoInserimento();
+    // Whether "Aggiorna" writes the line under modification as a descriptive line.
+    bool aggiornaComeDescrittiva() const;
     // The count and the totals shown; the error of totals beyond the range of an amount, which are
     // shown empty.
     std::optional<Errore> MostraTotali();

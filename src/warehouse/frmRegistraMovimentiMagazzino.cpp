@@ -1,5 +1,6 @@
 #include "warehouse/frmRegistraMovimentiMagazzino.h"
 
+#include "core/RigaInSospeso.h"
 #include "documents/data/TestoData.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
@@ -48,6 +49,8 @@ frmRegistraMovimentiMagazzino::frmRegistraMovimentiMagazzino(QWidget *genitore) 
 
 void frmRegistraMovimentiMagazzino::RegistraDocumento()
 {
+    if (!RigaInSospesoRisolta(m_pannello->righe(), magazzino::TitoloGestione, this))
+        return;
     const auto registrato = magazzino::RegistraCarico(m_pannello->carico(), this);
     if (!registrato)
         return;

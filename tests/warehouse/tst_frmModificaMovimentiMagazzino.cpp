@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteMagazzino.h"
@@ -112,6 +113,54 @@ private slots:
         QVERIFY(!controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->isEnabled());
         QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_1"))->text(), QStringLiteral("&Chiudi"));
         QCOMPARE(testoRiga(vista(f, QStringLiteral("lvwDettagli")), 2).section(QLatin1Char('|'), 8), QStringLiteral("S"));
+        f->close();
+    }
+
+    // "&Aggiorna" with the line that "&Modifica" took into the fields changed there: asked whether to
+    // apply it first (Yes applies it and saves, No saves without it, Cancel goes back to the window
+    // as it was); the line as it was loaded is let go without a question.
+    void rigaInModificaAlSalvataggio_data()
+    {
+        // DADO's stored quantity and its article's Carico.
+        righeRigaInModifica(QStringLiteral("6"), QStringLiteral("6.0|6.0"), QStringLiteral("4.0|4.0"));
+    }
+    void rigaInModificaAlSalvataggio()
+    {
+        QFETCH(QString, quantita);
+        QFETCH(int, risposta);
+        QFETCH(bool, domanda);
+        QFETCH(QString, memorizzata);
+        AmbienteMagazzino a;
+        registraCarichi();
+        a.dialoghi.messaggi.clear();
+        const QString sql = QStringLiteral("SELECT d.Quantita, a.Carico FROM MovimentiMagazzino_Dettagli d "
+                                           "JOIN Articoli a ON a.CodiceMagazzino = d.CodiceArticolo "
+                                           "WHERE d.CodiceArticolo = 'DADO'");
+        const QStringList prima = a.database.righe(sql);
+        frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(3, a.principale.finestra);
+        QVERIFY(f);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(casella(f, QStringLiteral("txtCodiceArticolo"))->text(), QStringLiteral("DADO"));
+        if (!quantita.isEmpty())
+            scrivi(f, QStringLiteral("txtQuantita"), quantita);
+        a.dialoghi.rispondi(ui::Risposta(risposta));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+
+        verificaMessaggiRigaInModifica(a.dialoghi, domanda, QStringLiteral("Gestione Movimenti Magazzino"),
+                                       !memorizzata.isEmpty(), QStringLiteral("Modifica effettuata correttamente "));
+        if (QTest::currentTestFailed())
+            return;
+        if (memorizzata.isEmpty()) {
+            QCOMPARE(a.database.righe(sql), prima);
+            QVERIFY(f->InModifica());
+            QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_1"))->text(), QStringLiteral("Aggiorna"));
+            QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), quantita);
+        } else {
+            QCOMPARE(a.database.righe(sql), QStringList{memorizzata});
+            QVERIFY(!f->InModifica());
+            QCOMPARE(testoRiga(vista(f, QStringLiteral("lvwDettagli")), 1).section(QLatin1Char('|'), 2, 2),
+                     memorizzata.section(QLatin1Char('.'), 0, 0));
+        }
         f->close();
     }
 

@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteMagazzino.h"
@@ -369,6 +370,27 @@ private slots:
         QCOMPARE(a.database.righe(QStringLiteral("SELECT NumeroDocumento FROM MovimentiMagazzino WHERE IDMovimenti = 3")),
                  QStringList{"8"});
         QCOMPARE(casella(f, QStringLiteral("txtNumeroDocumento"))->text(), QStringLiteral("8"));
+    }
+
+    // "&Registra" while a changed line is under modification asks whether to apply it first; No
+    // registers the line as the list shows it.
+    void rigaInModificaAllaRegistrazione()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        testata(f);
+        rigaScontata(f);
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("9"));
+        a.dialoghi.rispondi(ui::Risposta::No);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        verificaMessaggiRigaInModifica(a.dialoghi, true, QStringLiteral("Gestione Movimenti Magazzino"), true,
+                                       QStringLiteral("Inserimento effettuato correttamente "));
+        QCOMPARE(a.database.righe(QStringLiteral("SELECT Quantita FROM MovimentiMagazzino_Dettagli")),
+                 QStringList{"2.0"});
+        QCOMPARE(testoRiga(f, 0), QStringLiteral("VITE10|Vite zincata 10|2|7,28|10|10|10|14,57|N"));
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_1"))->text(), QStringLiteral("Modifica"));
     }
 
     // The second button asks before closing; No keeps everything.
