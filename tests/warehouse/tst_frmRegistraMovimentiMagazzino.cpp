@@ -280,6 +280,23 @@ private slots:
         QCOMPARE(casella(f, QStringLiteral("txtSconto_0"))->text(), QStringLiteral("12"));
     }
 
+    // The second button asks before closing; No keeps everything.
+    void annullaChiede()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        scrivi(f, QStringLiteral("txtNumeroDocumento"), QStringLiteral("12"));
+        a.dialoghi.rispondi(ui::Risposta::No);
+        premi(f, QStringLiteral("cmdDocumento_1"));
+        QCOMPARE(a.dialoghi.testi(), QStringList{"Vuoi annullare l'inserimento ?"});
+        QCOMPARE(a.dialoghi.messaggi[0].titolo, QStringLiteral("Gestione Movimenti Magazzino"));
+        QVERIFY(f->isVisible());
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroDocumento"))->text(), QStringLiteral("12"));
+        a.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDocumento_1"));
+        QVERIFY(!f->isVisible());
+    }
+
     // A line total beyond the range of an amount empties the computed fields, with the error shown
     // once while the line is typed. Lines whose totals together pass the range: the line that would
     // take them past it is refused, its fields kept, and never reaches the list nor the file.
@@ -391,23 +408,6 @@ private slots:
                  QStringList{"2.0"});
         QCOMPARE(testoRiga(f, 0), QStringLiteral("VITE10|Vite zincata 10|2|7,28|10|10|10|14,57|N"));
         QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_1"))->text(), QStringLiteral("Modifica"));
-    }
-
-    // The second button asks before closing; No keeps everything.
-    void annullaChiede()
-    {
-        AmbienteMagazzino a;
-        Finestra f(a);
-        scrivi(f, QStringLiteral("txtNumeroDocumento"), QStringLiteral("12"));
-        a.dialoghi.rispondi(ui::Risposta::No);
-        premi(f, QStringLiteral("cmdDocumento_1"));
-        QCOMPARE(a.dialoghi.testi(), QStringList{"Vuoi annullare l'inserimento ?"});
-        QCOMPARE(a.dialoghi.messaggi[0].titolo, QStringLiteral("Gestione Movimenti Magazzino"));
-        QVERIFY(f->isVisible());
-        QCOMPARE(casella(f, QStringLiteral("txtNumeroDocumento"))->text(), QStringLiteral("12"));
-        a.dialoghi.rispondi(ui::Risposta::Si);
-        premi(f, QStringLiteral("cmdDocumento_1"));
-        QVERIFY(!f->isVisible());
     }
 };
 
