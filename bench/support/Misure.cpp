@@ -297,6 +297,18 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
     return migliori;
 }
 
+QByteArray Confronto::figure() const
+{
+    return QStringLiteral("shown %1 ms  bare %2 ms  empty %3 ms  (shown - empty) / bare %4 (limit %5, headroom %6)")
+        .arg(mostrato, 0, 'f', 2)
+        .arg(nudo, 0, 'f', 2)
+        .arg(vuoto, 0, 'f', 2)
+        .arg(rapporto(), 0, 'f', 2)
+        .arg(limite, 0, 'f', 2)
+        .arg(margine(), 0, 'f', 2)
+        .toUtf8();
+}
+
 void clicSulNodo(QTreeView *albero, const QModelIndex &nodo)
 {
     albero->scrollTo(nodo);

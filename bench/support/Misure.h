@@ -2,6 +2,7 @@
 // What the benchmarks share: settings of their own, the input file left as it was, pick lists
 // timed up to the end of their first paint and confirmed then, and wall-clock times of measures
 // taken in turns.
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -107,6 +108,10 @@ struct Confronto {
     double limite = 2;
     double rapporto() const { return (mostrato - vuoto) / nudo; }
     bool entro() const { return mostrato <= limite * nudo + vuoto; }
+    // How many times the ratio fits in its limit.
+    double margine() const { return limite / rapporto(); }
+    // The three figures, the ratio, its limit and the headroom, on one line.
+    QByteArray figure() const;
 };
 
 // A node of a tree clicked with the mouse, as the user would: brought into view, pressed and
