@@ -38,13 +38,22 @@ void ColonnaTesti::aggiungi(QByteArrayView utf8)
         resto -= qui;
         m_lunghezza += quint32(qui);
     }
-    m_fine.push_back(m_lunghezza);
+    while (m_primaRigaDelBlocco.size() < std::size_t(m_lunghezza >> BitBlocco))
+        m_primaRigaDelBlocco.push_back(quint32(m_fineNelBlocco.size()));
+    m_fineNelBlocco.push_back(quint16(m_lunghezza & (Blocco - 1)));
+}
+
+quint32 ColonnaTesti::fineRiga(qsizetype riga) const
+{
+    const auto blocco = std::upper_bound(m_primaRigaDelBlocco.begin(), m_primaRigaDelBlocco.end(), quint32(riga)) -
+                        m_primaRigaDelBlocco.begin();
+    return (quint32(blocco) << BitBlocco) | m_fineNelBlocco[std::size_t(riga)];
 }
 
 QByteArrayView ColonnaTesti::byte(qsizetype riga, QByteArray &appoggio) const
 {
-    const quint32 inizio = riga > 0 ? m_fine[std::size_t(riga - 1)] : 0;
-    const quint32 fine = m_fine[std::size_t(riga)];
+    const quint32 inizio = riga > 0 ? fineRiga(riga - 1) : 0;
+    const quint32 fine = fineRiga(riga);
     if (inizio == fine)
         return QByteArrayView("", 0);
     const std::size_t primo = inizio >> BitBlocco;
@@ -71,7 +80,8 @@ void ColonnaTesti::svuota()
 {
     // Assigning {} would keep the vectors' room.
     decltype(m_blocchi)().swap(m_blocchi);
-    decltype(m_fine)().swap(m_fine);
+    decltype(m_fineNelBlocco)().swap(m_fineNelBlocco);
+    decltype(m_primaRigaDelBlocco)().swap(m_primaRigaDelBlocco);
     m_lunghezza = 0;
     m_capacitaUltimo = 0;
 }
