@@ -1,5 +1,6 @@
 #include "platform/ColonnaTesti.h"
 
+#include "platform/AllocatoreMappato.h"
 #include "platform/db/Confronto.h"
 
 #include <algorithm>
@@ -88,11 +89,16 @@ void ColonnaTesti::svuota()
 
 namespace {
 
+// A sort's keys and positions, given back to the system as soon as the sort is over.
+using TestoTemporaneo = std::basic_string<char, std::char_traits<char>, AllocatoreMappato<char>>;
+template<typename T>
+using VettoreTemporaneo = std::vector<T, AllocatoreMappato<T>>;
+
 // The text folded as the collation folds it (db::piegaTesto), its UTF-16 units written as bytes
 // whose order is theirs: each unit in UTF-8's way of writing a number (one byte for ASCII), so
 // that comparing the bytes compares the units, as the collation does, at half the room or less.
 // `piegato` is room to work in.
-void accodaChiave(QByteArrayView utf8, std::string &chiavi, QString &piegato)
+void accodaChiave(QByteArrayView utf8, TestoTemporaneo &chiavi, QString &piegato)
 {
     // ASCII, nearly every code and most descriptions, folds to its lower case in place.
     const std::size_t inizio = chiavi.size();
@@ -136,10 +142,10 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
         quint64 prefisso[2];
         int posizione;
     };
-    std::string chiavi;
+    TestoTemporaneo chiavi;
     chiavi.reserve(std::size_t(m_lunghezza) + 64);
-    std::vector<quint32> inizio(righe.size() + 1);
-    std::vector<Voce> voci(righe.size());
+    VettoreTemporaneo<quint32> inizio(righe.size() + 1);
+    VettoreTemporaneo<Voce> voci(righe.size());
     QByteArray appoggio;
     QString piegato;
     for (std::size_t k = 0; k < righe.size(); ++k) {
@@ -155,7 +161,7 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
     }
     inizio.back() = quint32(chiavi.size());
     auto chiave = [&](int k) {
-        return std::string_view(chiavi).substr(inizio[std::size_t(k)], inizio[std::size_t(k) + 1] - inizio[std::size_t(k)]);
+        return std::string_view(chiavi.data(), chiavi.size()).substr(inizio[std::size_t(k)], inizio[std::size_t(k) + 1] - inizio[std::size_t(k)]);
     };
     std::sort(voci.begin(), voci.end(), [&](const Voce &a, const Voce &b) {
         if (a.prefisso[0] != b.prefisso[0])
@@ -165,8 +171,8 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
         const int confronto = chiave(a.posizione).compare(chiave(b.posizione));
         return confronto != 0 ? confronto < 0 : a.posizione < b.posizione;
     });
-    std::vector<int> ordinate(righe.size());
+    // In place: the rows' memory stays where it is, none is left behind in the heap.
+    const VettoreTemporaneo<int> date(righe.begin(), righe.end());
     for (std::size_t k = 0; k < voci.size(); ++k)
-        ordinate[k] = righe[std::size_t(voci[k].posizione)];
-    righe = std::move(ordinate);
+        righe[k] = date[std::size_t(voci[k].posizione)];
 }
