@@ -141,6 +141,7 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
     struct Voce {
         quint64 prefisso[2];
         int posizione;
+        int riga; // in the room the alignment leaves anyway
     };
     TestoTemporaneo chiavi;
     chiavi.reserve(std::size_t(m_lunghezza) + 64);
@@ -158,6 +159,7 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
             parte = (c % 8 ? parte << 8 : 0) | (c < lunghezza ? quint8(chiavi[inizio[k] + c]) : 0u);
         }
         voce.posizione = int(k);
+        voce.riga = righe[k];
     }
     inizio.back() = quint32(chiavi.size());
     auto chiave = [&](int k) {
@@ -172,7 +174,6 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
         return confronto != 0 ? confronto < 0 : a.posizione < b.posizione;
     });
     // In place: the rows' memory stays where it is, none is left behind in the heap.
-    const VettoreTemporaneo<int> date(righe.begin(), righe.end());
     for (std::size_t k = 0; k < voci.size(); ++k)
-        righe[k] = date[std::size_t(voci[k].posizione)];
+        righe[k] = voci[k].riga;
 }
