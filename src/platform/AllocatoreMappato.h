@@ -25,7 +25,8 @@ struct AllocatoreMappato {
         const std::size_t byte = quanti * sizeof(T);
         if (byte < SogliaByte)
             return static_cast<T *>(::operator new(byte));
-        void *memoria = ::mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Its pages made at once, rather than one fault each as they are first written.
+        void *memoria = ::mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (memoria == MAP_FAILED)
             throw std::bad_alloc();
         return static_cast<T *>(memoria);
