@@ -22,11 +22,13 @@
 // fails.
 //
 // Memory, as the system sees it: the rise of the process's peak resident memory (VmHWM, nothing
-// handed back first) over the bare statement and from the main window shown up to the list's
-// first paint, in the same samples (medians). The program's own part, the list's rise less the bare statement's (the page
-// cache both fill alike), may be at most 20 MiB. And in one more fresh process, four openings in
-// a row: the peak after the fourth at most 1 MiB over the peak after the first, so that what an
-// opening takes is given back to the next one.
+// handed back first) over the bare statement, and from the main window shown up to the list's
+// first paint, in the same samples (medians). The program's own part, the list's rise less the
+// bare statement's (the page cache both fill alike), may be at most 20 MiB. And in one more fresh
+// process, four openings in a row: the peak they reach, less the bare statement's rise, at most
+// 20 MiB too (from the second opening on, the hidden list's view keeps its index of the rows and
+// the sort's keys come on top of it); and the peak after the fourth at most 1 MiB over the peak
+// after the second, so that what an opening takes is given back to the next one.
 //
 //   bench_prima_apertura <database.mdb> [samples]
 //
@@ -136,6 +138,11 @@ void stampa(const char *nome, const std::vector<double> &valori, const char *uni
     std::printf(")\n");
 }
 
+void stampaParteProprio(const char *nome, double mib)
+{
+    std::printf("  %-34s %9.1f MiB  (limit %.0f, headroom %.2f)\n", nome, mib, LimiteProprioMiB, LimiteProprioMiB / mib);
+}
+
 int principale(const misure::Argomenti &argomenti)
 {
     const int campioni = argomenti.prove;
@@ -159,22 +166,24 @@ int principale(const misure::Argomenti &argomenti)
     stampa("empty list opened", figura("vuoto", "ms"), "ms");
     std::printf("  %s\n", confronto.figure().constData());
 
-    const double proprio = misure::mediana(figura("elenco", "MiB")) - misure::mediana(figura("nudo", "MiB"));
+    const double nudo = misure::mediana(figura("nudo", "MiB"));
+    const double proprio = misure::mediana(figura("elenco", "MiB")) - nudo;
     std::printf("rise of the peak resident memory (VmHWM), MiB, median of %d samples\n", campioni);
     stampa("bare statement", figura("nudo", "MiB"), "MiB");
     stampa("pick list, up to its first paint", figura("elenco", "MiB"), "MiB");
-    std::printf("  the program's own part             %9.1f MiB  (limit %.0f, headroom %.2f)\n", proprio, LimiteProprioMiB,
-                LimiteProprioMiB / proprio);
+    stampaParteProprio("the program's own part", proprio);
     const std::vector<double> &picchi = memoria->at(QStringLiteral("memoria")).at(QStringLiteral("picco"));
-    const double crescita = picchi.back() - picchi.front();
+    const double proprioRipetuto = picchi.back() - nudo;
+    const double crescita = picchi.back() - picchi.at(1);
     std::printf("%d openings in one process\n", Aperture);
     stampa("peak rise after each", picchi, "MiB");
     stampa("opening times", memoria->at(QStringLiteral("memoria")).at(QStringLiteral("ms")), "ms");
-    std::printf("  the peak after the last over the first %5.1f MiB  (limit %.0f)\n", crescita, LimiteCrescitaMiB);
+    stampaParteProprio("the program's own part at the last", proprioRipetuto);
+    std::printf("  the peak after the last over the second %5.1f MiB  (limit %.0f)\n", crescita, LimiteCrescitaMiB);
     if (righeRicerca != righe)
         std::fprintf(stderr, "the search's statement gives %d rows, the bare one %d\n", righeRicerca, righe);
-    return misure::esito(confronto.entro() && proprio <= LimiteProprioMiB && crescita <= LimiteCrescitaMiB &&
-                             righeRicerca == righe,
+    return misure::esito(confronto.entro() && proprio <= LimiteProprioMiB && proprioRipetuto <= LimiteProprioMiB &&
+                             crescita <= LimiteCrescitaMiB && righeRicerca == righe,
                          argomenti.ingresso);
 }
 
