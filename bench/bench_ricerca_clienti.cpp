@@ -7,8 +7,9 @@
 // one row found at once) to twice its bare statement alone. Every search is judged: one twice as
 // slow fails wherever its ratio is over 1; a lookup that shows no list costs about its bare
 // statement (ratio about 1), so twice as slow lands on the limit itself. The time of the rows
-// stepped through without reading them is printed too. Times are wall-clock times, the best of the runs, the measures of a search taking turns so
-// that other work on the machine weighs on them alike.
+// stepped through without reading them is printed too. Times are wall-clock times, the best of
+// the runs, the measures of a search taking turns so that other work on the machine weighs on
+// them alike.
 //
 //   bench_ricerca_clienti <database.mdb> [runs] [filter]
 //     runs     default 7; the best run of each measure is printed
