@@ -375,11 +375,6 @@ double finoAlPrimoDisegno(const std::function<QWidget *()> &apri)
     return filtro.fine < 0 ? -1 : double(filtro.fine - inizio) / 1e6;
 }
 
-int elenchiDipinti()
-{
-    return dipinti;
-}
-
 void ultimoElencoVuoto()
 {
     FinestraSelezione *elenco = ultimoDipinto;

@@ -122,8 +122,6 @@ void clicSulNodo(QTreeView *albero, const QModelIndex &nodo);
 // and confirmed then: the empty side of a pick list's Confronto.
 void elencoVuoto(int colonne);
 
-// How many pick lists have painted: whether a search showed one.
-int elenchiDipinti();
 // The pick list painted last, kept hidden by the window it was made from, shown again with no
 // rows as a search shows it (emptied, its first row highlighted, modal) up to its first paint,
 // confirmed then and put aside again: the empty side of a search's Confronto, the same list the
