@@ -9,6 +9,7 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/money/FormatoImporti.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/ModelloElencoSelezione.h"
 #include "platform/ui/Twips.h"
@@ -28,11 +29,6 @@
 namespace {
 
 const QString Modulo = QStringLiteral("frmResoconto");
-
-QString importo(Valuta v)
-{
-    return modFunzioniComuni::FormattaValuta(QVariant::fromValue(v));
-}
 
 } // namespace
 
@@ -197,9 +193,9 @@ void frmResoconto::AggiornaElenco()
                               scadenzario::testiResoconto(riga));
     m_righe->pubblicaRighe();
     lblTotaleDocumenti->setText(QString::number(elenco.righe.size()));
-    lblTotaleImportoEuro->setText(importo(elenco.imponibile));
-    lblTotaleIVA->setText(importo(elenco.iva));
-    lblTotale->setText(importo(elenco.totale()));
+    lblTotaleImportoEuro->setText(importi::FormattaSomma(elenco.imponibile));
+    lblTotaleIVA->setText(importi::FormattaSomma(elenco.iva));
+    lblTotale->setText(importi::FormattaSomma(elenco.totale()));
     m_datiPresenti = true;
 }
 
