@@ -201,6 +201,9 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
             applicaVisibilita(c);
     });
     connect(m_elenco, &ElencoScadenze::colonnaNascostaCambiata, this, &GrigliaScadenze::applicaVisibilita);
+    // The columns' widths make the grid's own width.
+    connect(Griglia->horizontalHeader(), &QHeaderView::sectionResized, this, &QWidget::updateGeometry);
+    connect(Griglia->horizontalHeader(), &QHeaderView::sectionCountChanged, this, &QWidget::updateGeometry);
     setFocusProxy(Griglia);
 }
 
@@ -263,6 +266,11 @@ void GrigliaScadenze::setForeColor(const QColor &colore)
 void GrigliaScadenze::SetFocus()
 {
     Griglia->setFocus();
+}
+
+QSize GrigliaScadenze::sizeHint() const
+{
+    return ui::suggerimentoConColonne(this, QWidget::sizeHint(), Griglia);
 }
 
 void GrigliaScadenze::Command1_Click()
