@@ -45,27 +45,14 @@ RitornoAttivazione::RitornoAttivazione(QObject *genitore) : QObject(genitore), m
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool RitornoAttivazione::finestraDelProgramma(const QWidget *widget)
-{
-    if (!widget->isWindow())
-        return false;
-    switch (widget->windowType()) {
-    case Qt::Window:
-    case Qt::Dialog:
-    case Qt::Sheet:
-    case Qt::Tool:
-        return true;
-    default: // menus, combo lists, tooltips and the like take no activation of their own
-        return false;
-    }
-}
-
 bool RitornoAttivazione::eventFilter(QObject *oggetto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
     if ((tipo == QEvent::WindowActivate || tipo == QEvent::Hide) && oggetto->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(oggetto);
-        if (finestraDelProgramma(widget)) {
+        // Menus, combo lists and tooltips take no activation of their own; MDI children take it
+        // within their main window.
+        if (widget->isWindow() && RegistroFinestre::eFinestra(widget)) {
             if (tipo == QEvent::WindowActivate)
                 attivata(widget);
             else

@@ -31,7 +31,6 @@ private:
         QPointer<QMdiSubWindow> figlia;
     };
 
-    static bool finestraDelProgramma(const QWidget *widget);
     void attivata(QWidget *finestra);
     void nascosta(QWidget *finestra);
     static void restituisci(const Provenienza &provenienza);
