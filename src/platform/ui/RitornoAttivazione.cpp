@@ -11,14 +11,6 @@ namespace ui {
 
 namespace {
 
-QMdiSubWindow *figliaCheContiene(QWidget *widget)
-{
-    for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget())
-        if (auto *figlia = qobject_cast<QMdiSubWindow *>(w))
-            return figlia;
-    return nullptr;
-}
-
 bool puoPrendereIlFuoco(const QWidget *widget)
 {
     return widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
@@ -48,13 +40,15 @@ RitornoAttivazione::RitornoAttivazione(QObject *genitore) : QObject(genitore), m
 bool RitornoAttivazione::eventFilter(QObject *oggetto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if ((tipo == QEvent::WindowActivate || tipo == QEvent::Hide) && oggetto->isWidgetType()) {
+    if ((tipo == QEvent::WindowActivate || tipo == QEvent::Show || tipo == QEvent::Hide) && oggetto->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(oggetto);
         // Menus, combo lists and tooltips take no activation of their own; MDI children take it
         // within their main window.
         if (widget->isWindow() && RegistroFinestre::eFinestra(widget)) {
             if (tipo == QEvent::WindowActivate)
                 attivata(widget);
+            else if (tipo == QEvent::Show)
+                m_ultimaMostrata = widget;
             else
                 nascosta(widget);
         }
@@ -72,16 +66,15 @@ void RitornoAttivazione::attivata(QWidget *finestra)
     // The main window is below every other: it comes over none.
     if (!precedente || precedente == finestra || !precedente->isVisible() || (area && area->window() == finestra))
         return;
-    Provenienza provenienza{precedente, precedente->focusWidget(), figliaCheContiene(precedente->focusWidget())};
-    if (!provenienza.figlia && area && area->window() == precedente)
-        provenienza.figlia = area->activeSubWindow();
+    const Provenienza provenienza{precedente, precedente->focusWidget()};
     if (!m_provenienze.contains(finestra))
         connect(finestra, &QObject::destroyed, this, [this](QObject *distrutta) { m_provenienze.remove(distrutta); });
     m_provenienze.insert(finestra, provenienza);
 }
 
 // Only a window that had the activation gives it back (Qt takes it away as the window hides): one
-// the user has already left does not take the keyboard from where the user went.
+// the user has already left does not take the keyboard from where the user went, and one that
+// leaves a window shown after it in front (a print dialog its preview) leaves the activation to it.
 void RitornoAttivazione::nascosta(QWidget *finestra)
 {
     const auto trovata = m_provenienze.constFind(finestra);
@@ -92,6 +85,9 @@ void RitornoAttivazione::nascosta(QWidget *finestra)
     const QWidget *attiva = QApplication::activeWindow();
     if (attiva && attiva != finestra)
         return;
+    if (m_ultimaMostrata && m_ultimaMostrata != finestra && m_ultimaMostrata != provenienza.finestra &&
+        m_ultimaMostrata->isVisible())
+        return;
     restituisci(provenienza);
 }
 
@@ -100,14 +96,15 @@ void RitornoAttivazione::restituisci(const Provenienza &provenienza)
     QWidget *finestra = provenienza.finestra;
     if (!finestra || !finestra->isVisible())
         return;
+    // The child window active in the main window: the one the user was in, or one the program has
+    // opened meanwhile.
+    QMdiArea *area = RegistroFinestre::istanza().areaFigli();
+    QMdiSubWindow *figlia = area && area->window() == finestra ? area->currentSubWindow() : nullptr;
     QWidget *fuoco = provenienza.fuoco;
-    QMdiSubWindow *figlia = provenienza.figlia;
-    if (figlia && (!figlia->isVisible() || !figlia->mdiArea()))
-        figlia = nullptr;
     if (fuoco && (!puoPrendereIlFuoco(fuoco) || (figlia && !figlia->isAncestorOf(fuoco))))
         fuoco = nullptr;
     if (figlia) {
-        figlia->mdiArea()->setActiveSubWindow(figlia);
+        area->setActiveSubWindow(figlia);
         if (!fuoco)
             fuoco = controlloDellaFiglia(figlia);
     }

@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QMdiSubWindow;
 class QWidget;
 
 namespace ui {
@@ -28,14 +27,14 @@ private:
     struct Provenienza {
         QPointer<QWidget> finestra;
         QPointer<QWidget> fuoco;
-        QPointer<QMdiSubWindow> figlia;
     };
 
     void attivata(QWidget *finestra);
     void nascosta(QWidget *finestra);
     static void restituisci(const Provenienza &provenienza);
 
-    QPointer<QWidget> m_attiva; // the window active last
+    QPointer<QWidget> m_attiva;        // the window active last
+    QPointer<QWidget> m_ultimaMostrata; // the window shown last
     QHash<QObject *, Provenienza> m_provenienze;
 };
 
