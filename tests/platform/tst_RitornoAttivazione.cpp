@@ -18,6 +18,15 @@ bool attiva(QWidget *finestra)
     return QTest::qWaitFor([finestra] { return QApplication::activeWindow() == finestra; });
 }
 
+// A child window holding a box, made the active one.
+QMdiSubWindow *figlia(const FinestraPrincipale &principale, QLineEdit *casella)
+{
+    QMdiSubWindow *cornice = principale.area->addSubWindow(casella);
+    cornice->show();
+    principale.area->setActiveSubWindow(cornice);
+    return cornice;
+}
+
 } // namespace
 
 // A window that came over the others gives the activation back as it goes, to the window and the
@@ -27,15 +36,13 @@ class tst_RitornoAttivazione : public QObject
     Q_OBJECT
 
 private slots:
+    // The platform activates nothing once the dialog has gone (no window manager).
     void dialogoChiusoSenzaGestoreFinestre()
     {
         FinestraPrincipale principale;
-        auto *prima = new QLineEdit;
+        figlia(principale, new QLineEdit);
         auto *seconda = new QLineEdit;
-        principale.area->addSubWindow(prima)->show();
-        QMdiSubWindow *cornice = principale.area->addSubWindow(seconda);
-        cornice->show();
-        principale.area->setActiveSubWindow(cornice);
+        QMdiSubWindow *cornice = figlia(principale, seconda);
         QVERIFY(attiva(principale.finestra));
         seconda->setFocus();
         {
@@ -54,16 +61,14 @@ private slots:
     {
         FinestraPrincipale principale;
         auto *prima = new QLineEdit;
-        principale.area->addSubWindow(prima)->show();
+        figlia(principale, prima);
         QVERIFY(attiva(principale.finestra));
         prima->setFocus();
         QDialog dialogo(principale.finestra);
         dialogo.show();
         QVERIFY(attiva(&dialogo));
         auto *nuova = new QLineEdit;
-        QMdiSubWindow *cornice = principale.area->addSubWindow(nuova);
-        cornice->show();
-        principale.area->setActiveSubWindow(cornice);
+        QMdiSubWindow *cornice = figlia(principale, nuova);
         dialogo.hide();
         QVERIFY(attiva(principale.finestra));
         QCOMPARE(principale.area->activeSubWindow(), cornice);
