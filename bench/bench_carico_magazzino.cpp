@@ -37,7 +37,9 @@ void registra(magazzino::CaricoDaRegistrare &c)
         std::exit(2);
 }
 
-// The same rows written without the program's checks: the stock moved by SQL arithmetic.
+// The same rows written without the program's checks: the stock moved by SQL arithmetic. Where the
+// quantity loaded comes to 0 the quotient is NULL (SQLite's division by zero): the average stays, as
+// the program keeps it, rather than failing the column's NOT NULL.
 void scrittureNude(const magazzino::CaricoDaRegistrare &c)
 {
     db::Connection &conn = modMain::ConnessioneDB();
@@ -53,8 +55,8 @@ void scrittureNude(const magazzino::CaricoDaRegistrare &c)
         "PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, Aggiornato) VALUES (?, ?, ?, ?, ?, ?, 10, 0, 0, ?, 'S')"));
     auto articolo = conn.prepara(QStringLiteral(
         "UPDATE Articoli SET DataUltimoCarico = '2025-06-15', CostoUltimo = ?, Carico = Carico + ?, "
-        "Giacenza = Giacenza + ?, CaricoValore = CaricoValore + ?, CostoMedio = (CaricoValore + ?) / (Carico + ?) "
-        "WHERE CodiceMagazzino = ?"));
+        "Giacenza = Giacenza + ?, CaricoValore = CaricoValore + ?, "
+        "CostoMedio = COALESCE((CaricoValore + ?) / (Carico + ?), CostoMedio) WHERE CodiceMagazzino = ?"));
     for (const auto &r : c.righe) {
         riga.bindTutti({id, r.idArticolo, r.codice, r.descrizione, r.quantita.comeDouble(), r.prezzoScontato, r.totale});
         riga.esegui();
@@ -79,7 +81,7 @@ magazzino::CaricoDaRegistrare caricoModificato(qint64 id, int pezzi)
 }
 
 // The edit's statements bare: the header rewritten, the lines read, deleted and written again,
-// each article moved by the difference in SQL.
+// each article moved by the difference in SQL (the average kept where the quantity comes to 0).
 void modificaNuda(qint64 id, const magazzino::CaricoDaRegistrare &c)
 {
     db::Connection &conn = modMain::ConnessioneDB();
@@ -103,7 +105,8 @@ void modificaNuda(qint64 id, const magazzino::CaricoDaRegistrare &c)
         "PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, Aggiornato) VALUES (?, ?, ?, ?, ?, ?, 10, 0, 0, ?, 'S')"));
     auto articolo = conn.prepara(QStringLiteral(
         "UPDATE Articoli SET DataUltimoCarico = '2025-06-15', Carico = Carico + ?, Giacenza = Giacenza + ?, "
-        "CaricoValore = CaricoValore + ?, CostoMedio = (CaricoValore + ?) / (Carico + ?) WHERE CodiceMagazzino = ?"));
+        "CaricoValore = CaricoValore + ?, CostoMedio = COALESCE((CaricoValore + ?) / (Carico + ?), CostoMedio) "
+        "WHERE CodiceMagazzino = ?"));
     for (std::size_t i = 0; i < c.righe.size(); ++i) {
         const auto &r = c.righe[i];
         riga.bindTutti({id, r.idArticolo, r.codice, r.descrizione, r.quantita.comeDouble(), r.prezzoScontato, r.totale});

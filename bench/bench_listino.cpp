@@ -17,25 +17,21 @@
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on
 // settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a).
 #include "core/data/modMain.h"
-#include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
-#include "platform/report/VistaPagine.h"
 #include "printing/data/StampaListino.h"
 #include "printing/modStampe.h"
 #include "support/Misure.h"
+#include "support/PrimaPagina.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -44,6 +40,7 @@ constexpr double LimiteRapporto = 5.0;
 constexpr double LimiteRapportoAnteprima = 2.0;
 constexpr double LimiteAnteprimaMs = 1000.0;
 const QString Titolo = QStringLiteral("Listino di prova");
+const QString Layout = QStringLiteral("arptListinovb");
 
 double millisecondi(const QElapsedTimer &orologio)
 {
@@ -75,7 +72,7 @@ qint64 scriviTesto(const QString &file)
 // An instance of the layout of its own, beside the one the preview uses.
 report::Report &listinoPdf()
 {
-    static report::Report &listino = report::nuovaIstanza(QStringLiteral("arptListinovb"));
+    static report::Report &listino = report::nuovaIstanza(Layout);
     return listino;
 }
 
@@ -87,45 +84,9 @@ bool scriviPdf(const QString &file)
     return true;
 }
 
-// From `mostra` up to the end of the first paint of the pages of the layout's modeless preview,
-// which is then closed; -1 when no page was painted within 10 s.
-double primaPagina(const std::function<void()> &mostra)
-{
-    QElapsedTimer orologio;
-    orologio.start();
-    mostra();
-    report::FinestraAnteprima *finestra = report::layout(QStringLiteral("arptListinovb")).finestraAnteprima();
-    if (!finestra)
-        return -1;
-    double dipinta = -1;
-    QEventLoop attesa;
-    const auto collegamento = QObject::connect(finestra->vista(), &report::VistaPagine::pagineDipinte, &attesa, [&] {
-        if (dipinta < 0)
-            dipinta = millisecondi(orologio);
-        attesa.quit();
-    });
-    QTimer::singleShot(10000, &attesa, &QEventLoop::quit);
-    attesa.exec();
-    QObject::disconnect(collegamento);
-    finestra->close();
-    QCoreApplication::processEvents();
-    return dipinta;
-}
-
 double anteprima()
 {
-    return primaPagina([] { modStampe::StampaListino(Listino, 0, QString(), QString(), Titolo); });
-}
-
-// The same preview window of the same layout, with no rows.
-double anteprimaVuota()
-{
-    return primaPagina([] {
-        report::Report &listino = report::layout(QStringLiteral("arptListinovb"));
-        listino.ripristinaLayout();
-        listino.impostaDati({});
-        listino.mostraAnteprima(false);
-    });
+    return misure::primaPagina(Layout, [] { modStampe::StampaListino(Listino, 0, QString(), QString(), Titolo); });
 }
 
 } // namespace
@@ -164,7 +125,7 @@ int main(int argc, char **argv)
         pagine = scritto ? listinoPdf().contaPagine() : 0;
         listinoPdf().impostaDati({});
         const double c = anteprima();
-        const double d = anteprimaVuota();
+        const double d = misure::anteprimaVuota(Layout);
         if (righe <= 0 || pagine <= 0 || c < 0 || d < 0) {
             std::fprintf(stderr, "the price list did not print (rows %lld, pages %d, preview %.1f, empty %.1f)\n",
                          static_cast<long long>(righe), pagine, c, d);

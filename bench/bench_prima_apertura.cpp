@@ -1,62 +1,65 @@
 // The article pick list over every article the first time in a process, as the user meets it
 // after starting the program, and what it costs in memory.
 //
-// Time: each sample runs in a fresh process of this benchmark, with the database opened as the
-// program opens it and a window to search from shown; only then is one measure taken:
-//   query    the search's statement (every article) stepped through, its columns read as text;
-//   list     the article search with an empty text, up to the end of the pick list's first paint
-//            (then confirmed);
+// Each sample runs in a fresh process of this benchmark, with a window to search from shown (and in
+// those of the program, its main window too, its menu and status bar painted, as the program
+// shows it before the user can search); only then is one measure taken:
+//   bare     the statement the shell runs to read what the search reads: a connection of its own
+//            through the plain SQLCipher library, opened with the key and the page size and the
+//            program's page cache size, nothing of the program's registered (ConnessioneNuda),
+//            every article's ID, codes, descriptions and notes stepped through as text. The
+//            search's own statement (the code LIKE '%%', by the program's LIKE) cannot run there:
+//            the plain library would weigh the code's index, whose collation it lacks. Without
+//            the WHERE it reads the same rows, as every article has a code, and in the same
+//            order, as the program's LIKE is never turned into an index range: the table in key
+//            order;
+//   list     the article search with an empty text from the window, on the database opened as
+//            the program opens it, up to the end of the pick list's first paint (then confirmed);
 //   empty    the pick list shown with no rows, up to the end of its first paint.
 // So each pays what only a first time pays: the file's pages read and decrypted, the memory
 // faulted in, Qt's first layout and paint of a list. The three take turns, `samples` times each
-// (default 7), and their medians count: list <= 2 x query + empty.
+// (default 7), and their medians count: list <= 2 x bare + empty, so that the list twice as slow
+// fails.
 //
-// Memory: in one more fresh process, the resident memory (statm, after malloc_trim) with the window
-// to search from, the articles' pages already read (the search's statement stepped through once)
-// and a pick list opened empty (its code and fonts brought in), then with the list open at its
-// first paint, and after it is closed, four openings in a row. The list
-// may hold at most 20 MiB over that, open or kept by the program once closed (before malloc_trim),
-// and closing it must give back what opening took: the memory after the fourth closing at most
-// 1 MiB over the first.
+// Memory, as the system sees it: the rise of the process's peak resident memory (VmHWM, nothing
+// handed back first) over the bare statement, and from the main window shown up to the list's
+// first paint, in the same samples (medians). The program's own part, the list's rise less the
+// bare statement's (the page cache both fill alike), may be at most 20 MiB. And in one more fresh
+// process, four openings in a row: the peak they reach, less the bare statement's rise, at most
+// 20 MiB too (from the second opening on, the hidden list's view keeps its index of the rows and
+// the sort's keys come on top of it); and the peak after the fourth at most 1 MiB over the peak
+// after the second, so that what an opening takes is given back to the next one.
 //
 //   bench_prima_apertura <database.mdb> [samples]
 //
 // The database comes from bench_crea_database_grande; it is only read. Run it on an X server
 // (xvfb-run -a without a desktop).
+#include "app/MenuPrincipale.h"
 #include "articles/modRicercaArticolo.h"
+#include "core/data/ContestoProgramma.h"
 #include "core/data/modMain.h"
+#include "core/frmMain.h"
 #include "platform/db/Query.h"
+#include "support/ConnessioneNuda.h"
 #include "support/Misure.h"
 #include "support/ProcessiFreschi.h"
 
 #include <QApplication>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-constexpr double LimiteMemoriaMiB = 20;
+constexpr double LimiteRapporto = 2;
+constexpr double LimiteProprioMiB = 20;
 constexpr double LimiteCrescitaMiB = 1;
 constexpr int Aperture = 4;
 
-// Every article, its columns read as text, as any reader of them must.
-int queryNuda()
-{
-    auto query = modRicercaArticolo::PreparaRicerca(QString(), 0);
-    int righe = 0;
-    qsizetype caratteri = 0;
-    while (query.next()) {
-        caratteri += qsizetype(query.intero(0));
-        for (int colonna = 1; colonna <= 6; ++colonna)
-            caratteri += query.testo(colonna).size();
-        ++righe;
-    }
-    if (caratteri < 0)
-        std::puts("");
-    return righe;
-}
+const QString QueryNudaArticoli = QStringLiteral(
+    "SELECT IDArticolo, CodiceMagazzino, CodiceBarreFornitore, CodiceFornitore, DescrizionePrincipale, "
+    "DescrizioneSecondaria1, DescrizioneSecondaria2 FROM Articoli");
 
 // The search of every article from the window to search from, up to the list painted.
 double ricerca()
@@ -64,34 +67,62 @@ double ricerca()
     return misure::miglioriATurno(1, {[] { modRicercaArticolo::RicercaArticolo(QString(), 0, misure::finestraChiamante()); }})[0];
 }
 
-// In a fresh process: the one measure named.
+// The rows of the search's own statement.
+double righeDellaRicerca()
+{
+    auto query = modRicercaArticolo::PreparaRicerca(QString(), 0);
+    double righe = 0;
+    while (query.next())
+        ++righe;
+    return righe;
+}
+
+bool mostrata(QWidget *finestra)
+{
+    if (!QTest::qWaitForWindowExposed(finestra))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// In a fresh process: the bare statement.
+int campioneNudo(const QString &percorso)
+{
+    misure::ConnessioneNuda connessione(percorso);
+    if (!mostrata(misure::finestraChiamante()))
+        return 2;
+    const misure::CrescitaPicco picco;
+    qint64 righe = 0;
+    misure::riporta("ms", misure::miglioriATurno(1, {[&] { righe = connessione.leggi(QueryNudaArticoli); }})[0]);
+    misure::riporta("MiB", picco.MiB());
+    misure::riporta("righe", double(righe));
+    return 0;
+}
+
+// In a fresh process: the one measure of the program named.
 int campione(const QString &misura)
 {
-    QWidget *chiamante = misure::finestraChiamante();
-    if (!QTest::qWaitForWindowExposed(chiamante))
+    contesto().caricaDati();
+    const auto principale = std::make_unique<frmMain>(MenuPrincipale::Voci());
+    principale->resize(1200, 900);
+    principale->show();
+    if (!mostrata(principale.get()) || !mostrata(misure::finestraChiamante()))
         return 2;
-    QCoreApplication::processEvents();
-    if (misura == QLatin1String("query")) {
-        int righe = 0;
-        misure::riporta("ms", misure::miglioriATurno(1, {[&] { righe = queryNuda(); }})[0]);
-        misure::riporta("righe", righe);
-    } else if (misura == QLatin1String("elenco")) {
+    if (misura == QLatin1String("elenco")) {
+        const misure::CrescitaPicco picco;
+        double mib = 0;
+        misure::primaDellaConferma([&] { mib = picco.MiB(); });
         misure::riporta("ms", ricerca());
+        misure::primaDellaConferma({});
+        misure::riporta("MiB", mib);
+        misure::riporta("righe", righeDellaRicerca());
     } else if (misura == QLatin1String("vuoto")) {
         misure::riporta("ms", misure::miglioriATurno(1, {[] { misure::elencoVuoto(6); }})[0]);
     } else if (misura == QLatin1String("memoria")) {
-        misure::riporta("finestra", misure::memoriaResidenteMiB());
-        // What is not the rows': the articles' pages in the database's cache, and the code and
-        // fonts any pick list brings in.
-        queryNuda();
-        misure::elencoVuoto(6);
-        misure::riporta("base", misure::memoriaResidenteMiB());
+        const misure::CrescitaPicco picco;
         for (int apertura = 0; apertura < Aperture; ++apertura) {
-            misure::primaDellaConferma([] { misure::riporta("aperto", misure::memoriaResidenteMiB()); });
             misure::riporta("ms", ricerca());
-            misure::primaDellaConferma({});
-            misure::riporta("tenuto", misure::memoriaResidenteMiB(false));
-            misure::riporta("chiuso", misure::memoriaResidenteMiB());
+            misure::riporta("picco", picco.MiB());
         }
     } else {
         return 2;
@@ -107,45 +138,53 @@ void stampa(const char *nome, const std::vector<double> &valori, const char *uni
     std::printf(")\n");
 }
 
+void stampaParteProprio(const char *nome, double mib)
+{
+    std::printf("  %-34s %9.1f MiB  (limit %.0f, headroom %.2f)\n", nome, mib, LimiteProprioMiB, LimiteProprioMiB / mib);
+}
+
 int principale(const misure::Argomenti &argomenti)
 {
     const int campioni = argomenti.prove;
     const QStringList percorso{argomenti.percorso};
-    const auto tempi = misure::campioniFreschi(percorso, {QStringLiteral("query"), QStringLiteral("elenco"), QStringLiteral("vuoto")},
+    const auto tempi = misure::campioniFreschi(percorso, {QStringLiteral("nudo"), QStringLiteral("elenco"), QStringLiteral("vuoto")},
                                                campioni);
     const auto memoria = misure::campioniFreschi(percorso, {QStringLiteral("memoria")}, 1);
     if (!tempi || !memoria)
         return 2;
-    auto tempo = [&](const char *misura) { return tempi->at(QString::fromLatin1(misura)).at(QStringLiteral("ms")); };
-    const misure::Confronto confronto{misure::mediana(tempo("elenco")), misure::mediana(tempo("query")),
-                                      misure::mediana(tempo("vuoto"))};
-    const int righe = int(tempi->at(QStringLiteral("query")).at(QStringLiteral("righe")).front());
+    auto figura = [&](const char *misura, const char *nome) {
+        return tempi->at(QString::fromLatin1(misura)).at(QString::fromLatin1(nome));
+    };
+    const misure::Confronto confronto{misure::mediana(figura("elenco", "ms")), misure::mediana(figura("nudo", "ms")),
+                                      misure::mediana(figura("vuoto", "ms")), LimiteRapporto};
+    const int righe = int(figura("nudo", "righe").front());
+    const int righeRicerca = int(figura("elenco", "righe").front());
     std::printf("article pick list over %d articles, first opening in a fresh process, median of %d samples\n", righe,
                 campioni);
-    stampa("bare query", tempo("query"), "ms");
-    stampa("pick list opened", tempo("elenco"), "ms");
-    stampa("empty list opened", tempo("vuoto"), "ms");
-    std::printf("  (opened - empty) / bare %6.2f (limit 2.00)\n", confronto.rapporto());
+    stampa("bare statement, plain SQLCipher", figura("nudo", "ms"), "ms");
+    stampa("pick list opened", figura("elenco", "ms"), "ms");
+    stampa("empty list opened", figura("vuoto", "ms"), "ms");
+    std::printf("  %s\n", confronto.figure().constData());
 
-    const misure::Figure &m = memoria->at(QStringLiteral("memoria"));
-    const double base = m.at(QStringLiteral("base")).front();
-    const std::vector<double> &aperto = m.at(QStringLiteral("aperto"));
-    const std::vector<double> &tenuto = m.at(QStringLiteral("tenuto"));
-    const std::vector<double> &chiuso = m.at(QStringLiteral("chiuso"));
-    // Open, or kept by the program for its next list once closed.
-    const double costo = std::max(*std::max_element(aperto.begin(), aperto.end()),
-                                  *std::max_element(tenuto.begin(), tenuto.end())) - base;
-    const double crescita = chiuso.back() - chiuso.front();
-    std::printf("resident memory, MiB (after malloc_trim unless said), %d openings in one process\n", Aperture);
-    std::printf("  window shown                       %9.1f\n", m.at(QStringLiteral("finestra")).front());
-    std::printf("  pages read, an empty list opened   %9.1f\n", base);
-    stampa("list open, at its first paint", aperto, "MiB");
-    stampa("closed, before malloc_trim", tenuto, "MiB");
-    stampa("closed", chiuso, "MiB");
-    stampa("opening times", m.at(QStringLiteral("ms")), "ms");
-    std::printf("  the list open over the window      %9.1f MiB (limit %.0f)\n", costo, LimiteMemoriaMiB);
-    std::printf("  growth from the first closing      %9.1f MiB (limit %.0f)\n", crescita, LimiteCrescitaMiB);
-    return misure::esito(confronto.entro() && costo <= LimiteMemoriaMiB && crescita <= LimiteCrescitaMiB, argomenti.ingresso);
+    const double nudo = misure::mediana(figura("nudo", "MiB"));
+    const double proprio = misure::mediana(figura("elenco", "MiB")) - nudo;
+    std::printf("rise of the peak resident memory (VmHWM), MiB, median of %d samples\n", campioni);
+    stampa("bare statement", figura("nudo", "MiB"), "MiB");
+    stampa("pick list, up to its first paint", figura("elenco", "MiB"), "MiB");
+    stampaParteProprio("the program's own part", proprio);
+    const std::vector<double> &picchi = memoria->at(QStringLiteral("memoria")).at(QStringLiteral("picco"));
+    const double proprioRipetuto = picchi.back() - nudo;
+    const double crescita = picchi.back() - picchi.at(1);
+    std::printf("%d openings in one process\n", Aperture);
+    stampa("peak rise after each", picchi, "MiB");
+    stampa("opening times", memoria->at(QStringLiteral("memoria")).at(QStringLiteral("ms")), "ms");
+    stampaParteProprio("the program's own part at the last", proprioRipetuto);
+    std::printf("  the peak after the last over the second %5.1f MiB  (limit %.0f)\n", crescita, LimiteCrescitaMiB);
+    if (righeRicerca != righe)
+        std::fprintf(stderr, "the search's statement gives %d rows, the bare one %d\n", righeRicerca, righe);
+    return misure::esito(confronto.entro() && proprio <= LimiteProprioMiB && proprioRipetuto <= LimiteProprioMiB &&
+                             crescita <= LimiteCrescitaMiB && righeRicerca == righe,
+                         argomenti.ingresso);
 }
 
 } // namespace
@@ -155,6 +194,8 @@ int main(int argc, char **argv)
     return misure::eseguiConCampioniFreschi(
         argc, argv, "bench_prima_apertura",
         [&](const QString &misura) {
+            if (misura == QLatin1String("nudo"))
+                return campioneNudo(QString::fromLocal8Bit(argv[1]));
             if (misure::preparaRicerche(argc, argv, "usage: bench_prima_apertura <database.mdb> [samples]") == 0)
                 return 2;
             const int esito = campione(misura);

@@ -3,7 +3,10 @@
 //   bare query plus the refresh of a year without documents (limit: shown <= 2 x bare + empty);
 // - the print data of that summary and of the year's schedule (every box ticked), against their
 //   bare queries (limit 2);
-// - the first page of each preview shown and painted (limit 1 s each).
+// - each print as its button runs it (the selection read again, its print data made, the preview
+//   shown) up to the end of the first paint of its pages, against its bare query plus the same
+//   preview window shown with no rows (limit: shown <= 2 x bare + empty, so that a preview twice
+//   as slow to appear fails).
 //
 //   bench_resoconto <database.mdb> [runs]
 //
@@ -16,13 +19,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/interaction/DialogService.h"
-#include "platform/report/FinestraAnteprima.h"
-#include "platform/report/Report.h"
 #include "printing/modStampe.h"
 #include "schedule/data/Resoconto.h"
+#include "schedule/SelezioneDocumenti.h"
 #include "schedule/frmResoconto.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
+#include "support/PrimaPagina.h"
 #include "support/UltimoAnno.h"
 
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -49,15 +53,6 @@ int queryNuda(const archivio::QueryArchivio &q)
     if (somma == -1)
         std::puts("");
     return righe;
-}
-
-// The preview of a print shown and its first page painted.
-void anteprima(const modStampe::PreparazioneStampa &stampa)
-{
-    modStampe::MostraStampa(stampa);
-    report::FinestraAnteprima *finestra = report::layout(stampa.layout).finestraAnteprima();
-    QApplication::processEvents();
-    finestra->repaint();
 }
 
 } // namespace
@@ -97,27 +92,55 @@ int main(int argc, char **argv)
     tutte.giorni = 10;
     tutte.oggi = QDate::currentDate();
     std::optional<modStampe::PreparazioneStampa> stampaElenco, stampaScadenze;
+    const auto preparaElenco = [&] {
+        return scadenzario::PreparaElencoFatture(scadenzario::LeggiResoconto(modMain::ConnessioneDB(), finestra->Filtro()),
+                                                 QStringLiteral("Intero anno"), anno);
+    };
+    const auto preparaScadenze = [&] {
+        return scadenzario::PreparaStampaScadenzario(scadenzario::LeggiScadenze(modMain::ConnessioneDB(), tutte),
+                                                     QStringLiteral("Intero anno"), QStringLiteral("Tutti i Clienti"),
+                                                     QStringLiteral("Tutti i Registri"));
+    };
+    // The print as its button runs it, up to the first page painted.
+    const auto anteprima = [&](const QString &layout, const std::function<modStampe::PreparazioneStampa()> &prepara) {
+        return misure::primaPagina(layout, [&] {
+            scadenzario::StampaSelezione(true, prepara, QStringLiteral("bench_resoconto"), finestra.get());
+        });
+    };
+    const QString layoutElenco = preparaElenco().layout, layoutScadenze = preparaScadenze().layout;
+    // A preview times itself, up to its pages painted: the summary's, its empty one, the
+    // schedule's, its empty one.
+    std::vector<double> anteprime[4];
 
     const std::vector<std::function<void()>> misure{
         [&] { righeNude = queryNuda(scadenzario::queryResoconto(finestra->Filtro())); },
         [&] { righeMostrate = refresh(annoPieno); },
         [&] { refresh(QStringLiteral("1900")); },
-        [&] {
-            stampaElenco = scadenzario::PreparaElencoFatture(
-                scadenzario::LeggiResoconto(modMain::ConnessioneDB(), finestra->Filtro()), QStringLiteral("Intero anno"), anno);
-        },
+        [&] { stampaElenco = preparaElenco(); },
         [&] { righeScadenzeNude = queryNuda(scadenzario::queryScadenze(tutte)); },
         [&] {
-            const auto elenco = scadenzario::LeggiScadenze(modMain::ConnessioneDB(), tutte);
-            righeScadenze = int(elenco.righe.size());
-            stampaScadenze = scadenzario::PreparaStampaScadenzario(elenco, QStringLiteral("Intero anno"),
-                                                                   QStringLiteral("Tutti i Clienti"), QStringLiteral("Tutti i Registri"));
+            stampaScadenze = preparaScadenze();
+            righeScadenze = int(stampaScadenze->dati.principale.righe());
         },
-        [&] { anteprima(*stampaElenco); },
-        [&] { anteprima(*stampaScadenze); },
+        [&] { anteprime[0].push_back(anteprima(layoutElenco, preparaElenco)); },
+        [&] { anteprime[1].push_back(misure::anteprimaVuota(layoutElenco)); },
+        [&] { anteprime[2].push_back(anteprima(layoutScadenze, preparaScadenze)); },
+        [&] { anteprime[3].push_back(misure::anteprimaVuota(layoutScadenze)); },
     };
     misure::miglioriATurno(1, misure); // warms the caches
+    for (std::vector<double> &tempi : anteprime)
+        tempi.clear();
     const std::vector<double> m = misure::miglioriATurno(argomenti->prove, misure);
+    double migliori[4];
+    for (int i = 0; i < 4; ++i) {
+        migliori[i] = *std::min_element(anteprime[i].begin(), anteprime[i].end());
+        if (migliori[i] < 0) { // -1: a run that did not paint
+            std::fprintf(stderr, "a preview did not paint its pages within 10 s\n");
+            return 2;
+        }
+    }
+    const misure::Confronto anteprimaElenco{migliori[0], m[0], migliori[1]};
+    const misure::Confronto anteprimaScadenze{migliori[2], m[4], migliori[3]};
 
     std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, argomenti->prove);
     const double limiteLista = 2 * m[0] + m[2];
@@ -126,8 +149,12 @@ int main(int argc, char **argv)
     std::printf("  summary print data: %8.2f ms  bare query %8.2f ms  ratio %5.2f (limit 2.00)\n", m[3], m[0], m[3] / m[0]);
     std::printf("  schedule print data: %d rows %8.2f ms  bare query %8.2f ms  ratio %5.2f (limit 2.00)\n", righeScadenze, m[5],
                 m[4], m[5] / m[4]);
-    std::printf("  first page of the summary preview %8.2f ms, of the schedule preview %8.2f ms (limit 1000)\n", m[6], m[7]);
-    bool entro = m[1] <= limiteLista && m[3] <= 2 * m[0] && m[5] <= 2 * m[4] && m[6] <= 1000 && m[7] <= 1000;
+    std::printf("  the summary's print up to its first page, against its bare query and the preview empty:\n    %s\n",
+                anteprimaElenco.figure().constData());
+    std::printf("  the schedule's print up to its first page, against its bare query and the preview empty:\n    %s\n",
+                anteprimaScadenze.figure().constData());
+    bool entro = m[1] <= limiteLista && m[3] <= 2 * m[0] && m[5] <= 2 * m[4] && anteprimaElenco.entro() &&
+                 anteprimaScadenze.entro();
     if (righeMostrate != righeNude || righeScadenze != righeScadenzeNude) {
         std::fprintf(stderr, "rows shown %d/%d, bare %d/%d\n", righeMostrate, righeScadenze, righeNude, righeScadenzeNude);
         entro = false;

@@ -1,12 +1,17 @@
 // Speed of the article search on the large database: each search kind, with the article pick list
 // filled, sorted, shown and painted for every matching row, timed up to the end of its first paint
 // (then confirmed and released), against the bare statement: its rows stepped through with the
-// listed columns read as text, as any reader of them must, plus the pick list shown with no rows. The time of the rows stepped through
-// without reading them is printed too.
+// listed columns read as text, as any reader of them must. A search that shows a list is held to
+// twice that plus the same pick list (the one its window keeps between searches) shown again with
+// no rows; a lookup that shows none (no row, or the one row found at once) to twice its bare
+// statement alone. Every search is judged: one twice as slow fails wherever its ratio is over 1;
+// a lookup that shows no list costs about its bare statement (ratio about 1), so twice as slow
+// lands on the limit itself. The time of the rows stepped through without reading them is printed
+// too.
 //
 //   bench_ricerca_articolo <database.mdb> [runs]
-//     runs     default 7; the three measures take turns, and the best wall-clock time of each is
-//              printed, so that other work on the machine weighs on them alike
+//     runs     default 7; the measures of a search take turns, and the best wall-clock time of
+//              each is printed, so that other work on the machine weighs on them alike
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on
 // settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a without a
@@ -18,7 +23,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -69,22 +73,17 @@ int main(int argc, char **argv)
         {QStringLiteral("any other kind (every article)"), QString(), 9},
     };
 
-    // What making the pick list appear costs with no rows, whatever the search: measured once, with
-    // the searches' turns, below.
-    misure::elencoVuoto(6);
-    const double vuoto = misure::miglioriATurno(prove, {[] { misure::elencoVuoto(6); }})[0];
-    std::printf("the pick list shown with no rows: %.2f ms\n", vuoto);
-    std::printf("%-44s %8s %9s %10s %11s %7s\n", "search", "rows", "step ms", "query ms", "search ms", "ratio");
-    double peggiore = 0;
+    misure::stampaIntestazioneRicerche();
+    bool entro = true;
     qsizetype caratteri = 0; // used, so the reads are not optimised away
     for (const Ricerca &ricerca : ricerche) {
-        qint64 righe = 0;
         qint32 risultato = 0;
         auto passi = [&] {
             auto query = modRicercaArticolo::PreparaRicerca(ricerca.chiave, ricerca.campo);
-            righe = 0;
+            qint64 righe = 0;
             while (query.next())
                 ++righe;
+            return righe;
         };
         auto lettura = [&] {
             auto query = modRicercaArticolo::PreparaRicerca(ricerca.chiave, ricerca.campo);
@@ -95,20 +94,15 @@ int main(int argc, char **argv)
             }
         };
         auto cerca = [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo, misure::finestraChiamante()); };
-        // One run each warms the caches.
-        passi();
-        lettura();
-        cerca();
-        const std::vector<double> migliori = misure::miglioriATurno(prove, {passi, lettura, cerca});
-        const double soloPassi = migliori[0], nudo = migliori[1], completo = migliori[2];
-        const misure::Confronto confronto{completo, nudo, vuoto};
-        const double rapporto = confronto.rapporto();
-        peggiore = std::max(peggiore, rapporto);
-        std::printf("%-44s %8lld %9.2f %10.2f %11.2f %7.2f%s\n", qPrintable(ricerca.descrizione),
-                    static_cast<long long>(righe), soloPassi, nudo, completo, rapporto,
-                    righe > 1 && risultato < 0 ? "  (no row chosen!)" : "");
+        const misure::EsitoRicerca esito = misure::misuraRicerca(prove, passi, lettura, cerca);
+        misure::stampaRicerca(ricerca.descrizione, esito);
+        if (esito.righe > 1 && risultato < 0) {
+            std::printf("  no row chosen!\n");
+            entro = false;
+        }
+        entro = entro && esito.confronto.entro();
     }
-    std::printf("worst ratio (search - empty list) / query %.2f (limit 2.00)%s\n", peggiore, caratteri < 0 ? " " : "");
+    std::printf("every search %s its limit%s\n", entro ? "within" : "NOT within", caratteri < 0 ? " " : "");
     modMain::ChiudiConnessione();
-    return misure::esito(peggiore <= 2.0, ingresso);
+    return misure::esito(entro, ingresso);
 }

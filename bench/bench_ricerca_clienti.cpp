@@ -2,10 +2,14 @@
 // each search, with the record pick list filled, sorted, shown and painted for every matching row,
 // timed up to the end of its first paint (then confirmed and released), against the bare
 // statement: its rows stepped through with the listed columns read as text, as any reader of them
-// must, plus the pick list shown with no rows (ratio (search - empty) / query, limit 2). The time
-// of the rows stepped through without reading them is printed too, with the ratio to it. Times
-// are wall-clock times, the best of the runs, the measures taking turns so that other work on the
-// machine weighs on them alike.
+// must. A search that shows a list is held to twice that plus the same pick list (the one its
+// window keeps between searches) shown again with no rows; a lookup that shows none (no row, or the
+// one row found at once) to twice its bare statement alone. Every search is judged: one twice as
+// slow fails wherever its ratio is over 1; a lookup that shows no list costs about its bare
+// statement (ratio about 1), so twice as slow lands on the limit itself. The time of the rows
+// stepped through without reading them is printed too. Times are wall-clock times, the best of
+// the runs, the measures of a search taking turns so that other work on the machine weighs on
+// them alike.
 //
 //   bench_ricerca_clienti <database.mdb> [runs] [filter]
 //     runs     default 7; the best run of each measure is printed
@@ -22,7 +26,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
@@ -76,22 +79,17 @@ int main(int argc, char **argv)
     aggiungi("province begins with M", comuni(QStringLiteral("M"), modRicercaComuni::CampoProvincia));
     aggiungi("postcode begins with 2", comuni(QStringLiteral("2"), modRicercaComuni::CampoCap));
 
-    // What making the pick list appear costs with no rows, whatever the search.
-    misure::elencoVuoto(4);
-    const double vuoto = misure::miglioriATurno(prove, {[] { misure::elencoVuoto(4); }})[0];
-    std::printf("the pick list shown with no rows: %.2f ms\n", vuoto);
-    std::printf("%-36s %7s %10s %10s %10s %7s %7s\n", "search", "rows", "step ms", "query ms", "search ms", "ratio",
-                "/step");
-    double peggiore = 0;
+    misure::stampaIntestazioneRicerche();
+    bool entro = true;
     for (const Caso &caso : casi) {
         if (!QString::fromUtf8(caso.descrizione).contains(filtro))
             continue;
-        qint64 righe = 0;
-        auto passo = [&] {
+        auto passi = [&] {
             auto query = caso.prepara();
-            righe = 0;
+            qint64 righe = 0;
             while (query.next())
                 ++righe;
+            return righe;
         };
         auto lettura = [&] {
             auto query = caso.prepara();
@@ -105,18 +103,15 @@ int main(int argc, char **argv)
         };
         qint32 risultato = 0;
         auto cerca = [&] { risultato = caso.cerca(); };
-        // One run each warms the caches.
-        passo();
-        lettura();
-        cerca();
-        const std::vector<double> migliori = misure::miglioriATurno(prove, {passo, lettura, cerca});
-        const double passi = migliori[0], nudo = migliori[1], ricerca = migliori[2];
-        const double rapporto = misure::Confronto{ricerca, nudo, vuoto}.rapporto();
-        peggiore = std::max(peggiore, rapporto);
-        std::printf("%-36s %7lld %10.2f %10.2f %10.2f %7.2f %7.2f%s\n", caso.descrizione, static_cast<long long>(righe), passi,
-                    nudo, ricerca, rapporto, ricerca / passi, risultato == -2 ? "  (no row chosen!)" : "");
+        const misure::EsitoRicerca esito = misure::misuraRicerca(prove, passi, lettura, cerca);
+        misure::stampaRicerca(QString::fromUtf8(caso.descrizione), esito);
+        if (esito.righe > 1 && risultato == -2) {
+            std::printf("  no row chosen!\n");
+            entro = false;
+        }
+        entro = entro && esito.confronto.entro();
     }
-    std::printf("worst ratio (search - empty list) / query %.2f (limit 2.00)\n", peggiore);
+    std::printf("every search %s its limit\n", entro ? "within" : "NOT within");
     modMain::ChiudiConnessione();
-    return misure::esito(peggiore <= 2.0, ingresso);
+    return misure::esito(entro, ingresso);
 }

@@ -1,6 +1,11 @@
 // Measures the payment schedule on a large database:
-// - start-up, from opening the file to the main window shown, first activated and painted, with the
-//   due-date alarm on against the same with it off (limit 1.5); then the alarm's own window, which
+// - start-up, from opening the file to the main window shown, first activated and painted (the
+//   splash's fixed second left out), with the alarm off against its own anchor: the statements the
+//   start-up runs, recorded as it runs them and run again bare through the plain SQLCipher library
+//   on a connection of its own, opened with the key and the page size (ConnessioneNuda), plus a
+//   bare Qt main window of the same size shown, activated and painted (limit: start-up <= 2 x bare
+//   statements + bare window, so that a start-up twice as slow fails); and with the due-date alarm
+//   on against the same with it off (limit 1.5); then the alarm's own window, which
 //   lists what falls due and shows only when it lists something, from the main window painted to
 //   the alarm's window painted (the same start-up run to its end without the alarm taken off),
 //   against twice the alarm's bare query on the file just opened plus
@@ -25,6 +30,8 @@
 #include "platform/ui/AperturaFinestre.h"
 #include "schedule/data/Scadenzario.h"
 #include "schedule/frmScadenze.h"
+#include "support/ConnessioneNuda.h"
+#include "support/IstruzioniRegistrate.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 #include "support/UltimoAnno.h"
@@ -34,6 +41,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
@@ -108,13 +116,37 @@ int main(int argc, char **argv)
         return principale;
     };
     std::unique_ptr<frmMain> aperta;
+    std::unique_ptr<QMainWindow> nuda;
     const auto chiudi = [&] {
         if (aperta) {
             aperta->areaFinestre()->closeAllSubWindows();
             aperta.reset();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
         }
+        nuda.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+    // The start-up's anchor: its statements run bare, and a bare main window made to appear as the
+    // start-up makes its own.
+    const QStringList istruzioniAvvio = misure::istruzioniDi([&] { aperta = avvio(false, false); });
+    chiudi();
+    int istruzioniNude = 0;
+    const auto avvioNudo = [&] {
+        misure::ConnessioneNuda connessione(percorso);
+        istruzioniNude = 0;
+        for (const QString &istruzione : istruzioniAvvio) {
+            if (istruzione.startsWith(QLatin1String("PRAGMA cipher"))) // the page size: given as the connection opened
+                continue;
+            connessione.leggi(istruzione);
+            ++istruzioniNude;
+        }
+    };
+    const auto finestraNuda = [&] {
+        nuda = std::make_unique<QMainWindow>();
+        nuda->resize(1200, 900);
+        nuda->show();
+        QApplication::setActiveWindow(nuda.get());
+        nuda->repaint();
     };
     // What the alarm lists, as the window fills its filter for the working year.
     const scadenzario::FiltroScadenze filtroAllarme = frmScadenze().Filtro();
@@ -161,12 +193,18 @@ int main(int argc, char **argv)
          }},
         {chiudi, [&] { righeMostrate = refresh(annoPieno); }},
         {chiudi, [&] { refresh(QStringLiteral("1900")); }},
+        {chiudi, avvioNudo},
+        {chiudi, finestraNuda},
     };
     misure::miglioriATurno(1, misure); // warms the caches
     const std::vector<double> m = misure::miglioriATurno(argomenti->prove, misure);
     chiudi();
 
     std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, argomenti->prove);
+    const misure::Confronto avvioAncorato{m[0], m[9], m[10]};
+    std::printf("  start-up to the main window painted, against its %d statements bare and a bare main window:\n"
+                "    %s\n",
+                istruzioniNude, avvioAncorato.figure().constData());
     const double rapportoAvvio = m[1] / m[0];
     std::printf("  start-up to the main window painted: alarm off %8.2f ms  alarm on %8.2f ms  ratio %5.2f (limit 1.50)\n",
                 m[0], m[1], rapportoAvvio);
@@ -180,7 +218,7 @@ int main(int argc, char **argv)
     std::printf("  schedule, every box ticked: %d rows  bare query %8.2f ms  shown %8.2f ms  empty %8.2f ms"
                 "  limit %8.2f ms  ratio %5.2f (limit 1.00)\n",
                 righeMostrate, m[6], m[7], m[8], limite, m[7] / limite);
-    bool entro = rapportoAvvio <= 1.5 && allarme <= limiteAllarme && m[7] <= limite;
+    bool entro = avvioAncorato.entro() && rapportoAvvio <= 1.5 && allarme <= limiteAllarme && m[7] <= limite;
     if (righeMostrate != righeNude || elencateAllarme != QString::number(righeAllarmeNude)) {
         std::fprintf(stderr, "the grids show %d and %s rows, the queries give %d and %d\n", righeMostrate,
                      qPrintable(elencateAllarme), righeNude, righeAllarmeNude);

@@ -53,6 +53,10 @@ QElapsedTimer &orologio()
 // while none has since the measure began.
 qint64 fineDisegno = -1;
 
+// The pick lists painted so far, and the last of them.
+int dipinti = 0;
+QPointer<FinestraSelezione> ultimoDipinto;
+
 std::function<void()> &azionePrimaDellaConferma()
 {
     static std::function<void()> azione;
@@ -86,6 +90,8 @@ protected:
         } else if (evento->type() == QEvent::Paint && m_vista && oggetto == m_vista) {
             m_dipinge = m_vista;
             m_vista = nullptr;
+            ++dipinti;
+            ultimoDipinto = m_elenco;
             QTimer::singleShot(0, m_elenco, [elenco = m_elenco] {
                 if (azionePrimaDellaConferma())
                     azionePrimaDellaConferma()();
@@ -297,6 +303,18 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
     return migliori;
 }
 
+QByteArray Confronto::figure() const
+{
+    return QStringLiteral("shown %1 ms  bare %2 ms  empty %3 ms  (shown - empty) / bare %4 (limit %5, headroom %6)")
+        .arg(mostrato, 0, 'f', 2)
+        .arg(nudo, 0, 'f', 2)
+        .arg(vuoto, 0, 'f', 2)
+        .arg(rapporto(), 0, 'f', 2)
+        .arg(limite, 0, 'f', 2)
+        .arg(margine(), 0, 'f', 2)
+        .toUtf8();
+}
+
 void clicSulNodo(QTreeView *albero, const QModelIndex &nodo)
 {
     albero->scrollTo(nodo);
@@ -355,6 +373,52 @@ double finoAlPrimoDisegno(const std::function<QWidget *()> &apri)
     attesa.exec();
     QCoreApplication::instance()->removeEventFilter(&filtro);
     return filtro.fine < 0 ? -1 : double(filtro.fine - inizio) / 1e6;
+}
+
+void ultimoElencoVuoto()
+{
+    FinestraSelezione *elenco = ultimoDipinto;
+    if (!elenco) {
+        std::fprintf(stderr, "no pick list to show empty\n");
+        std::exit(2);
+    }
+    elenco->ricomincia();
+    elenco->evidenziaPrimaRiga();
+    elenco->exec();
+    elenco->accantona();
+}
+
+EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, const std::function<void()> &lettura,
+                           const std::function<void()> &cerca)
+{
+    EsitoRicerca esito;
+    esito.righe = passi();
+    lettura();
+    const int prima = dipinti;
+    cerca();
+    esito.conElenco = dipinti > prima;
+    std::vector<std::function<void()>> turni{[&] { esito.righe = passi(); }, lettura, cerca};
+    if (esito.conElenco)
+        turni.push_back(ultimoElencoVuoto);
+    const std::vector<double> migliori = miglioriATurno(prove, turni);
+    esito.passi = migliori[0];
+    esito.confronto = {migliori[2], migliori[1], esito.conElenco ? migliori[3] : 0};
+    return esito;
+}
+
+void stampaIntestazioneRicerche()
+{
+    std::printf("%-44s %7s %8s %8s %9s %8s %6s %5s %8s\n", "search (best of the runs, ms)", "rows", "step", "bare",
+                "shown", "empty", "ratio", "limit", "headroom");
+}
+
+void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito)
+{
+    const Confronto &c = esito.confronto;
+    const QByteArray vuoto = esito.conElenco ? QByteArray::number(c.vuoto, 'f', 2) : QByteArrayLiteral("no list");
+    std::printf("%-44s %7lld %8.2f %8.2f %9.2f %8s %6.2f %5.2f %8.2f%s\n", qPrintable(descrizione),
+                static_cast<long long>(esito.righe), esito.passi, c.nudo, c.mostrato, vuoto.constData(), c.rapporto(), c.limite,
+                c.margine(), c.entro() ? "" : "  OVER");
 }
 
 void elencoVuoto(int colonne)

@@ -2,6 +2,7 @@
 // What the benchmarks share: settings of their own, the input file left as it was, pick lists
 // timed up to the end of their first paint and confirmed then, and wall-clock times of measures
 // taken in turns.
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -107,6 +108,10 @@ struct Confronto {
     double limite = 2;
     double rapporto() const { return (mostrato - vuoto) / nudo; }
     bool entro() const { return mostrato <= limite * nudo + vuoto; }
+    // How many times the ratio fits in its limit.
+    double margine() const { return limite / rapporto(); }
+    // The three figures, the ratio, its limit and the headroom, on one line.
+    QByteArray figure() const;
 };
 
 // A node of a tree clicked with the mouse, as the user would: brought into view, pressed and
@@ -116,6 +121,30 @@ void clicSulNodo(QTreeView *albero, const QModelIndex &nodo);
 // The record pick list with `colonne` columns and no rows, shown modally up to its first paint
 // and confirmed then: the empty side of a pick list's Confronto.
 void elencoVuoto(int colonne);
+
+// The pick list painted last, kept hidden by the window it was made from, shown again with no
+// rows as a search shows it (emptied, its first row highlighted, modal) up to its first paint,
+// confirmed then and put aside again: the empty side of a search's Confronto, the same list the
+// search shows.
+void ultimoElencoVuoto();
+
+// A search of a search benchmark, measured in turns with its bare statement and, when it shows a
+// pick list, with the same list shown empty: held to shown <= 2 x bare + empty, or to twice its
+// bare statement alone when it shows no list (no row, or the one row found at once).
+struct EsitoRicerca {
+    qint64 righe = 0;   // the rows of its statement
+    double passi = 0;   // its statement stepped through, nothing read
+    bool conElenco = false;
+    Confronto confronto{};
+};
+// `passi` steps through the statement and gives its rows; `lettura` steps through it reading the
+// columns the list shows, as text (the bare statement); `cerca` runs the search up to its list
+// painted. One run of each warms the caches first.
+EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, const std::function<void()> &lettura,
+                           const std::function<void()> &cerca);
+// The heading of the table of searches, and a search's row.
+void stampaIntestazioneRicerche();
+void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito);
 
 // Done once a pick list has painted, right before it is confirmed, while it holds its rows
 // (what it costs in memory is looked at then); nothing when empty.

@@ -1,16 +1,12 @@
 #include "support/ProcessiFreschi.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace misure {
 
@@ -82,21 +78,37 @@ int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std:
     return misura.isEmpty() ? principale(*argomenti) : campione(misura);
 }
 
-double memoriaResidenteMiB(bool restituisci)
+namespace {
+
+// A figure of /proc/self/status ("VmRSS", "VmHWM") in MiB; -1 when it cannot be read.
+double statoProcessoMiB(const char *voce)
 {
-#if defined(__GLIBC__)
-    if (restituisci)
-        malloc_trim(0);
-#else
-    Q_UNUSED(restituisci)
-#endif
-    std::FILE *statm = std::fopen("/proc/self/statm", "r");
-    if (!statm)
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
-    long totale = 0, residente = 0;
-    const bool letto = std::fscanf(statm, "%ld %ld", &totale, &residente) == 2;
-    std::fclose(statm);
-    return letto ? double(residente) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
+    const QByteArray prefisso = QByteArray(voce) + ':';
+    for (const QByteArray &riga : stato.readAll().split('\n'))
+        if (riga.startsWith(prefisso))
+            return riga.mid(prefisso.size()).trimmed().split(' ').front().toDouble() / 1024.0; // kB
+    return -1;
+}
+
+} // namespace
+
+CrescitaPicco::CrescitaPicco()
+{
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    if (!azzera.open(QIODevice::WriteOnly) || azzera.write("5") != 1) {
+        std::fprintf(stderr, "cannot set back the peak of resident memory (/proc/self/clear_refs)\n");
+        std::exit(2);
+    }
+    azzera.close();
+    m_inizio = statoProcessoMiB("VmRSS");
+}
+
+double CrescitaPicco::MiB() const
+{
+    return statoProcessoMiB("VmHWM") - m_inizio;
 }
 
 } // namespace misure

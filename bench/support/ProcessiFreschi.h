@@ -39,9 +39,18 @@ double mediana(std::vector<double> valori);
 int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
                              const std::function<int(const Argomenti &)> &principale);
 
-// The process's resident memory in MiB (/proc/self/statm), after the C library has given back to
-// the system what is free (malloc_trim) when `restituisci`: the program keeps freed blocks for its
-// next list, which are not what a list holds.
-double memoriaResidenteMiB(bool restituisci = true);
+// How much the process's peak resident memory (VmHWM) rises over a span of work, as the system sees
+// it: the peak is set back to what the process holds when the span begins (clear_refs), and
+// nothing is handed back to the system before it is read.
+class CrescitaPicco
+{
+public:
+    CrescitaPicco();
+    // The peak since the start less what the process held then, in MiB.
+    double MiB() const;
+
+private:
+    double m_inizio;
+};
 
 } // namespace misure

@@ -1,6 +1,7 @@
 #include "archive/EditorDocumento.h"
 
 #include "core/FiltroTastiCampo.h"
+#include "core/RigaInSospeso.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modArray.h"
 #include "core/data/modFunzioniComuni.h"
@@ -91,7 +92,7 @@ void EditorDocumento::cmdDocumento_Click(int Index)
     case 0:
         if (!m_inModifica)
             AttivaModifica();
-        else if (registraModifiche())
+        else if (RigaInSospesoRisolta(*m_righe, m_titolo, this) && registraModifiche())
             ModoVisualizzazione();
         return;
     case 1:

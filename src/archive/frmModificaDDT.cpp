@@ -44,8 +44,8 @@ frmModificaDDT::frmModificaDDT(QWidget *genitore)
     SSTabDocumento = new QTabWidget(this);
     SSTabDocumento->setObjectName(QStringLiteral("SSTabDocumento"));
     SSTabDocumento->addTab(creaIntestazione(), QStringLiteral("&Intestazione"));
-    SSTabDocumento->addTab(creaCorpo(DidascalieEditor), QStringLiteral(" &Corpo documento"));
-    SSTabDocumento->addTab(creaSpedizione(), QStringLiteral(" &Dati spedizione"));
+    SSTabDocumento->addTab(creaCorpo(DidascalieEditor), QStringLiteral("&Corpo documento"));
+    SSTabDocumento->addTab(creaSpedizione(), QStringLiteral("&Dati spedizione"));
     creaScontoGenerale();
     // Shown for its list only: the reason of a D.D.T. is its option group.
     creaCausaleTrasporto({QStringLiteral("Vendita"), QStringLiteral("Reso"), QStringLiteral("Campione"),

@@ -117,7 +117,8 @@ QWidget *frmModificaFattura::creaDocumenti()
     for (int c = 0; c < 4; ++c)
         lvwDocumenti->header()->resizeSection(c, ui::twipInPixelX(larghezze[c]));
     auto *v = new QVBoxLayout(fraDocumentiCorrelati);
-    v->addWidget(new QLabel(QStringLiteral("Documenti di trasporto collegati"), fraDocumentiCorrelati));
+    v->addWidget(ui::etichetta(QStringLiteral("Documenti di trasporto collegati"), QStringLiteral("lblDocumentiCorrelati"),
+                               lvwDocumenti, fraDocumentiCorrelati));
     v->addWidget(lvwDocumenti, 1);
     (new QVBoxLayout(pagina))->addWidget(fraDocumentiCorrelati);
     return pagina;

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -19,15 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// The field as the user knows it: the text of the label that leads to it.
-QString nomeCampo(const QWidget *campo)
-{
-    for (const QLabel *etichetta : campo->window()->findChildren<QLabel *>())
-        if (etichetta->buddy() == campo)
-            return etichetta->text().remove(QLatin1Char('&')).trimmed();
-    return {};
-}
 
 // `testo` put in place of the box's selection, or at its caret.
 QString testoRisultante(const QLineEdit *casella, const QString &testo)
@@ -138,7 +128,7 @@ void FiltroTastiCampo::incolla(QLineEdit *casella, QClipboard::Mode modo)
 // Shown once the box has finished with the event that brought the text.
 void FiltroTastiCampo::rifiuta(QLineEdit *casella, const QString &motivo)
 {
-    const QString nome = nomeCampo(casella);
+    const QString nome = ui::nomeCampo(casella);
     const QString testo = QStringLiteral("Impossibile inserire il testo nel campo%1: %2")
                               .arg(nome.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(nome), motivo);
     QMetaObject::invokeMethod(

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 namespace {
 
 // The caption of the window the box is in (the card, not the main window that holds it).
@@ -18,15 +20,16 @@ QString titoloFinestra(const QWidget *casella)
 
 } // namespace
 
-LimiteImporto::LimiteImporto(QLineEdit *casella, const QString &nome, int lunghezza)
-    : QValidator(casella), m_casella(casella), m_nome(nome), m_lunghezza(lunghezza)
+LimiteImporto::LimiteImporto(QLineEdit *casella, const QString &nome, const QString &modello, Controllo controllo)
+    : QValidator(casella), m_casella(casella), m_nome(nome), m_modello(modello), m_controllo(controllo),
+      m_lunghezza(modFunzioniComuni::LunghezzaMassimaImporto(modello))
 {
     setObjectName(QStringLiteral("LimiteImporto"));
 }
 
-LimiteImporto *LimiteImporto::applica(QLineEdit *casella, const QString &nome, const QString &modello)
+LimiteImporto *LimiteImporto::applica(QLineEdit *casella, const QString &nome, const QString &modello, Controllo controllo)
 {
-    auto *limite = new LimiteImporto(casella, nome, modFunzioniComuni::LunghezzaMassimaImporto(modello));
+    auto *limite = new LimiteImporto(casella, nome, modello, controllo);
     casella->setValidator(limite);
     connect(casella, &QLineEdit::inputRejected, limite, &LimiteImporto::rifiuta);
     return limite;
@@ -34,7 +37,8 @@ LimiteImporto *LimiteImporto::applica(QLineEdit *casella, const QString &nome, c
 
 QValidator::State LimiteImporto::validate(QString &testo, int &) const
 {
-    return testo.size() > m_lunghezza ? Invalid : Acceptable;
+    m_oltreIlValore = m_controllo == Controllo::LunghezzaEValore && importi::ImportoFuoriLimite(testo);
+    return testo.size() > m_lunghezza || m_oltreIlValore ? Invalid : Acceptable;
 }
 
 // The box refuses the entry while it handles the key: the message follows once it is done, and
@@ -46,12 +50,16 @@ void LimiteImporto::rifiuta()
     m_messaggioInArrivo = true;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, oltreIlValore = m_oltreIlValore] {
             m_messaggioInArrivo = false;
-            ui::messaggio(QStringLiteral("Impossibile inserire il testo nel campo \"%1\": un importo non puo' superare i %2 "
-                                         "caratteri!")
-                              .arg(m_nome)
-                              .arg(m_lunghezza),
+            const auto estremo = [this](qint64 decimillesimi) {
+                return modFunzioniComuni::FormattaConModello(Valuta::daDecimillesimi(decimillesimi), m_modello);
+            };
+            const QString regola = oltreIlValore ? QStringLiteral("un importo deve essere compreso tra %1 e %2")
+                                                       .arg(estremo(std::numeric_limits<qint64>::min()),
+                                                            estremo(std::numeric_limits<qint64>::max()))
+                                                 : QStringLiteral("un importo non puo' superare i %1 caratteri").arg(m_lunghezza);
+            ui::messaggio(QStringLiteral("Impossibile inserire il testo nel campo \"%1\": %2!").arg(m_nome, regola),
                           ui::Icona::Informazione, titoloFinestra(m_casella), ui::Pulsanti::Ok, m_casella);
         },
         Qt::QueuedConnection);

@@ -2,7 +2,9 @@
 // The length limit of an amount box, in place of a maximum length, which would cut a longer text
 // without a word: the box takes the longest amount its column holds shown with its pattern, and an
 // entry that would make it longer, typed or pasted, is refused whole with a message naming the box,
-// titled with the caption of the window the box is in. What the box held stays.
+// titled with the caption of the window the box is in. What the box held stays. A box whose amount
+// is taken as it is typed, with no later check to report it, also refuses an amount beyond what the
+// column holds.
 #include <QString>
 #include <QValidator>
 
@@ -12,19 +14,25 @@ class LimiteImporto : public QValidator
 {
     Q_OBJECT
 public:
+    enum class Controllo { Lunghezza, LunghezzaEValore };
+
     // `nome`: the box as the user knows it ("Prezzo del listino 3"); `modello`: the pattern the box
     // shows its amount with. The box owns the limit.
-    static LimiteImporto *applica(QLineEdit *casella, const QString &nome, const QString &modello);
+    static LimiteImporto *applica(QLineEdit *casella, const QString &nome, const QString &modello,
+                                  Controllo controllo = Controllo::Lunghezza);
 
     int lunghezza() const { return m_lunghezza; }
     State validate(QString &testo, int &posizione) const override;
 
 private:
-    LimiteImporto(QLineEdit *casella, const QString &nome, int lunghezza);
+    LimiteImporto(QLineEdit *casella, const QString &nome, const QString &modello, Controllo controllo);
     void rifiuta();
 
     QLineEdit *m_casella;
     QString m_nome;
+    QString m_modello;
+    Controllo m_controllo;
     int m_lunghezza;
     bool m_messaggioInArrivo = false;
+    mutable bool m_oltreIlValore = false; // why the last entry was refused
 };

@@ -283,7 +283,9 @@ QWidget *SchedaCliente::creaParametri()
     auto *sconti = new QHBoxLayout;
     for (int i = 16; i <= 18; ++i)
         sconti->addWidget(txtAnagrafica[i]);
-    g7->addWidget(etichetta(QStringLiteral("Sconti"), txtAnagrafica[16]), 1, 0);
+    g7->addWidget(ui::etichettaComune(QStringLiteral("Sconti"), QStringLiteral("lblSconti"),
+                                      {txtAnagrafica[16], txtAnagrafica[17], txtAnagrafica[18]}, Frame7),
+                  1, 0);
     g7->addLayout(sconti, 1, 1);
     g7->addWidget(chkEsenteIva, 2, 0, 1, 2);
     g7->addWidget(etichetta(QStringLiteral("Tipo esenzione I.V.A."), cmbDescrizioneEsenzioneIVA), 3, 0, 1, 2);

@@ -253,8 +253,7 @@ void ControlloreRighe::AggiornaDettaglio()
     }
     const RigaDettaglio prima = m_elenco.riga(IndiceRigaInModifica);
     const QString chiave = prima.chiave;
-    const bool descrittiva =
-        m_testi.descrittivaComeCaricata ? eraDescrittiva : modFunzioniComuni::VerificaRigaDescrittiva(m_documento);
+    const bool descrittiva = aggiornaComeDescrittiva();
     if (descrittiva) {
         m_elenco.sostituisci(chiave, RigaDescrittivaDaCampi(m_documento, chiave, !m_testi.descrittivaComeDigitata));
     } else {
@@ -321,6 +320,21 @@ void ControlloreRighe::ModoInserimento()
 bool ControlloreRighe::rigaInModifica() const
 {
     return cmdDettagli[1]->text() == TestoAggiorna;
+}
+
+bool ControlloreRighe::aggiornaComeDescrittiva() const
+{
+    return m_testi.descrittivaComeCaricata ? m_campi.idArticolo() == RigaDettaglio::Descrittiva
+                                           : modFunzioniComuni::VerificaRigaDescrittiva(m_documento);
+}
+
+bool ControlloreRighe::rigaCambiata() const
+{
+    const RigaDettaglio prima = m_elenco.riga(IndiceRigaInModifica);
+    const RigaDettaglio campi =
+        aggiornaComeDescrittiva() ? RigaDescrittivaDaCampi(m_documento, prima.chiave, !m_testi.descrittivaComeDigitata)
+                                  : RigaArticoloDaCampi(m_documento, prima.chiave, m_sconti);
+    return !StessaRigaDigitata(prima, campi);
 }
 
 void ControlloreRighe::ricomincia()

@@ -3,6 +3,7 @@
 // "Modifica"/"Aggiorna", "Elimina"/"Annulla") and its line list, wired and driven in one place. The
 // entry window and the invoice editor each keep one; what differs between them comes from the
 // window's RegoleRighe and the texts it gives.
+#include "core/RigaInSospeso.h"
 #include "documents/ControlliDettaglio.h"
 #include "documents/data/RigaDettaglio.h"
 
@@ -59,7 +60,7 @@ struct TestiRighe {
     bool scontiDelClienteDopoAggiunta = true;
 };
 
-class ControlloreRighe : public QObject
+class ControlloreRighe : public QObject, public ModificaRigaInCorso
 {
     Q_OBJECT
 
@@ -73,13 +74,14 @@ public:
     void AggiungiDettaglio();
     void AggiungiRigaDescrittiva();
     void ModificaDettaglio();
-    void AggiornaDettaglio();
-    void AnnullaModificaDettaglio();
+    void AggiornaDettaglio() override;
+    void AnnullaModificaDettaglio() override;
     void EliminaDettaglio();
     void cmbListino_Click();
 
     // A line is under modification ("Aggiorna" and "Annulla" shown).
-    bool rigaInModifica() const;
+    bool rigaInModifica() const override;
+    bool rigaCambiata() const override;
     // The current line's key; empty for none.
     const QString &rigaCorrente() const { return RigaCorrente; }
     // The list starts again: no current line, none under modification, the buttons idle.
@@ -101,6 +103,8 @@ protected:
 private:
     void collega();
     void ModoInserimento();
+    // Whether "Aggiorna" writes the line under modification as a descriptive line.
+    bool aggiornaComeDescrittiva() const;
     void lvwDettagli_ItemClick(const QModelIndex &indice);
     void txtCodiceArticolo_Change();
     void txtCodiceArticolo_F3();

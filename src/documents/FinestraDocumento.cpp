@@ -85,6 +85,8 @@ QGroupBox *FinestraDocumento::creaBloccoCliente(QWidget *pagina, const QString &
         txtCliente[i]->installEventFilter(this);
     }
     txtCliente[3]->setProperty(ProprietaTag, 0);
+    // No label of its own: named after what it holds.
+    txtCliente[1]->setAccessibleName(QStringLiteral("Ragione sociale (seconda riga)"));
     for (int i = 0; i < 3; ++i) {
         txtScontoAssociato[i] = casella(fraCliente, QStringLiteral("txtScontoAssociato_%1").arg(i));
         txtScontoAssociato[i]->setEnabled(false);
@@ -100,6 +102,7 @@ QGroupBox *FinestraDocumento::creaBloccoCliente(QWidget *pagina, const QString &
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     cmdClear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     cmdClear->setToolTip(QStringLiteral("Azzera la destinazione merce"));
+    cmdClear->setAccessibleName(QStringLiteral("Azzera destinazione")); // a picture has no caption to read
 
     auto *g = new QGridLayout(fraCliente);
     g->addWidget(ui::etichetta(etichettaCliente, QStringLiteral("lblCliente_0"),
@@ -129,8 +132,8 @@ QGroupBox *FinestraDocumento::creaBloccoCliente(QWidget *pagina, const QString &
                                     fraCliente));
     sconti->addWidget(txtListinoAssociato);
     sconti->addStretch();
-    g->addWidget(ui::etichetta(QStringLiteral("Sconti"), QStringLiteral("lblScontoAssociato"), txtScontoAssociato[0],
-                               fraCliente),
+    g->addWidget(ui::etichettaComune(QStringLiteral("Sconti"), QStringLiteral("lblScontoAssociato"),
+                                     {txtScontoAssociato[0], txtScontoAssociato[1], txtScontoAssociato[2]}, fraCliente),
                  8, 0);
     g->addLayout(sconti, 8, 1, 1, 4);
     g->setRowStretch(9, 1); // the height to spare goes below the block, not between its lines
@@ -213,7 +216,9 @@ QWidget *FinestraDocumento::creaCorpo(const DidascalieRighe &didascalie)
     g->addWidget(etichetta(d.quantita, QStringLiteral("lblQuantita"), m_campi.txtQuantita), 2, 0);
     g->addWidget(etichetta(d.listino, QStringLiteral("lblListino"), m_campi.cmbListino), 2, 1);
     g->addWidget(etichetta(d.prezzo, QStringLiteral("lblPrezzo"), m_campi.txtPrezzo), 2, 2);
-    g->addWidget(etichetta(d.sconti, QStringLiteral("lblSconto"), m_campi.txtSconto[0]), 2, 3);
+    g->addWidget(ui::etichettaComune(QString::fromUtf8(d.sconti), QStringLiteral("lblSconto"),
+                                     {m_campi.txtSconto[0], m_campi.txtSconto[1], m_campi.txtSconto[2]}, fraDettagli),
+                 2, 3);
     g->addWidget(etichetta(d.prezzoScontato, QStringLiteral("lblPrezzoScontato"), m_campi.txtPrezzoScontato), 2, 4);
     g->addWidget(etichetta(d.totaleRiga, QStringLiteral("lblTotaleRiga"), m_campi.txtTotaleRiga), 2, 5);
     g->addWidget(etichetta(d.iva, QStringLiteral("lblIva"), m_campi.cmbIva), 2, 6);
@@ -236,6 +241,7 @@ QWidget *FinestraDocumento::creaCorpo(const DidascalieRighe &didascalie)
 
     lvwDettagli = new QTreeView(pagina);
     lvwDettagli->setObjectName(QStringLiteral("lvwDettagli"));
+    lvwDettagli->setAccessibleName(QStringLiteral("Righe del documento"));
     lvwDettagli->setRootIsDecorated(false);
     lvwDettagli->setUniformRowHeights(true);
     lvwDettagli->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -2,6 +2,7 @@
 
 #include "core/FiltriTasti.h"
 #include "core/FiltroTastiCampo.h"
+#include "core/LimiteImporto.h"
 #include "core/data/modFunzioniComuni.h"
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
@@ -61,6 +62,10 @@ public:
     }
 };
 
+// The amount boxes as the user knows them, and the form the cells show amounts in.
+const char *const NomiImporti[] = {"Avere", "Dare"};
+const QString ModelloImportoCella = QStringLiteral("###,###,##0.00");
+
 bool colonnaCasella(int colonna)
 {
     return colonna == ElencoScadenze::ColAvere || colonna == ElencoScadenze::ColDare ||
@@ -100,6 +105,7 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
 {
     Griglia = new QTableView(this);
     Griglia->setObjectName(QStringLiteral("Griglia"));
+    Griglia->setAccessibleName(QStringLiteral("Scadenze"));
     Griglia->setModel(m_elenco);
     Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
     Griglia->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -130,6 +136,10 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
             FiltroTastiCampo::applica(casella[c], TipoFiltro::Data);
         else if (c != ElencoScadenze::ColDescrizione)
             FiltroTastiCampo::applica(casella[c], TipoFiltro::Importo);
+        // The cell takes the amount as it is typed: one it could not hold is refused at once.
+        if (c == ElencoScadenze::ColAvere || c == ElencoScadenze::ColDare)
+            LimiteImporto::applica(casella[c], QString::fromLatin1(NomiImporti[c - ElencoScadenze::ColAvere]),
+                                   ModelloImportoCella, LimiteImporto::Controllo::LunghezzaEValore);
         casella[c]->installEventFilter(this);
         connect(casella[c], &QLineEdit::textChanged, this, [this, c] { casella_Change(c); });
     }
@@ -192,6 +202,9 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
             applicaVisibilita(c);
     });
     connect(m_elenco, &ElencoScadenze::colonnaNascostaCambiata, this, &GrigliaScadenze::applicaVisibilita);
+    // The columns' widths make the grid's own width.
+    connect(Griglia->horizontalHeader(), &QHeaderView::sectionResized, this, &QWidget::updateGeometry);
+    connect(Griglia->horizontalHeader(), &QHeaderView::sectionCountChanged, this, &QWidget::updateGeometry);
     setFocusProxy(Griglia);
 }
 
@@ -254,6 +267,11 @@ void GrigliaScadenze::setForeColor(const QColor &colore)
 void GrigliaScadenze::SetFocus()
 {
     Griglia->setFocus();
+}
+
+QSize GrigliaScadenze::sizeHint() const
+{
+    return ui::suggerimentoConColonne(this, QWidget::sizeHint(), Griglia);
 }
 
 void GrigliaScadenze::Command1_Click()

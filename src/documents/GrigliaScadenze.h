@@ -62,6 +62,9 @@ public:
     void setForeColor(const QColor &colore);
     void SetFocus();
 
+    // As wide as every shown column needs, so that a window holding the grid opens showing them.
+    QSize sizeHint() const override;
+
 signals:
     // The user added or changed the cell (Riga, Colonna): "&Aggiungi" with the new row and column 1,
     // a toggled flag with column 0, a closed editor with the row it was opened on and its column.

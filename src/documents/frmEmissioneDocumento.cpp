@@ -7,6 +7,7 @@
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "core/LimiteImporto.h"
+#include "core/RigaInSospeso.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modFunzioniComuni.h"
 #include "core/data/modMain.h"
@@ -66,7 +67,7 @@ using modValidazioneCampi_Caratteri::TipoFiltro;
 
 namespace {
 
-const QString Titolo = QStringLiteral("Emissione documento");
+const QString TitoloEmissioneDocumento = QStringLiteral("Emissione documento");
 // A document number is a Long: a typed number that would not fit one is refused.
 bool numeroOltreIlLimite(const QString &testo)
 {
@@ -78,7 +79,7 @@ bool numeroOltreIlLimite(const QString &testo)
 } // namespace
 
 frmEmissioneDocumento::frmEmissioneDocumento(QWidget *genitore)
-    : FinestraDocumento(Titolo, genitore)
+    : FinestraDocumento(TitoloEmissioneDocumento, genitore)
 {
     setObjectName(QStringLiteral("frmEmissioneDocumento"));
 
@@ -109,7 +110,7 @@ frmEmissioneDocumento::frmEmissioneDocumento(QWidget *genitore)
                     txtPeso, txtColliAspetto, txtColliNumero, Griglia, cmdRicalcola, cmdDocumento[0],
                     cmdDocumento[1], cmdDocumento[2]}});
 
-    creaControlloreRighe({Titolo, QStringLiteral("Nulla da eliminare"),
+    creaControlloreRighe({TitoloEmissioneDocumento, QStringLiteral("Nulla da eliminare"),
                           QStringLiteral("Attenzione! Mancano alcuni dati."), false, {}});
     collegaGestori();
 }
@@ -289,7 +290,7 @@ void frmEmissioneDocumento::txtNumeroDocumento_Change(const QString &testo)
         txtNumeroDocumento->setText(accettato);
         ui::messaggio(QStringLiteral("Attenzione! Il numero documento non puo' superare %1.")
                           .arg(std::numeric_limits<qint32>::max()),
-                      ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+                      ui::Icona::Informazione, TitoloEmissioneDocumento, ui::Pulsanti::Ok, this);
         return;
     }
     m_numeroAccettato = testo;
@@ -341,8 +342,8 @@ void frmEmissioneDocumento::StampaDocumento()
 bool frmEmissioneDocumento::ChiudiDocumento()
 {
     if (cmdDocumento[1]->text() == QLatin1String("Annulla") &&
-        ui::messaggio(QStringLiteral("Vuoi annullare la compilazione del documento ?"), ui::Icona::Domanda, Titolo,
-                      ui::Pulsanti::SiNo, this) != ui::Risposta::Si)
+        ui::messaggio(QStringLiteral("Vuoi annullare la compilazione del documento ?"), ui::Icona::Domanda,
+                      TitoloEmissioneDocumento, ui::Pulsanti::SiNo, this) != ui::Risposta::Si)
         return true;
     MostraScelta();
     return false;
@@ -439,7 +440,8 @@ documenti::DocumentoDaRegistrare frmEmissioneDocumento::datiDaRegistrare() const
 
 void frmEmissioneDocumento::RegistraDocumento()
 {
-    if (DocumentoRegistrato || !documenti::ValidaDocumento(datiDaRegistrare(), this))
+    if (DocumentoRegistrato || !RigaInSospesoRisolta(*m_righe, TitoloEmissioneDocumento, this) ||
+        !documenti::ValidaDocumento(datiDaRegistrare(), this))
         return;
     // The instalments as they will be stored: generated now unless the user edited them.
     GeneraScadenze();
@@ -460,7 +462,7 @@ void frmEmissioneDocumento::BloccaDocumentoRegistrato(const documenti::Documento
     DocumentoRegistrato = true;
     const QString numero = QString::number(registrato.numero);
     ui::messaggio(QStringLiteral("Il documento corrente è stato registrato con il numero ") + numero,
-                  ui::Icona::Informazione, Titolo, ui::Pulsanti::Ok, this);
+                  ui::Icona::Informazione, TitoloEmissioneDocumento, ui::Pulsanti::Ok, this);
     setWindowTitle(windowTitle() + QStringLiteral(" N. ") + numero);
     cmdDocumento[2]->setEnabled(true);
     cmdDocumento[0]->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "platform/ColonnaTesti.h"
 
+#include "platform/AllocatoreMappato.h"
 #include "platform/db/Confronto.h"
 
 #include <algorithm>
@@ -38,13 +39,22 @@ void ColonnaTesti::aggiungi(QByteArrayView utf8)
         resto -= qui;
         m_lunghezza += quint32(qui);
     }
-    m_fine.push_back(m_lunghezza);
+    while (m_primaRigaDelBlocco.size() < std::size_t(m_lunghezza >> BitBlocco))
+        m_primaRigaDelBlocco.push_back(quint32(m_fineNelBlocco.size()));
+    m_fineNelBlocco.push_back(quint16(m_lunghezza & (Blocco - 1)));
+}
+
+quint32 ColonnaTesti::fineRiga(qsizetype riga) const
+{
+    const auto blocco = std::upper_bound(m_primaRigaDelBlocco.begin(), m_primaRigaDelBlocco.end(), quint32(riga)) -
+                        m_primaRigaDelBlocco.begin();
+    return (quint32(blocco) << BitBlocco) | m_fineNelBlocco[std::size_t(riga)];
 }
 
 QByteArrayView ColonnaTesti::byte(qsizetype riga, QByteArray &appoggio) const
 {
-    const quint32 inizio = riga > 0 ? m_fine[std::size_t(riga - 1)] : 0;
-    const quint32 fine = m_fine[std::size_t(riga)];
+    const quint32 inizio = riga > 0 ? fineRiga(riga - 1) : 0;
+    const quint32 fine = fineRiga(riga);
     if (inizio == fine)
         return QByteArrayView("", 0);
     const std::size_t primo = inizio >> BitBlocco;
@@ -71,18 +81,24 @@ void ColonnaTesti::svuota()
 {
     // Assigning {} would keep the vectors' room.
     decltype(m_blocchi)().swap(m_blocchi);
-    decltype(m_fine)().swap(m_fine);
+    decltype(m_fineNelBlocco)().swap(m_fineNelBlocco);
+    decltype(m_primaRigaDelBlocco)().swap(m_primaRigaDelBlocco);
     m_lunghezza = 0;
     m_capacitaUltimo = 0;
 }
 
 namespace {
 
+// A sort's keys and positions, given back to the system as soon as the sort is over.
+using TestoTemporaneo = std::basic_string<char, std::char_traits<char>, AllocatoreMappato<char>>;
+template<typename T>
+using VettoreTemporaneo = std::vector<T, AllocatoreMappato<T>>;
+
 // The text folded as the collation folds it (db::piegaTesto), its UTF-16 units written as bytes
 // whose order is theirs: each unit in UTF-8's way of writing a number (one byte for ASCII), so
 // that comparing the bytes compares the units, as the collation does, at half the room or less.
 // `piegato` is room to work in.
-void accodaChiave(QByteArrayView utf8, std::string &chiavi, QString &piegato)
+void accodaChiave(QByteArrayView utf8, TestoTemporaneo &chiavi, QString &piegato)
 {
     // ASCII, nearly every code and most descriptions, folds to its lower case in place.
     const std::size_t inizio = chiavi.size();
@@ -125,11 +141,12 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
     struct Voce {
         quint64 prefisso[2];
         int posizione;
+        int riga; // in the room the alignment leaves anyway
     };
-    std::string chiavi;
+    TestoTemporaneo chiavi;
     chiavi.reserve(std::size_t(m_lunghezza) + 64);
-    std::vector<quint32> inizio(righe.size() + 1);
-    std::vector<Voce> voci(righe.size());
+    VettoreTemporaneo<quint32> inizio(righe.size() + 1);
+    VettoreTemporaneo<Voce> voci(righe.size());
     QByteArray appoggio;
     QString piegato;
     for (std::size_t k = 0; k < righe.size(); ++k) {
@@ -142,10 +159,11 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
             parte = (c % 8 ? parte << 8 : 0) | (c < lunghezza ? quint8(chiavi[inizio[k] + c]) : 0u);
         }
         voce.posizione = int(k);
+        voce.riga = righe[k];
     }
     inizio.back() = quint32(chiavi.size());
     auto chiave = [&](int k) {
-        return std::string_view(chiavi).substr(inizio[std::size_t(k)], inizio[std::size_t(k) + 1] - inizio[std::size_t(k)]);
+        return std::string_view(chiavi.data(), chiavi.size()).substr(inizio[std::size_t(k)], inizio[std::size_t(k) + 1] - inizio[std::size_t(k)]);
     };
     std::sort(voci.begin(), voci.end(), [&](const Voce &a, const Voce &b) {
         if (a.prefisso[0] != b.prefisso[0])
@@ -155,8 +173,7 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
         const int confronto = chiave(a.posizione).compare(chiave(b.posizione));
         return confronto != 0 ? confronto < 0 : a.posizione < b.posizione;
     });
-    std::vector<int> ordinate(righe.size());
+    // In place: the rows' memory stays where it is, none is left behind in the heap.
     for (std::size_t k = 0; k < voci.size(); ++k)
-        ordinate[k] = righe[std::size_t(voci[k].posizione)];
-    righe = std::move(ordinate);
+        righe[k] = voci[k].riga;
 }

@@ -116,12 +116,18 @@ void StampaSelezione(bool datiPresenti, const std::function<modStampe::Preparazi
 
 Occupata::Occupata(QWidget *finestra) : m_finestra(finestra)
 {
+    // The control that has the keyboard of the main window, or will have it once that is active.
+    if (QWidget *fuoco = finestra->window()->focusWidget(); fuoco && finestra->isAncestorOf(fuoco))
+        m_fuoco = fuoco;
     m_finestra->setEnabled(false);
 }
 
+// Disabled, the control lost the keyboard: it has it again, so that the keys stay in this window.
 Occupata::~Occupata()
 {
     m_finestra->setEnabled(true);
+    if (m_fuoco && m_fuoco->isEnabled() && m_fuoco->isVisible())
+        m_fuoco->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace scadenzario

@@ -7,6 +7,7 @@
 #include "printing/data/PreparazioneStampa.h"
 
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -46,7 +47,7 @@ void CollegaTipi(QWidget *finestra, const QList<QCheckBox *> &tipi, const std::f
 void StampaSelezione(bool datiPresenti, const std::function<modStampe::PreparazioneStampa()> &prepara, const QString &modulo,
                      QWidget *finestra);
 
-// The window takes no input while it refreshes.
+// The window takes no input while it refreshes; the control that had the keyboard keeps it.
 class Occupata
 {
 public:
@@ -57,6 +58,7 @@ public:
 
 private:
     QWidget *m_finestra;
+    QPointer<QWidget> m_fuoco;
     clsCursorWait m_attesa;
 };
 

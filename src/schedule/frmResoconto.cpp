@@ -9,6 +9,8 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/money/FormatoImporti.h"
+#include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/ModelloElencoSelezione.h"
 #include "platform/ui/Twips.h"
@@ -28,11 +30,6 @@
 namespace {
 
 const QString Modulo = QStringLiteral("frmResoconto");
-
-QString importo(Valuta v)
-{
-    return modFunzioniComuni::FormattaValuta(QVariant::fromValue(v));
-}
 
 } // namespace
 
@@ -62,6 +59,7 @@ frmResoconto::frmResoconto(QWidget *genitore) : QWidget(genitore)
     lvwDettaglio->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvwDettaglio->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwDettaglio->header()->setStretchLastSection(false);
+    m_righe->misuraTestiCon(lvwDettaglio->font());
 
     lblTotaleDocumenti = new QLabel(this);
     lblTotaleDocumenti->setObjectName(QStringLiteral("lblTotaleDocumenti"));
@@ -151,10 +149,22 @@ void frmResoconto::ImpostaColonne()
     const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
     const Colonna colonne[] = {{"Numero", 700, sinistra},     {"Data", 1200, sinistra}, {"Cliente", 2500, sinistra},
                                {"Imponibile", 1200, destra}, {"IVA", 1200, destra},    {"Mod. Pagamento", 2000, sinistra}};
-    for (const Colonna &c : colonne)
+    std::vector<int> larghezze;
+    for (const Colonna &c : colonne) {
         m_righe->aggiungiColonna(QString::fromLatin1(c.intestazione), c.allineamento);
-    for (int i = 0; i < int(std::size(colonne)); ++i)
-        lvwDettaglio->header()->resizeSection(i, ui::twipInPixelX(colonne[i].larghezza));
+        larghezze.push_back(ui::twipInPixelX(c.larghezza));
+    }
+    // Each column as wide as its own width, wider when its heading or its widest text needs it;
+    // the window as wide as the columns.
+    ui::colonneAlContenuto(
+        lvwDettaglio, [larghezze](int c) { return c < int(larghezze.size()) ? larghezze[std::size_t(c)] : 0; },
+        [this](int c) { return m_righe->rigaPiuLarga(c); });
+    connect(lvwDettaglio->header(), &QHeaderView::sectionResized, this, &QWidget::updateGeometry);
+}
+
+QSize frmResoconto::sizeHint() const
+{
+    return ui::suggerimentoConColonne(this, QWidget::sizeHint(), lvwDettaglio);
 }
 
 scadenzario::FiltroResoconto frmResoconto::Filtro() const
@@ -197,9 +207,9 @@ void frmResoconto::AggiornaElenco()
                               scadenzario::testiResoconto(riga));
     m_righe->pubblicaRighe();
     lblTotaleDocumenti->setText(QString::number(elenco.righe.size()));
-    lblTotaleImportoEuro->setText(importo(elenco.imponibile));
-    lblTotaleIVA->setText(importo(elenco.iva));
-    lblTotale->setText(importo(elenco.totale()));
+    lblTotaleImportoEuro->setText(importi::FormattaSomma(elenco.imponibile));
+    lblTotaleIVA->setText(importi::FormattaSomma(elenco.iva));
+    lblTotale->setText(importi::FormattaSomma(elenco.totale()));
     m_datiPresenti = true;
 }
 

@@ -28,6 +28,9 @@ public:
     void AggiornaElenco();
     void cmdStampa_Click();
 
+    // As wide as the list's columns need, so that the window opens showing them whole.
+    QSize sizeHint() const override;
+
 private:
     void Form_Load();
     void ImpostaColonne();

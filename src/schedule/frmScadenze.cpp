@@ -18,6 +18,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/interaction/clsCursorWait.h"
+#include "platform/money/FormatoImporti.h"
 #include "platform/ui/CaricaAlPrimoUso.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
@@ -264,7 +265,7 @@ void frmScadenze::AggiornaElenco()
     if (!m_datiPresenti)
         return;
     lblTotaleDocumenti->setText(QString::number(righe.size()));
-    lblTotaleImportoEuro->setText(modFunzioniComuni::FormattaValuta(QVariant::fromValue(elenco.saldo)));
+    lblTotaleImportoEuro->setText(importi::FormattaSomma(elenco.saldo));
 }
 
 void frmScadenze::Text1_Change()

@@ -25,6 +25,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QTreeView>
+#include <utility>
 
 namespace magazzino {
 
@@ -189,7 +190,18 @@ void ControlloreRigheMagazzino::CalcolaTotaleRiga()
         return;
     }
     const Valuta prezzo = modFunzioniComuni::LeggiImporto(testoPrezzo).value_or(Valuta());
-    const auto riga = CalcoloRiga::Carico(prezzo, *quantita, m_sconti);
+    CalcoloRiga::Risultato riga;
+    try {
+        riga = CalcoloRiga::Carico(prezzo, *quantita, m_sconti);
+    } catch (const Errore &) {
+        // No figures rather than the previous keystroke's; shown once for the same too large line.
+        c.txtPrezzoScontato->clear();
+        c.txtTotaleRiga->clear();
+        if (std::exchange(TotaleRigaFallito, true))
+            return;
+        throw;
+    }
+    TotaleRigaFallito = false;
     c.txtPrezzoScontato->setText(testoImporto(riga.prezzoScontato));
     c.txtTotaleRiga->setText(testoImporto(riga.totale));
 }
@@ -320,13 +332,13 @@ void ControlloreRigheMagazzino::AggiungiDettaglio()
     if (!ValidaDettaglioMagazzino(TitoloRighe))
         return;
     m_elenco.aggiungi(rigaArticolo(m_elenco.nuovaChiave(false)));
+    totaliORipristina([this] { m_elenco.rimuovi(m_elenco.rowCount() - 1); });
     RendiCorrente(m_elenco.rowCount() - 1);
     c.txtCodiceArticolo->clear();
     PulisciCampiDettaglioMagazzino();
     // The boxes keep their discounts, in force for the next line.
     for (int i = 0; i < 3; ++i)
         m_sconti[std::size_t(i)] = Percentuale::intera(c.txtSconto[std::size_t(i)]->text().trimmed().toInt());
-    AggiornaTotali();
     c.txtCodiceArticolo->setFocus();
 }
 
@@ -387,13 +399,13 @@ void ControlloreRigheMagazzino::AggiornaDettaglio()
     } else if (!ValidaDettaglioMagazzino(TitoloRighe)) {
         return;
     }
-    const QString chiave = m_elenco.riga(IndiceRigaInModifica).chiave;
-    const bool descrittiva = eraDescrittiva || (m_regole.righeDescrittive && VerificaRigaDescrittiva());
-    m_elenco.sostituisci(IndiceRigaInModifica, descrittiva ? rigaDescrittiva(chiave) : rigaArticolo(chiave));
+    const RigaMagazzino prima = m_elenco.riga(IndiceRigaInModifica);
+    const bool descrittiva = aggiornaComeDescrittiva();
+    m_elenco.sostituisci(IndiceRigaInModifica, descrittiva ? rigaDescrittiva(prima.chiave) : rigaArticolo(prima.chiave));
+    totaliORipristina([this, &prima] { m_elenco.sostituisci(IndiceRigaInModifica, prima); });
     RendiCorrente(IndiceRigaInModifica);
     c.txtCodiceArticolo->clear();
     PulisciCampiDettaglioMagazzino();
-    AggiornaTotali();
     ModoInserimento();
 }
 
@@ -422,6 +434,23 @@ bool ControlloreRigheMagazzino::rigaInModifica() const
     return c.cmdDettagli[1]->text() == TestoAggiorna;
 }
 
+bool ControlloreRigheMagazzino::aggiornaComeDescrittiva() const
+{
+    return idArticolo() == RigaMagazzino::Descrittiva || (m_regole.righeDescrittive && VerificaRigaDescrittiva());
+}
+
+bool ControlloreRigheMagazzino::rigaCambiata() const
+{
+    const RigaMagazzino prima = m_elenco.riga(IndiceRigaInModifica);
+    if (aggiornaComeDescrittiva())
+        return !StessaRigaDigitata(prima, rigaDescrittiva(prima.chiave));
+    try {
+        return !StessaRigaDigitata(prima, rigaArticolo(prima.chiave));
+    } catch (const Errore &) {
+        return true; // figures past the range of an amount: certainly not the line as it was
+    }
+}
+
 void ControlloreRigheMagazzino::mostraRighe(std::vector<RigaMagazzino> righe)
 {
     m_elenco.carica(std::move(righe));
@@ -431,7 +460,8 @@ void ControlloreRigheMagazzino::mostraRighe(std::vector<RigaMagazzino> righe)
     ModoInserimento();
     if (m_elenco.rowCount() > 0)
         RendiCorrente(m_elenco.rowCount() - 1);
-    AggiornaTotali();
+    // A stored load opens whatever its totals.
+    MostraTotali();
 }
 
 void ControlloreRigheMagazzino::EliminaDettaglio()
@@ -445,7 +475,7 @@ void ControlloreRigheMagazzino::EliminaDettaglio()
                       QStringLiteral("Movimenti di Magazzino"), ui::Pulsanti::SiNo, m_finestra) != ui::Risposta::Si)
         return;
     m_elenco.rimuovi(posizione);
-    AggiornaTotali();
+    MostraTotali();
     if (m_elenco.rowCount() == 0)
         m_rigaCorrente.clear();
     else
@@ -454,12 +484,35 @@ void ControlloreRigheMagazzino::EliminaDettaglio()
 
 void ControlloreRigheMagazzino::AggiornaTotali()
 {
-    m_calcoli.Calcola(m_elenco.righe());
-    c.txtTotaleImportoRigheDocumento->setText(testoImporto(m_calcoli.TotaleImportoVoci()));
-    c.txtTotaleImportoImponibile->setText(testoImporto(m_calcoli.TotaleImportoImponibile()));
+    if (const auto fuoriMisura = MostraTotali())
+        throw *fuoriMisura;
+}
+
+std::optional<Errore> ControlloreRigheMagazzino::MostraTotali()
+{
+    std::optional<Errore> fuoriMisura;
+    try {
+        m_calcoli.Calcola(m_elenco.righe());
+    } catch (const Errore &errore) {
+        fuoriMisura = errore;
+    }
+    // Totals that an amount cannot hold are shown empty rather than wrong.
+    c.txtTotaleImportoRigheDocumento->setText(fuoriMisura ? QString() : testoImporto(m_calcoli.TotaleImportoVoci()));
+    c.txtTotaleImportoImponibile->setText(fuoriMisura ? QString() : testoImporto(m_calcoli.TotaleImportoImponibile()));
     m_numeroRighe = m_calcoli.NumeroRigheValide();
     c.txtNumeroRighe->setText(QString::number(m_numeroRighe));
     emit righeCambiate();
+    return fuoriMisura;
+}
+
+void ControlloreRigheMagazzino::totaliORipristina(const std::function<void()> &ripristina)
+{
+    if (const auto fuoriMisura = MostraTotali()) {
+        // The line is refused: the list goes back to what it was, the fields keep the line.
+        ripristina();
+        MostraTotali();
+        throw *fuoriMisura;
+    }
 }
 
 void ControlloreRigheMagazzino::RendiCorrente(int posizione)

@@ -3,12 +3,16 @@
 // "Modifica"/"Aggiorna", "Elimina"/"Annulla"), the line list and the totals, with the supplier and
 // article searches behind F3. A load has no unit, price list or VAT code, so it keeps its own
 // controller over the shared line helpers rather than the sales documents' one.
+#include "core/RigaInSospeso.h"
+#include "platform/Errore.h"
 #include "platform/money/Percentuale.h"
 #include "warehouse/data/RigaMagazzino.h"
 #include "warehouse/data/clsCalcoliMagazzino.h"
 
 #include <QObject>
 #include <array>
+#include <functional>
+#include <optional>
 
 class QLineEdit;
 class QModelIndex;
@@ -46,7 +50,7 @@ struct RegoleRigheMagazzino {
     bool annullaSvuotaSconti = false;
 };
 
-class ControlloreRigheMagazzino : public QObject
+class ControlloreRigheMagazzino : public QObject, public ModificaRigaInCorso
 {
     Q_OBJECT
 
@@ -58,10 +62,14 @@ public:
     void AggiungiDettaglio();
     void AggiungiRigaDescrittiva();
     void ModificaDettaglio();
-    void AggiornaDettaglio();
-    void AnnullaModificaDettaglio();
+    void AggiornaDettaglio() override;
+    void AnnullaModificaDettaglio() override;
     void EliminaDettaglio();
+    // The line total from the fields; beyond the range of an amount the computed fields are
+    // emptied and the error is shown once until a total is computed again.
     void CalcolaTotaleRiga();
+    // The count and the totals of the list; totals beyond the range of an amount are shown empty
+    // and their error is thrown.
     void AggiornaTotali();
     // Supplier search: `IDFornitore` 0 searches by the supplier field's text, another shows that supplier.
     void CercaFornitore(qint32 IDFornitore);
@@ -72,7 +80,8 @@ public:
     void impostaRegole(const RegoleRigheMagazzino &regole) { m_regole = regole; }
     // The lines of a load opened in the window: nothing under modification, the last line current.
     void mostraRighe(std::vector<RigaMagazzino> righe);
-    bool rigaInModifica() const;
+    bool rigaInModifica() const override;
+    bool rigaCambiata() const override;
     const ScontiInCascata &sconti() const { return m_sconti; }
 
 signals:
@@ -93,6 +102,14 @@ private:
     void lvwDettagli_ItemClick(const QModelIndex &indice);
     void RendiCorrente(int posizione);
     void ModoInserimento();
+    // Whether "Aggiorna" writes the line under modification as a descriptive line.
+    bool aggiornaComeDescrittiva() const;
+    // The count and the totals shown; the error of totals beyond the range of an amount, which are
+    // shown empty.
+    std::optional<Errore> MostraTotali();
+    // The totals of the list as it now stands; when they cannot be computed, `ripristina` puts the
+    // list back, its totals are shown again, and the error goes on to be shown.
+    void totaliORipristina(const std::function<void()> &ripristina);
     RigaMagazzino rigaArticolo(const QString &chiave) const;
     RigaMagazzino rigaDescrittiva(const QString &chiave) const;
     qint64 idArticolo() const;
@@ -110,6 +127,7 @@ private:
     qint32 m_idFornitore = 0;
     int m_numeroRighe = 0;
     bool CalcoloInCorso = false;
+    bool TotaleRigaFallito = false;
     // The mark and the stored line of the line under modification, kept by an update.
     QString m_aggiornato = QStringLiteral("N");
     qint64 m_idRiga = 0;

@@ -114,7 +114,9 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
     g->addWidget(c.txtDescrizione, 1, 1, 1, 4);
     g->addWidget(etichetta("Quantità", QStringLiteral("lblQuantita"), c.txtQuantita, fraDettagli), 2, 0);
     g->addWidget(etichetta("Prezzo Unitario", QStringLiteral("lblPrezzo"), c.txtPrezzo, fraDettagli), 2, 1);
-    g->addWidget(etichetta("Sconti", QStringLiteral("lblSconto"), c.txtSconto[0], fraDettagli), 2, 2);
+    g->addWidget(ui::etichettaComune(QStringLiteral("Sconti"), QStringLiteral("lblSconto"),
+                                     {c.txtSconto[0], c.txtSconto[1], c.txtSconto[2]}, fraDettagli),
+                 2, 2);
     g->addWidget(etichetta("Prezzo Scontato", QStringLiteral("lblPrezzoScontato"), c.txtPrezzoScontato, fraDettagli), 2, 3);
     g->addWidget(etichetta("Totale riga", QStringLiteral("lblTotaleRiga"), c.txtTotaleRiga, fraDettagli), 2, 4);
     g->addWidget(c.txtQuantita, 3, 0);

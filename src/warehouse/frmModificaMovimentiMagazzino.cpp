@@ -1,6 +1,7 @@
 #include "warehouse/frmModificaMovimentiMagazzino.h"
 
 #include "core/FunzioniFinestra.h"
+#include "core/RigaInSospeso.h"
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
@@ -100,7 +101,8 @@ void frmModificaMovimentiMagazzino::AbilitaModifica()
 
 void frmModificaMovimentiMagazzino::RegistraDocumento()
 {
-    if (!magazzino::RegistraModificheCarico(m_idMovimenti, m_pannello->carico(), this))
+    if (!RigaInSospesoRisolta(m_pannello->righe(), magazzino::TitoloGestione, this) ||
+        !magazzino::RegistraModificheCarico(m_idMovimenti, m_pannello->carico(), this))
         return;
     m_pannello->righe().impostaNumeroRighe(0);
     ui::messaggio(QStringLiteral("Modifica effettuata correttamente "), ui::Icona::Informazione,

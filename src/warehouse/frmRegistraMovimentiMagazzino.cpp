@@ -1,5 +1,6 @@
 #include "warehouse/frmRegistraMovimentiMagazzino.h"
 
+#include "core/RigaInSospeso.h"
 #include "documents/data/TestoData.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
@@ -48,8 +49,13 @@ frmRegistraMovimentiMagazzino::frmRegistraMovimentiMagazzino(QWidget *genitore) 
 
 void frmRegistraMovimentiMagazzino::RegistraDocumento()
 {
-    if (!magazzino::RegistraCarico(m_pannello->carico(), this))
+    if (!RigaInSospesoRisolta(m_pannello->righe(), magazzino::TitoloGestione, this))
         return;
+    const auto registrato = magazzino::RegistraCarico(m_pannello->carico(), this);
+    if (!registrato)
+        return;
+    // A number found taken is replaced by the next free one: the window shows the one stored.
+    m_pannello->txtNumeroDocumento->setText(QString::number(registrato->numero));
     m_pannello->fraDettagli->setEnabled(false);
     m_pannello->righe().impostaNumeroRighe(0);
     ui::messaggio(QStringLiteral("Inserimento effettuato correttamente "), ui::Icona::Informazione,

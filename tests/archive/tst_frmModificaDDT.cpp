@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/RigaInModificaAttesa.h"
 #include "support/TestiTagliati.h"
 #include "support/TestRegistry.h"
 
@@ -217,6 +218,51 @@ private slots:
         QVERIFY(controllo<QRadioButton>(f, QStringLiteral("optTipoBolla_4"))->isChecked());
         QCOMPARE(testo(f, "txtAltro"), QStringLiteral("Conto lavorazione presso terzi"));
         QVERIFY(testsupport::testiTagliati(f).filter(QStringLiteral("txtAltro")).isEmpty());
+    }
+
+    // "&Aggiorna" while a line is under modification: a change typed into its fields asks whether
+    // to apply it first (Yes applies it and saves, No saves without it, Cancel goes back to the
+    // window as it was); the line as it was loaded is let go without a question.
+    void rigaInModificaAlSalvataggio_data()
+    {
+        // DADO's stored quantity.
+        righeRigaInModifica(QStringLiteral("10"), QStringLiteral("10.0"), QStringLiteral("3.0"));
+    }
+    void rigaInModificaAlSalvataggio()
+    {
+        QFETCH(QString, quantita);
+        QFETCH(int, risposta);
+        QFETCH(bool, domanda);
+        QFETCH(QString, memorizzata);
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
+        const QStringList prima = tuttoMemorizzato(ambiente.database);
+        frmModificaDDT *f = apri(ambiente, 7);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmModificaDDT::SchedaCorpo);
+        clicSullaRiga(controllo<QTreeView>(f, QStringLiteral("lvwDettagli")), 0);
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        if (!quantita.isEmpty())
+            scrivi(f, QStringLiteral("txtQuantita"), quantita);
+        ambiente.dialoghi.rispondi(ui::Risposta(risposta));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+
+        verificaMessaggiRigaInModifica(ambiente.dialoghi, domanda, QStringLiteral("Gestione D.D.T."), !memorizzata.isEmpty(),
+                                       QStringLiteral("Il Documento di Trasporto n. 7 è stato aggiornato!"));
+        if (QTest::currentTestFailed())
+            return;
+        if (memorizzata.isEmpty()) {
+            // Back to the window as it was: the line still under modification with what was typed.
+            QCOMPARE(tuttoMemorizzato(ambiente.database), prima);
+            QVERIFY(f->InModifica());
+            QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_1"))->text(), QStringLiteral("Aggiorna"));
+            QCOMPARE(testo(f, "txtQuantita"), quantita);
+            return;
+        }
+        QCOMPARE(ambiente.database.valore(
+                     QStringLiteral("SELECT Quantita FROM Bolle_Dettagli WHERE CodiceArticolo = 'DADO'")),
+                 memorizzata);
+        QVERIFY(!f->InModifica());
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_1"))->text(), QStringLiteral("Modifica"));
     }
 
     // Another note, or closing, while in edit mode asks first; a missing note is reported and the

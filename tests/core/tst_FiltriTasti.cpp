@@ -4,6 +4,7 @@
 
 #include "core/FiltriTasti.h"
 #include "core/FiltroTastiCampo.h"
+#include "platform/ui/ControlliFinestra.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -242,6 +243,41 @@ private slots:
                 QCOMPARE(dialoghi.messaggi.first().titolo, QStringLiteral("Emissione documento"));
             QVERIFY(!scheda.campo->acceptDrops());
         }
+    }
+
+    // Boxes that share one label are each named after it with their place, and a refused text
+    // names the box it was pasted into.
+    void campiSottoUnaSolaEtichetta_data()
+    {
+        QTest::addColumn<int>("casella");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("first") << 0 << "Sconti 1";
+        QTest::newRow("second") << 1 << "Sconti 2";
+        QTest::newRow("third") << 2 << "Sconti 3";
+    }
+    void campiSottoUnaSolaEtichetta()
+    {
+        QFETCH(int, casella);
+        QFETCH(QString, nome);
+        testsupport::DialoghiScriptati dialoghi;
+        QWidget finestra;
+        finestra.setWindowTitle(QStringLiteral("Gestione Fattura"));
+        std::vector<QWidget *> sconti;
+        for (int i = 0; i < 3; ++i) {
+            auto *sconto = new QLineEdit(&finestra);
+            sconto->setMaxLength(2);
+            FiltroTastiCampo::applica(sconto, TipoFiltro::Cifre);
+            sconti.push_back(sconto);
+        }
+        QLabel *etichetta = ui::etichettaComune(QStringLiteral("&Sconti"), QStringLiteral("lblSconti"), sconti, &finestra);
+        QCOMPARE(etichetta->buddy(), sconti.front());
+        QCOMPARE(ui::nomeCampo(sconti[casella]), nome);
+        QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+        QTest::keyClick(sconti[casella], Qt::Key_V, Qt::ControlModifier);
+        attendi();
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"%1\": il campo "
+                                                              "accetta al massimo 2 caratteri.")
+                                                   .arg(nome)});
     }
 
     // Typed keys are judged by the whole text too: a third decimal is dropped wherever the caret

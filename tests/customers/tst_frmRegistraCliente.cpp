@@ -11,6 +11,7 @@
 #include "platform/ui/AperturaFinestre.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -59,6 +60,19 @@ class tst_frmRegistraCliente : public QObject
     Q_OBJECT
 
 private slots:
+    // The three discount boxes share their label: a text refused in any of them names that box.
+    void scontoRifiutatoNominato()
+    {
+        AmbienteFinestre ambiente;
+        auto *scheda = apriScheda();
+        scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
+        QGuiApplication::clipboard()->setText(QStringLiteral("1234"));
+        QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_17")), Qt::Key_V, Qt::ControlModifier);
+        AmbienteFinestre::attendi();
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 2\": il campo "
+                                                        "accetta al massimo 3 caratteri."});
+    }
+
     void registraTuttiICampi()
     {
         AmbienteFinestre ambiente(ClienteEsistente);

@@ -109,6 +109,8 @@ private slots:
         QTest::newRow("a letter on Dare empties it") << 3 << "x" << "" << "" << "30,00";
         QTest::newRow("Dare replaced") << 3 << "2,25" << "2,25" << "2,25" << "27,75";
         QTest::newRow("a lone minus keeps the amount") << 3 << "-" << "-" << "10,00" << "20,00";
+        QTest::newRow("a balance beyond what one amount holds")
+            << 3 << "-922337203685477" << "-922337203685477" << "-922.337.203.685.477,00" << "922.337.203.685.507,00";
     }
     void importoDigitato()
     {
@@ -128,6 +130,45 @@ private slots:
         digita(box, QStringLiteral("\n"));
         QVERIFY(!box->isVisible());
         QCOMPARE(aFuoco(), vista(banco.griglia));
+        QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("1,%1").arg(colonna)});
+        QTEST(banco.cella(1, colonna), "cella");
+    }
+
+    // An amount box takes only what a cell can hold, as the document's amount boxes do: a key that
+    // would make the amount too long, or beyond what an amount column holds, is refused with a
+    // message naming the column, titled with the window's caption; the box and the cell keep the
+    // amount typed so far, which is what the cell saves.
+    void importoOltreIlLimite_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("resta");
+        QTest::addColumn<QString>("cella");
+        QTest::addColumn<QString>("messaggio");
+        const QString valore = QStringLiteral("un importo deve essere compreso tra -922.337.203.685.477,58 e 922.337.203.685.477,58!");
+        QTest::newRow("one digit too many on Avere") << 2 << "9223372036854775" << "922337203685477"
+                                                     << "922.337.203.685.477,00" << "\"Avere\": " + valore;
+        QTest::newRow("a decimal too many on Dare") << 3 << "-922337203685477,59" << "-922337203685477,5"
+                                                    << "-922.337.203.685.477,50" << "\"Dare\": " + valore;
+        QTest::newRow("longer than any amount") << 2 << QString(24, QLatin1Char('0')) << QString(23, QLatin1Char('0'))
+                                                << "0,00" << "\"Avere\": un importo non puo' superare i 23 caratteri!";
+    }
+    void importoOltreIlLimite()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QString, testo);
+        QFETCH(QString, messaggio);
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00")});
+        banco.griglia.setWindowTitle(QStringLiteral("Scadenze fatture - Anno 2024"));
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, 1, colonna, testo);
+        QCoreApplication::processEvents();
+        auto *box = casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna));
+        QTEST(box->text(), "resta");
+        QTEST(banco.cella(1, colonna), "cella");
+        QCOMPARE(banco.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo " + messaggio});
+        QCOMPARE(banco.dialoghi.messaggi.constFirst().titolo, QStringLiteral("Scadenze fatture - Anno 2024"));
+        digita(box, QStringLiteral("\n"));
         QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("1,%1").arg(colonna)});
         QTEST(banco.cella(1, colonna), "cella");
     }

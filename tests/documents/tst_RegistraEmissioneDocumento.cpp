@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
+#include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteDocumenti.h"
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <functional>
 
 using namespace testsupport;
@@ -224,6 +226,31 @@ private slots:
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
         QVERIFY(!controllo<QGroupBox>(f, QStringLiteral("fraCliente"))->isEnabled());
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+    }
+
+    // "&Registra" while a changed line is under modification asks whether to apply it first:
+    // Cancel goes back with nothing registered and the line as typed, Yes applies it and registers.
+    void rigaInModificaAllaRegistrazione()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        clicSullaRiga(controllo<QTreeView>(f, QStringLiteral("lvwDettagli")), 0);
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("5"));
+        ambiente.dialoghi.rispondi(ui::Risposta::Annulla);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        verificaMessaggiRigaInModifica(ambiente.dialoghi, true, QStringLiteral("Emissione documento"), false, QString());
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT count(*) FROM Fatture")), QStringLiteral("0"));
+        QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), QStringLiteral("5"));
+
+        ambiente.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(),
+                 (QStringList{DomandaRigaInModifica, DomandaRigaInModifica,
+                              "Il documento corrente è stato registrato con il numero 1"}));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Quantita || ':' || TotaleRiga FROM Fatture_Dettagli "
+                                                         "WHERE CodiceArticolo = 'RONDELLA'")),
+                 QStringLiteral("5.0:427500"));
     }
 
     // The stock is unloaded with the document, before the first message: a program stopped while

@@ -10,6 +10,7 @@
 #include "platform/ui/SceltaCartella.h"
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
+#include "support/DatabaseDiProva.h"
 #include "support/DiscoPieno.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -328,18 +330,48 @@ private slots:
 
     void ripristino_data()
     {
-        QTest::addColumn<bool>("danneggiato");
-        QTest::newRow("sound backup") << false;
-        QTest::newRow("damaged backup") << true;
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<int>("icona");
+        QTest::newRow("sound backup") << "buono" << "Il Database e stato ripristinato. ." << int(ui::Icona::Informazione);
+        QTest::newRow("damaged backup") << "backup danneggiato"
+                                        << "-2147221504\nIl Data base e corrotto (checksum non accettato i valori)"
+                                        << int(ui::Icona::Critica);
+        // The engine reports each bad page in English, up to a hundred lines: the user reads two.
+        QTest::newRow("backup of a database with a damaged page")
+            << "pagina danneggiata"
+            << "Il backup contiene un archivio danneggiato: il controllo di integrità ha trovato errori nel file.\n"
+               "L'archivio in uso non è stato modificato."
+            << int(ui::Icona::Critica);
     }
     void ripristino()
     {
-        QFETCH(bool, danneggiato);
+        QFETCH(QString, caso);
+        QFETCH(QString, messaggio);
+        QFETCH(int, icona);
         QTemporaryDir cartella;
         const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
         clsHuffman codec;
-        QVERIFY(manutenzione::backupArchivio(codec, backup));
-        if (danneggiato) {
+        if (caso == QLatin1String("pagina danneggiata")) {
+            const QString danneggiato = cartella.filePath(QStringLiteral("danneggiato.mdb"));
+            creaDatabase(danneggiato, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                                                     "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune ' || i, 'XX' FROM n;"));
+            QFile file(danneggiato);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const qint64 posizione = file.size() / 2 / db::Connection::DimensionePagina * db::Connection::DimensionePagina + 1000;
+            file.seek(posizione);
+            const char byte = file.read(1).at(0);
+            file.seek(posizione);
+            file.write(QByteArray(1, char(byte ^ 0x04)));
+            file.close();
+            QVERIFY(codec.EncodeFile(danneggiato, backup));
+            // what the engine found goes to the log
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("integrity_check.*Page \\d+"),
+                                                                  QRegularExpression::DotMatchesEverythingOption));
+        } else {
+            QVERIFY(manutenzione::backupArchivio(codec, backup));
+        }
+        if (caso == QLatin1String("backup danneggiato")) {
             QFile file(backup);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QByteArray dati = file.readAll();
@@ -367,22 +399,20 @@ private slots:
         QVERIFY(!chiusaDurante);
         QVERIFY(!m_ambiente->aperta<FRMRipristino>());
         QVERIFY(contesto().aperto());
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{messaggio});
+        QCOMPARE(int(m_ambiente->dialoghi.messaggi[0].icona), icona);
         const QString lodi = m_ambiente->database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Lodi'"));
-        if (danneggiato) {
-            QCOMPARE(m_ambiente->dialoghi.testi(),
-                     QStringList{QStringLiteral("-2147221504\nIl Data base e corrotto (checksum non accettato i valori)")});
-            QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Critica);
-            QCOMPARE(m_ambiente->dialoghi.messaggi[0].titolo, QStringLiteral("Ripristino Database"));
-            QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
-            QCOMPARE(lodi, QStringLiteral("1"));
-        } else {
-            QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Il Database e stato ripristinato. .")});
-            QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        if (caso == QLatin1String("buono")) {
             QCOMPARE(fasi, (QStringList{QStringLiteral("Uncompressing Database"),
                                         QStringLiteral("Repristino Uncompressed File ...")}));
             QCOMPARE(lodi, QStringLiteral("0"));
             // the program reads and writes the restored file
             contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Como')"));
+        } else {
+            QCOMPARE(m_ambiente->dialoghi.messaggi[0].titolo, QStringLiteral("Ripristino Database"));
+            QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
+            QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
+            QCOMPARE(lodi, QStringLiteral("1"));
         }
     }
 

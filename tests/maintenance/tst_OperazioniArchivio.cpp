@@ -1,14 +1,19 @@
+#include "articles/data/PrezziArticolo.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
 #include "maintenance/data/RipristinoArchivio.h"
+#include "maintenance/data/SchemaDelProgramma.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
+#include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transazione.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
+#include "support/FileVecchio.h"
 #include "support/TestRegistry.h"
 
 #include <QCryptographicHash>
@@ -30,6 +35,24 @@ namespace {
 const QString Fixture = QStringLiteral(
     "INSERT INTO Comuni (Comune, Provincia, Cap) VALUES ('Bergamo', 'BG', '24100');"
     "INSERT INTO Comuni (Comune, Provincia, Cap) VALUES ('Lodi', 'LO', '26900');");
+
+// A file of the business that made the backup: accented names under unique indexes, prices.
+const QString RigheDelBackup = QStringLiteral(
+    "INSERT INTO Comuni (Comune, Provincia, Cap) VALUES ('Forlì', 'FC', '47121'), ('Èrba', 'CO', '22036'),"
+    " ('ancona', 'AN', '60121'), ('Cantù', 'CO', '22063'), ('Paternò', 'CT', '95047'), ('Zola Predosa', 'BO', '40069');"
+    "INSERT INTO Clienti (IDCliente, Cliente, Tipo) VALUES (1, 'ÀNCORA SRL', 'C'), (2, 'Società Benefica', 'C'),"
+    " (3, 'ZETA', 'F');"
+    "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES"
+    " (1, 'VITE-È', 'Vite è lunga', 1), (2, 'dado', 'Dado', 2);"
+    "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES (1, 1, 10000), (1, 2, 9000), (2, 1, 500);"
+    "INSERT INTO Fatture (IDFattura, NumeroDocumento, AnnoDocumento, IDCliente, NumeroRegistro, TipoDocumento)"
+    " VALUES (1, 1, 2025, 1, 1, 2);"
+    "INSERT INTO Archivi (AnnoArchivio) VALUES (2025);");
+
+// The prices read through a view: every read works, every write fails.
+const QString ListiniVista = QStringLiteral(
+    "DROP TABLE ListiniPrezzi; "
+    "CREATE VIEW ListiniPrezzi AS SELECT IDArticolo, 1 AS IDListino, 0 AS Prezzo FROM Articoli;");
 
 // Every row of every table, sequences included, as text: what "holds the same rows" compares.
 QStringList righe(db::Connection &connessione)
@@ -168,6 +191,80 @@ private slots:
         QCOMPARE(righeDi(QDir(database.cartella()).filePath(presenti[1])), cambiate);
     }
 
+    // A backup made before some of the program's upgrade steps restores: the work copy gets the
+    // steps it lacks, as opening the file would give them, and the program then works on it.
+    void ripristinoDiOgniLivello_data()
+    {
+        QTest::addColumn<int>("livello"); // -1: the starter database, as the build makes it
+        const int ultimo = db::aggiornamentiDelProgramma().last().numero;
+        for (int livello = 0; livello < ultimo; ++livello)
+            QTest::addRow("backup made before upgrade step %d", livello + 1) << livello;
+        QTest::newRow("backup at the last upgrade step") << ultimo;
+        QTest::newRow("backup of the starter database") << -1;
+    }
+    void ripristinoDiOgniLivello()
+    {
+        QFETCH(int, livello);
+        const int ultimo = db::aggiornamentiDelProgramma().last().numero;
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        QTemporaryDir cartella;
+        const QString salvato = cartella.filePath(QStringLiteral("salvato.mdb"));
+        if (livello < 0)
+            creaDatabase(salvato);
+        else if (livello == ultimo)
+            creaDatabase(salvato, RigheDelBackup);
+        else
+            creaFileVecchio(salvato, RigheDelBackup, livello);
+        QStringList attese = righeDi(salvato);
+        attese.sort(); // the prices' table may come back in its key order
+        QCOMPARE(db::livelloSchema(*db::Connection::apri(salvato, impostazioni::chiaveDatabase())),
+                 livello < 0 ? ultimo : livello);
+        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        clsHuffman h;
+        Messaggi messaggi(h);
+        QVERIFY(h.EncodeFile(salvato, backup));
+        messaggi.testi.clear();
+
+        try {
+            manutenzione::ripristinaArchivio(h, backup);
+        } catch (const Errore &e) {
+            QFAIL(qPrintable(e.descrizione()));
+        }
+        QCOMPARE(messaggi.testi, QStringList{Ripristinato});
+        auto &c = contesto().connessione();
+        QCOMPARE(c.percorso(), database.percorso());
+        QCOMPARE(db::livelloSchema(c), ultimo);
+        QStringList ripristinate = righe(c);
+        ripristinate.sort();
+        QCOMPARE(ripristinate, attese);
+        QCOMPARE(problemiIntegrita(c), QStringList());
+
+        // The program works on it: prices are written and read back, codes and names are unique
+        // without regard to case and accents.
+        DialoghiScriptati dialoghi;
+        c.esegui(QStringLiteral("INSERT INTO Articoli (CodiceMagazzino, IDCodiceIva) VALUES ('NUOVO', 1)"));
+        const qint64 articolo = c.ultimoIdInserito();
+        modFunzioniComuni::PrezziListini prezzi;
+        prezzi[0] = QStringLiteral("12,50");
+        {
+            db::Transazione transazione(c);
+            QVERIFY(modFunzioniComuni::RegistraPrezziArticolo(articolo, prezzi));
+            transazione.conferma();
+        }
+        QCOMPARE(dialoghi.testi(), QStringList());
+        QCOMPARE(modFunzioniComuni::CaricaPrezziArticolo(articolo)[0], QStringLiteral("12,50"));
+        if (livello >= 0) {
+            QVERIFY(modFunzioniComuni::VerificaCodiceArticoloDuplicato(QStringLiteral("vite-e"), articolo));
+            try {
+                c.esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('FORLI')"));
+                QFAIL("a name equal but for case and accents must be refused");
+            } catch (const db::DbError &errore) {
+                QCOMPARE(errore.numero(), int(db::ChiaveDuplicata));
+            }
+        }
+    }
+
     void ripristinoRifiutato_data()
     {
         QTest::addColumn<QString>("caso");
@@ -193,6 +290,34 @@ private slots:
             << "estranea" << "Il file non è un archivio di questo programma: nella tabella VersioneDB manca la colonna Versione.";
         QTest::newRow("backup marked with a newer version") << "versione nuova" << "Il file è un archivio della versione 4,";
         QTest::newRow("backup with a newer upgrade step") << "passo nuovo" << "Il file ha l'aggiornamento n. 99 ";
+        QTest::newRow("backup whose prices are a view")
+            << "listini vista" << "Il file non è un archivio di questo programma: ListiniPrezzi non è una tabella ma una vista.";
+        QTest::newRow("backup before the last upgrade step whose prices are a view")
+            << "listini vista prima" << "Il file non è un archivio di questo programma: ListiniPrezzi non è una tabella ma una vista.";
+        QTest::newRow("backup without the unique index of the customers' names")
+            << "senza indice clienti"
+            << "Il file non è un archivio di questo programma: nella tabella Clienti l'indice univoco uxClientiCliente "
+               "(Cliente), che impedisce i doppioni, manca o è diverso da quello del programma.";
+        QTest::newRow("backup whose article codes' index takes duplicates")
+            << "indice codici non univoco"
+            << "Il file non è un archivio di questo programma: nella tabella Articoli l'indice univoco "
+               "uxArticoliCodiceMagazzino (CodiceMagazzino), che impedisce i doppioni,";
+        QTest::newRow("backup whose municipalities' index tells case apart")
+            << "indice comuni binario"
+            << "Il file non è un archivio di questo programma: nella tabella Comuni l'indice univoco uxComuniComune";
+        QTest::newRow("backup without the index of a customer's invoices")
+            << "senza indice fatture cliente"
+            << "Il file non è un archivio di questo programma: nella tabella Fatture l'indice ixFattureCliente (IDCliente, "
+               "AnnoDocumento, NumeroRegistro, NumeroDocumento), su cui si basano ricerche ed elenchi, manca o è diverso "
+               "da quello del programma.";
+        QTest::newRow("backup with an empty version")
+            << "versione nulla" << "Il file non indica la versione dell'archivio: non è un archivio di questo programma.";
+        QTest::newRow("backup with a fractional version")
+            << "versione 3.9" << "Il file indica come versione dell'archivio \"3.9\", che non è una versione di questo programma";
+        QTest::newRow("backup with a negative version")
+            << "versione -5" << "Il file indica come versione dell'archivio \"-5\", che non è una versione di questo programma";
+        QTest::newRow("backup with a version in words")
+            << "versione tre" << "Il file indica come versione dell'archivio \"tre\", che non è una versione di questo programma";
     }
     void ripristinoRifiutato()
     {
@@ -249,10 +374,27 @@ private slots:
                  QStringLiteral("CREATE TABLE Versione2 (Versione INTEGER); INSERT INTO Versione2 VALUES (3); "
                                 "DROP TABLE VersioneDB; ALTER TABLE Versione2 RENAME TO VersioneDB;")},
                 {QStringLiteral("versione nuova"), QStringLiteral("UPDATE VersioneDB SET Versione = 4")},
-                {QStringLiteral("passo nuovo"), QStringLiteral("PRAGMA user_version = 99")}};
+                {QStringLiteral("passo nuovo"), QStringLiteral("PRAGMA user_version = 99")},
+                {QStringLiteral("listini vista"), ListiniVista},
+                {QStringLiteral("listini vista prima"), ListiniVista},
+                {QStringLiteral("senza indice clienti"), QStringLiteral("DROP INDEX uxClientiCliente")},
+                {QStringLiteral("indice codici non univoco"),
+                 QStringLiteral("DROP INDEX uxArticoliCodiceMagazzino; "
+                                "CREATE INDEX uxArticoliCodiceMagazzino ON Articoli (CodiceMagazzino);")},
+                {QStringLiteral("indice comuni binario"),
+                 QStringLiteral("DROP INDEX uxComuniComune; "
+                                "CREATE UNIQUE INDEX uxComuniComune ON Comuni (Comune COLLATE BINARY);")},
+                {QStringLiteral("senza indice fatture cliente"), QStringLiteral("DROP INDEX ixFattureCliente")},
+                {QStringLiteral("versione nulla"), QStringLiteral("UPDATE VersioneDB SET Versione = NULL")},
+                {QStringLiteral("versione 3.9"), QStringLiteral("UPDATE VersioneDB SET Versione = 3.9")},
+                {QStringLiteral("versione -5"), QStringLiteral("UPDATE VersioneDB SET Versione = -5")},
+                {QStringLiteral("versione tre"), QStringLiteral("UPDATE VersioneDB SET Versione = 'tre'")}};
             if (modifiche.contains(caso)) {
                 const QString altro = cartella.filePath(QStringLiteral("modificato.mdb"));
-                creaDatabase(altro);
+                if (caso.endsWith(QLatin1String(" prima")))
+                    creaFileVecchio(altro, {}, db::aggiornamentiDelProgramma().last().numero - 1);
+                else
+                    creaDatabase(altro);
                 db::Connection::apri(altro, impostazioni::chiaveDatabase())->eseguiScript(modifiche.value(caso));
                 codifica(altro);
             }
@@ -271,6 +413,9 @@ private slots:
             errore = e.description();
         } catch (const Errore &e) {
             errore = e.descrizione();
+            // A file the check refused: the user hears that nothing was changed.
+            if (e.numero() == 3049)
+                QVERIFY2(errore.endsWith(QStringLiteral(".\nL'archivio in uso non è stato modificato.")), qPrintable(errore));
         }
         QVERIFY2(errore.startsWith(descrizione), qPrintable(errore));
         QVERIFY(messaggi.testi.isEmpty());
@@ -298,7 +443,7 @@ private slots:
         QVERIFY(!QFile::exists(manutenzione::fileLavoroRipristino(database.percorso())));
     }
 
-    // The tables and columns the restore requires are the schema's own.
+    // The tables, columns and indexes the restore requires are the schema's own.
     void tabelleDelProgramma()
     {
         DatabaseDiProva database;
@@ -325,6 +470,17 @@ private slots:
                      qPrintable(tabella + QStringLiteral(": ") + delProgramma.at(tabella).join(QLatin1Char(',')) +
                                 QStringLiteral(" / ") + colonne.join(QLatin1Char(','))));
         QCOMPARE(reali.size(), std::size_t(24));
+
+        // and so are the indexes it requires
+        QStringList indiciReali, indiciDelProgramma;
+        auto indici = c->prepara(QStringLiteral("SELECT tbl_name || '.' || name FROM sqlite_master "
+                                                "WHERE type = 'index' AND sql IS NOT NULL ORDER BY 1"));
+        while (indici.next())
+            indiciReali << indici.testo(0);
+        for (const manutenzione::IndiceDelProgramma &indice : manutenzione::indiciDelProgramma())
+            indiciDelProgramma << indice.tabella + QLatin1Char('.') + indice.nome;
+        indiciDelProgramma.sort();
+        QCOMPARE(indiciDelProgramma, indiciReali);
     }
 
     // The snapshot is written in the temporary folder, not beside the database (whose folder may

@@ -1,11 +1,11 @@
 #include "support/DatabaseDiProva.h"
+#include "support/FileVecchio.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 #include "platform/db/AggiornamentiSchema.h"
-#include "platform/db/Confronto.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -55,24 +55,6 @@ const QString Righe = QStringLiteral(
     "INSERT INTO Archivi (AnnoArchivio) VALUES (2025);");
 
 QString chiave() { return impostazioni::chiaveDatabase(); }
-
-int confrontoPiegato(void *, int la, const void *a, int lb, const void *b)
-{
-    return db::confrontaTesti(static_cast<const char *>(a), la, static_cast<const char *>(b), lb);
-}
-
-// A file as the program made it before the upgrade steps: the schema kept from then, 1 KiB pages
-// and, as the program did then, NOCASE redefined as its folding comparison (or left as SQLite's,
-// as another tool would have it).
-void creaFileVecchio(const QString &percorso, const QString &righe, bool nocaseDelProgramma = true)
-{
-    auto c = db::Connection::creaNuovo(percorso, chiave(), db::Connection::DimensionePaginaPrecedente);
-    if (nocaseDelProgramma)
-        sqlite3_create_collation_v2(c->handle(), "NOCASE", SQLITE_UTF8, nullptr, confrontoPiegato, nullptr);
-    c->eseguiScript(leggiSorgente(QStringLiteral("tests/platform/schema-senza-aggiornamenti.sql")));
-    c->eseguiScript(leggiSorgente(QStringLiteral("db/dati-iniziali.sql")));
-    c->eseguiScript(righe);
-}
 
 QStringList tabelle(db::Connection &c)
 {
@@ -318,7 +300,7 @@ private slots:
     void aperturaSegnalaIlPassoFallito()
     {
         const QString percorso = file(QStringLiteral("doppi.mdb"));
-        creaFileVecchio(percorso, QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Forlì'), ('FORLI');"), false);
+        creaFileVecchio(percorso, QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Forlì'), ('FORLI');"), 0, false);
         QStringList schemaPrima;
         QMap<QString, QStringList> righePrima;
         {

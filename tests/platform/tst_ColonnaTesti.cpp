@@ -59,6 +59,21 @@ private slots:
         QCOMPARE(colonna.testo(1), QString());
     }
 
+    // Texts that end right on the end of a block, empty texts there, a text as long as a block
+    // starting on one and one spanning three: each row still finds where its text ends.
+    void finiSulBordoDeiBlocchi()
+    {
+        const qsizetype blocco = 65536;
+        const QList<QByteArray> testi{QByteArray(blocco - 3, 'a'), "bcd", "", "", QByteArray(blocco, 'e'), "",
+                                      "f", QByteArray(blocco - 1, 'g'), QByteArray(3 * blocco + 5, 'h'), "i", ""};
+        ColonnaTesti colonna;
+        for (const QByteArray &testo : testi)
+            colonna.aggiungi(QByteArrayView(testo));
+        QByteArray appoggio;
+        for (qsizetype i = 0; i < testi.size(); ++i)
+            QCOMPARE(colonna.byte(i, appoggio), QByteArrayView(testi[i]));
+    }
+
     // The order of the database's collation, equal texts in the order given: the rows of a list
     // sorted in the program come out as ORDER BY on the column would give them. Beyond the BMP
     // the collation compares UTF-16 units, not code points: "𝄞" comes before "Ａ".

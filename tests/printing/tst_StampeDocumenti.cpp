@@ -168,7 +168,7 @@ private slots:
         }
     }
 
-    void registroETitolo_data()
+    void registroTitoloENomeFile_data()
     {
         QTest::addColumn<int>("routine");
         QTest::addColumn<int>("numero");
@@ -176,17 +176,21 @@ private slots:
         QTest::addColumn<QString>("titolo");
         QTest::addColumn<QString>("testoRegistro"); // empty: the label is left alone
         QTest::addColumn<QString>("titoloStampato"); // empty: the layout's heading stays
-        QTest::newRow("fattura registro 1") << int(Immediata) << 1 << 1 << "" << "(1) - Fatture" << "";
-        QTest::newRow("fattura registro 2") << int(Immediata) << 2 << 2 << "" << "(2) - Sezionale" << "";
+        QTest::addColumn<QString>("nomeFile"); // what an export proposes, after the printed heading
+        QTest::newRow("fattura registro 1") << int(Immediata) << 1 << 1 << "" << "(1) - Fatture" << ""
+                                            << "Fattura 1-2005";
+        QTest::newRow("fattura registro 2") << int(Immediata) << 2 << 2 << "" << "(2) - Sezionale" << ""
+                                            << "Fattura 2-2005 reg. 2";
         QTest::newRow("nota di credito") << int(Differita) << 3 << 1 << "NOTA DI CREDITO" << "(1) - Fatture"
-                                         << "NOTA DI CREDITO";
+                                         << "NOTA DI CREDITO" << "Nota di credito 3-2005";
         QTest::newRow("nota di debito") << int(Differita) << 3 << 1 << "NOTA DI DEBITO" << "(1) - Fatture"
-                                        << "NOTA DI DEBITO";
-        QTest::newRow("differita") << int(Differita) << 2 << 2 << "" << "(2) - Sezionale" << "";
-        QTest::newRow("bolla") << int(DDT) << 1 << 1 << "" << "" << "";
-        QTest::newRow("proforma") << int(Proforma) << 1 << 1 << "" << "" << "";
+                                        << "NOTA DI DEBITO" << "Nota di debito 3-2005";
+        QTest::newRow("differita") << int(Differita) << 2 << 2 << "" << "(2) - Sezionale" << ""
+                                   << "Fattura 2-2005 reg. 2";
+        QTest::newRow("bolla") << int(DDT) << 1 << 1 << "" << "" << "" << "DDT 1-2005";
+        QTest::newRow("proforma") << int(Proforma) << 1 << 1 << "" << "" << "" << "Preventivo di spesa 1-2005";
     }
-    void registroETitolo()
+    void registroTitoloENomeFile()
     {
         QFETCH(int, routine);
         QFETCH(int, numero);
@@ -204,6 +208,7 @@ private slots:
         QCOMPARE(intestazione.has_value(), !titoloStampato.isEmpty());
         if (intestazione)
             QCOMPARE(intestazione->testo, std::optional<QString>(titoloStampato));
+        QTEST(stampa->nomeFile, "nomeFile");
     }
 
     void registroInesistente()

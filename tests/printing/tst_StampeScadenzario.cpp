@@ -164,6 +164,38 @@ private slots:
         QCOMPARE(testoControllo(stampa, QStringLiteral("lblTitolo")), titolo);
     }
 
+    // Amounts the program accepted (as large as an amount column holds, eleven of them) add up and
+    // print: the balances and totals go beyond what one amount holds, never to error 6.
+    void totaliOltreUnImporto()
+    {
+        QString righe = QStringLiteral("INSERT INTO Clienti (IDCliente, Cliente, Tipo) VALUES (1, 'ROSSI MARIO', 'C');");
+        for (int i = 1; i <= 11; ++i)
+            righe += QStringLiteral("INSERT INTO Fatture (IDFattura, NumeroDocumento, AnnoDocumento, NumeroRegistro, IDCliente,"
+                                    " TipoDocumento, DataDocumento, TotaleDocumento, TotaleIvaEsclusa, ImportoTotaleIva)"
+                                    " VALUES (%1, %1, 2005, 1, 1, 2, '2005-01-10', 999999999999999900, 999999999999999900, 0);"
+                                    "INSERT INTO Scadenzario (IDDocumento, Saldato, Scadenza, avere) VALUES (%1, 0, '2005-05-31',"
+                                    " 999999999999999900);")
+                         .arg(i);
+        // Avere and Dare at the ends of the range: a balance no amount holds.
+        righe += QStringLiteral("INSERT INTO Scadenzario (IDDocumento, Saldato, Scadenza, avere, dare) VALUES (1, 0, '2005-05-31',"
+                                " 9223372036854775807, -9223372036854775807);");
+        DatabaseDiProva database(righe);
+        auto c = database.apriSeparata();
+        const auto elenco = scadenzario::LeggiScadenze(*c, tutteLeScadenze());
+        QCOMPARE(elenco.righe.size(), std::size_t(12));
+        report::DocumentoReport scadenze = stampaPreparata(scadenzario::PreparaStampaScadenzario(
+            elenco, QStringLiteral("Intero anno"), QStringLiteral("Tutti i Clienti"), QStringLiteral("Tutti i Registri")));
+        QCOMPARE(testi(scadenze, 1, QStringLiteral("Text7")).mid(0, 2),
+                 QStringList({"99.999.999.999.999,99", "1.844.674.407.370.955,16"}));
+        QCOMPARE(testoControllo(scadenze, QStringLiteral("Label39")), QStringLiteral("2.944.674.407.370.955,05"));
+
+        const auto resoconto = scadenzario::LeggiResoconto(*c, registroUno());
+        report::DocumentoReport fatture = stampaPreparata(scadenzario::PreparaElencoFatture(resoconto, QStringLiteral("Intero anno"), 2005));
+        QCOMPARE(testoControllo(fatture, QStringLiteral("txtTotaleImp")), QStringLiteral("1.099.999.999.999.999,89"));
+        QCOMPARE(testoControllo(fatture, QStringLiteral("txtTotale")), QStringLiteral("1.099.999.999.999.999,89"));
+        QCOMPARE(testoControllo(fatture, QStringLiteral("lblTotaleLire")), QStringLiteral("(L. 2.129.896.999.999.999.787)"));
+    }
+
     void elencoFattureZero()
     {
         DatabaseDiProva database(Fixture);

@@ -5,8 +5,11 @@
 #include "archive/data/ApriDocumento.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
 #include "core/frmMain.h"
 #include "documents/GrigliaScadenze.h"
+#include "platform/report/FinestraAnteprima.h"
+#include "platform/report/Report.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "schedule/frmControlloScadenze.h"
 #include "schedule/frmScadenze.h"
@@ -312,6 +315,30 @@ private slots:
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Scadenzario WHERE ID = ") + prima), QStringLiteral("0"));
         premiInBasso(f, "Command1");
         QCOMPARE(chiavi(f), QStringList({seconda, terza}));
+    }
+
+    // Eleven instalments of the largest amount the grid took before it held amounts to what a cell
+    // can hold, stored on invoice 1: the window opens with them and their balance, and prints them.
+    void importiGiaInArchivio()
+    {
+        AmbienteScadenze ambiente;
+        for (int i = 0; i < 11; ++i)
+            modMain::ConnessioneDB().esegui(
+                QStringLiteral("INSERT INTO Scadenzario (IDDocumento, Saldato, Scadenza, avere) VALUES (1, 0, ?, ?)"),
+                {giornoDaOggi(-2), qint64(999999999999999900)});
+        frmScadenze *f = ambiente.apri();
+        QCOMPARE(chiavi(f).size(), 5 + 11);
+        QCOMPARE(griglia(f)->elenco().testo(rigaDi(f, 11), 2), QStringLiteral("99.999.999.999.999,99"));
+        QCOMPARE(etichetta(f, "lblTotaleImportoEuro"), QStringLiteral("1.100.000.000.000.069,89"));
+        QVERIFY(f->DatiPresenti());
+        premiInBasso(f, "cmdStampa");
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList());
+        report::Report &stampa = report::layout(QStringLiteral("arptScadenzario"));
+        QVERIFY(stampa.finestraAnteprima() && stampa.finestraAnteprima()->isVisible());
+        QCOMPARE(stampa.dati().principale.righe(), 5 + 11);
+        QCOMPARE(stampa.controllo(QStringLiteral("H"), QStringLiteral("Label39")).testo,
+                 QStringLiteral("1.100.000.000.000.069,89"));
+        stampa.finestraAnteprima()->close();
     }
 
     void apriFattura()

@@ -1,5 +1,10 @@
 #include "DialoghiScriptati.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+
 namespace testsupport {
 
 DialoghiScriptati::DialoghiScriptati() : m_precedente(&ui::dialoghi())
@@ -12,9 +17,42 @@ DialoghiScriptati::~DialoghiScriptati()
     ui::impostaDialoghi(m_precedente);
 }
 
-ui::Risposta DialoghiScriptati::mostra(const ui::Messaggio &messaggio, QWidget *)
+namespace {
+
+// A stand-in for the message box, made as the real one is: over the window that shows it, modal.
+void finestraDelMessaggio(QWidget *genitore, bool gestoreFinestre)
+{
+    QWidget *sopra = genitore ? genitore : QApplication::activeWindow();
+    QPointer<QWidget> principale = sopra ? sopra->window() : nullptr;
+    {
+        QDialog finestra(sopra);
+        finestra.setWindowModality(Qt::ApplicationModal);
+        finestra.show();
+        // Over an active window a dialog counts as active at once: wait for its own activation.
+        if (!QTest::qWaitFor([&finestra] { return QApplication::activeWindow() == &finestra; }))
+            qFatal("The stand-in message box did not become active");
+        finestra.hide(); // answered
+    }
+    if (gestoreFinestre && principale)
+        attivaComeIlGestoreFinestre(principale);
+    else
+        QTest::qWait(20); // what the platform does on its own once the box has gone
+}
+
+} // namespace
+
+void attivaComeIlGestoreFinestre(QWidget *finestra)
+{
+    finestra->activateWindow();
+    if (!QTest::qWaitFor([finestra] { return QApplication::activeWindow() == finestra; }))
+        qFatal("The window manager could not activate the window");
+}
+
+ui::Risposta DialoghiScriptati::mostra(const ui::Messaggio &messaggio, QWidget *genitore)
 {
     messaggi.append(messaggio);
+    if (m_comeFinestre)
+        finestraDelMessaggio(genitore, m_gestoreFinestre);
     if (!m_risposte.isEmpty())
         return m_risposte.dequeue();
     return messaggio.pulsanti == ui::Pulsanti::SiNo || messaggio.pulsanti == ui::Pulsanti::SiNoAnnulla ? ui::Risposta::Si

@@ -19,6 +19,15 @@ public:
     // Paths for the next file dialogs (open or save), in order; "" stands for a cancel. Without one
     // the dialog is cancelled.
     void scegliFile(const QString &percorso) { m_file.enqueue(percorso); }
+    // From now on each message also comes up as a window of its own over the window that shows it,
+    // taking the activation and the keyboard as a real message box does, and goes once answered.
+    // With `gestoreFinestre` the window manager's part follows, as on a desktop: it activates the
+    // main window the box was over; without it nothing is activated but what the program asks for.
+    void mostraComeFinestre(bool gestoreFinestre)
+    {
+        m_comeFinestre = true;
+        m_gestoreFinestre = gestoreFinestre;
+    }
 
     ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *genitore) override;
     QString apriFile(const ui::RichiestaFile &richiesta, QWidget *genitore) override;
@@ -33,7 +42,14 @@ private:
     QQueue<ui::Risposta> m_risposte;
     QQueue<QString> m_file;
     ui::DialogService *m_precedente;
+    bool m_comeFinestre = false;
+    bool m_gestoreFinestre = false;
 };
+
+// What a window manager does once the active window has gone: it activates `finestra` (the window
+// that was below it), and Qt gives the keyboard to the control of that window that had it last, or
+// to the first of its focus chain when none has.
+void attivaComeIlGestoreFinestre(QWidget *finestra);
 
 // Stands in for the real dialogs during the whole test run: a test that shows a message it did
 // not script ends at once with the message's text, instead of waiting forever for a click.

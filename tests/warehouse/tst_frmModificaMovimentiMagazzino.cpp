@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteMagazzino.h"
@@ -113,6 +114,86 @@ private slots:
         QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_1"))->text(), QStringLiteral("&Chiudi"));
         QCOMPARE(testoRiga(vista(f, QStringLiteral("lvwDettagli")), 2).section(QLatin1Char('|'), 8), QStringLiteral("S"));
         f->close();
+    }
+
+    // "&Aggiorna" with the line that "&Modifica" took into the fields changed there: asked whether to
+    // apply it first (Yes applies it and saves, No saves without it, Cancel goes back to the window
+    // as it was); the line as it was loaded is let go without a question.
+    void rigaInModificaAlSalvataggio_data()
+    {
+        // DADO's stored quantity and its article's Carico.
+        righeRigaInModifica(QStringLiteral("6"), QStringLiteral("6.0|6.0"), QStringLiteral("4.0|4.0"));
+    }
+    void rigaInModificaAlSalvataggio()
+    {
+        QFETCH(QString, quantita);
+        QFETCH(int, risposta);
+        QFETCH(bool, domanda);
+        QFETCH(QString, memorizzata);
+        AmbienteMagazzino a;
+        registraCarichi();
+        a.dialoghi.messaggi.clear();
+        const QString sql = QStringLiteral("SELECT d.Quantita, a.Carico FROM MovimentiMagazzino_Dettagli d "
+                                           "JOIN Articoli a ON a.CodiceMagazzino = d.CodiceArticolo "
+                                           "WHERE d.CodiceArticolo = 'DADO'");
+        const QStringList prima = a.database.righe(sql);
+        frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(3, a.principale.finestra);
+        QVERIFY(f);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(casella(f, QStringLiteral("txtCodiceArticolo"))->text(), QStringLiteral("DADO"));
+        if (!quantita.isEmpty())
+            scrivi(f, QStringLiteral("txtQuantita"), quantita);
+        a.dialoghi.rispondi(ui::Risposta(risposta));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+
+        verificaMessaggiRigaInModifica(a.dialoghi, domanda, QStringLiteral("Gestione Movimenti Magazzino"),
+                                       !memorizzata.isEmpty(), QStringLiteral("Modifica effettuata correttamente "));
+        if (QTest::currentTestFailed())
+            return;
+        if (memorizzata.isEmpty()) {
+            QCOMPARE(a.database.righe(sql), prima);
+            QVERIFY(f->InModifica());
+            QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_1"))->text(), QStringLiteral("Aggiorna"));
+            QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), quantita);
+        } else {
+            QCOMPARE(a.database.righe(sql), QStringList{memorizzata});
+            QVERIFY(!f->InModifica());
+            QCOMPARE(testoRiga(vista(f, QStringLiteral("lvwDettagli")), 1).section(QLatin1Char('|'), 2, 2),
+                     memorizzata.section(QLatin1Char('.'), 0, 0));
+        }
+        f->close();
+    }
+
+    // A load stored with lines whose totals together pass the range of an amount opens, its
+    // totals left empty; once a line goes they show again.
+    void caricoOltreIlLimite()
+    {
+        QString righe;
+        for (int i = 0; i < 10; ++i)
+            righe += QStringLiteral("(1, 1, 'VITE10', 'Vite', 9999999, 99999990000, 0, 0, 0, 999999800000010000, 'S'),");
+        righe.chop(1);
+        AmbienteMagazzino a(QStringLiteral("INSERT INTO MovimentiMagazzino_Dettagli (IDMovimenti, IDArticolo, "
+                                           "CodiceArticolo, Descrizione, Quantita, PrezzoUnitario, Sconto1, Sconto2, "
+                                           "Sconto3, TotaleRiga, Aggiornato) VALUES ") +
+                            righe + QLatin1Char(';'));
+        frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(1, a.principale.finestra);
+        QVERIFY(f);
+        QVERIFY(a.dialoghi.messaggi.isEmpty());
+        QCOMPARE(vista(f, QStringLiteral("lvwDettagli"))->model()->rowCount(), 10);
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroRighe"))->text(), QStringLiteral("10"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text(), QString());
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoImponibile"))->text(), QString());
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        premi(f, QStringLiteral("cmdDettagli_2")); // "Annulla" of the line taken into modification
+        a.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDettagli_2"));
+        QCOMPARE(a.dialoghi.testi(), QStringList{"Vuoi eliminare la riga selezionata?"});
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroRighe"))->text(), QStringLiteral("9"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text(),
+                 QStringLiteral("899.999.820.000.009,00"));
+        f->close();
+        QCOMPARE(a.dialoghi.messaggi.last().testo, QStringLiteral("Vuoi annullare la modifica?"));
     }
 
     // "Annulla" asks; No keeps the edits, Yes shows the stored load again.

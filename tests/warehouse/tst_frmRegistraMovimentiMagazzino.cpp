@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteMagazzino.h"
@@ -8,6 +9,7 @@
 #include "warehouse/frmRegistraMovimentiMagazzino.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QTest>
 #include <QTreeView>
@@ -279,6 +281,18 @@ private slots:
         QCOMPARE(casella(f, QStringLiteral("txtSconto_0"))->text(), QStringLiteral("12"));
     }
 
+    // The three discount boxes share their label: a text refused in any of them names that box.
+    void scontoRifiutatoNominato()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+        QTest::keyClick(casella(f, QStringLiteral("txtSconto_2")), Qt::Key_V, Qt::ControlModifier);
+        AmbienteMagazzino::attendi();
+        QCOMPARE(a.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 3\": il campo "
+                                                 "accetta al massimo 2 caratteri."});
+    }
+
     // The second button asks before closing; No keeps everything.
     void annullaChiede()
     {
@@ -294,6 +308,119 @@ private slots:
         a.dialoghi.rispondi(ui::Risposta::Si);
         premi(f, QStringLiteral("cmdDocumento_1"));
         QVERIFY(!f->isVisible());
+    }
+
+    // A line total beyond the range of an amount empties the computed fields, with the error shown
+    // once while the line is typed. Lines whose totals together pass the range: the line that would
+    // take them past it is refused, its fields kept, and never reaches the list nor the file.
+    void importiOltreIlLimite()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        testata(f);
+        const auto erroreOverflow = [&a](int messaggi) {
+            QCOMPARE(a.dialoghi.messaggi.size(), messaggi);
+            QCOMPARE(a.dialoghi.messaggi.last().testo,
+                     QStringLiteral("Si e' verificato il seguente errore: \n6 - Overflow.\nModulo: "
+                                    "frmRegistraMovimentiMagazzino\nRoutine: ")
+                         + (messaggi == 1 ? QStringLiteral("CalcolaTotaleRiga") : QStringLiteral("cmdDettagli_Click")));
+            QCOMPARE(a.dialoghi.messaggi.last().titolo, QStringLiteral("Errore - Quorvel"));
+            QCOMPARE(a.dialoghi.messaggi.last().icona, ui::Icona::Critica);
+        };
+        const QWidget *w = f;
+        const auto riga = [w](const QString &prezzo) {
+            scrivi(w, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE10"));
+            scrivi(w, QStringLiteral("txtDescrizione"), QStringLiteral("Vite"));
+            scrivi(w, QStringLiteral("txtQuantita"), QStringLiteral("9999999"));
+            scrivi(w, QStringLiteral("txtPrezzo"), prezzo);
+        };
+        // 99.999.999 x 9.999.999 is past the range from its eighth digit on.
+        riga(QStringLiteral("999999999"));
+        erroreOverflow(1);
+        QCOMPARE(casella(f, QStringLiteral("txtPrezzoScontato"))->text(), QString());
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleRiga"))->text(), QString());
+        digita(casella(f, QStringLiteral("txtPrezzo")), QStringLiteral("9"));
+        QCOMPARE(a.dialoghi.messaggi.size(), 1);
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleRiga"))->text(), QString());
+        scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("2"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleRiga"))->text(), QStringLiteral("19.999.998,00"));
+
+        // 9.999.999 x 9.999.999 fits nine times over, not ten.
+        for (int i = 0; i < 9; ++i) {
+            riga(QStringLiteral("9999999"));
+            premi(f, QStringLiteral("cmdDettagli_0"));
+        }
+        QCOMPARE(a.dialoghi.messaggi.size(), 1);
+        const QString totale = casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text();
+        QCOMPARE(totale, QStringLiteral("899.999.820.000.009,00"));
+        riga(QStringLiteral("9999999"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        erroreOverflow(2);
+        QCOMPARE(righe(f), 9);
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroRighe"))->text(), QStringLiteral("9"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoRigheDocumento"))->text(), totale);
+        QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), QStringLiteral("9999999"));
+        QCOMPARE(casella(f, QStringLiteral("txtTotaleRiga"))->text(), QStringLiteral("99.999.980.000.001,00"));
+
+        // Written over a small line, the same line is refused too; the list stays as it was.
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f), 10);
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("9999999"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        erroreOverflow(3);
+        QCOMPARE(testoRiga(f, 9), QStringLiteral("VITE10|Vite|1|9.999.999,00|0|0|0|9.999.999,00|N"));
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_1"))->text(), QStringLiteral("Aggiorna"));
+        premi(f, QStringLiteral("cmdDettagli_2"));
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(a.dialoghi.testi().mid(3), QStringList{"Inserimento effettuato correttamente "});
+        QCOMPARE(a.database.righe(QStringLiteral("SELECT NumeroDettagli FROM MovimentiMagazzino WHERE IDMovimenti = 3")),
+                 QStringList{"10"});
+        QCOMPARE(a.database.righe(QStringLiteral("SELECT count(*), sum(Quantita) FROM MovimentiMagazzino_Dettagli")),
+                 QStringList{"10|89999992.0"});
+    }
+
+    // A number already taken, confirmed: the load is stored under the next free number, which the
+    // window then shows.
+    void numeroGiaUsatoMostraIlNumeroRegistrato()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        testata(f);
+        scrivi(f, QStringLiteral("txtNumeroDocumento"), QStringLiteral("7"));
+        rigaScontata(f);
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        a.dialoghi.rispondi(ui::Risposta::Si);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(a.dialoghi.messaggi.size(), 2);
+        QVERIFY(a.dialoghi.messaggi[0].testo.startsWith(
+            QStringLiteral("Attenzione! Il numero di documento indicato e' gia' stato utilizzato!")));
+        QCOMPARE(a.database.righe(QStringLiteral("SELECT NumeroDocumento FROM MovimentiMagazzino WHERE IDMovimenti = 3")),
+                 QStringList{"8"});
+        QCOMPARE(casella(f, QStringLiteral("txtNumeroDocumento"))->text(), QStringLiteral("8"));
+    }
+
+    // "&Registra" while a changed line is under modification asks whether to apply it first; No
+    // registers the line as the list shows it.
+    void rigaInModificaAllaRegistrazione()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        testata(f);
+        rigaScontata(f);
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("9"));
+        a.dialoghi.rispondi(ui::Risposta::No);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        verificaMessaggiRigaInModifica(a.dialoghi, true, QStringLiteral("Gestione Movimenti Magazzino"), true,
+                                       QStringLiteral("Inserimento effettuato correttamente "));
+        QCOMPARE(a.database.righe(QStringLiteral("SELECT Quantita FROM MovimentiMagazzino_Dettagli")),
+                 QStringList{"2.0"});
+        QCOMPARE(testoRiga(f, 0), QStringLiteral("VITE10|Vite zincata 10|2|7,28|10|10|10|14,57|N"));
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDettagli_1"))->text(), QStringLiteral("Modifica"));
     }
 };
 

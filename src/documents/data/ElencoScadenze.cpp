@@ -2,6 +2,7 @@
 
 #include "core/data/modFunzioniComuni.h"
 #include "documents/data/TestoData.h"
+#include "platform/money/FormatoImporti.h"
 
 #include <QStringList>
 
@@ -159,7 +160,8 @@ void ElencoScadenze::CalcolaSaldo(int riga)
     };
     const Valuta dare = letto(ColDare);
     const Valuta avere = letto(ColAvere);
-    cella(riga, ColSaldo).testo = testoImporto(avere - dare);
+    // Wide, as any two amounts the cells take have a balance.
+    cella(riga, ColSaldo).testo = importi::FormattaSomma(SommaImporti(avere) - dare);
     cellaCambiata(riga, ColSaldo);
 }
 

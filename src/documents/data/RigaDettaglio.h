@@ -31,4 +31,13 @@ struct RigaDettaglio {
     bool valida() const { return idArticolo >= ArticoloDigitato; }
 };
 
+// The same line as far as the user enters it: article, code, description, unit, quantity, price
+// list, price, discounts and VAT code (the quantity's text and the total computed from them aside).
+inline bool StessaRigaDigitata(const RigaDettaglio &a, const RigaDettaglio &b)
+{
+    return a.idArticolo == b.idArticolo && a.codice == b.codice && a.descrizione == b.descrizione &&
+           a.unitaMisura == b.unitaMisura && a.quantita == b.quantita && a.listino == b.listino &&
+           a.prezzo == b.prezzo && a.sconti == b.sconti && a.codiceIva == b.codiceIva && a.idCodiceIva == b.idCodiceIva;
+}
+
 } // namespace documenti

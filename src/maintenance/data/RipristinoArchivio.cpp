@@ -4,6 +4,7 @@
 #include "maintenance/data/SostituzioneArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
+#include "platform/Errore.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,11 @@ void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
     } rimuovi{lavoro};
 
     huffman.decodificaFile(backup, lavoro);
-    verificaArchivio(lavoro);
+    try {
+        verificaArchivio(lavoro);
+    } catch (const Errore &errore) {
+        throw Errore(errore.numero(), errore.descrizione() + QStringLiteral("\nL'archivio in uso non è stato modificato."));
+    }
     sostituisciArchivio(lavoro, copiaDatata(percorso));
     emit huffman.Message(QStringLiteral("Il Database e stato ripristinato. ."), clsHuffman::MessageIcon::Information);
 }

@@ -1,5 +1,6 @@
 #include "platform/db/AggiornamentiSchema.h"
 
+#include "platform/db/Confronto.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -61,6 +62,11 @@ void applica(Connection &connessione, const Aggiornamento &passo)
     connessione.eseguiScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
 }
 
+int nocaseDiPrimaDelPasso1(void *, int lunghezzaA, const void *a, int lunghezzaB, const void *b)
+{
+    return confrontaTesti(static_cast<const char *>(a), lunghezzaA, static_cast<const char *>(b), lunghezzaB);
+}
+
 } // namespace
 
 QList<Aggiornamento> aggiornamentiDelProgramma()
@@ -93,6 +99,14 @@ int livelloSchema(Connection &connessione)
 {
     auto query = connessione.prepara(QStringLiteral("PRAGMA user_version"));
     return query.next() ? int(query.intero(0)) : 0;
+}
+
+void confrontaTestiComeIlFile(Connection &connessione)
+{
+    if (livelloSchema(connessione) < 1
+        && sqlite3_create_collation_v2(connessione.handle(), "NOCASE", SQLITE_UTF8, nullptr, nocaseDiPrimaDelPasso1,
+                                       nullptr) != SQLITE_OK)
+        throw DbError::daSqlite(connessione.handle(), SQLITE_ERROR);
 }
 
 int applicaAggiornamenti(Connection &connessione, const QList<Aggiornamento> &passi)

@@ -28,6 +28,12 @@ QString schemaDelProgramma();
 // The number of the last step the file has.
 int livelloSchema(Connection &connessione);
 
+// A file without step 1 was written while the program redefined NOCASE as its folding
+// comparison, and its indexes on text keep that order: this gives `connessione` the same NOCASE
+// for such a file, so that a full check reads those indexes as they were written. Files with
+// step 1 do not use NOCASE and are left as they are.
+void confrontaTestiComeIlFile(Connection &connessione);
+
 // Applies in order each step the file does not have yet, each in a transaction of its own that
 // also records it; returns how many were applied. A step that fails is rolled back whole and
 // thrown as DbError naming it; the steps before it stay. A file with a step this program does

@@ -12,8 +12,6 @@ namespace db {
 
 namespace {
 constexpr int AttesaFileBloccatoMs = 2000;
-// Pages kept in memory, in KiB (negative for SQLite): room for the large tables read in full.
-constexpr int CachePagineKiB = 65536;
 }
 
 Connection::Connection(sqlite3 *handle, QString percorso) : m_handle(handle), m_percorso(std::move(percorso)) {}

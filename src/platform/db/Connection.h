@@ -16,6 +16,8 @@ public:
     // Size of the encrypted pages of new files; files made before have the smaller one, and both open.
     static constexpr int DimensionePagina = 4096;
     static constexpr int DimensionePaginaPrecedente = 1024;
+    // Pages kept in memory, in KiB: room for the large tables read in full.
+    static constexpr int CachePagineKiB = 65536;
 
     // Opens an existing file with its key. Never creates a file: a missing file, a file that is
     // not a database and a wrong key all throw DbError.

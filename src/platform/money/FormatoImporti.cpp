@@ -11,22 +11,43 @@ namespace importi {
 
 namespace {
 
-constexpr qint64 potenza10(int n)
+// Wide enough for a total of amounts (SommaImporti) and for an amount shown with more decimals.
+using Intero = SommaImporti::Intero;
+
+constexpr Intero potenza10(int n)
 {
-    qint64 p = 1;
+    Intero p = 1;
     while (n-- > 0)
         p *= 10;
     return p;
 }
 
-// Divides rounding half away from zero.
-qint64 dividiArrotondando(qint64 valore, qint64 divisore)
+// Divides rounding half away from zero; a single amount's in 64 bits, as the lists show thousands.
+Intero dividiArrotondando(Intero valore, Intero divisore)
 {
-    const qint64 quoziente = valore / divisore;
-    const qint64 resto = valore % divisore;
+    constexpr Intero Minimo = std::numeric_limits<qint64>::min();
+    constexpr Intero Massimo = std::numeric_limits<qint64>::max();
+    if (valore > Minimo && valore <= Massimo && divisore <= Massimo) {
+        const qint64 quoziente = qint64(valore) / qint64(divisore);
+        const qint64 resto = qint64(valore) % qint64(divisore);
+        return 2 * (resto < 0 ? -resto : resto) >= qint64(divisore) ? quoziente + (valore < 0 ? -1 : 1) : quoziente;
+    }
+    const Intero quoziente = valore / divisore;
+    const Intero resto = valore % divisore;
     if (2 * (resto < 0 ? -resto : resto) >= divisore)
         return quoziente + (valore < 0 ? -1 : 1);
     return quoziente;
+}
+
+// The decimal digits of a number; those beyond 64 bits one by one.
+QString cifre(Intero assoluto)
+{
+    if (assoluto <= std::numeric_limits<quint64>::max())
+        return QString::number(quint64(assoluto));
+    QString testo;
+    for (; assoluto > 0; assoluto /= 10)
+        testo.prepend(QLatin1Char(char('0' + int(assoluto % 10))));
+    return testo;
 }
 
 // A decimal number written with digits, an optional point for the decimals and a sign, turned into
@@ -66,15 +87,14 @@ qint64 scalaDouble(double numero, int decimali)
     return *scalato;
 }
 
-QString formattaScalato(qint64 valore, int decimali, bool raggruppa, int minimoInteri)
+QString formattaScalato(Intero valore, int decimali, bool raggruppa, int minimoInteri)
 {
     const bool negativo = valore < 0;
-    const quint64 assoluto = negativo ? quint64(0) - quint64(valore) : quint64(valore);
-    QString cifre = QString::number(assoluto);
-    if (cifre.size() < decimali + minimoInteri)
-        cifre = QString(decimali + minimoInteri - cifre.size(), QLatin1Char('0')) + cifre;
-    QString interi = cifre.left(cifre.size() - decimali);
-    const QString frazione = cifre.right(decimali);
+    QString tutte = cifre(negativo ? -valore : valore);
+    if (tutte.size() < decimali + minimoInteri)
+        tutte = QString(decimali + minimoInteri - tutte.size(), QLatin1Char('0')) + tutte;
+    QString interi = tutte.left(tutte.size() - decimali);
+    const QString frazione = tutte.right(decimali);
     if (raggruppa)
         for (int i = int(interi.size()) - 3; i > 0; i -= 3)
             interi.insert(i, QLatin1Char('.'));
@@ -128,9 +148,54 @@ Valuta importoDa(const QVariant &valore)
     return *letto;
 }
 
-QString formattaCentesimi(Valuta importo)
+QString formattaCentesimi(SommaImporti importo)
 {
     return formattaScalato(dividiArrotondando(importo.decimillesimi(), 100), 2, true, 1);
+}
+
+// A text read as an amount (LeggiImporto's rules): the amount, or none, or none because its value
+// is beyond the range, however its points are placed.
+struct Lettura {
+    enum Esito { NonImporto, Importo, FuoriLimite } esito = NonImporto;
+    Valuta importo;
+};
+
+Lettura leggi(const QString &testo)
+{
+    QString t = testo.trimmed();
+    t.remove(QChar(0x20AC)); // euro sign
+    t = t.trimmed();
+    bool negativo = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negativo = t.startsWith(QLatin1Char('-'));
+        t = t.mid(1).trimmed();
+        t.remove(QChar(0x20AC));
+        t = t.trimmed();
+    } else if (t.endsWith(QLatin1Char('-'))) {
+        negativo = true;
+        t.chop(1);
+        t = t.trimmed();
+    }
+    const int virgola = t.indexOf(QLatin1Char(','));
+    if (virgola != t.lastIndexOf(QLatin1Char(',')))
+        return {};
+    QString interi = virgola < 0 ? t : t.left(virgola);
+    const QString frazione = virgola < 0 ? QString() : t.mid(virgola + 1);
+    const bool puntoAiMargini = interi.startsWith(QLatin1Char('.')) || interi.endsWith(QLatin1Char('.'));
+    interi.remove(QLatin1Char('.'));
+    if (interi.isEmpty() && frazione.isEmpty())
+        return {};
+    const auto soloCifre = [](const QString &parte) {
+        return std::all_of(parte.begin(), parte.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    };
+    if (!soloCifre(interi) || !soloCifre(frazione))
+        return {};
+    const auto scalato = scalaDecimale(negativo, interi, frazione, 4);
+    if (!scalato)
+        return {Lettura::FuoriLimite, {}};
+    if (puntoAiMargini)
+        return {};
+    return {Lettura::Importo, Valuta::daDecimillesimi(*scalato)};
 }
 
 } // namespace
@@ -150,41 +215,20 @@ QString FormattaValuta(const QVariant &valore)
     return formattaCentesimi(importoDa(valore));
 }
 
+QString FormattaSomma(SommaImporti somma)
+{
+    return formattaCentesimi(somma);
+}
+
 std::optional<Valuta> LeggiImporto(const QString &testo)
 {
-    QString t = testo.trimmed();
-    t.remove(QChar(0x20AC)); // euro sign
-    t = t.trimmed();
-    bool negativo = false;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        negativo = t.startsWith(QLatin1Char('-'));
-        t = t.mid(1).trimmed();
-        t.remove(QChar(0x20AC));
-        t = t.trimmed();
-    } else if (t.endsWith(QLatin1Char('-'))) {
-        negativo = true;
-        t.chop(1);
-        t = t.trimmed();
-    }
-    const int virgola = t.indexOf(QLatin1Char(','));
-    if (virgola != t.lastIndexOf(QLatin1Char(',')))
-        return std::nullopt;
-    QString interi = virgola < 0 ? t : t.left(virgola);
-    const QString frazione = virgola < 0 ? QString() : t.mid(virgola + 1);
-    if (interi.startsWith(QLatin1Char('.')) || interi.endsWith(QLatin1Char('.')))
-        return std::nullopt;
-    interi.remove(QLatin1Char('.'));
-    if (interi.isEmpty() && frazione.isEmpty())
-        return std::nullopt;
-    const auto soloCifre = [](const QString &parte) {
-        return std::all_of(parte.begin(), parte.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    };
-    if (!soloCifre(interi) || !soloCifre(frazione))
-        return std::nullopt;
-    const auto scalato = scalaDecimale(negativo, interi, frazione, 4);
-    if (!scalato)
-        return std::nullopt;
-    return Valuta::daDecimillesimi(*scalato);
+    const Lettura lettura = leggi(testo);
+    return lettura.esito == Lettura::Importo ? std::optional<Valuta>(lettura.importo) : std::nullopt;
+}
+
+bool ImportoFuoriLimite(const QString &testo)
+{
+    return leggi(testo).esito == Lettura::FuoriLimite;
 }
 
 int LunghezzaMassimaImporto(const QString &modello)
@@ -203,10 +247,20 @@ QString FormattaConModello(double numero, const QString &modello)
 
 QString FormattaConModello(Valuta importo, const QString &modello)
 {
+    return FormattaConModello(SommaImporti(importo), modello);
+}
+
+QString FormattaConModello(SommaImporti somma, const QString &modello)
+{
     const Modello m = leggiModello(modello);
-    const qint64 v = m.decimali <= 4 ? dividiArrotondando(importo.decimillesimi(), potenza10(4 - m.decimali))
-                                     : importo.decimillesimi() * potenza10(m.decimali - 4);
+    const Intero v = m.decimali <= 4 ? dividiArrotondando(somma.decimillesimi(), potenza10(4 - m.decimali))
+                                     : somma.decimillesimi() * potenza10(m.decimali - 4);
     return formattaScalato(v, m.decimali, m.raggruppa, m.minimoInteri);
+}
+
+QString FormattaIntero(SommaImporti::Intero numero)
+{
+    return formattaScalato(numero, 0, true, 1);
 }
 
 } // namespace importi

@@ -2,6 +2,7 @@
 // Amounts as the user sees and types them: Italian form (1.234,50), whatever the system's locale.
 // Beside the money type, so that every layer (the lists of the platform included) shows and reads
 // amounts the same way.
+#include "platform/money/SommaImporti.h"
 #include "platform/money/Valuta.h"
 
 #include <QString>
@@ -16,11 +17,15 @@ namespace importi {
 QVariant FormattaImporto(const QVariant &valore);
 // As FormattaImporto, without the empty-value test: the empty text is error 13 too.
 QString FormattaValuta(const QVariant &valore);
+// A total, however large, in the same form: "1.234,50".
+QString FormattaSomma(SommaImporti somma);
 
 // The regional text-to-amount conversion: points group thousands, the comma separates decimals,
 // an optional euro sign, a leading or trailing minus. Rounded half away from zero to four decimals.
 // Nothing when the text is not an amount, or one beyond what an amount column holds.
 std::optional<Valuta> LeggiImporto(const QString &testo);
+// A text written as an amount whose value is beyond what an amount column holds.
+bool ImportoFuoriLimite(const QString &testo);
 
 // The length of the longest amount a column of amounts holds, shown with `modello`: an amount box
 // that takes this many characters never cuts an amount.
@@ -30,5 +35,8 @@ int LunghezzaMassimaImporto(const QString &modello);
 // thousands, the zeros and hashes after the point give the decimals. Italian separators.
 QString FormattaConModello(double numero, const QString &modello);
 QString FormattaConModello(Valuta importo, const QString &modello);
+QString FormattaConModello(SommaImporti somma, const QString &modello);
+// A whole number, however large, with its thousands grouped: "1.234.567".
+QString FormattaIntero(SommaImporti::Intero numero);
 
 } // namespace importi

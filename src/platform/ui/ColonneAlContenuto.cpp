@@ -1,6 +1,9 @@
 #include "platform/ui/ColonneAlContenuto.h"
 
 #include <QHeaderView>
+#include <QLayout>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeView>
 
@@ -11,11 +14,11 @@ namespace ui {
 
 namespace {
 
-QHeaderView *intestazione(QAbstractItemView *vista)
+QHeaderView *intestazione(const QAbstractItemView *vista)
 {
-    if (auto *tabella = qobject_cast<QTableView *>(vista))
+    if (auto *tabella = qobject_cast<const QTableView *>(vista))
         return tabella->horizontalHeader();
-    if (auto *albero = qobject_cast<QTreeView *>(vista))
+    if (auto *albero = qobject_cast<const QTreeView *>(vista))
         return albero->header();
     return nullptr;
 }
@@ -80,6 +83,30 @@ std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function
     QObject::connect(modello, &QAbstractItemModel::modelReset, vista, adatta);
     QObject::connect(modello, &QAbstractItemModel::layoutChanged, vista, adatta);
     return adatta;
+}
+
+int larghezzaColonne(const QAbstractItemView *vista)
+{
+    const QHeaderView *colonne = intestazione(vista);
+    int larghezza = (colonne ? colonne->length() : 0) + 2 * vista->frameWidth() +
+                    vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista->verticalScrollBar());
+    if (auto *tabella = qobject_cast<const QTableView *>(vista); tabella && tabella->verticalHeader()->isVisibleTo(tabella))
+        larghezza += tabella->verticalHeader()->sizeHint().width();
+    return larghezza;
+}
+
+QSize suggerimentoConColonne(const QWidget *contenitore, QSize suggerimento, const QAbstractItemView *vista)
+{
+    // The room the layouts keep at the sides of the view, up to the container.
+    int margini = 0;
+    for (const QWidget *w = vista->parentWidget(); w; w = w->parentWidget()) {
+        if (const QLayout *disposizione = w->layout())
+            margini += disposizione->contentsMargins().left() + disposizione->contentsMargins().right();
+        if (w == contenitore)
+            break;
+    }
+    suggerimento.setWidth(std::max(suggerimento.width(), larghezzaColonne(vista) + margini));
+    return suggerimento;
 }
 
 } // namespace ui

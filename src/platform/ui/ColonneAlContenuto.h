@@ -4,10 +4,13 @@
 // measured again whenever the rows or the headings change. It looks at the rows in view, so it is
 // not for the pick lists, which can hold a hundred thousand: those measure their texts as they
 // read them (ModelloElencoSelezione).
+#include <QSize>
+
 #include <functional>
 #include <vector>
 
 class QAbstractItemView;
+class QWidget;
 
 namespace ui {
 
@@ -21,5 +24,13 @@ std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function
 // that cell is measured as drawn, not every row in view, so a list of thousands is sized at once.
 std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function<int(int)> minima,
                                          std::function<int(int)> rigaPiuLarga);
+
+// The width the view needs to show every column whole: the columns as they are now, the row
+// headings, the frame and room for a vertical scroll bar.
+int larghezzaColonne(const QAbstractItemView *vista);
+// The size hint of `contenitore` (a window, or a control holding the view in its layouts), widened
+// so that the view, as wide as the layouts let it be, shows every column whole: a child window opens
+// that wide, within the room its place offers.
+QSize suggerimentoConColonne(const QWidget *contenitore, QSize suggerimento, const QAbstractItemView *vista);
 
 } // namespace ui

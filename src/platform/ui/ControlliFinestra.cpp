@@ -2,10 +2,21 @@
 
 #include "platform/ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QMdiSubWindow>
 
 namespace ui {
+
+namespace {
+
+// A label's text as it reads: without the access-key mark and the blanks around it.
+QString testoEtichetta(const QLabel *label)
+{
+    return label->text().remove(QLatin1Char('&')).trimmed();
+}
+
+} // namespace
 
 void ordineTab(const std::vector<QWidget *> &controlli)
 {
@@ -26,7 +37,29 @@ QLabel *etichetta(const QString &testo, const QString &nome, QWidget *campo, QWi
     auto *label = new QLabel(testo, genitore);
     label->setObjectName(nome);
     label->setBuddy(campo);
+    // Assistive tools take a box's name from its buddy label, but not a list's: a list is named here.
+    if (qobject_cast<QAbstractItemView *>(campo))
+        campo->setAccessibleName(testoEtichetta(label));
     return label;
+}
+
+QLabel *etichettaComune(const QString &testo, const QString &nome, const std::vector<QWidget *> &campi,
+                        QWidget *genitore)
+{
+    QLabel *label = etichetta(testo, nome, campi.front(), genitore);
+    for (std::size_t i = 0; i < campi.size(); ++i)
+        campi[i]->setAccessibleName(QStringLiteral("%1 %2").arg(testoEtichetta(label)).arg(i + 1));
+    return label;
+}
+
+QString nomeCampo(const QWidget *campo)
+{
+    if (!campo->accessibleName().isEmpty())
+        return campo->accessibleName();
+    for (const QLabel *label : campo->window()->findChildren<QLabel *>())
+        if (label->buddy() == campo)
+            return testoEtichetta(label);
+    return {};
 }
 
 void larghezzeLocalita(QWidget *citta, QWidget *provincia, QWidget *cap)

@@ -17,6 +17,14 @@ void ordineTab(std::initializer_list<std::vector<QWidget *>> parti);
 // A label named `nome` that leads to `campo` (its access key reaches the field, and assistive
 // tools read the field's name from it).
 QLabel *etichetta(const QString &testo, const QString &nome, QWidget *campo, QWidget *genitore);
+// One label over several fields ("Sconti" over three boxes): it leads to the first, and each field
+// is named after it with its place ("Sconti 1", "Sconti 2", ...), so that assistive tools and
+// messages tell the fields apart.
+QLabel *etichettaComune(const QString &testo, const QString &nome, const std::vector<QWidget *> &campi,
+                        QWidget *genitore);
+// The field as the user knows it: the name given to it, or else the text of the label that leads
+// to it; empty when it has neither.
+QString nomeCampo(const QWidget *campo);
 
 // The boxes of a town (30 characters), its province (2) and postcode (5): the town gets room for a
 // whole name, the other two no more than their few characters need.

@@ -164,8 +164,7 @@ void GrigliaDati::alternaRigaCorrente(int colonna)
 
 int GrigliaDati::larghezzaColonne() const
 {
-    return horizontalHeader()->length() + verticalHeader()->sizeHint().width() + 2 * frameWidth() +
-           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return ui::larghezzaColonne(this);
 }
 
 void GrigliaDati::keyPressEvent(QKeyEvent *evento)

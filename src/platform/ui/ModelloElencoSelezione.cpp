@@ -89,6 +89,20 @@ qreal ModelloElencoSelezione::larghezzaTesti(int colonna) const
     return std::max(c.larghezza, m_metriche->metriche().horizontalAdvance(c.testi.testo(c.rigaPiuLarga)));
 }
 
+int ModelloElencoSelezione::rigaPiuLarga(int colonna) const
+{
+    if (colonna < 0 || colonna >= int(m_colonne.size()))
+        return -1;
+    const int aggiunta = m_colonne[std::size_t(colonna)].rigaPiuLarga;
+    if (aggiunta < 0)
+        return -1;
+    // Unsorted, a row shows where it was added.
+    if (aggiunta < int(m_ordine.size()) && m_ordine[std::size_t(aggiunta)] == aggiunta)
+        return aggiunta;
+    const auto trovata = std::find(m_ordine.begin(), m_ordine.end(), aggiunta);
+    return trovata == m_ordine.end() ? -1 : int(trovata - m_ordine.begin());
+}
+
 void ModelloElencoSelezione::pubblicaRighe()
 {
     const int mostrate = int(m_ordine.size());

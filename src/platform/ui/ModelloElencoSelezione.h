@@ -43,6 +43,8 @@ public:
     void misuraTestiCon(const QFont &carattere);
     // The width of the column's widest text added since the measuring began (0 when none).
     qreal larghezzaTesti(int colonna) const;
+    // The shown row holding that text; -1 when none is shown.
+    int rigaPiuLarga(int colonna) const;
 
     // Key and texts of a shown row (row of the view, after sorting).
     QString chiave(int riga) const;

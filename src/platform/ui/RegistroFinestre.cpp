@@ -1,5 +1,7 @@
 #include "platform/ui/RegistroFinestre.h"
 
+#include "platform/ui/RitornoAttivazione.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -20,6 +22,7 @@ RegistroFinestre &RegistroFinestre::istanza()
 RegistroFinestre::RegistroFinestre(QObject *genitore) : QObject(genitore)
 {
     QCoreApplication::instance()->installEventFilter(this);
+    new RitornoAttivazione(this); // every window gives the activation back as it goes
     // windows already on screen when the registry is first used
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (eFinestra(widget) && widget->isVisible())

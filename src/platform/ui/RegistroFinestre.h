@@ -45,6 +45,10 @@ public:
     // Second phase: closes every open window but `tranne` without asking again.
     void chiudiTutte(const QWidget *tranne);
 
+    // A window of the program: a top-level window, dialog or MDI child (not a menu, a combo box's
+    // list, a tooltip).
+    static bool eFinestra(const QWidget *widget);
+
     // Where child windows open (the main window's MDI area).
     void impostaAreaFigli(QMdiArea *area);
     QMdiArea *areaFigli() const;
@@ -54,7 +58,6 @@ protected:
 
 private:
     explicit RegistroFinestre(QObject *genitore);
-    static bool eFinestra(const QWidget *widget);
     bool inRegistro(const QWidget *widget) const;
     QWidget *finestraDi(QWidget *widget) const; // the registered window a widget is or shows
     void aggiungi(QWidget *finestra);

@@ -127,13 +127,19 @@ QString NascondiZero(const QString &testo)
 
 qint64 ImportoInLire(Valuta importo)
 {
-    constexpr __int128 Divisore = __int128(Valuta::Scala) * 100;
-    const __int128 prodotto = __int128(importo.decimillesimi()) * CambioLireCentesimi;
-    __int128 lire = prodotto / Divisore;
-    const __int128 resto = prodotto % Divisore;
+    return qint64(ImportoInLire(SommaImporti(importo)));
+}
+
+SommaImporti::Intero ImportoInLire(SommaImporti totale)
+{
+    using Intero = SommaImporti::Intero;
+    constexpr Intero Divisore = Intero(Valuta::Scala) * 100;
+    const Intero prodotto = totale.decimillesimi() * CambioLireCentesimi;
+    Intero lire = prodotto / Divisore;
+    const Intero resto = prodotto % Divisore;
     if (2 * (resto < 0 ? -resto : resto) >= Divisore)
         lire += prodotto < 0 ? -1 : 1;
-    return qint64(lire);
+    return lire;
 }
 
 QString TestoImporto(Valuta importo)

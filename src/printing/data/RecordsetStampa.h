@@ -3,6 +3,7 @@
 // and document heading; totals only on the last page) and, under each, exactly as many child rows
 // as a page holds (the page's lines, then blank rows). Paging is decided here, not by the engine.
 #include "core/data/DatiAzienda.h"
+#include "platform/money/SommaImporti.h"
 #include "platform/money/Valuta.h"
 #include "platform/report/data/TabellaReport.h"
 
@@ -24,6 +25,8 @@ QString NascondiZero(const QString &testo);
 // An amount in whole lire at 1936,27 lire to the euro, half away from zero, computed on the
 // ten-thousandths exactly.
 qint64 ImportoInLire(Valuta importo);
+// The same for a total of many amounts, whose lire may not fit 64 bits.
+SommaImporti::Intero ImportoInLire(SommaImporti totale);
 
 // The text of an amount as the source rows carry it and the printed form of such a text
 // ("#,##0.00", Italian); a text that is not an amount prints unchanged, the empty text as empty.

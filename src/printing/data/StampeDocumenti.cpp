@@ -19,7 +19,7 @@ namespace {
 struct Documento {
     QString layout;
     QString titoloAnteprima; // the preview's caption, also the title of the messages instead of it
-    QString nomeFile;        // what its export is called before the number
+    QString nomeFile;        // what its export is called before the number, after the heading it prints
     QString testata;
     QString righe;
     QString chiave; // the column linking a line to its header
@@ -39,7 +39,7 @@ const Documento FatturaImmediata{QStringLiteral("arptFatturaImmediatavb"), QStri
                                  QStringLiteral("Fatture"), QStringLiteral("Fatture_Dettagli"), QStringLiteral("IDFattura"),
                                  false, false, RighePerPaginaFatturaImmediata, true, true, true};
 const Documento FatturaProforma{QStringLiteral("arptFatturaProformavb"),
-                                QStringLiteral("Quorvel - Anteprima Preventivo di Spesa"), QStringLiteral("Fattura proforma"),
+                                QStringLiteral("Quorvel - Anteprima Preventivo di Spesa"), QStringLiteral("Preventivo di spesa"),
                                 QStringLiteral("Proforma"),
                                 QStringLiteral("Proforma_Dettagli"), QStringLiteral("IDFattura"),
                                 false, true, RighePerPagina, true, false, false};

@@ -4,6 +4,7 @@
 #include "documents/data/TestoData.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/money/FormatoImporti.h"
 #include "printing/data/RecordsetStampa.h"
 
 #include <QLocale>
@@ -108,11 +109,12 @@ modStampe::PreparazioneStampa PreparaElencoFatture(const ElencoResoconto &elenco
     for (const RigaResoconto &r : elenco.righe)
         stampa.dati.principale.aggiungiRiga({QString::number(r.numeroDocumento), documenti::TestoData(r.dataDocumento),
                                              r.cliente, r.modalitaPagamento,
-                                             importo(r.notaDiCredito() ? -r.totaleDocumento : r.totaleDocumento)});
+                                             importi::FormattaSomma(r.notaDiCredito() ? -SommaImporti(r.totaleDocumento)
+                                                                                      : r.totaleDocumento)});
     const QString modello = QStringLiteral("#,##0.00");
-    const qint64 lire = modStampe::ImportoInLire(elenco.totale());
+    const SommaImporti::Intero lire = modStampe::ImportoInLire(elenco.totale());
     // The lire pattern shows no digit for zero.
-    const QString testoLire = lire == 0 ? QString() : QLocale(QLocale::Italian, QLocale::Italy).toString(lire);
+    const QString testoLire = lire == 0 ? QString() : importi::FormattaIntero(lire);
     stampa.controlli = {
         didascalia("F", "txtTotaleImp", modFunzioniComuni::FormattaConModello(elenco.imponibile, modello)),
         didascalia("F", "txtTotaleIVA", modFunzioniComuni::FormattaConModello(elenco.iva, modello)),
@@ -141,7 +143,7 @@ modStampe::PreparazioneStampa PreparaStampaScadenzario(const ElencoScadenzario &
         const Valuta dare = r.dare.value_or(Valuta()).arrotondataAlCentesimo();
         QStringList celle = celleGriglia(r);
         celle[0] = r.saldato ? QStringLiteral("\u2713") : QString();
-        celle[4] = importo(avere - dare);
+        celle[4] = importi::FormattaSomma(SommaImporti(avere) - dare);
         stampa.dati.principale.aggiungiRiga(celle);
     }
     stampa.controlli = {
@@ -149,7 +151,7 @@ modStampe::PreparazioneStampa PreparaStampaScadenzario(const ElencoScadenzario &
         didascalia("H", "Label17", cliente),
         didascalia("H", "Label19", registro),
         didascalia("H", "Label37", QString::number(elenco.righe.size())),
-        didascalia("H", "Label39", importo(elenco.saldo)),
+        didascalia("H", "Label39", importi::FormattaSomma(elenco.saldo)),
     };
     return stampa;
 }

@@ -3,6 +3,7 @@
 // year, narrowed by month and customer, with their sums (credit notes subtracted); and the data of
 // its print and of the schedule's print. Database errors are thrown.
 #include "archive/data/ElenchiArchivio.h"
+#include "platform/money/SommaImporti.h"
 #include "platform/money/Valuta.h"
 #include "printing/data/PreparazioneStampa.h"
 #include "schedule/data/Scadenzario.h"
@@ -46,9 +47,9 @@ struct RigaResoconto {
 struct ElencoResoconto {
     std::vector<RigaResoconto> righe;
     // Credit notes subtracted, every other kind added.
-    Valuta imponibile;
-    Valuta iva;
-    Valuta totale() const { return imponibile + iva; }
+    SommaImporti imponibile;
+    SommaImporti iva;
+    SommaImporti totale() const { return imponibile + iva; }
 };
 
 archivio::QueryArchivio queryResoconto(const FiltroResoconto &filtro);

@@ -143,7 +143,8 @@ ElencoScadenzario LeggiScadenze(db::Connection &connessione, const FiltroScadenz
             r.dare = q.valuta(11);
         r.dataPagamento = q.data(12);
         r.descrizione = q.testo(13);
-        elenco.saldo += r.avere.value_or(Valuta()) - r.dare.value_or(Valuta());
+        elenco.saldo += r.avere.value_or(Valuta());
+        elenco.saldo -= r.dare.value_or(Valuta());
         elenco.righe.push_back(std::move(r));
     }
     // Documents found whose instalments are all filtered out still count as found.

@@ -3,6 +3,7 @@
 // selection, how each is coloured, and the writes of its in-place editing (free instalments
 // included). Database errors are thrown.
 #include "archive/data/ElenchiArchivio.h"
+#include "platform/money/SommaImporti.h"
 #include "platform/money/Valuta.h"
 
 #include <QColor>
@@ -65,7 +66,7 @@ struct ElencoScadenzario {
     // The selection found at least one document, even if all its instalments were left out.
     bool datiPresenti = false;
     // Avere minus Dare of the listed rows (an empty amount counts as zero).
-    Valuta saldo;
+    SommaImporti saldo;
 };
 
 // The instalments the paid and due filters leave in, of the documents of the year (and of the

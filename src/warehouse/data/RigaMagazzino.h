@@ -29,4 +29,12 @@ struct RigaMagazzino {
     MovimentoRiga movimento() const { return {quantita, prezzoScontato, totale}; }
 };
 
+// The same line as far as the user enters it: article, code, description, quantity, price and
+// discounts (the quantity's text and the figures computed from them aside).
+inline bool StessaRigaDigitata(const RigaMagazzino &a, const RigaMagazzino &b)
+{
+    return a.idArticolo == b.idArticolo && a.codice == b.codice && a.descrizione == b.descrizione &&
+           a.quantita == b.quantita && a.prezzo == b.prezzo && a.sconti == b.sconti;
+}
+
 } // namespace magazzino

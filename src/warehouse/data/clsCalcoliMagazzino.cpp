@@ -8,13 +8,15 @@ void clsCalcoliMagazzino::Calcola(const std::vector<RigaMagazzino> &righe)
 {
     m_riepilogo = documenti::RiepilogoIva{};
     m_righeValide = 0;
+    m_totaleVoci = Valuta();
+    // Counted first: the count stands even when the sum goes beyond the range of an amount.
+    for (const RigaMagazzino &riga : righe)
+        if (riga.valida())
+            ++m_righeValide;
     Valuta voci;
-    for (const RigaMagazzino &riga : righe) {
-        if (!riga.valida())
-            continue;
-        ++m_righeValide;
-        voci += riga.totale;
-    }
+    for (const RigaMagazzino &riga : righe)
+        if (riga.valida())
+            voci += riga.totale;
     m_totaleVoci = voci;
     documenti::VoceRiepilogoIva &primo = m_riepilogo[0];
     primo.Imponibile = voci;

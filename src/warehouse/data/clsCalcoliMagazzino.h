@@ -11,7 +11,8 @@ namespace magazzino {
 class clsCalcoliMagazzino
 {
 public:
-    // Descriptive lines are neither counted nor summed.
+    // Descriptive lines are neither counted nor summed. A sum beyond the range of an amount is
+    // error 6; the lines are counted all the same and the totals are 0.
     void Calcola(const std::vector<RigaMagazzino> &righe);
 
     // Group `intIndice` (1 to 5); outside 1 to 5 error 9.
