@@ -1,5 +1,6 @@
 #include "platform/ui/VistaElenco.h"
 
+#include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ColonneInVista.h"
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
@@ -181,11 +182,9 @@ QSize VistaElenco::sizeHint() const
     QSize misura = QTreeView::sizeHint();
     if (!m_colonne)
         return misura;
-    // Room for a scroll bar too: when none comes, the elastic column takes it.
-    int larghezza = m_colonne->larghezzaNaturale() + 2 * frameWidth();
-    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        larghezza += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
-    misura.setWidth(larghezza);
+    // The columns at the widths their texts need, without the room the window gives them now; with
+    // room for a scroll bar too, which the elastic column takes when none comes.
+    misura.setWidth(larghezzaColonne(this) - header()->length() + m_colonne->larghezzaNaturale());
     return misura;
 }
 
