@@ -2,7 +2,11 @@
 // delivery notes of 20 lines, an invoice or a delivery note of a pro-forma of 300 lines, and is killed
 // (SIGKILL) at a random moment. Afterwards the file must pass the integrity check and hold either the
 // whole new document (header, lines, and for the deferred invoice its references, instalments and the
-// notes marked, for the invoice its instalments) or nothing of it. Each conversion runs `runs` times.
+// notes marked, for the invoice its instalments) or nothing of it; once the child said it committed,
+// the whole document. After its commit the child stays on as long again, as the program does while it
+// opens the new document, so that the kills land on both sides of the commit. Each conversion counts
+// only the kills that landed while the child was at work: `runs` of them, some before the commit and
+// some after.
 //
 //   bench_interruzioni_conversione <large.mdb> [runs]      (default 20)
 //
@@ -22,6 +26,7 @@
 #include "support/NessunDialogo.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -65,14 +70,20 @@ int figlio(const QString &database, Conversione tipo, qint64 id)
         // The parent times the kill from here, past the start-up of the process.
         if (!misure::segnalaInizio())
             return 1;
+        QElapsedTimer lavoro;
+        lavoro.start();
         const QDate oggi(2025, 6, 30);
+        bool fatto = false;
         switch (tipo) {
-        case Conversione::Differita: return conversione::EmettiFatturaDaDDT({bolleDa(id), 1, oggi}) ? 0 : 1;
+        case Conversione::Differita: fatto = conversione::EmettiFatturaDaDDT({bolleDa(id), 1, oggi}).has_value(); break;
         case Conversione::Fattura:
-            return conversione::CreaDocumentoDaProforma(conversione::Destinazione::Fattura, id, 1, oggi) ? 0 : 1;
+            fatto = conversione::CreaDocumentoDaProforma(conversione::Destinazione::Fattura, id, 1, oggi).has_value();
+            break;
         case Conversione::DDT:
-            return conversione::CreaDocumentoDaProforma(conversione::Destinazione::DDT, id, 1, oggi) ? 0 : 1;
+            fatto = conversione::CreaDocumentoDaProforma(conversione::Destinazione::DDT, id, 1, oggi).has_value();
+            break;
         }
+        return fatto && misure::segnalaCommit(lavoro) ? 0 : 1;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }
@@ -177,22 +188,24 @@ int prove(const misure::ProveInterruzione &p)
             return 1;
         }
         int niente = 0, tutto = 0, falliti = 0;
-        const int uccisi = misure::uccisioniACaso(figlio, durata, p.prove, caso, [&](qint64 dopoUs) {
-            QString problema;
-            const int s = stato(p.database, tipo, preparato, problema);
-            if (s == 0)
-                ++niente;
-            else if (s == 1)
-                ++tutto;
-            else {
-                ++falliti;
-                std::printf("%s killed after %lld us: %s\n", nome, static_cast<long long>(dopoUs), qPrintable(problema));
-            }
-        });
-        std::printf("%-9s %d runs over %.1f ms: %d killed; afterwards %d with nothing, %d with the whole document, "
-                    "%d wrong\n",
-                    nome, p.prove, durata / 1000.0, uccisi, niente, tutto, falliti);
-        bene = bene && falliti == 0;
+        const misure::ColpiAlCommit colpi =
+            misure::uccisioniAttornoAlCommit(figlio, durata, p.prove, caso, [&](qint64 dopoUs, bool convertito) {
+                QString problema;
+                const int s = stato(p.database, tipo, preparato, problema);
+                if (s == 0 && !convertito)
+                    ++niente;
+                else if (s == 1)
+                    ++tutto;
+                else {
+                    ++falliti;
+                    std::printf("%s killed after %lld us%s: %s\n", nome, static_cast<long long>(dopoUs),
+                                convertito ? " (committed)" : "", qPrintable(problema));
+                }
+            });
+        std::printf("%-9s %s (a run %.1f ms): afterwards %d with nothing, %d with the whole document, %d wrong\n", nome,
+                    qPrintable(colpi.resoconto()), durata / 1000.0, niente, tutto, falliti);
+        const bool abbastanza = colpi.abbastanza(p.prove, QString::fromLatin1(nome));
+        bene = bene && falliti == 0 && abbastanza;
     }
     return misure::esito(bene, p.ingresso);
 }

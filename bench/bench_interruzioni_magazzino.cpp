@@ -2,7 +2,10 @@
 // database, loading the stock of 50 articles, or saves that load edited (every quantity from 3 to
 // 5), and is killed (SIGKILL) at a random moment. Afterwards the file must pass the integrity check
 // and hold the whole registration or nothing of it, the whole edit with all its stock differences
-// or none of it.
+// or none of it; once the child said it committed, the whole of it. After its commit the child stays
+// on as long again, as the program does while its message is on the screen, so that the kills land
+// on both sides of the commit. Each operation counts only the kills that landed while the child was
+// at work: `runs` of them, some before the commit and some after.
 //
 //   bench_interruzioni_magazzino <large.mdb> [runs]      (default 20)
 //
@@ -21,6 +24,7 @@
 #include "warehouse/data/ModificaCarico.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +53,11 @@ bool modifica()
         r.quantita = Quantita::intera(5);
         r.totale = CalcoloRiga::Carico(r.prezzo, r.quantita, r.sconti).totale;
     }
-    return misure::segnalaInizio() && magazzino::RegistraModificheCarico(idMovimenti, c);
+    if (!misure::segnalaInizio())
+        return false;
+    QElapsedTimer lavoro;
+    lavoro.start();
+    return magazzino::RegistraModificheCarico(idMovimenti, c) && misure::segnalaCommit(lavoro);
 }
 
 int figlio(const QString &operazione, const QString &database)
@@ -64,7 +72,9 @@ int figlio(const QString &operazione, const QString &database)
             return modifica() ? 0 : 1;
         if (!misure::segnalaInizio())
             return 1;
-        return magazzino::RegistraCarico(*carico) ? 0 : 1;
+        QElapsedTimer lavoro;
+        lavoro.start();
+        return magazzino::RegistraCarico(*carico) && misure::segnalaCommit(lavoro) ? 0 : 1;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }
@@ -127,7 +137,8 @@ int stato(const QString &percorso, const Stock &prima, QString &problema)
 }
 
 // Kills the child `prove` times at random moments of `operazione` on copies of `partenza`; the
-// states found afterwards must be `prima` or `dopo`. False when any is not.
+// states found afterwards must be `prima` or `dopo`, and `dopo` once the child committed. False when
+// any is not, or when too few kills landed on either side of the commit.
 bool interrompi(const misure::ProveInterruzione &p, const QString &operazione, const QString &partenza,
                 const Stock &iniziale, int prima, int dopo, std::mt19937 &caso)
 {
@@ -138,20 +149,25 @@ bool interrompi(const misure::ProveInterruzione &p, const QString &operazione, c
         return false;
     }
     int conteggi[3] = {0, 0, 0}, falliti = 0;
-    const int uccisi = misure::uccisioniACaso(figlio, durata, p.prove, caso, [&](qint64 dopoUs) {
-        QString problema;
-        const int s = stato(p.database, iniziale, problema);
-        if (s == prima || s == dopo) {
-            ++conteggi[s];
-        } else {
-            ++falliti;
-            std::printf("%s killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
-                        problema.isEmpty() ? "a state it cannot leave" : qPrintable(problema));
-        }
-    });
-    std::printf("%s: %d runs over %.1f ms: %d killed; afterwards %d as before, %d whole, %d wrong\n",
-                qPrintable(operazione), p.prove, durata / 1000.0, uccisi, conteggi[prima], conteggi[dopo], falliti);
-    return falliti == 0;
+    const misure::ColpiAlCommit colpi =
+        misure::uccisioniAttornoAlCommit(figlio, durata, p.prove, caso, [&](qint64 dopoUs, bool confermato) {
+            QString problema;
+            const int s = stato(p.database, iniziale, problema);
+            if (s == dopo || (s == prima && !confermato)) {
+                ++conteggi[s];
+            } else {
+                ++falliti;
+                std::printf("%s killed after %lld us%s: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
+                            confermato ? " (committed)" : "",
+                            !problema.isEmpty() ? qPrintable(problema)
+                            : s == prima        ? "left as before after its commit"
+                                                : "a state it cannot leave");
+            }
+        });
+    std::printf("%s: %s (a run %.1f ms): afterwards %d as before, %d whole, %d wrong\n", qPrintable(operazione),
+                qPrintable(colpi.resoconto()), durata / 1000.0, conteggi[prima], conteggi[dopo], falliti);
+    const bool abbastanza = colpi.abbastanza(p.prove, operazione);
+    return falliti == 0 && abbastanza;
 }
 
 // The runs: the registration cut short, then the edit of the load registered whole.

@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -55,11 +54,7 @@ int figlio(const QString &database)
         if (!registrato || !registrato->scarico.eseguito || !registrato->scarico.codiciSenzaArticolo.isEmpty())
             return 1;
         // Committed: the parent learns it after the kill, then the message "is on the screen".
-        const char registrata = '=';
-        if (::write(STDOUT_FILENO, &registrata, 1) != 1)
-            return 1;
-        std::this_thread::sleep_for(std::chrono::nanoseconds(lavoro.nsecsElapsed()));
-        return 0;
+        return misure::segnalaCommit(lavoro) ? 0 : 1;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }
@@ -134,12 +129,9 @@ int prove(const misure::ProveInterruzione &p)
     std::mt19937 caso(20261213);
     // A run counts when its kill landed while the child was at work; one that missed (the child had
     // ended) is repeated with the kills drawn from a shorter span.
-    int primaDelCommit = 0, dopoIlCommit = 0, niente = 0, tutto = 0, falliti = 0;
-    const misure::Colpi colpi =
-        misure::uccisioniDuranteIlLavoro(figlio, durata, p.prove, caso, [&](qint64 dopoUs, const QByteArray &scritto) {
-            // The child writes '=' once the document is committed.
-            const bool registrata = scritto.startsWith('=');
-            ++(registrata ? dopoIlCommit : primaDelCommit);
+    int niente = 0, tutto = 0, falliti = 0;
+    const misure::ColpiAlCommit colpi =
+        misure::uccisioniAttornoAlCommit(figlio, durata, p.prove, caso, [&](qint64 dopoUs, bool registrata) {
             QString problema;
             const Stato s = stato(p.database, prima, problema);
             if (s.documento == 0 && s.scarico == 0 && !registrata)
@@ -156,14 +148,9 @@ int prove(const misure::ProveInterruzione &p)
                                                      : "nothing stored after the commit");
             }
         });
-    const int uccisi = colpi.uccisi;
-    std::printf("%d kills while at work (%d before the commit, %d after it; %d missed) over %.1f ms: afterwards %d "
-                "with nothing, %d with document and unload, %d wrong\n",
-                uccisi, primaDelCommit, dopoIlCommit, colpi.mancati, colpi.durataUs / 1000.0, niente, tutto, falliti);
-    const bool abbastanza = uccisi >= p.prove && primaDelCommit > 0 && dopoIlCommit > 0;
-    if (!abbastanza)
-        std::printf("too few kills landed inside the work: %d of %d asked for, %d before and %d after the commit\n",
-                    uccisi, p.prove, primaDelCommit, dopoIlCommit);
+    std::printf("%s: afterwards %d with nothing, %d with document and unload, %d wrong\n", qPrintable(colpi.resoconto()),
+                niente, tutto, falliti);
+    const bool abbastanza = colpi.abbastanza(p.prove, QStringLiteral("registration"));
     return misure::esito(falliti == 0 && abbastanza, p.ingresso);
 }
 

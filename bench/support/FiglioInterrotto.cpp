@@ -24,6 +24,15 @@ bool segnalaInizio()
     return ::write(STDOUT_FILENO, &via, 1) == 1;
 }
 
+bool segnalaCommit(const QElapsedTimer &inizio)
+{
+    const char confermato = '=';
+    if (::write(STDOUT_FILENO, &confermato, 1) != 1)
+        return false;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(inizio.nsecsElapsed()));
+    return true;
+}
+
 int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs, qint64 *durataUs,
                  QByteArray *scritto)
 {
@@ -134,6 +143,38 @@ Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove,
         controlla(dopoUs, scritto);
     }
     return colpi;
+}
+
+QString ColpiAlCommit::resoconto() const
+{
+    return QStringLiteral("%1 kills while at work (%2 before the commit, %3 after it; %4 missed) over %5 ms")
+        .arg(uccisi)
+        .arg(primaDelCommit)
+        .arg(dopoIlCommit)
+        .arg(mancati)
+        .arg(durataUs / 1000.0, 0, 'f', 1);
+}
+
+bool ColpiAlCommit::abbastanza(int prove, const QString &operazione) const
+{
+    if (uccisi >= prove && primaDelCommit > 0 && dopoIlCommit > 0)
+        return true;
+    std::printf("%s: too few kills landed inside the work: %d of %d asked for, %d before and %d after the commit\n",
+                qPrintable(operazione), uccisi, prove, primaDelCommit, dopoIlCommit);
+    return false;
+}
+
+ColpiAlCommit uccisioniAttornoAlCommit(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
+                                      const std::function<void(qint64, bool)> &controlla)
+{
+    int prima = 0, dopo = 0;
+    const Colpi colpi =
+        uccisioniDuranteIlLavoro(figlio, durataUs, prove, caso, [&](qint64 dopoUs, const QByteArray &scritto) {
+            const bool confermato = scritto.startsWith('=');
+            ++(confermato ? dopo : prima);
+            controlla(dopoUs, confermato);
+        });
+    return ColpiAlCommit{colpi, prima, dopo};
 }
 
 int eseguiInterruzioni(int argc, char **argv, const char *nome, int argomentiFiglio,

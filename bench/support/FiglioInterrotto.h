@@ -4,6 +4,7 @@
 #include "support/Misure.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,6 +14,11 @@ namespace misure {
 
 // In the child, right before the work to interrupt: tells the parent to start its clock.
 bool segnalaInizio();
+
+// In the child, once its work has committed: tells the parent so ('='), then stays on as long as
+// the work took since `inizio`, as the program does after a save (its message on the screen), so
+// that the kills drawn over the whole run land on both sides of the commit.
+bool segnalaCommit(const QElapsedTimer &inizio);
 
 // Runs `programma --figlio argomenti...`; with `dopoUs` >= 0 the child is killed that many
 // microseconds after it signalled. The exit status, -1 when it was killed (127 when it could not
@@ -56,6 +62,21 @@ struct Colpi {
 };
 Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
                                const std::function<void(qint64, const QByteArray &)> &controlla);
+
+// The kills of uccisioniDuranteIlLavoro on a child that says segnalaCommit, by the side of the
+// commit they landed on; `controlla(dopoUs, dopoIlCommit)` after each.
+struct ColpiAlCommit : Colpi {
+    int primaDelCommit = 0;
+    int dopoIlCommit = 0;
+    // "20 kills while at work (9 before the commit, 11 after it; 2 missed) over 3.1 ms"
+    QString resoconto() const;
+    // Every run asked for landed inside the work, and some on each side of the commit: a harness
+    // whose kills all fall before the commit, or after it, or after the work, tests nothing. Says
+    // what is missing (naming `operazione`) when not.
+    bool abbastanza(int prove, const QString &operazione) const;
+};
+ColpiAlCommit uccisioniAttornoAlCommit(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
+                                      const std::function<void(qint64, bool)> &controlla);
 
 // What a harness's runs work with: the input file (left as it was), how many runs, the harness's
 // own program to run as the child, the input's copy the runs start from and the file they work on.

@@ -19,12 +19,12 @@ void FinestreAvvioReali::mostraSplash()
     splash.exec();
 }
 
-bool FinestreAvvioReali::creaPrimoArchivio()
+std::optional<int> FinestreAvvioReali::creaPrimoArchivio()
 {
     frmNuovoArchivioDocumenti finestra;
     finestra.setArchivioVuoto(true);
     finestra.exec();
-    return !finestra.ProgrammaTerminato();
+    return finestra.AnnoCreato();
 }
 
 void FinestreAvvioReali::preparaPrincipale(const QString &titolo, const QString &pannelloAnno)

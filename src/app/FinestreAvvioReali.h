@@ -13,7 +13,7 @@ public:
     ~FinestreAvvioReali() override;
 
     void mostraSplash() override;
-    bool creaPrimoArchivio() override;
+    std::optional<int> creaPrimoArchivio() override;
     void preparaPrincipale(const QString &titolo, const QString &pannelloAnno) override;
     void mostraPrincipale() override;
 

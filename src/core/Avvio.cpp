@@ -129,8 +129,12 @@ EsitoAvvio Main(FinestreAvvio &finestre)
         if (!modArchivi::EsisteArchivio()) {
             ui::messaggio(QStringLiteral("Attenzione! Non esiste nessun archivio. Procedere alla creazione di un nuovo archivio."),
                           ui::Icona::Informazione, QStringLiteral("Controllo archivi"));
-            if (!finestre.creaPrimoArchivio())
+            const std::optional<int> anno = finestre.creaPrimoArchivio();
+            if (!anno)
                 return EsitoAvvio::Terminato;
+            // The only year there is: left at the saved year (or 0), the first session would number
+            // and list its documents in a year without an archive.
+            modArchivi::ApriAnno(*anno);
         }
         contesto().caricaDati();
         finestre.preparaPrincipale(TitoloFinestraPrincipale(), TestoPannelloAnno());

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up procedure: from the settings to the main window on screen.
 #include <QString>
+#include <optional>
 
 namespace modMain {
 
@@ -11,8 +12,8 @@ public:
     virtual ~FinestreAvvio() = default;
     // Modal; returns once the splash has closed.
     virtual void mostraSplash() = 0;
-    // The new-archive window for the first year, modal. False when the user refused to create one.
-    virtual bool creaPrimoArchivio() = 0;
+    // The new-archive window for the first year, modal: the year created, none when the user refused.
+    virtual std::optional<int> creaPrimoArchivio() = 0;
     // Creates the main window (its load handler runs) with its caption and first status panel.
     virtual void preparaPrincipale(const QString &titolo, const QString &pannelloAnno) = 0;
     virtual void mostraPrincipale() = 0;

@@ -98,6 +98,7 @@ void frmNuovoArchivioDocumenti::CreaArchivio()
         return;
     }
     modArchivi::CreaArchivio(int(anno));
+    m_annoCreato = int(anno);
     m_chiusuraGestita = true;
     accept();
 }

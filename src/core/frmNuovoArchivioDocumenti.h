@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -19,6 +20,8 @@ public:
     void setArchivioVuoto(bool vuoto) { m_archivioVuoto = vuoto; }
     // True once the user refused the first year: the caller ends the program.
     bool ProgrammaTerminato() const { return m_terminato; }
+    // The year "&Crea" added; none before, or when the window was cancelled.
+    std::optional<int> AnnoCreato() const { return m_annoCreato; }
 
     void cmdNuovoArchivio_Click(int indice);
     void upCont_Change(int passi);
@@ -38,5 +41,6 @@ private:
     QPushButton *cmdNuovoArchivio_1;
     bool m_archivioVuoto = false;
     bool m_terminato = false;
+    std::optional<int> m_annoCreato;
     bool m_chiusuraGestita = false;
 };

@@ -1,5 +1,6 @@
 #include "core/frmStartup.h"
 
+#include "core/data/Archivi.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 
@@ -9,10 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-const QString ChiaveAnno = QStringLiteral("Anno Riferimento");
-}
 
 frmStartup::frmStartup(QWidget *genitore)
     : QDialog(genitore, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
@@ -63,7 +60,7 @@ void frmStartup::Form_Load()
 
 void frmStartup::CaricaArchivi()
 {
-    const QString salvato = impostazioni::leggi(impostazioni::Impostazioni, ChiaveAnno, QStringLiteral("-"));
+    const QString salvato = impostazioni::leggi(impostazioni::Impostazioni, impostazioni::AnnoRiferimento, QStringLiteral("-"));
     auto anni = modMain::ConnessioneDB().prepara(QStringLiteral("SELECT AnnoArchivio FROM Archivi ORDER BY AnnoArchivio DESC"));
     int scelto = 0;
     while (anni.next()) {
@@ -84,8 +81,7 @@ void frmStartup::cmdAzioni_Click()
 {
     if (cmbArchivi->currentIndex() < 0)
         return;
-    contesto().annoRiferimento = QString::number(Val(cmbArchivi->currentText()));
-    impostazioni::salva(impostazioni::Impostazioni, ChiaveAnno, contesto().annoRiferimento);
+    modArchivi::ApriAnno(Val(cmbArchivi->currentText()));
     emit ArchivioAperto();
     accept();
 }

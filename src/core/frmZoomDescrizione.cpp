@@ -1,6 +1,7 @@
 #include "core/frmZoomDescrizione.h"
 
 #include "core/FunzioniFinestra.h"
+#include "platform/ui/CarattereFisso.h"
 #include "platform/ui/Twips.h"
 
 #include <QComboBox>
@@ -57,7 +58,7 @@ frmZoomDescrizione::frmZoomDescrizione(QWidget *genitore) : QDialog(genitore)
     Text1->setTabChangesFocus(true);
     QFont carattere(QStringLiteral("Courier New"), 10);
     carattere.setStyleHint(QFont::TypeWriter);
-    Text1->setFont(carattere);
+    Text1->setFont(ui::carattereAPassoFisso(carattere));
     Text1->installEventFilter(this);
 
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);

@@ -2,6 +2,7 @@
 
 #include "documents/data/DettagliIva.h"
 #include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/CarattereFisso.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -27,9 +28,8 @@ frmDettagliIVA::frmDettagliIVA(QWidget *genitore) : QDialog(genitore)
     setWindowTitle(QStringLiteral("Dettagli IVA"));
     setModal(true);
 
-    // Fixed pitch, so that the columns line up under the heading.
-    QFont fisso = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fisso.setStyleHint(QFont::TypeWriter);
+    // Characters of one width, so that the columns line up under the heading.
+    const QFont fisso = ui::carattereAPassoFisso(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     txtDettagli = new QPlainTextEdit(this);
     txtDettagli->setObjectName(QStringLiteral("txtDettagli"));

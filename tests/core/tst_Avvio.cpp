@@ -24,12 +24,13 @@ class FinestreFinte : public modMain::FinestreAvvio
 {
 public:
     void mostraSplash() override { passi << QStringLiteral("splash"); }
-    bool creaPrimoArchivio() override
+    std::optional<int> creaPrimoArchivio() override
     {
         passi << QStringLiteral("nuovo archivio");
-        if (annoCreato)
-            modMain::ConnessioneDB().esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (?)"), {annoCreato});
-        return annoCreato != 0;
+        if (!annoCreato)
+            return std::nullopt;
+        modMain::ConnessioneDB().esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (?)"), {annoCreato});
+        return annoCreato;
     }
     void preparaPrincipale(const QString &t, const QString &p) override
     {
@@ -233,10 +234,15 @@ private slots:
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Controllo archivi"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
         QVERIFY(finestre.passi.contains(QStringLiteral("nuovo archivio")));
-        if (avviato)
-            QCOMPARE(finestre.titolo, QStringLiteral("Quorvel Ver.4.0.12 Anno: 2004")); // the new year is not the working year
-        else
+        if (avviato) {
+            // the saved year has no archive in this file: the one just created is the working year
+            QCOMPARE(finestre.titolo, QStringLiteral("Quorvel Ver.4.0.12 Anno: 2006"));
+            QCOMPARE(contesto().annoRiferimento, QStringLiteral("2006"));
+            QCOMPARE(impostazione(QStringLiteral("Anno Riferimento")), QStringLiteral("2006"));
+        } else {
             QVERIFY(!finestre.passi.contains(QStringLiteral("principale")));
+            QCOMPARE(impostazione(QStringLiteral("Anno Riferimento")), QStringLiteral("2004"));
+        }
     }
 
     void cartelleEOmbreggiatura_data()

@@ -12,6 +12,7 @@
 #include "core/data/modMain.h"
 #include "platform/ui/RegistroFinestre.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -71,15 +72,23 @@ private slots:
         QVERIFY(dialoghi.messaggi.isEmpty());
     }
 
+    // The first start of a file without archives: the year the user creates is the year worked in,
+    // in this session and at the next start.
     void primoArchivioAllAvvio_data()
     {
         QTest::addColumn<bool>("crea");
-        QTest::newRow("Crea") << true;
-        QTest::newRow("closed by the window manager") << false;
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<QString>("anno");
+        const QString corrente = QString::number(QDate::currentDate().year());
+        QTest::newRow("proposed year") << true << QString() << corrente;
+        QTest::newRow("year typed") << true << QStringLiteral("2006") << QStringLiteral("2006");
+        QTest::newRow("closed by the window manager") << false << QString() << QString();
     }
     void primoArchivioAllAvvio()
     {
         QFETCH(bool, crea);
+        QFETCH(QString, scritto);
+        QFETCH(QString, anno);
         creaDatabase(percorsoDatabase());
         DialoghiScriptati dialoghi;
         bool vista = false;
@@ -93,30 +102,43 @@ private slots:
             vista = true;
             QVERIFY(finestra->ArchivioVuoto());
             if (crea) {
-                scrivi(finestra, QStringLiteral("txtNuovoArchivio"), QStringLiteral("2006"));
+                if (!scritto.isNull())
+                    scrivi(finestra, QStringLiteral("txtNuovoArchivio"), scritto);
                 premi(finestra, QStringLiteral("cmdNuovoArchivio_0"));
             } else {
                 finestra->close();
             }
         });
         attesa.start();
-        FinestreAvvioReali finestre;
-        const auto esito = modMain::Main(finestre);
+        auto finestre = std::make_unique<FinestreAvvioReali>();
+        const auto esito = modMain::Main(*finestre);
         QVERIFY(vista);
         QCOMPARE(dialoghi.messaggi.constFirst().titolo, QStringLiteral("Controllo archivi"));
         if (crea) {
             QCOMPARE(esito, modMain::EsitoAvvio::Avviato);
             QCOMPARE(dialoghi.messaggi.size(), 1);
-            QCOMPARE(finestre.principale()->windowTitle(), QStringLiteral("Quorvel Ver.4.0.12 Anno: 0"));
             auto anni = modMain::ConnessioneDB().prepara(QStringLiteral("SELECT group_concat(AnnoArchivio) FROM Archivi"));
             QVERIFY(anni.next());
-            QCOMPARE(anni.testo(0), QStringLiteral("2006"));
+            QCOMPARE(anni.testo(0), anno);
+            QCOMPARE(finestre->principale()->windowTitle(), QStringLiteral("Quorvel Ver.4.0.12 Anno: ") + anno);
+            QCOMPARE(finestre->principale()->pannelloAnno(), QStringLiteral("Gestione anno ") + anno);
+            QCOMPARE(contesto().annoRiferimento, anno);
+
+            // The next start opens that year without asking.
+            finestre.reset();
+            modMain::ChiudiConnessione();
+            contesto().annoRiferimento = QStringLiteral("0");
+            DialoghiScriptati dopo;
+            FinestreAvvioReali ancora;
+            QCOMPARE(modMain::Main(ancora), modMain::EsitoAvvio::Avviato);
+            QVERIFY(dopo.messaggi.isEmpty());
+            QCOMPARE(ancora.principale()->pannelloAnno(), QStringLiteral("Gestione anno ") + anno);
         } else {
             QCOMPARE(esito, modMain::EsitoAvvio::Terminato);
             QCOMPARE(dialoghi.messaggi.size(), 2);
             QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("Il programma non puo' proseguire senza la creazione di almeno un archivio.\n"
                                                                 "Il programma sara' terminato!"));
-            QVERIFY(!finestre.principale());
+            QVERIFY(!finestre->principale());
             QVERIFY(!modMain::ConnessioneAperta());
         }
     }

@@ -3,6 +3,7 @@
 
 #include "core/frmZoomDescrizione.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,7 +26,22 @@ private slots:
         auto *ok = zoom.findChild<QPushButton *>(QStringLiteral("cmdOk"));
         QCOMPARE(ok->text(), QStringLiteral("&Ok"));
         QVERIFY(ok->isDefault());
-        QCOMPARE(testo(zoom)->font().family(), QStringLiteral("Courier New"));
+        // Courier New, unless what the machine gives for it has letters of different widths: then
+        // another font whose letters have one width.
+        const QFont carattere = testo(zoom)->font();
+        QFont courier(QStringLiteral("Courier New"), 10);
+        courier.setStyleHint(QFont::TypeWriter);
+        const auto unaLarghezza = [](const QFont &f) {
+            const QFontMetricsF metriche(f);
+            for (const QString &lettere : {QStringLiteral("iiii"), QStringLiteral("MMMM"), QStringLiteral("àèìò")})
+                if (qAbs(metriche.horizontalAdvance(lettere) - metriche.horizontalAdvance(QStringLiteral("0000"))) > 0.05)
+                    return false;
+            return true;
+        };
+        QVERIFY(unaLarghezza(carattere));
+        if (unaLarghezza(courier))
+            QCOMPARE(carattere.family(), QStringLiteral("Courier New"));
+        QCOMPARE(carattere.pointSize(), 10);
         QCOMPARE(testo(zoom)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 

@@ -15,6 +15,8 @@ class tst_ColonneDettagli : public QObject
     Q_OBJECT
 
 private slots:
+    // Each column as wide as the layout asks, unless its header cannot be made that narrow (its
+    // minimum grows with the header's font).
     void larghezzeInTwip()
     {
         documenti::ElencoDettagli elenco;
@@ -24,7 +26,7 @@ private slots:
         const QList<int> twip{1440, 3000, 500, 500, 1440, 500, 500, 500, 1440, 400};
         QCOMPARE(lvw.header()->count(), int(twip.size()));
         for (int i = 0; i < twip.size(); ++i)
-            QCOMPARE(lvw.header()->sectionSize(i), ui::twipInPixelX(twip[i]));
+            QCOMPARE(lvw.header()->sectionSize(i), qMax(ui::twipInPixelX(twip[i]), lvw.header()->minimumSectionSize()));
     }
 
     void numeriListini()

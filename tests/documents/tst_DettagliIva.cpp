@@ -7,7 +7,7 @@
 #include "documents/data/clsCalcoli.h"
 #include "documents/frmDettagliIVA.h"
 
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -112,11 +112,18 @@ private slots:
         QVERIFY(testo->isReadOnly());
         QCOMPARE(testo->toPlainText(), QStringLiteral("A   22%  IVA ordinaria 2         100,00          22,00\n"
                                                       "B   10%  IVA ridotta 10%          50,00           5,00\n"));
-        // Fixed pitch, so that the columns line up under the heading.
-        QVERIFY(QFontInfo(testo->font()).fixedPitch());
-        QVERIFY(QFontInfo(titolo->font()).fixedPitch());
-        QCOMPARE(testo->fontMetrics().horizontalAdvance(QStringLiteral("iiii")),
-                 testo->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
+        // The columns line up under the heading: every character of the heading and of the text
+        // advances as far, in the label and in the box alike (whatever the font's pitch flag says).
+        const QFontMetricsF metricheTitolo(titolo->font());
+        const QFontMetricsF metricheTesto(testo->font());
+        const qreal passo = metricheTesto.horizontalAdvance(QLatin1Char('0'));
+        QVERIFY(passo > 0);
+        for (const QChar c : documenti::IntestazioneDettagliIva + t + QStringLiteral("àèéìòù")) {
+            if (c == u'\r' || c == u'\n')
+                continue;
+            QVERIFY2(qAbs(metricheTesto.horizontalAdvance(c) - passo) < 0.02, qPrintable(QString(c)));
+            QVERIFY2(qAbs(metricheTitolo.horizontalAdvance(c) - passo) < 0.02, qPrintable(QString(c)));
+        }
         // Room for a whole line without scrolling sideways.
         QCoreApplication::processEvents();
         QCOMPARE(testo->horizontalScrollBar()->maximum(), 0);

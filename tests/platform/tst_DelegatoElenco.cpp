@@ -11,14 +11,14 @@
 
 namespace {
 
-// A pick list's view as the program makes it, over `modello`, with the given delegate (the
-// style's own when null).
-std::unique_ptr<QTreeView> vista(QAbstractItemModel &modello, QAbstractItemDelegate *delegato)
+// A pick list's view as the program makes it, over `modello`, with the list's own delegate (owned
+// by the view, as the program's are) or the style's.
+std::unique_ptr<QTreeView> vista(QAbstractItemModel &modello, bool delegatoElenco)
 {
     auto lista = std::make_unique<QTreeView>();
     lista->setModel(&modello);
-    if (delegato)
-        lista->setItemDelegate(delegato);
+    if (delegatoElenco)
+        lista->setItemDelegate(new ui::DelegatoElenco(lista.get()));
     lista->setRootIsDecorated(false);
     lista->setUniformRowHeights(true);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -64,8 +64,8 @@ private slots:
         modello.aggiungiRiga(QStringLiteral("4x"), {QStringLiteral("due\nrighe"), QStringLiteral("1"), QString()});
         modello.pubblicaRighe();
 
-        auto leggera = vista(modello, new ui::DelegatoElenco);
-        auto stile = vista(modello, nullptr);
+        auto leggera = vista(modello, true);
+        auto stile = vista(modello, false);
         for (QTreeView *lista : {leggera.get(), stile.get()}) {
             lista->setEnabled(abilitata);
             if (rigaSelezionata >= 0)
@@ -126,8 +126,8 @@ private slots:
             }
             modello.appendRow(celle);
         }
-        auto leggera = vista(modello, new ui::DelegatoElenco);
-        auto stile = vista(modello, nullptr);
+        auto leggera = vista(modello, true);
+        auto stile = vista(modello, false);
         QImage immagini[2];
         for (int i = 0; i < 2; ++i) {
             QTreeView *lista = i == 0 ? leggera.get() : stile.get();

@@ -16,6 +16,10 @@ class tst_QuorvelApplication : public QObject
     Q_OBJECT
 
 private slots:
+    // The error crosses Qt's frames on its way to the net: the address sanitizer reports here
+    // what those frames held (QApplication::notify's copy of each mouse event and a guard of the
+    // button), about 0.5 KB that no code of ours can reach to free. That is why every handler of
+    // the program catches its own errors (GestoriProtetti.h), which leaves nothing behind.
     void erroreNelGestoreMostratoEProgrammaProsegue()
     {
         DatabaseDiProva database;

@@ -1,5 +1,6 @@
 #include "core/data/Archivi.h"
 
+#include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 
 namespace modArchivi {
@@ -21,6 +22,12 @@ bool EsisteAnnoArchivio(int anno)
 void CreaArchivio(int anno)
 {
     modMain::ConnessioneDB().esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (?)"), {anno});
+}
+
+void ApriAnno(qint64 anno)
+{
+    contesto().annoRiferimento = QString::number(anno);
+    impostazioni::salva(impostazioni::Impostazioni, impostazioni::AnnoRiferimento, contesto().annoRiferimento);
 }
 
 } // namespace modArchivi

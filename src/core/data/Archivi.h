@@ -1,5 +1,7 @@
 #pragma once
 // The yearly archives: one row of Archivi per working year.
+#include <QtGlobal>
+
 namespace modArchivi {
 
 // True when Archivi holds a year other than 0.
@@ -8,5 +10,7 @@ bool EsisteArchivio();
 bool EsisteAnnoArchivio(int anno);
 // Adds the year's row.
 void CreaArchivio(int anno);
+// Makes the year the working year of this run and of the next start.
+void ApriAnno(qint64 anno);
 
 } // namespace modArchivi

@@ -64,7 +64,7 @@ void ContestoProgramma::caricaDati()
     datiAzienda = std::move(dati);
     registri = std::move(letti);
     annoRiferimento = QString::number(
-        Val(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), QStringLiteral("0"))));
+        Val(impostazioni::leggi(impostazioni::Impostazioni, impostazioni::AnnoRiferimento, QStringLiteral("0"))));
     tabellaIva = std::move(tabella);
 }
 

@@ -9,6 +9,8 @@ void salva(const QString &sezione, const QString &chiave, const QString &valore)
 
 inline const QString Impostazioni = QStringLiteral("Impostazioni");
 inline const QString Documenti = QStringLiteral("Documenti");
+// The working year of the next start (section Impostazioni).
+inline const QString AnnoRiferimento = QStringLiteral("Anno Riferimento");
 
 // The database key: kept as a setting rather than in the code; its default opens the starter database.
 QString chiaveDatabase();
