@@ -23,21 +23,17 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+#include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
-
-using archivio::larghezzeColonne;
 
 const QString Modulo = QStringLiteral("frmVisualizzaArchivioDocumenti");
 
@@ -61,32 +57,22 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
     const QSize areaElenchi = ui::dimensioneTwip(9600, 5200);
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFixedSize(areaElenchi);
+    Frame1->setMinimumSize(areaElenchi);
     lvwDocumentiEx = ui::nuovaVistaElenco(QStringLiteral("lvwDocumentiEx"), m_tutte, Frame1);
     (new QVBoxLayout(Frame1))->addWidget(lvwDocumentiEx);
 
     fraDocumenti = new QGroupBox(this);
     fraDocumenti->setObjectName(QStringLiteral("fraDocumenti"));
-    fraDocumenti->setFixedSize(areaElenchi);
+    fraDocumenti->setMinimumSize(areaElenchi);
     lblCliente = new QLabel(fraDocumenti);
     lblCliente->setObjectName(QStringLiteral("lblCliente"));
-    auto *vbuSplitter1 = new QFrame(fraDocumenti);
-    vbuSplitter1->setObjectName(QStringLiteral("vbuSplitter1"));
-    vbuSplitter1->setAutoFillBackground(true);
-    QPalette grigio = vbuSplitter1->palette();
-    grigio.setColor(QPalette::Window, Qt::lightGray);
-    vbuSplitter1->setPalette(grigio);
     tvwClienti = nuovoAlberoClienti(
-        m_clienti, vbuSplitter1, this, [this](const QModelIndex &nodo) { tvwClienti_NodeClick(nodo); },
+        m_clienti, fraDocumenti, this, [this](const QModelIndex &nodo) { tvwClienti_NodeClick(nodo); },
         QStringLiteral("tvwClienti_NodeClick"));
-    lvwDocumenti = ui::nuovaVistaElenco(QStringLiteral("lvwDocumenti"), m_perCliente, vbuSplitter1);
-    auto *affiancati = new QHBoxLayout(vbuSplitter1);
-    affiancati->setContentsMargins(2, 2, 2, 2);
-    affiancati->addWidget(tvwClienti);
-    affiancati->addWidget(lvwDocumenti, 1);
+    lvwDocumenti = ui::nuovaVistaElenco(QStringLiteral("lvwDocumenti"), m_perCliente, fraDocumenti);
     auto *perCliente = new QVBoxLayout(fraDocumenti);
     perCliente->addWidget(lblCliente);
-    perCliente->addWidget(vbuSplitter1, 1);
+    perCliente->addWidget(alberoAccantoElenco(tvwClienti, lvwDocumenti, QStringLiteral("vbuSplitter1"), fraDocumenti), 1);
 
     auto *fraSelezione = new QGroupBox(this);
     fraSelezione->setObjectName(QStringLiteral("fraSelezione"));
@@ -113,26 +99,11 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
     cmdClose = new QPushButton(QStringLiteral("&Chiudi"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
-    // The controls keep their places and sizes whatever the window's size.
-    auto *contenuto = new QWidget(this);
-    auto *griglia = new QGridLayout(contenuto);
-    griglia->setSizeConstraint(QLayout::SetFixedSize);
-    auto *archivio = new QHBoxLayout;
-    archivio->addWidget(Label2);
-    archivio->addWidget(cboTipoArchivio);
-    archivio->addStretch();
-    griglia->addLayout(archivio, 0, 0, 1, 2);
-    griglia->addWidget(Frame1, 1, 0, 1, 2);
-    griglia->addWidget(fraDocumenti, 1, 0, 1, 2);
-    griglia->addWidget(fraSelezione, 2, 0, Qt::AlignLeft);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdStampa);
-    pulsanti->addWidget(cmdShow);
-    pulsanti->addWidget(cmdClose);
-    griglia->addLayout(pulsanti, 2, 1, Qt::AlignBottom);
-    auto *esterno = new QGridLayout(this);
-    esterno->addWidget(contenuto, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto *sceltaArchivio = new QHBoxLayout;
+    sceltaArchivio->addWidget(Label2);
+    sceltaArchivio->addWidget(cboTipoArchivio);
+    sceltaArchivio->addStretch();
+    archivio::componiSfogliatore(this, sceltaArchivio, Frame1, fraDocumenti, fraSelezione, {cmdStampa, cmdShow, cmdClose});
 
     setTabOrder(cboTipoArchivio, lvwDocumentiEx);
     setTabOrder(lvwDocumentiEx, tvwClienti);
@@ -151,16 +122,17 @@ frmVisualizzaArchivioDocumenti::frmVisualizzaArchivioDocumenti(QWidget *genitore
     for (int i = 0; i < 2; ++i)
         ui::collega(optTipoVisualizzazione[i], &QRadioButton::clicked, this, [this, i] { optTipoVisualizzazione_Click(i); },
                     QStringLiteral("optTipoVisualizzazione_Click"));
-    // Enter on a row opens it as a double click does.
-    lvwDocumentiEx->installEventFilter(this);
-    lvwDocumenti->installEventFilter(this);
-    for (QTreeView *elenco : {lvwDocumentiEx, lvwDocumenti})
-        ui::collega(elenco, &QTreeView::doubleClicked, this,
-                    [this] {
-                        if (cmdShow->isEnabled())
-                            cmdShow_Click();
-                    },
-                    QStringLiteral("cmdShow_Click"));
+    for (ui::VistaElenco *elenco : {lvwDocumentiEx, lvwDocumenti}) {
+        ui::collegaApertura(
+            elenco, this,
+            [this] {
+                if (cmdShow->isEnabled())
+                    cmdShow_Click();
+            },
+            QStringLiteral("cmdShow_Click"));
+    }
+    archivio::adattaColonne(lvwDocumentiEx, m_tutte);
+    archivio::adattaColonne(lvwDocumenti, m_perCliente);
     ui::collega(cmdShow, &QPushButton::clicked, this, &frmVisualizzaArchivioDocumenti::cmdShow_Click,
                 QStringLiteral("cmdShow_Click"));
     ui::collega(cmdStampa, &QPushButton::clicked, this, &frmVisualizzaArchivioDocumenti::cmdStampa_Click,
@@ -220,16 +192,15 @@ void frmVisualizzaArchivioDocumenti::AggiornaComandoApri()
     cmdShow->setEnabled(archivio::PuoAprireDocumento(TipoArchivio));
 }
 
+// The lists fit their new columns themselves.
 void frmVisualizzaArchivioDocumenti::ImpostaColonneTutte()
 {
     m_tutte->impostaColonne(archivio::colonneTutte(TipoArchivio));
-    larghezzeColonne(lvwDocumentiEx, m_tutte->colonne());
 }
 
 void frmVisualizzaArchivioDocumenti::ImpostaColonnePerCliente()
 {
     m_perCliente->impostaColonne(archivio::colonnePerCliente(TipoArchivio));
-    larghezzeColonne(lvwDocumenti, m_perCliente->colonne());
 }
 
 int frmVisualizzaArchivioDocumenti::RegistroScelto() const
@@ -285,20 +256,6 @@ void frmVisualizzaArchivioDocumenti::CaricaDDTCliente(const QString &chiave)
     if (m_clienti->chiave(cliente) != chiave)
         cliente = m_clienti->nodoCliente(nodo.idCliente);
     m_clienti->aggiungiMesi(cliente, mesi);
-}
-
-bool frmVisualizzaArchivioDocumenti::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    if ((oggetto == lvwDocumentiEx || oggetto == lvwDocumenti) && evento->type() == QEvent::KeyPress) {
-        const auto *tasto = static_cast<QKeyEvent *>(evento);
-        if ((tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) &&
-            (tasto->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (cmdShow->isEnabled() && static_cast<QTreeView *>(oggetto)->currentIndex().isValid())
-                ui::gestisci(this, QStringLiteral("cmdShow_Click"), [this] { cmdShow_Click(); });
-            return true;
-        }
-    }
-    return QWidget::eventFilter(oggetto, evento);
 }
 
 void frmVisualizzaArchivioDocumenti::tvwClienti_NodeClick(const QModelIndex &Node)

@@ -11,10 +11,13 @@ class QLabel;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class QTreeView;
 class ModelloAlberoClienti;
 class ModelloDocumentiArchivio;
+
+namespace ui {
+class VistaElenco;
+}
 
 class frmVisualizzaArchivioDocumenti : public QWidget
 {
@@ -36,9 +39,6 @@ public:
     // The fillers, each on its own so that they can be measured.
     void CaricaAlberoClienti();
     void CaricaElencoTutte();
-
-protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     void Form_Load();
@@ -65,8 +65,8 @@ private:
     QGroupBox *Frame1 = nullptr;
     QGroupBox *fraDocumenti = nullptr;
     QLabel *lblCliente = nullptr;
-    QTreeView *lvwDocumentiEx = nullptr;
-    QTreeView *lvwDocumenti = nullptr;
+    ui::VistaElenco *lvwDocumentiEx = nullptr;
+    ui::VistaElenco *lvwDocumenti = nullptr;
     QTreeView *tvwClienti = nullptr;
     QPushButton *cmdStampa = nullptr;
     QPushButton *cmdShow = nullptr;

@@ -1,5 +1,8 @@
 #include "conversion/ColonnaElenco.h"
 
+#include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
+
 namespace conversione {
 
 int ColonnaElenco::allineamento() const
@@ -15,6 +18,18 @@ QVariant ColonnaElenco::intestazioneCon(int ruolo) const
     case Qt::TextAlignmentRole: return allineamento();
     default: return {};
     }
+}
+
+void adattaColonne(ui::VistaElenco *elenco, std::span<const ColonnaElenco> colonne)
+{
+    elenco->adattaColonne(
+        [colonne](int c) { return c < int(colonne.size()) ? ui::twipInPixelX(colonne[std::size_t(c)].larghezza) : 0; },
+        [colonne] {
+            for (std::size_t c = 0; c < colonne.size(); ++c)
+                if (colonne[c].elastica)
+                    return int(c);
+            return -1;
+        });
 }
 
 } // namespace conversione

@@ -13,7 +13,7 @@ const conversione::ColonnaElenco Colonne[ModelloBolleDaFatturare::NumeroColonne]
     {"", "fcheck", 400, false},
     {"Numero", "fNumero", 1000, false},
     {"Data", "fData", 1200, false},
-    {"Causale", "fCausale", 2000, false},
+    {"Causale", "fCausale", 2000, false, true},
     {"Emessa Fattura", "fEmessaFattura", 1500, true},
     {"DataFattura", "fDataFattura", 1200, true},
 };
@@ -67,9 +67,9 @@ std::vector<qint64> ModelloBolleDaFatturare::spuntate() const
     return id;
 }
 
-int ModelloBolleDaFatturare::larghezza(int colonna)
+std::span<const conversione::ColonnaElenco> ModelloBolleDaFatturare::colonne()
 {
-    return Colonne[colonna].larghezza;
+    return Colonne;
 }
 
 int ModelloBolleDaFatturare::rowCount(const QModelIndex &genitore) const

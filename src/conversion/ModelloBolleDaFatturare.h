@@ -2,9 +2,11 @@
 // The delivery-note list of the deferred-invoice window: a check box in the first column, red rows
 // for the notes that may be invoiced and black for the others, which cannot be ticked. The row's
 // key is in Qt::UserRole of every cell.
+#include "conversion/ColonnaElenco.h"
 #include "conversion/data/BolleDaFatturare.h"
 
 #include <QAbstractTableModel>
+#include <span>
 #include <vector>
 
 class ModelloBolleDaFatturare : public QAbstractTableModel
@@ -25,8 +27,8 @@ public:
     // The IDs of the ticked notes, in list order.
     std::vector<qint64> spuntate() const;
 
-    // The column's width in twips.
-    static int larghezza(int colonna);
+    // Headings, keys, widths in twips and alignments of the columns.
+    static std::span<const conversione::ColonnaElenco> colonne();
 
     int rowCount(const QModelIndex &genitore = {}) const override;
     int columnCount(const QModelIndex &genitore = {}) const override;

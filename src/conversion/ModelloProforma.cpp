@@ -11,7 +11,7 @@ namespace {
 const conversione::ColonnaElenco ColonneProforma[ModelloProforma::NumeroColonne] = {
     {"Numero", "fNumero", 1000, false},
     {"Data", "fData", 1200, false},
-    {"Cliente", "fCliente", 2500, false},
+    {"Cliente", "fCliente", 2500, false, true},
     {"Importo Euro", "fImportoEuro", 1500, true},
     {"Importo Lire", "fImporto", 1500, true},
 };
@@ -39,9 +39,9 @@ void ModelloProforma::impostaRighe(std::vector<conversione::ProformaElenco> righ
     endResetModel();
 }
 
-int ModelloProforma::larghezza(int colonna)
+std::span<const conversione::ColonnaElenco> ModelloProforma::colonne()
 {
-    return ColonneProforma[colonna].larghezza;
+    return ColonneProforma;
 }
 
 int ModelloProforma::rowCount(const QModelIndex &genitore) const

@@ -7,6 +7,7 @@
 #include "conversion/OffriApertura.h"
 #include "conversion/data/DocumentoDaProforma.h"
 #include "core/CaricaRegistri.h"
+#include "core/FunzioniFinestra.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/modMain.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -65,6 +66,7 @@ frmDocumentoDaProforma::frmDocumentoDaProforma(QWidget *genitore) : QDialog(geni
                 QStringLiteral("cmdClose_Click"));
 
     Form_Load();
+    modMain::DimensionaAlContenuto(this);
 }
 
 void frmDocumentoDaProforma::Form_Load()
@@ -95,8 +97,7 @@ void frmDocumentoDaProforma::ImpostaDidascalie()
 
 void frmDocumentoDaProforma::ImpostaColonneProforma()
 {
-    for (int i = 0; i < ModelloProforma::NumeroColonne; ++i)
-        ui::larghezzaColonnaTwip(lvwFatture, i, ModelloProforma::larghezza(i));
+    conversione::adattaColonne(lvwFatture, ModelloProforma::colonne());
 }
 
 void frmDocumentoDaProforma::CaricaProforma()

@@ -7,8 +7,11 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTreeView;
 class ModelloProforma;
+
+namespace ui {
+class VistaElenco;
+}
 
 class frmDocumentoDaProforma : public QDialog
 {
@@ -35,7 +38,7 @@ private:
     void CreaDocumento();
 
     QComboBox *cmbRegistro = nullptr;
-    QTreeView *lvwFatture = nullptr;
+    ui::VistaElenco *lvwFatture = nullptr;
     QLabel *lblDescrizione = nullptr;
     QPushButton *cmdShow = nullptr;
     QPushButton *cmdClose = nullptr;

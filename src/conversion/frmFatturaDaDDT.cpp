@@ -24,11 +24,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -50,24 +50,14 @@ frmFatturaDaDDT::frmFatturaDaDDT(QWidget *genitore) : QDialog(genitore)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     lblCliente = new QLabel(Frame1);
     lblCliente->setObjectName(QStringLiteral("lblCliente"));
-    auto *vbuSplitter1 = new QFrame(Frame1);
-    vbuSplitter1->setObjectName(QStringLiteral("vbuSplitter1"));
-    vbuSplitter1->setAutoFillBackground(true);
-    QPalette grigio = vbuSplitter1->palette();
-    grigio.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    vbuSplitter1->setPalette(grigio);
     tvwClienti = nuovoAlberoClienti(
-        m_clienti, vbuSplitter1, this, [this](const QModelIndex &nodo) { tvwClienti_NodeClick(nodo); },
+        m_clienti, Frame1, this, [this](const QModelIndex &nodo) { tvwClienti_NodeClick(nodo); },
         QStringLiteral("tvwClienti_NodeClick"));
-    lvwBolleCliente = ui::nuovaVistaElenco(QStringLiteral("lvwBolleCliente"), m_bolle, vbuSplitter1);
+    lvwBolleCliente = ui::nuovaVistaElenco(QStringLiteral("lvwBolleCliente"), m_bolle, Frame1);
     lvwBolleCliente->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *affiancati = new QHBoxLayout(vbuSplitter1);
-    affiancati->setContentsMargins(2, 2, 2, 2);
-    affiancati->addWidget(tvwClienti);
-    affiancati->addWidget(lvwBolleCliente, 1);
     auto *cornice = new QVBoxLayout(Frame1);
     cornice->addWidget(lblCliente);
-    cornice->addWidget(vbuSplitter1, 1);
+    cornice->addWidget(alberoAccantoElenco(tvwClienti, lvwBolleCliente, QStringLiteral("vbuSplitter1"), Frame1), 1);
     Frame1->setMinimumSize(ui::dimensioneTwip(10500, 5200));
 
     const conversione::ComandiConversione comandi =
@@ -105,6 +95,7 @@ frmFatturaDaDDT::frmFatturaDaDDT(QWidget *genitore) : QDialog(genitore)
                 QStringLiteral("cmdClose_Click"));
 
     Form_Load();
+    modMain::DimensionaAlContenuto(this);
 }
 
 void frmFatturaDaDDT::Form_Load()
@@ -120,8 +111,7 @@ void frmFatturaDaDDT::Form_Load()
 
 void frmFatturaDaDDT::ImpostaColonneBolle()
 {
-    for (int i = 0; i < ModelloBolleDaFatturare::NumeroColonne; ++i)
-        ui::larghezzaColonnaTwip(lvwBolleCliente, i, ModelloBolleDaFatturare::larghezza(i));
+    conversione::adattaColonne(lvwBolleCliente, ModelloBolleDaFatturare::colonne());
 }
 
 void frmFatturaDaDDT::CaricaAlberoClienti()

@@ -14,6 +14,10 @@ class QTreeView;
 class ModelloAlberoClienti;
 class ModelloBolleDaFatturare;
 
+namespace ui {
+class VistaElenco;
+}
+
 class frmFatturaDaDDT : public QDialog
 {
     Q_OBJECT
@@ -43,7 +47,7 @@ private:
 
     QComboBox *cmbRegistro = nullptr;
     QTreeView *tvwClienti = nullptr;
-    QTreeView *lvwBolleCliente = nullptr;
+    ui::VistaElenco *lvwBolleCliente = nullptr;
     QLabel *lblCliente = nullptr;
     QPushButton *cmdShow = nullptr;
     QPushButton *cmdClose = nullptr;

@@ -176,6 +176,17 @@ void CentraForm(QWidget *frm, bool SuSchermo)
         new CentraAllaComparsa(frm, SuSchermo);
 }
 
+void DimensionaAlContenuto(QWidget *frm)
+{
+    frm->ensurePolished();
+    QSize misura = frm->sizeHint();
+    if (frm->testAttribute(Qt::WA_Resized))
+        misura = misura.expandedTo(frm->size());
+    if (const QMdiArea *area = areaPrincipale(frm))
+        misura = misura.boundedTo(area->viewport()->size());
+    frm->resize(misura.expandedTo(frm->minimumSizeHint()));
+}
+
 void AzzeraCampi(QWidget *frm)
 {
     try {

@@ -1,5 +1,5 @@
 #pragma once
-// Window helpers of the data-entry windows: centring in the main window, emptying a card.
+// Window helpers of the data-entry windows: centring in the main window, the first size, emptying a card.
 class QWidget;
 class QPlainTextEdit;
 
@@ -10,6 +10,11 @@ namespace modMain {
 // in the middle of the screen instead. A window not shown yet is placed when it is first shown,
 // once it has its frame and, for a child window, its place in the main window.
 void CentraForm(QWidget *frm, bool SuSchermo = false);
+
+// Gives a window not shown yet the size its layout asks for (at least the size it has been given),
+// no larger than the main window's client area. Qt would cut a window's first size to two thirds of
+// the screen, which can leave its lists narrower than their texts.
+void DimensionaAlContenuto(QWidget *frm);
 
 // Resets every control of the window in its own order: text boxes to "", lists to no selection,
 // combo boxes to their first item, check boxes to unchecked, picture boxes (labels named "pic...")

@@ -1,5 +1,6 @@
 #include "warehouse/frmModificaMovimentiMagazzino.h"
 
+#include "core/FunzioniFinestra.h"
 #include "core/RigaInSospeso.h"
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
@@ -42,6 +43,7 @@ frmModificaMovimentiMagazzino::frmModificaMovimentiMagazzino(QWidget *genitore) 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pannello);
     resize(ui::dimensioneTwip(10830, 6285));
+    modMain::CentraForm(this, false);
 
     // The two commands first, then the line fields, the header fields last.
     const PannelloCarico &p = *m_pannello;

@@ -6,6 +6,7 @@
 #include "archive/VisteArchivio.h"
 #include "archive/data/ChiaveNodo.h"
 #include "core/CaricaRegistri.h"
+#include "core/FunzioniFinestra.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -57,12 +58,9 @@ frmVisualizzaMovimentiMagazzino::frmVisualizzaMovimentiMagazzino(QWidget *genito
         m_fornitori, fraDocumenti, this, [this](const QModelIndex &nodo) { tvwClienti_NodeClick(nodo); },
         QStringLiteral("tvwClienti_NodeClick"));
     lvwDocumenti = ui::nuovaVistaElenco(QStringLiteral("lvwDocumenti"), m_perFornitore, fraDocumenti);
-    auto *affiancati = new QHBoxLayout;
-    affiancati->addWidget(tvwClienti);
-    affiancati->addWidget(lvwDocumenti, 1);
     auto *perFornitore = new QVBoxLayout(fraDocumenti);
     perFornitore->addWidget(lblCliente);
-    perFornitore->addLayout(affiancati, 1);
+    perFornitore->addWidget(alberoAccantoElenco(tvwClienti, lvwDocumenti, QStringLiteral("vbuSplitter1"), fraDocumenti), 1);
 
     auto *fraSelezione = new QGroupBox(this);
     fraSelezione->setObjectName(QStringLiteral("fraSelezione"));
@@ -84,21 +82,11 @@ frmVisualizzaMovimentiMagazzino::frmVisualizzaMovimentiMagazzino(QWidget *genito
     cmdClose = new QPushButton(QStringLiteral("&Chiudi"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
-    auto *griglia = new QGridLayout(this);
-    auto *archivio = new QHBoxLayout;
-    archivio->addWidget(ui::etichetta(QStringLiteral("Archivio:"), QStringLiteral("Label2"), cboTipoArchivio, this));
-    archivio->addWidget(cboTipoArchivio);
-    archivio->addStretch();
-    griglia->addLayout(archivio, 0, 0, 1, 2);
-    griglia->addWidget(Frame1, 1, 0, 1, 2);
-    griglia->addWidget(fraDocumenti, 1, 0, 1, 2);
-    griglia->setRowStretch(1, 1);
-    griglia->addWidget(fraSelezione, 2, 0, Qt::AlignLeft);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdShow);
-    pulsanti->addWidget(cmdClose);
-    griglia->addLayout(pulsanti, 2, 1, Qt::AlignBottom);
+    auto *sceltaArchivio = new QHBoxLayout;
+    sceltaArchivio->addWidget(ui::etichetta(QStringLiteral("Archivio:"), QStringLiteral("Label2"), cboTipoArchivio, this));
+    sceltaArchivio->addWidget(cboTipoArchivio);
+    sceltaArchivio->addStretch();
+    archivio::componiSfogliatore(this, sceltaArchivio, Frame1, fraDocumenti, fraSelezione, {cmdShow, cmdClose});
     resize(ui::dimensioneTwip(9000, 6000));
 
     ui::ordineTab(std::vector<QWidget *>{cboTipoArchivio, lvwDocumentiEx, tvwClienti, lvwDocumenti, cmbRegistro,
@@ -107,8 +95,8 @@ frmVisualizzaMovimentiMagazzino::frmVisualizzaMovimentiMagazzino(QWidget *genito
     for (int i = 0; i < 2; ++i)
         ui::collega(optTipoVisualizzazione[std::size_t(i)], &QRadioButton::clicked, this,
                     [this, i] { optTipoVisualizzazione_Click(i); }, QStringLiteral("optTipoVisualizzazione_Click"));
-    for (QTreeView *elenco : {lvwDocumentiEx, lvwDocumenti})
-        ui::collega(elenco, &QTreeView::doubleClicked, this, [this] { cmdShow_Click(); }, QStringLiteral("cmdShow_Click"));
+    for (ui::VistaElenco *elenco : {lvwDocumentiEx, lvwDocumenti})
+        ui::collegaApertura(elenco, this, [this] { cmdShow_Click(); }, QStringLiteral("cmdShow_Click"));
     ui::collega(cmdShow, &QPushButton::clicked, this, &frmVisualizzaMovimentiMagazzino::cmdShow_Click,
                 QStringLiteral("cmdShow_Click"));
     ui::collega(cmdClose, &QPushButton::clicked, this, [this] { close(); }, QStringLiteral("cmdClose_Click"));
@@ -118,13 +106,15 @@ frmVisualizzaMovimentiMagazzino::frmVisualizzaMovimentiMagazzino(QWidget *genito
         cmbRegistro->setCurrentIndex(0);
     setWindowTitle(QStringLiteral("Movimenti Magazzino Anno %1").arg(contesto().annoRiferimento));
     m_tutti->impostaColonne(magazzino::colonneMovimenti());
-    archivio::larghezzeColonne(lvwDocumentiEx, magazzino::colonneMovimenti());
+    archivio::adattaColonne(lvwDocumentiEx, m_tutti);
     m_perFornitore->impostaColonne(magazzino::colonneFornitore());
-    archivio::larghezzeColonne(lvwDocumenti, magazzino::colonneFornitore());
+    archivio::adattaColonne(lvwDocumenti, m_perFornitore);
     // A list that cannot be read stays empty: the window writes nothing.
     ui::gestisci(this, QStringLiteral("CaricaMovimenti"), [this] { CaricaMovimenti(); });
     ui::gestisci(this, QStringLiteral("CaricaFornitori"), [this] { CaricaFornitori(); });
     optTipoVisualizzazione_Click(0);
+    modMain::DimensionaAlContenuto(this);
+    modMain::CentraForm(this, false);
 }
 
 void frmVisualizzaMovimentiMagazzino::CaricaMovimenti()

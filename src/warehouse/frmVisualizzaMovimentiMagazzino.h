@@ -15,6 +15,10 @@ class QTreeView;
 class ModelloAlberoClienti;
 class ModelloDocumentiArchivio;
 
+namespace ui {
+class VistaElenco;
+}
+
 class frmVisualizzaMovimentiMagazzino : public QWidget
 {
     Q_OBJECT
@@ -38,8 +42,8 @@ private:
     QGroupBox *Frame1 = nullptr;
     QGroupBox *fraDocumenti = nullptr;
     QLabel *lblCliente = nullptr;
-    QTreeView *lvwDocumentiEx = nullptr;
-    QTreeView *lvwDocumenti = nullptr;
+    ui::VistaElenco *lvwDocumentiEx = nullptr;
+    ui::VistaElenco *lvwDocumenti = nullptr;
     QTreeView *tvwClienti = nullptr;
     QPushButton *cmdShow = nullptr;
     QPushButton *cmdClose = nullptr;

@@ -1,6 +1,8 @@
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
+#include "support/NomiLunghi.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "app/MenuPrincipale.h"
 #include "app/PreparaApplicazione.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -71,7 +74,7 @@ const QString Archivio = QStringLiteral(
 class AmbienteArchivio : public AmbienteFinestre
 {
 public:
-    AmbienteArchivio() : AmbienteFinestre(Archivio)
+    explicit AmbienteArchivio(const QString &righe = {}) : AmbienteFinestre(Archivio + righe)
     {
         contesto().caricaDati();
         contesto().annoRiferimento = QStringLiteral("2005");
@@ -430,6 +433,38 @@ private slots:
         QVERIFY(!aperti[2].flagS);    // EmessaFattura missing
         QCOMPARE(aperti[3].numero, 4);
         QVERIFY(!aperti[3].flagS);    // "s" is not "S"
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // A trader's long names and amounts of millions: as the window opens every text in sight shows
+    // whole, the room left going to the customer's name; the tree opens as wide as its names, and
+    // it and its list share the room the window gains.
+    void nomiInteriEListeCheCrescono()
+    {
+        AmbienteArchivio ambiente(NomiLunghi);
+        frmVisualizzaArchivioDocumenti *f = ambiente.apri();
+        QTreeView *tutte = vista(f, "lvwDocumentiEx");
+        QCOMPARE(colonna(tutte, 2).last(), QStringLiteral("DE MARCHI & CARUSO S.A.S."));
+        QCOMPARE(testiTagliati(f), QStringList());
+        QCOMPARE(tutte->header()->length(), tutte->viewport()->width());
+
+        vistaPerCliente(f, true);
+        QTreeView *albero = vista(f, "tvwClienti");
+        QTreeView *perCliente = vista(f, "lvwDocumenti");
+        clicNodo(albero, nodo(albero, QStringLiteral("DE MARCHI & CARUSO S.A.S."), radice(albero)));
+        QCOMPARE(perCliente->model()->rowCount(), 1);
+        QCOMPARE(testiTagliati(f), QStringList());
+        const auto *pannello = controllo<QSplitter>(f, QStringLiteral("vbuSplitter1"));
+        QCOMPARE(pannello->widget(0), albero);
+        QCOMPARE(pannello->widget(1), perCliente);
+
+        const int alberoPrima = albero->width(), elencoPrima = perCliente->width(), tutteprima = tutte->width();
+        f->parentWidget()->resize(f->parentWidget()->size() + QSize(400, 300));
+        QTRY_VERIFY(albero->width() > alberoPrima);
+        QVERIFY(perCliente->width() > elencoPrima);
+        vistaPerCliente(f, false);
+        QTRY_VERIFY(tutte->width() > tutteprima);
+        QCOMPARE(tutte->header()->length(), tutte->viewport()->width());
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
     }
 

@@ -1,6 +1,8 @@
 #include "support/ComandiFinestra.h"
+#include "support/NomiLunghi.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "AmbienteConversione.h"
 #include "app/PreparaApplicazione.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -89,6 +92,18 @@ private slots:
         controllo<QComboBox>(a.finestra, QStringLiteral("cmbRegistro"))->setCurrentIndex(1);
         QCOMPARE(righeElenco(a.elenco, {0, 3}), QStringList{QStringLiteral("1|50,00")});
         QCOMPARE(a.elenco->model()->index(0, 0).data(Qt::UserRole).toString(), QStringLiteral("x5"));
+    }
+
+    // A long name and amounts of millions: the five columns show their headings and texts whole as
+    // the window opens, the room left going to the customer's name.
+    void colonneInteriAllApertura()
+    {
+        AmbienteFinestra a(QStringLiteral("FATTURA"), NomiLunghi);
+        QCOMPARE(righeElenco(a.elenco, {0, 2, 3, 4}).last(),
+                 QStringLiteral("101|AGRITURISMO IL GIRASOLE DI BORTOLUZZI FRANCESCO|9.876.543,21|19.123.654.321"));
+        QCOMPARE(testiTagliati(a.finestra), QStringList());
+        QVERIFY(!colonneOltreLaVista(a.elenco));
+        QCOMPARE(a.elenco->header()->length(), a.elenco->viewport()->width());
     }
 
     // No row selected: the conversion's box, nothing written, the button still there to try again.

@@ -1,6 +1,8 @@
 #include "support/ComandiFinestra.h"
+#include "support/NomiLunghi.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "AmbienteConversione.h"
 #include "app/PreparaApplicazione.h"
@@ -178,6 +180,23 @@ private slots:
 
     // Ticks: black rows cannot be ticked, the button follows the ticks, the pop-up commands tick
     // and untick the red rows, and any rebuild of the list drops the ticks.
+    // A trader's long names, nine beginning alike: the tree opens showing the names in sight whole
+    // beside the list, and it and the list share the room the window gains.
+    void alberoAllaMisuraDeiNomi()
+    {
+        AmbienteFatturaDaDDT a(NomiLunghi);
+        QCOMPARE(testiTagliati(a.finestra), QStringList());
+        a.clic(a.cliente(QStringLiteral("AGRITURISMO IL GIRASOLE DI BORTOLUZZI FRANCESCO")));
+        QCOMPARE(a.elenco->model()->rowCount(), 1);
+        QCOMPARE(testiTagliati(a.finestra), QStringList());
+        const int alberoPrima = a.albero->width(), elencoPrima = a.elenco->width();
+        a.finestra->resize(a.finestra->size() + QSize(400, 300));
+        QTRY_VERIFY(a.albero->width() > alberoPrima);
+        QVERIFY(a.elenco->width() > elencoPrima);
+        QCOMPARE(a.elenco->header()->length(), a.elenco->viewport()->width());
+        QCOMPARE(testiTagliati(a.finestra), QStringList());
+    }
+
     void spunteEComandi()
     {
         AmbienteFatturaDaDDT a;

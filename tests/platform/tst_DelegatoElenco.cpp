@@ -84,7 +84,8 @@ private slots:
 
     // A browser's list: a check box in the first column (ticked, not, half), rows in red, a bold
     // row, figures on the right. It looks as the style paints it, selected or not, with the focus
-    // or without, and every cell asks for the size the style would give it (what tells a cut text).
+    // or without, and every cell asks for the size the style would give it (what tells a cut text),
+    // whether asked its whole size or the width alone (what the lists fit their columns by).
     void spunteColoriCaratteri_data()
     {
         QTest::addColumn<int>("rigaSelezionata"); // -1: none
@@ -154,6 +155,8 @@ private slots:
                 const QModelIndex cella = modello.index(r, c);
                 QCOMPARE(leggera->itemDelegate()->sizeHint(opzioni, cella),
                          stile->itemDelegate()->sizeHint(opzioni, cella));
+                QCOMPARE(static_cast<const ui::DelegatoElenco *>(leggera->itemDelegate())->larghezza(opzioni, cella),
+                         stile->itemDelegate()->sizeHint(opzioni, cella).width());
             }
     }
 };

@@ -1,4 +1,5 @@
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/VistaElenco.h"
@@ -10,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -38,6 +40,27 @@ void riempi(QStandardItemModel &modello, int righe)
             celle[2]->setFlags(celle[2]->flags() & ~Qt::ItemIsEnabled);
         modello.appendRow(celle);
     }
+}
+
+// Number, name and amount; row 250 has a number and an amount wider than any other.
+void riempiConNomi(QStandardItemModel &modello)
+{
+    modello.setColumnCount(3);
+    modello.setHorizontalHeaderLabels({QStringLiteral("Numero"), QStringLiteral("Cliente"), QStringLiteral("Importo Lire")});
+    for (int r = 0; r < 300; ++r) {
+        const bool larga = r == 250;
+        QList<QStandardItem *> celle{
+            new QStandardItem(larga ? QStringLiteral("1234567890123456") : QString::number(r)),
+            new QStandardItem(QStringLiteral("AGRITURISMO N. %1 DI ROSSI MARIO").arg(r)),
+            new QStandardItem(larga ? QStringLiteral("19.123.654.321") : QStringLiteral("1.936.270"))};
+        celle[2]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        modello.appendRow(celle);
+    }
+}
+
+int larghezzaTesto(const QTreeView *lista, int riga, int colonna)
+{
+    return lista->sizeHintForIndex(lista->model()->index(riga, colonna)).width();
 }
 
 } // namespace
@@ -142,6 +165,68 @@ private slots:
         QTRY_VERIFY(lista->verticalScrollBar()->isVisible());
         modello.setStringList({QStringLiteral("una")});
         QVERIFY(!lista->verticalScrollBar()->isVisible());
+    }
+
+    // Each column is as wide as its heading and the texts in sight need before the room left over
+    // goes to the names; a wider text scrolled into sight widens its column, the names giving the
+    // room back; rows read again are measured afresh; a list narrower than its columns cuts the
+    // names first. Without a column for the names the room left stays empty.
+    void colonneAiTestiInVista_data()
+    {
+        QTest::addColumn<int>("elastica");
+        QTest::newRow("the names take the room left") << 1;
+        QTest::newRow("no column takes it") << -1;
+    }
+    void colonneAiTestiInVista()
+    {
+        QFETCH(int, elastica);
+        QStandardItemModel modello;
+        riempiConNomi(modello);
+        QWidget finestra;
+        auto *layout = new QVBoxLayout(&finestra);
+        layout->setContentsMargins(0, 0, 0, 0);
+        ui::VistaElenco *lista = ui::nuovaVistaElenco(QStringLiteral("lista"), &modello, &finestra);
+        layout->addWidget(lista);
+        lista->adattaColonne([](int) { return 30; }, [elastica] { return elastica; });
+        const int richiesta = lista->sizeHint().width();
+        finestra.resize(richiesta + 120, 300);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QHeaderView *colonne = lista->header();
+        const auto stanzaRiempita = [&] { return colonne->length() == lista->viewport()->width(); };
+
+        QCOMPARE(testsupport::testiTagliati(&finestra), QStringList());
+        QCOMPARE(stanzaRiempita(), elastica >= 0);
+        QVERIFY(colonne->length() <= lista->viewport()->width());
+        // Row 250 is out of sight: its number is not measured.
+        QVERIFY(colonne->sectionSize(0) < larghezzaTesto(lista, 250, 0));
+
+        const int numeroLungo = larghezzaTesto(lista, 250, 0);
+        lista->scrollTo(modello.index(250, 0));
+        QVERIFY(colonne->sectionSize(0) >= numeroLungo);
+        QVERIFY(colonne->sectionSize(2) >= larghezzaTesto(lista, 250, 2));
+        QCOMPARE(testsupport::testiTagliati(&finestra), QStringList());
+        QCOMPARE(stanzaRiempita(), elastica >= 0);
+
+        // Narrower than its columns: the names are cut first, down to their heading; without a
+        // column for them, the columns run on past the view.
+        finestra.resize(richiesta / 2, 300);
+        QTRY_VERIFY(lista->viewport()->width() <= richiesta / 2);
+        const QStringList tagliati = testsupport::testiTagliati(&finestra);
+        QCOMPARE(tagliati.isEmpty(), elastica < 0);
+        for (const QString &tagliato : tagliati)
+            QVERIFY2(tagliato.startsWith(QLatin1String("lista: AGRITURISMO")), qPrintable(tagliato));
+        if (elastica >= 0)
+            QCOMPARE(colonne->sectionSize(1), colonne->sectionSizeHint(1));
+        QVERIFY(testsupport::colonneOltreLaVista(lista));
+
+        // The rows read again: the wide number is gone, and so is its width.
+        finestra.resize(richiesta + 120, 300);
+        modello.removeRows(100, 200);
+        lista->scrollToTop();
+        QVERIFY(colonne->sectionSize(0) < numeroLungo);
+        QCOMPARE(testsupport::testiTagliati(&finestra), QStringList());
+        QCOMPARE(stanzaRiempita(), elastica >= 0);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTreeView>
 
 namespace testsupport {
 
@@ -40,26 +41,23 @@ bool testoInteroNellaCasella(const QLineEdit *casella)
 }
 
 // The cells of the rows in view whose text needs more room than the cell gives: the width the
-// cell's delegate asks for (the text as shown, with its margins) against the cell's own.
-void celleTagliate(const QAbstractItemView *vista, QStringList &tagliati)
+// cell's delegate asks for (the text as shown, with its margins) against the cell's own. In a tree
+// the rows of the open nodes are looked at too. False once a row below the view is reached.
+bool celleTagliate(const QAbstractItemView *vista, const QModelIndex &genitore, const QStyleOptionViewItem &modello,
+                   QStringList &tagliati)
 {
-    const QAbstractItemModel *modello = vista->model();
-    if (!modello)
-        return;
-    QStyleOptionViewItem opzioni;
-    opzioni.initFrom(vista);
-    opzioni.font = vista->font();
-    opzioni.fontMetrics = vista->fontMetrics();
-    opzioni.widget = vista;
+    const QAbstractItemModel *dati = vista->model();
+    const auto *albero = qobject_cast<const QTreeView *>(vista);
+    QStyleOptionViewItem opzioni = modello;
     const int altezzaVista = vista->viewport()->height();
-    for (int r = 0; r < modello->rowCount(vista->rootIndex()); ++r) {
-        for (int c = 0; c < modello->columnCount(vista->rootIndex()); ++c) {
-            const QModelIndex indice = modello->index(r, c, vista->rootIndex());
+    for (int r = 0; r < dati->rowCount(genitore); ++r) {
+        for (int c = 0; c < dati->columnCount(genitore); ++c) {
+            const QModelIndex indice = dati->index(r, c, genitore);
             const QRect cella = vista->visualRect(indice);
             if (cella.isEmpty() || cella.bottom() < 0)
                 continue; // a hidden column, or a row above the view
             if (cella.top() >= altezzaVista)
-                return;
+                return false;
             QAbstractItemDelegate *delegato = vista->itemDelegateForIndex(indice);
             opzioni.rect = cella;
             if (delegato->sizeHint(opzioni, indice).width() <= cella.width())
@@ -68,7 +66,23 @@ void celleTagliate(const QAbstractItemView *vista, QStringList &tagliati)
             const QVariant valore = indice.data();
             tagliati << voce(vista, stile ? stile->displayText(valore, vista->locale()) : valore.toString());
         }
+        const QModelIndex riga = dati->index(r, 0, genitore);
+        if (albero && albero->isExpanded(riga) && !celleTagliate(vista, riga, modello, tagliati))
+            return false;
     }
+    return true;
+}
+
+void celleTagliate(const QAbstractItemView *vista, QStringList &tagliati)
+{
+    if (!vista->model())
+        return;
+    QStyleOptionViewItem opzioni;
+    opzioni.initFrom(vista);
+    opzioni.font = vista->font();
+    opzioni.fontMetrics = vista->fontMetrics();
+    opzioni.widget = vista;
+    celleTagliate(vista, vista->rootIndex(), opzioni, tagliati);
 }
 
 } // namespace

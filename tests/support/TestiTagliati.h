@@ -15,7 +15,7 @@ class DocumentoReport;
 namespace testsupport {
 
 // One entry per visible control of the window (the window included) that cuts its text:
-// "objectName: text". Of a list, the rows in view are looked at.
+// "objectName: text". Of a list, the rows in view are looked at (in a tree, those of its open nodes too).
 QStringList testiTagliati(const QWidget *finestra);
 
 // The view's visible columns, side by side, are wider than the part of the view that shows them.

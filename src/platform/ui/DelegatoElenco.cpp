@@ -263,6 +263,30 @@ void DelegatoElenco::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->setPen(pennaPrima);
 }
 
+QSize DelegatoElenco::misuraVuota(const QStyleOptionViewItem &base, const QFont &carattere,
+                                  QStyleOptionViewItem::ViewItemFeatures caratteristiche) const
+{
+    const ChiaveMisura chiave{carattere, int(caratteristiche), int(base.direction), base.showDecorationSelected};
+    if (auto tenuta = m_misureVuote.constFind(chiave); tenuta != m_misureVuote.constEnd())
+        return *tenuta;
+    QStyleOptionViewItem vuota = base;
+    vuota.font = carattere;
+    vuota.fontMetrics = QFontMetrics(carattere);
+    vuota.features = caratteristiche;
+    vuota.text = caratteristiche & QStyleOptionViewItem::HasDisplay ? QStringLiteral("") : QString();
+    return *m_misureVuote.insert(chiave, stileDi(base)->sizeFromContents(QStyle::CT_ItemViewItem, &vuota, QSize(), base.widget));
+}
+
+int DelegatoElenco::larghezzaTesto(const QString &testo, const QFont &carattere) const
+{
+    ChiaveTesto chiave{testo, carattere};
+    if (const int *tenuta = m_larghezze.object(chiave))
+        return *tenuta;
+    const int larghezza = int(std::ceil(QFontMetricsF(carattere).horizontalAdvance(testo)));
+    m_larghezze.insert(std::move(chiave), new int(larghezza));
+    return larghezza;
+}
+
 // The style's size for the same cell with an empty text, kept by font and check box, widened by
 // the text's own width: the style lays the text out only to learn that width.
 QSize DelegatoElenco::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -273,25 +297,37 @@ QSize DelegatoElenco::sizeHint(const QStyleOptionViewItem &option, const QModelI
     const QStyleOptionViewItem cella = cellaLeggera(*this, option, index, primoPiano);
     if (!semplice(cella))
         return QStyledItemDelegate::sizeHint(option, index);
-    const ChiaveMisura chiave{cella.font, int(cella.features), int(cella.direction), cella.showDecorationSelected};
-    auto tenuta = m_misureVuote.constFind(chiave);
-    if (tenuta == m_misureVuote.constEnd()) {
-        QStyleOptionViewItem vuota = cella;
-        if (vuota.features & QStyleOptionViewItem::HasDisplay)
-            vuota.text = QStringLiteral("");
-        tenuta = m_misureVuote.insert(chiave, stileDi(cella)->sizeFromContents(QStyle::CT_ItemViewItem, &vuota,
-                                                                                QSize(), cella.widget));
-    }
-    QSize misura = *tenuta;
-    if ((cella.features & QStyleOptionViewItem::HasDisplay) && !cella.text.isEmpty()) {
-        ChiaveTesto testo{cella.text, cella.font};
-        const int *tenuta = m_larghezze.object(testo);
-        const int larghezza = tenuta ? *tenuta : int(std::ceil(QFontMetricsF(cella.font).horizontalAdvance(cella.text)));
-        if (!tenuta)
-            m_larghezze.insert(std::move(testo), new int(larghezza));
-        misura.rwidth() += larghezza;
-    }
+    QSize misura = misuraVuota(cella, cella.font, cella.features);
+    if ((cella.features & QStyleOptionViewItem::HasDisplay) && !cella.text.isEmpty())
+        misura.rwidth() += larghezzaTesto(cella.text, cella.font);
     return misura;
+}
+
+// What sizeHint() works out, from the text, font and check box alone, without a copy of the cell.
+int DelegatoElenco::larghezza(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QModelRoleData ruoli[] = {QModelRoleData(Qt::DisplayRole), QModelRoleData(Qt::FontRole),
+                              QModelRoleData(Qt::CheckStateRole), QModelRoleData(Qt::DecorationRole),
+                              QModelRoleData(Qt::SizeHintRole)};
+    index.multiData(ruoli);
+    const auto presente = [](const QVariant &v) { return v.isValid() && !v.isNull(); };
+    QStyleOptionViewItem::ViewItemFeatures caratteristiche = option.features;
+    QString testo;
+    if (const QVariant &v = ruoli[0].data(); presente(v)) {
+        caratteristiche |= QStyleOptionViewItem::HasDisplay;
+        testo = displayText(v, option.locale);
+    }
+    if (presente(ruoli[2].data()))
+        caratteristiche |= QStyleOptionViewItem::HasCheckIndicator;
+    if (ruoli[4].data().isValid() || presente(ruoli[3].data()) || (caratteristiche & QStyleOptionViewItem::WrapText) ||
+        testo.contains(QChar::LineSeparator) || testo.contains(QLatin1Char('\n')))
+        return sizeHint(option, index).width();
+    const QVariant &font = ruoli[1].data();
+    const QFont carattere = presente(font) ? qvariant_cast<QFont>(font).resolve(option.font) : option.font;
+    int larghezza = misuraVuota(option, carattere, caratteristiche).width();
+    if (!testo.isEmpty())
+        larghezza += larghezzaTesto(testo, carattere);
+    return larghezza;
 }
 
 } // namespace ui

@@ -32,6 +32,9 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The width sizeHint() gives the cell, reading of the model only the roles the width depends
+    // on: the lists measure every cell in sight after each change of their rows.
+    int larghezza(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
     // A text laid out for a cell: the text, its font, the room it has, its alignment and how it is elided.
     struct Chiave {
@@ -77,6 +80,10 @@ private:
     const Impaginato &impaginato(const QStyleOptionViewItem &cella, int larghezza) const;
     const QPalette &tavolozzaCon(const QPalette &tavolozza, const QBrush &pennello) const;
     const QPixmap &spuntaDisegnata(const QStyleOptionViewItem &spunta, QPainter *painter, const QStyle *stile) const;
+    // The style's size of a cell like `base` in that font and with those features, its text empty.
+    QSize misuraVuota(const QStyleOptionViewItem &base, const QFont &carattere,
+                      QStyleOptionViewItem::ViewItemFeatures caratteristiche) const;
+    int larghezzaTesto(const QString &testo, const QFont &carattere) const;
 
     struct Tavolozza {
         QPalette base; // kept so that its cache key stays its own

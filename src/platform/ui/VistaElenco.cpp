@@ -1,10 +1,13 @@
 #include "platform/ui/VistaElenco.h"
 
+#include "platform/ui/ColonneAlContenuto.h"
+#include "platform/ui/ColonneInVista.h"
 #include "platform/ui/DelegatoElenco.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QHeaderView>
 #include <QHoverEvent>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -168,7 +171,61 @@ void VistaElenco::dipingiRiga(QPainter &pittore, QStyleOptionViewItem &cella, co
     cella = riga;
 }
 
-QTreeView *nuovaVistaElenco(const QString &nome, QAbstractItemModel *modello, QWidget *genitore)
+void VistaElenco::adattaColonne(std::function<int(int)> propria, std::function<int()> elastica)
+{
+    delete m_colonne;
+    m_colonne = new ColonneInVista(this, std::move(propria), std::move(elastica));
+}
+
+QSize VistaElenco::sizeHint() const
+{
+    QSize misura = QTreeView::sizeHint();
+    if (!m_colonne)
+        return misura;
+    // The columns at the widths their texts need, without the room the window gives them now; with
+    // room for a scroll bar too, which the elastic column takes when none comes.
+    misura.setWidth(larghezzaColonne(this) - header()->length() + m_colonne->larghezzaNaturale());
+    return misura;
+}
+
+// One cell option for all the cells measured: making it is dearer than measuring a cell.
+void VistaElenco::allargaAlleCelle(std::vector<int> &larghezze, int prima, int dopoUltima) const
+{
+    const QAbstractItemModel *modello = model();
+    QStyleOptionViewItem cella;
+    initViewItemOption(&cella);
+    for (int c = 0; c < int(larghezze.size()); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        int &larghezza = larghezze[std::size_t(c)];
+        for (int r = prima; r < dopoUltima; ++r) {
+            const QModelIndex indice = modello->index(r, c, rootIndex());
+            const QAbstractItemDelegate *delegato = itemDelegateForIndex(indice);
+            const auto *proprio = qobject_cast<const DelegatoElenco *>(delegato);
+            larghezza = std::max(larghezza, proprio ? proprio->larghezza(cella, indice) : delegato->sizeHint(cella, indice).width());
+        }
+    }
+}
+
+int VistaElenco::altezzaRiga() const
+{
+    const QModelIndex prima = model()->index(0, 0, rootIndex());
+    return prima.isValid() ? rowHeight(prima) : 0;
+}
+
+void VistaElenco::keyPressEvent(QKeyEvent *evento)
+{
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
+        (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        evento->accept();
+        if (currentIndex().isValid())
+            emit rigaConfermata(currentIndex());
+        return;
+    }
+    QTreeView::keyPressEvent(evento);
+}
+
+VistaElenco *nuovaVistaElenco(const QString &nome, QAbstractItemModel *modello, QWidget *genitore)
 {
     auto *elenco = new VistaElenco(genitore);
     elenco->setObjectName(nome);
@@ -186,9 +243,11 @@ QTreeView *nuovaVistaElenco(const QString &nome, QAbstractItemModel *modello, QW
     return elenco;
 }
 
-void larghezzaColonnaTwip(QTreeView *elenco, int colonna, int twip)
+void collegaApertura(VistaElenco *elenco, const QObject *finestra, const std::function<void()> &apri,
+                     const QString &routine)
 {
-    elenco->header()->resizeSection(colonna, twipInPixelX(twip));
+    collega(elenco, &QTreeView::doubleClicked, finestra, [apri] { apri(); }, routine);
+    collega(elenco, &VistaElenco::rigaConfermata, finestra, [apri] { apri(); }, routine);
 }
 
 } // namespace ui
