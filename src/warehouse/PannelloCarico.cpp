@@ -1,6 +1,8 @@
 #include "warehouse/PannelloCarico.h"
 
 #include "core/FiltroTastiCampo.h"
+#include "core/LimiteImporto.h"
+#include "core/data/modFunzioniComuni.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "warehouse/data/ElencoDettagliMagazzino.h"
 
@@ -87,9 +89,12 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
     larghezzaPer(c.txtQuantita, QStringLiteral("-999,99"));
     // The quantity takes one comma and two decimals at most, the price one comma.
     FiltroTastiCampo::applicaImporto(c.txtQuantita, 2);
-    c.txtPrezzo = casella(fraDettagli, QStringLiteral("txtPrezzo"), 11);
+    // An amount limit rather than a length, so that a stored price or an article's cost written
+    // into it is never cut.
+    c.txtPrezzo = casella(fraDettagli, QStringLiteral("txtPrezzo"));
+    LimiteImporto::applica(c.txtPrezzo, QStringLiteral("Prezzo Unitario"), modFunzioniComuni::ModelloPrezzo);
     c.txtPrezzo->setAlignment(Qt::AlignRight);
-    larghezzaPer(c.txtPrezzo, QStringLiteral("99.999,9999"));
+    larghezzaPer(c.txtPrezzo, QStringLiteral("99.999.999,99"));
     FiltroTastiCampo::applicaImporto(c.txtPrezzo);
     for (int i = 0; i < 3; ++i) {
         QLineEdit *sconto = casella(fraDettagli, QStringLiteral("txtSconto_%1").arg(i), 2);

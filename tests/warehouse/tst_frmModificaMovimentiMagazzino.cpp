@@ -196,6 +196,27 @@ private slots:
         QCOMPARE(a.dialoghi.messaggi.last().testo, QStringLiteral("Vuoi annullare la modifica?"));
     }
 
+    // A stored price longer than the box's usual amounts comes into the line fields whole, and the
+    // line taken into modification and applied unchanged is saved with the same price.
+    void prezzoLungoIntero()
+    {
+        AmbienteMagazzino a(QStringLiteral(
+            "INSERT INTO MovimentiMagazzino_Dettagli (IDMovimenti, IDArticolo, CodiceArticolo, Descrizione, Quantita, "
+            "PrezzoUnitario, Sconto1, Sconto2, Sconto3, TotaleRiga, Aggiornato) "
+            "VALUES (1, 1, 'VITE10', 'Vite', 2, 123456789100, 0, 0, 0, 246913578200, 'S');"));
+        frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(1, a.principale.finestra);
+        QVERIFY(f);
+        premi(f, QStringLiteral("cmdDocumento_0")); // the last line into the fields
+        QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("12.345.678,91"));
+        premi(f, QStringLiteral("cmdDettagli_1"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(a.dialoghi.testi().last(), QStringLiteral("Modifica effettuata correttamente "));
+        QCOMPARE(a.database.righe(QStringLiteral("SELECT PrezzoUnitario FROM MovimentiMagazzino_Dettagli "
+                                                 "WHERE IDMovimenti = 1 AND CodiceArticolo = 'VITE10' ORDER BY IDRiga")).last(),
+                 QStringLiteral("123456789100"));
+        f->close();
+    }
+
     // "Annulla" asks; No keeps the edits, Yes shows the stored load again.
     void annullaModifica()
     {
