@@ -590,6 +590,14 @@ private slots:
         // A width set afterwards is still the least, never narrower than the heading.
         banco.griglia.setColWidth(ElencoScadenze::ColSaldato, 100);
         QCOMPARE(testiTagliati(&banco.griglia), QStringList());
+        // A heading renamed is measured again: wider, then back to its own width.
+        const int saldo = vista(banco.griglia)->columnWidth(ElencoScadenze::ColSaldo);
+        banco.griglia.setTextMatrix(0, ElencoScadenze::ColSaldo, QStringLiteral("Saldo della rata, in euro e centesimi"));
+        QCOMPARE(testiTagliati(&banco.griglia), QStringList());
+        QVERIFY(vista(banco.griglia)->columnWidth(ElencoScadenze::ColSaldo) > saldo);
+        banco.griglia.setTextMatrix(0, ElencoScadenze::ColSaldo, QStringLiteral("Saldo"));
+        banco.griglia.setColWidth(ElencoScadenze::ColSaldo, 1000);
+        QCOMPARE(vista(banco.griglia)->columnWidth(ElencoScadenze::ColSaldo), saldo);
     }
 };
 
