@@ -7,9 +7,12 @@
 //   statements + bare window, so that a start-up twice as slow fails); and with the due-date alarm
 //   on against the same with it off (limit 1.5); then the alarm's own window, which
 //   lists what falls due and shows only when it lists something, from the main window painted to
-//   the alarm's window painted (the same start-up run to its end without the alarm taken off),
-//   against twice the alarm's bare query on the file just opened plus
-//   the same window appearing with nothing listed (limit: shown <= 2 x bare query + empty);
+//   the end of the first paint of the alarm's list (the same start-up with the alarm off, run to
+//   its end, taken off), against twice the alarm's bare query on the file just opened plus the
+//   same window appearing with nothing listed over the main window left settled, also up to the
+//   end of its list's first paint (limit: shown <= 2 x bare query + empty). Both sides end at
+//   the first paint the user sees: a repaint after it would count the rows' painting twice, and
+//   the empty window, repainted at once, was never painted (the area had not yet laid it out);
 // - a year's schedule with every box ticked, refreshed up to the grid painted, against its bare
 //   query (the same SQL stepped through reading every column) plus the refresh of a year without
 //   documents (limit: shown <= 2 x bare query + empty).
@@ -99,6 +102,11 @@ int main(int argc, char **argv)
         contesto().caricaDati();
         contesto().annoRiferimento = QString::number(anno);
     };
+    // The alarm's list: its grid's viewport, whose first paint ends the alarm's measures.
+    const auto grigliaAllarme = [](const QWidget *dipinto) {
+        const auto *griglia = qobject_cast<const QTableView *>(dipinto->parentWidget());
+        return griglia && griglia->viewport() == dipinto && griglia->objectName() == QLatin1String("Griglia");
+    };
     const auto avvio = [&](bool allarme, bool finoAllAllarme) {
         apriProgramma(allarme);
         auto principale = std::make_unique<frmMain>(MenuPrincipale::Voci());
@@ -107,11 +115,11 @@ int main(int argc, char **argv)
         QApplication::setActiveWindow(principale.get());
         principale->repaint();
         if (finoAllAllarme) {
-            QApplication::processEvents();
-            for (QMdiSubWindow *figlia : principale->areaFinestre()->subWindowList()) {
-                figlia->repaint();
+            // What the start-up leaves queued; with the alarm on, up to the first paint of its list.
+            if (!allarme || !misure::finoAlPrimoDisegno([] {}, grigliaAllarme))
+                QApplication::processEvents();
+            for (QMdiSubWindow *figlia : principale->areaFinestre()->subWindowList())
                 elencateAllarme = figlia->widget()->findChild<QLabel *>(QStringLiteral("lblTotaleDocumenti"))->text();
-            }
         }
         return principale;
     };
@@ -180,12 +188,12 @@ int main(int argc, char **argv)
          [&] { righeAllarmeNude = queryNuda(filtroAllarme); }},
         {[&] {
              chiudi();
-             aperta = avvio(false, false);
+             aperta = avvio(false, true); // what the start-up left queued done, as before the alarm
              contesto().annoRiferimento = QStringLiteral("1900");
          },
          [&] {
-             QWidget *vuota = ui::mostra(new frmScadenze, ui::ModoApertura::Figlia, aperta.get());
-             vuota->parentWidget()->repaint();
+             misure::finoAlPrimoDisegno([&] { ui::mostra(new frmScadenze, ui::ModoApertura::Figlia, aperta.get()); },
+                                        grigliaAllarme);
          }},
         {chiudi, [&] {
              contesto().annoRiferimento = annoPieno;

@@ -154,5 +154,9 @@ void primaDellaConferma(std::function<void()> azione);
 // for (a list's viewport), then the event loop up to the end of that first paint: the wall-clock
 // time from the start in milliseconds, -1 when it did not paint within 30 s.
 double finoAlPrimoDisegno(const std::function<QWidget *()> &apri);
+// Runs `avvia`, then the event loop up to the end of the first paint of a widget `attesa` picks,
+// one `avvia` makes or one the events it leaves make (a window queued to appear), 30 s at most.
+// A measure taken in turns (miglioriATurno) ends there. Whether such a widget painted.
+bool finoAlPrimoDisegno(const std::function<void()> &avvia, const std::function<bool(const QWidget *)> &attesa);
 
 } // namespace misure
