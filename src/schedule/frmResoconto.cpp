@@ -11,6 +11,7 @@
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/money/FormatoImporti.h"
 #include "platform/ui/ColonneAlContenuto.h"
+#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/ModelloElencoSelezione.h"
 #include "platform/ui/Twips.h"
@@ -59,6 +60,7 @@ frmResoconto::frmResoconto(QWidget *genitore) : QWidget(genitore)
     lvwDettaglio->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvwDettaglio->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwDettaglio->header()->setStretchLastSection(false);
+    lvwDettaglio->setItemDelegate(new ui::DelegatoElenco(lvwDettaglio)); // each text laid out once
     m_righe->misuraTestiCon(lvwDettaglio->font());
 
     lblTotaleDocumenti = new QLabel(this);
