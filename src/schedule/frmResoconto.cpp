@@ -15,6 +15,7 @@
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/ModelloElencoSelezione.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
 #include "schedule/SelezioneDocumenti.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ frmResoconto::frmResoconto(QWidget *genitore) : QWidget(genitore)
     chkNoteCredito = scadenzario::NuovaCasella(QStringLiteral("chkNoteCredito"), QStringLiteral("Includi note di Credito"), true, this);
     chkNoteDebito = scadenzario::NuovaCasella(QStringLiteral("chkNoteDebito"), QStringLiteral("Includi Note di Debito"), true, this);
 
-    lvwDettaglio = new QTreeView(this);
+    lvwDettaglio = new ui::VistaElenco(this); // paints its rows itself: a screenful of a year's invoices
     lvwDettaglio->setObjectName(QStringLiteral("lvwDettaglio"));
     lvwDettaglio->setModel(m_righe);
     lvwDettaglio->setRootIsDecorated(false);
