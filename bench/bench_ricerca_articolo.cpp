@@ -28,11 +28,13 @@
 
 namespace {
 
-// A key of the large database: the given column of the article in the middle of the table.
+// A key of the database: the given column of the article in the middle of those that have one,
+// whatever the size of the table.
 QString valoreDiEsempio(const char *colonna)
 {
     auto query = modMain::ConnessioneDB().prepara(
-        QStringLiteral("SELECT %1 FROM Articoli WHERE %1 <> '' ORDER BY IDArticolo LIMIT 1 OFFSET 50000")
+        QStringLiteral("SELECT %1 FROM Articoli WHERE %1 <> '' ORDER BY IDArticolo LIMIT 1 OFFSET "
+                       "(SELECT count(*) / 2 FROM Articoli WHERE %1 <> '')")
             .arg(QString::fromLatin1(colonna)));
     return query.next() ? query.testo(0) : QString();
 }
@@ -59,6 +61,10 @@ int main(int argc, char **argv)
     const QString codice = valoreDiEsempio("CodiceMagazzino");
     const QString barre = valoreDiEsempio("CodiceBarreFornitore");
     const QString fornitore = valoreDiEsempio("CodiceFornitore");
+    if (codice.isEmpty() || barre.isEmpty() || fornitore.isEmpty()) {
+        std::fprintf(stderr, "the database has no article with a code, a bar code and a supplier code\n");
+        return 2;
+    }
     const std::vector<Ricerca> ricerche = {
         {QStringLiteral("code, empty text (every article)"), QString(), 0},
         {QStringLiteral("code contains ") + codice.left(4), codice.left(4), 0},
