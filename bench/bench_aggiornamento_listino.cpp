@@ -23,6 +23,13 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace {
+
+// LIMITE_AGGIORNAMENTO
+constexpr double LimiteRapporto = 2;
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     misure::impostazioniProprie();
@@ -74,14 +81,13 @@ int main(int argc, char **argv)
         };
         aggiornamentoNudo(); // warms the cache for both
         const std::vector<double> migliori = misure::miglioriATurno(ripetizioni, {aggiornamentoNudo, aggiornamentoProgramma});
-        const double rapporto = migliori[1] / migliori[0];
-        std::printf("price list %d: %zu articles listed in %lld ms, %d rows\n", listino, articoli.size(),
-                    static_cast<long long>(caricamento), righe);
-        std::printf("bare UPDATE of the list:      %8.1f ms (best of %d)\n", migliori[0], ripetizioni);
-        std::printf("percentage update (program): %8.1f ms (best of %d)\n", migliori[1], ripetizioni);
-        std::printf("ratio: %.2f (limit 2.00)\n", rapporto);
+        const misure::Rapporto aggiornamento{migliori[1], migliori[0], LimiteRapporto, misure::LimiteRegola};
+        std::printf("price list %d: %zu articles listed in %lld ms, %d rows, best of %d\n", listino, articoli.size(),
+                    static_cast<long long>(caricamento), righe, ripetizioni);
+        std::printf("percentage update (program) against the bare UPDATE of the list: %s\n",
+                    aggiornamento.figure().constData());
         modMain::ChiudiConnessione();
-        return misure::esito(rapporto <= 2.0, ingresso);
+        return misure::esito(aggiornamento.entro(), ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 1;

@@ -89,11 +89,7 @@ double finestra(bool carica)
 
 void stampa(const char *titolo, const misure::Confronto &c)
 {
-    std::printf("%s\n", titolo);
-    std::printf("  bare query          %8.1f ms\n", c.nudo);
-    std::printf("  window with list    %8.1f ms\n", c.mostrato);
-    std::printf("  window, empty list  %8.1f ms\n", c.vuoto);
-    std::printf("  (window - empty) / bare %6.2f (limit %.2f)\n", c.rapporto(), c.limite);
+    std::printf("%s\n  %s\n", titolo, c.figure().constData());
 }
 
 // The database opened as the program opens it, for reading, any message a failure.

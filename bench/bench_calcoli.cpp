@@ -34,7 +34,8 @@
 namespace {
 
 constexpr int NumeroRighe = 1000;
-// A little under twice the ratios measured on an 8-core machine (1.05-1.12 and 1.11-1.27).
+// The limits the two were first given; their own are tighter (see the header).
+constexpr double LimiteRegolaCalcola = 2.0, LimiteRegolaAggiunta = 2.2;
 constexpr double LimiteRapportoCalcola = 2.0;
 constexpr double LimiteRapportoAggiunta = 2.2;
 
@@ -139,7 +140,6 @@ int main(int argc, char **argv)
         sommeNude(righe, codici);
         const auto calcolo = misure::miglioriATurno(prove, {[&] { calcoli.Calcola(righe); },
                                                             [&] { pozzo = sommeNude(righe, codici).imposta; }});
-        const double rapportoCalcola = calcolo[0] / calcolo[1];
         const SommeNude nude = sommeNude(righe, codici);
         const bool corretto = calcoli.NumeroRigheValide() == NumeroRighe && calcoli.TotaleImportoImponibile() == attesa
                               && !calcoli.GetCodiceAliquotaIVA(documenti::NumeroGruppiIva).isEmpty()
@@ -190,26 +190,21 @@ int main(int argc, char **argv)
         aggiungi(); // warms the caches
         const auto aggiunta = misure::miglioriATurno(
             prove, std::vector<misure::MisuraPreparata>{{togliNuova, aggiungi}, {togliNuova, senzaRiga}});
-        const double rapportoAggiunta = aggiunta[0] / aggiunta[1];
         elenco.rimuovi(nuova.chiave);
         calcoli.Calcola(righe);
 
+        const misure::Rapporto calcola{calcolo[0], calcolo[1], LimiteRapportoCalcola, LimiteRegolaCalcola};
+        const misure::Rapporto aggiuntaRiga{aggiunta[0], aggiunta[1], LimiteRapportoAggiunta, LimiteRegolaAggiunta};
         std::printf("Calcola over %d article lines, %d VAT codes, best of %d runs taking turns\n", NumeroRighe,
                     documenti::NumeroGruppiIva, prove);
-        std::printf("  Calcola                         %8.4f ms\n", calcolo[0]);
-        std::printf("  plain loop, sums per VAT code   %8.4f ms   ratio %.2f (limit %.1f)\n", calcolo[1],
-                    rapportoCalcola, LimiteRapportoCalcola);
-        std::printf("adding line 1,001 to the shown list\n");
-        std::printf("  list, Calcola, list repainted   %8.4f ms\n", aggiunta[0]);
-        std::printf("  list laid out and repainted\n"
-                    "  with no new line, plain loop    %8.4f ms   ratio %.2f (limit %.1f)\n",
-                    aggiunta[1], rapportoAggiunta, LimiteRapportoAggiunta);
+        std::printf("  Calcola against a plain loop summing per VAT code: %s\n", calcola.figure().constData());
+        std::printf("adding line 1,001 to the shown list (list, Calcola, list repainted) against the list laid out\n"
+                    "and repainted with no new line plus the plain loop: %s\n",
+                    aggiuntaRiga.figure().constData());
         std::printf("  total %.2f, VAT %.2f%s\n", calcoli.TotaleImportoDocumento().comeDouble(),
                     calcoli.TotaleImportoImposta().comeDouble(), corretto ? "" : "  WRONG RESULT");
         modMain::ChiudiConnessione();
-        return misure::esito(rapportoCalcola <= LimiteRapportoCalcola && rapportoAggiunta <= LimiteRapportoAggiunta
-                                 && corretto,
-                             ingresso);
+        return misure::esito(calcola.entro() && aggiuntaRiga.entro() && corretto, ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 1;

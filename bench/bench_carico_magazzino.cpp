@@ -133,11 +133,10 @@ int main(int argc, char **argv)
         registra(c); // warms the caches
         scrittureNude(c);
         const auto tempi = misure::miglioriATurno(prove, {[&] { registra(c); }, [&] { scrittureNude(c); }});
-        const double rapporto = tempi[0] / tempi[1];
-        std::printf("registration of a load of %d lines with the stock of its articles: %.2f ms\n", NumeroRighe,
-                    tempi[0]);
-        std::printf("bare inserts and updates of the same rows:                         %.2f ms   ratio %.2f (limit %.2f)\n",
-                    tempi[1], rapporto, LimiteRapportoCarico);
+        const misure::Rapporto registrazione{tempi[0], tempi[1], LimiteRapportoCarico, misure::LimiteRegola};
+        std::printf("registration of a load of %d lines with the stock of its articles, against the bare inserts\n"
+                    "and updates of the same rows: %s\n",
+                    NumeroRighe, registrazione.figure().constData());
 
         // One load edited over and over: its quantities go from 3 to 4, 3, 4 ... at each save.
         c.numero = QString::number(modMain::ProssimoNumeroMovimento(QStringLiteral("MovimentiMagazzino")));
@@ -157,10 +156,10 @@ int main(int argc, char **argv)
         salva();
         nuda();
         const auto modifica = misure::miglioriATurno(prove, {salva, nuda});
-        const double rapportoModifica = modifica[0] / modifica[1];
-        std::printf("save of that load edited, stock differences included:             %.2f ms\n", modifica[0]);
-        std::printf("the same statements bare:                                          %.2f ms   ratio %.2f (limit %.2f)\n",
-                    modifica[1], rapportoModifica, LimiteRapportoModifica);
-        return rapporto <= LimiteRapportoCarico && rapportoModifica <= LimiteRapportoModifica;
+        const misure::Rapporto salvataggio{modifica[0], modifica[1], LimiteRapportoModifica, misure::LimiteRegola};
+        std::printf("save of that load edited, stock differences included, against the same statements bare:\n"
+                    "  %s\n",
+                    salvataggio.figure().constData());
+        return registrazione.entro() && salvataggio.entro();
     });
 }

@@ -36,6 +36,8 @@
 namespace {
 
 constexpr int Listino = 1;
+// The limit the PDF was first given; its own is tighter (see the header).
+constexpr double LimiteRegolaPdf = 5.0;
 constexpr double LimiteRapporto = 5.0;
 constexpr double LimiteRapportoAnteprima = 2.0;
 constexpr double LimiteAnteprimaMs = 1000.0;
@@ -138,19 +140,17 @@ int main(int argc, char **argv)
             vuota = std::min(vuota, d);
         }
     }
-    const double rapporto = completo / nudo;
-    const double rapportoAnteprima = (mostrata - vuota) / nudo;
+    const misure::Rapporto stampaPdf{completo, nudo, LimiteRapporto, LimiteRegolaPdf};
+    const misure::Confronto primaPagina{mostrata, nudo, vuota, LimiteRapportoAnteprima};
     std::printf("platform %s, best of %d runs\n", qPrintable(QGuiApplication::platformName()), prove);
     std::printf("rows %lld, pages %d, text file %lld bytes, PDF %lld bytes\n", static_cast<long long>(righe), pagine,
                 static_cast<long long>(QFileInfo(testo).size()), static_cast<long long>(QFileInfo(pdf).size()));
-    std::printf("bare query + text   %9.1f ms\n", nudo);
-    std::printf("PDF, all pages      %9.1f ms  (%.3f ms/page)  ratio %.2f (limit %.2f)\n", completo,
-                completo / pagine, rapporto, LimiteRapporto);
-    std::printf("preview, 1st page   %9.1f ms  (limit %.0f ms)\n", mostrata, LimiteAnteprimaMs);
-    std::printf("empty preview       %9.1f ms  (preview - empty) / bare %.2f (limit %.2f)\n", vuota,
-                rapportoAnteprima, LimiteRapportoAnteprima);
+    std::printf("PDF, all pages (%.3f ms/page) against the bare query written as text: %s\n", completo / pagine,
+                stampaPdf.figure().constData());
+    std::printf("preview, first page, against the bare query and the preview empty:\n  %s\n",
+                primaPagina.figure().constData());
+    std::printf("preview, first page %.1f ms (limit %.0f ms, headroom %.2f)\n", mostrata, LimiteAnteprimaMs,
+                LimiteAnteprimaMs / mostrata);
     modMain::ChiudiConnessione();
-    return misure::esito(rapporto <= LimiteRapporto && rapportoAnteprima <= LimiteRapportoAnteprima
-                             && mostrata <= LimiteAnteprimaMs,
-                         ingresso);
+    return misure::esito(stampaPdf.entro() && primaPagina.entro() && mostrata <= LimiteAnteprimaMs, ingresso);
 }

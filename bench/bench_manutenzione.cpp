@@ -65,6 +65,8 @@ void rendiDurevole(const QString &file)
     ::close(fd);
 }
 
+// The limits the backup and the restore were first given; their own are tighter (see the header).
+constexpr double LimiteRegolaBackup = 2.5, LimiteRegolaRipristino = 2;
 constexpr double LimiteBackup = 2.5, LimiteRipristino = 2, LimiteCompattazione = 2;
 
 double piccoMb()
@@ -154,7 +156,9 @@ int main(int argc, char **argv)
                  rendiDurevole(decompresso);
              }},
             {{}, controllo},
-            {{}, [&] { manutenzione::backupArchivio(codec, backup); }},
+            // A new backup file, as the anchors write new files: replacing one would charge the backup
+            // with the file system freeing the old one's blocks.
+            {[&] { QFile::remove(backup); }, [&] { manutenzione::backupArchivio(codec, backup); }},
             {[&] { rimuoviCopieDatate(cartella.path()); }, [&] { manutenzione::ripristinaArchivio(codec, backup); }},
             {[&] { rimuoviCopieDatate(cartella.path()); misure::copiaDurevole(database, perVacuum); },
              [&] { db::Connection::apri(perVacuum, impostazioni::chiaveDatabase())->eseguiScript(QStringLiteral("VACUUM;")); }},
@@ -171,7 +175,7 @@ int main(int argc, char **argv)
         });
         QFile::remove(lavoro);
         const double fileCopia = tempi[0], compressione = tempi[1], decompressione = tempi[2], integrita = tempi[3],
-                     tBackup = tempi[4], tRipristino = tempi[5], vacuum = tempi[6], compattazione = tempi[7],
+                     tBackup = tempi[4], tRipristino = tempi[5], vacuum = tempi[6], tCompattazione = tempi[7],
                      codifica = tempi[9], decodifica = tempi[10], verifica = tempi[11], sostituzione = tempi[12];
         rimuoviCopieDatate(cartella.path());
 
@@ -181,17 +185,14 @@ int main(int argc, char **argv)
                     "decode %.0f ms\n", tempi[8], codifica, decodifica);
         std::printf("restore in its steps: decode %.0f ms, check %.0f ms (the bare integrity check %.0f ms of it), "
                     "replacing the file and opening it again %.0f ms\n", decodifica, verifica, integrita, sostituzione);
-        const double baseBackup = fileCopia + compressione, baseRipristino = decompressione + integrita;
-        const double limiteBackup = LimiteBackup * baseBackup, limiteRipristino = LimiteRipristino * baseRipristino,
-                     limiteCompattazione = LimiteCompattazione * vacuum;
-        std::printf("backup      %7.0f ms  limit %.1f x (copy + zstd -1)            = %7.0f ms  ratio %.2f\n", tBackup,
-                    LimiteBackup, limiteBackup, tBackup / baseBackup);
-        std::printf("restore     %7.0f ms  limit %.1f x (zstd -d + integrity check) = %7.0f ms  ratio %.2f\n",
-                    tRipristino, LimiteRipristino, limiteRipristino, tRipristino / baseRipristino);
-        std::printf("compaction  %7.0f ms  limit %.1f x VACUUM                     = %7.0f ms  ratio %.2f\n",
-                    compattazione, LimiteCompattazione, limiteCompattazione, compattazione / vacuum);
+        const misure::Rapporto backup{tBackup, fileCopia + compressione, LimiteBackup, LimiteRegolaBackup};
+        const misure::Rapporto ripristino{tRipristino, decompressione + integrita, LimiteRipristino, LimiteRegolaRipristino};
+        const misure::Rapporto compattazione{tCompattazione, vacuum, LimiteCompattazione, misure::LimiteRegola};
+        std::printf("backup against copy + zstd -1:              %s\n", backup.figure().constData());
+        std::printf("restore against zstd -d + integrity check:  %s\n", ripristino.figure().constData());
+        std::printf("compaction against VACUUM:                  %s\n", compattazione.figure().constData());
         contesto().chiudi();
-        const bool entro = tBackup <= limiteBackup && tRipristino <= limiteRipristino && compattazione <= limiteCompattazione;
+        const bool entro = backup.entro() && ripristino.entro() && compattazione.entro();
         return misure::esito(entro, ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "%d %s\n", errore.numero(), qPrintable(errore.descrizione()));

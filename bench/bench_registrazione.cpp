@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int NumeroRighe = 50;
+// The limit the registration was first given; the check's own is tighter (see the header).
+constexpr double LimiteRegolaRegistrazione = 2.5;
 constexpr double LimiteRapporto = 2.5;
 
 // Any message means the registration did not go as measured: say it and stop.
@@ -89,10 +91,10 @@ int main(int argc, char **argv)
         registra(d); // warms the caches
         inserimentiNudi(d);
         const auto tempi = misure::miglioriATurno(prove, {[&] { registra(d); }, [&] { inserimentiNudi(d); }});
-        const double rapporto = tempi[0] / tempi[1];
-        std::printf("registration of %d lines, 3 instalments, stock unload: %.2f ms\n", NumeroRighe, tempi[0]);
-        std::printf("bare inserts and updates of the same rows:            %.2f ms   ratio %.2f (limit %.2f)\n",
-                    tempi[1], rapporto, LimiteRapporto);
-        return rapporto <= LimiteRapporto;
+        const misure::Rapporto registrazione{tempi[0], tempi[1], LimiteRapporto, LimiteRegolaRegistrazione};
+        std::printf("registration of %d lines, 3 instalments, stock unload, against the bare inserts and updates of\n"
+                    "the same rows: %s\n",
+                    NumeroRighe, registrazione.figure().constData());
+        return registrazione.entro();
     });
 }

@@ -39,6 +39,10 @@
 
 namespace {
 
+constexpr double LimiteElenco = misure::LimiteRegola, LimiteAnteprimaElenco = misure::LimiteRegola,
+                 LimiteAnteprimaScadenze = misure::LimiteRegola;
+constexpr double LimiteDatiElenco = 2, LimiteDatiScadenze = 2;
+
 // Steps through the rows reading every column; the rows.
 int queryNuda(const archivio::QueryArchivio &q)
 {
@@ -139,21 +143,22 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    const misure::Confronto anteprimaElenco{migliori[0], m[0], migliori[1]};
-    const misure::Confronto anteprimaScadenze{migliori[2], m[4], migliori[3]};
+    const misure::Confronto anteprimaElenco{migliori[0], m[0], migliori[1], LimiteAnteprimaElenco};
+    const misure::Confronto anteprimaScadenze{migliori[2], m[4], migliori[3], LimiteAnteprimaScadenze};
 
+    const misure::Confronto elenco{m[1], m[0], m[2], LimiteElenco};
+    const misure::Rapporto datiElenco{m[3], m[0], LimiteDatiElenco, misure::LimiteRegola};
+    const misure::Rapporto datiScadenze{m[5], m[4], LimiteDatiScadenze, misure::LimiteRegola};
     std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, argomenti->prove);
-    const double limiteLista = 2 * m[0] + m[2];
-    std::printf("  summary list: %d rows  bare query %8.2f ms  shown %8.2f ms  empty %8.2f ms  ratio %5.2f (limit 1.00)\n",
-                righeMostrate, m[0], m[1], m[2], m[1] / limiteLista);
-    std::printf("  summary print data: %8.2f ms  bare query %8.2f ms  ratio %5.2f (limit 2.00)\n", m[3], m[0], m[3] / m[0]);
-    std::printf("  schedule print data: %d rows %8.2f ms  bare query %8.2f ms  ratio %5.2f (limit 2.00)\n", righeScadenze, m[5],
-                m[4], m[5] / m[4]);
+    std::printf("  summary list, %d rows: %s\n", righeMostrate, elenco.figure().constData());
+    std::printf("  summary print data against its bare query: %s\n", datiElenco.figure().constData());
+    std::printf("  schedule print data, %d rows, against its bare query: %s\n", righeScadenze,
+                datiScadenze.figure().constData());
     std::printf("  the summary's print up to its first page, against its bare query and the preview empty:\n    %s\n",
                 anteprimaElenco.figure().constData());
     std::printf("  the schedule's print up to its first page, against its bare query and the preview empty:\n    %s\n",
                 anteprimaScadenze.figure().constData());
-    bool entro = m[1] <= limiteLista && m[3] <= 2 * m[0] && m[5] <= 2 * m[4] && anteprimaElenco.entro() &&
+    bool entro = elenco.entro() && datiElenco.entro() && datiScadenze.entro() && anteprimaElenco.entro() &&
                  anteprimaScadenze.entro();
     if (righeMostrate != righeNude || righeScadenze != righeScadenzeNude) {
         std::fprintf(stderr, "rows shown %d/%d, bare %d/%d\n", righeMostrate, righeScadenze, righeNude, righeScadenzeNude);

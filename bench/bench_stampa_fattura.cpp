@@ -36,6 +36,8 @@
 namespace {
 
 constexpr int NumeroRighe = 1500;
+// The limit the print was first given; the check's own is tighter (see the header).
+constexpr double LimiteRegolaStampa = 0.75;
 constexpr double LimiteRapporto = 0.75;
 
 // Any message means the print did not go as measured: say it and stop.
@@ -122,13 +124,13 @@ int main(int argc, char **argv)
         ancora();
         const auto tempi = misure::miglioriATurno(
             prove, {[&] { stampa(layout, registrata->numero, pdf); }, ancora, [&] { prepara(registrata->numero); }});
-        const double rapporto = tempi[0] / tempi[1];
+        const misure::Rapporto stampaPdf{tempi[0], tempi[1], LimiteRapporto, LimiteRegolaStampa};
         std::printf("immediate invoice of %d lines, %d pages, best of %d runs taking turns\n", NumeroRighe, pagine, prove);
         std::printf("  report data and every page to PDF    %7.1f ms (%.2f ms per page)\n", tempi[0], tempi[0] / pagine);
         std::printf("    of which the report data alone     %7.1f ms\n", tempi[2]);
-        std::printf("  bare query of its lines, and its %d texts\n"
-                    "  drawn by plain QPainter into a PDF   %7.1f ms   ratio %.2f (limit %.2f)\n",
-                    nude.testi(), tempi[1], rapporto, LimiteRapporto);
+        std::printf("  against the bare query of its lines and its %d texts drawn by plain QPainter into a PDF:\n"
+                    "    %s\n",
+                    nude.testi(), stampaPdf.figure().constData());
         if (nude.pagine() != pagine) {
             std::fprintf(stderr, "the anchor drew %d pages, the print %d\n", nude.pagine(), pagine);
             return 2;
@@ -137,7 +139,7 @@ int main(int argc, char **argv)
                     static_cast<long long>(QFile(pdfNudo).size()));
         contesto().chiudi();
         ui::impostaDialoghi(nullptr);
-        return misure::esito(rapporto <= LimiteRapporto, ingresso);
+        return misure::esito(stampaPdf.entro(), ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 2;

@@ -303,15 +303,38 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
     return migliori;
 }
 
+namespace {
+
+// "(limit 1.50, the rule's 2.00, headroom 1.21)", the rule's limit only when tighter.
+QString limiteEMargine(double limite, double regola, double margine)
+{
+    const QString regolaScritta =
+        regola > limite ? QStringLiteral(", the rule's %1").arg(regola, 0, 'f', 2) : QString();
+    return QStringLiteral("(limit %1%2, headroom %3)").arg(limite, 0, 'f', 2).arg(regolaScritta).arg(margine, 0, 'f', 2);
+}
+
+} // namespace
+
 QByteArray Confronto::figure() const
 {
-    return QStringLiteral("shown %1 ms  bare %2 ms  empty %3 ms  (shown - empty) / bare %4 (limit %5, headroom %6)")
+    return QStringLiteral("shown %1 ms  bare %2 ms  empty %3 ms  (shown - empty) / bare %4 %5%6")
         .arg(mostrato, 0, 'f', 2)
         .arg(nudo, 0, 'f', 2)
         .arg(vuoto, 0, 'f', 2)
         .arg(rapporto(), 0, 'f', 2)
-        .arg(limite, 0, 'f', 2)
-        .arg(margine(), 0, 'f', 2)
+        .arg(limiteEMargine(limite, LimiteRegola, margine()))
+        .arg(entro() ? QString() : QStringLiteral("  OVER"))
+        .toUtf8();
+}
+
+QByteArray Rapporto::figure() const
+{
+    return QStringLiteral("%1 ms against %2 ms: ratio %3 %4%5")
+        .arg(misurato, 0, 'f', 2)
+        .arg(nudo, 0, 'f', 2)
+        .arg(rapporto(), 0, 'f', 2)
+        .arg(limiteEMargine(limite, regola, margine()))
+        .arg(entro() ? QString() : QStringLiteral("  OVER"))
         .toUtf8();
 }
 
@@ -423,12 +446,16 @@ EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, cons
         turni.push_back(ultimoElencoVuoto);
     const std::vector<double> migliori = miglioriATurno(prove, turni);
     esito.passi = migliori[0];
-    esito.confronto = {migliori[2], migliori[1], esito.conElenco ? migliori[3] : 0};
+    esito.confronto = {migliori[2], migliori[1], esito.conElenco ? migliori[3] : 0,
+                       esito.conElenco ? LimiteRegola : LimiteRicercaSenzaElenco};
     return esito;
 }
 
 void stampaIntestazioneRicerche()
 {
+    std::printf("a search that shows a list: (shown - empty) / bare, limit %.2f; one that shows none: shown / bare, limit "
+                "%.2f (the rule's %.2f)\n",
+                LimiteRegola, LimiteRicercaSenzaElenco, LimiteRegola);
     std::printf("%-44s %7s %8s %8s %9s %8s %6s %5s %8s\n", "search (best of the runs, ms)", "rows", "step", "bare",
                 "shown", "empty", "ratio", "limit", "headroom");
 }
