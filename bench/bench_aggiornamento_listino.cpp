@@ -8,7 +8,8 @@
 // updates run on the same copy, taking turns, R times each (default 5); the best wall-clock time
 // of each is reported with their ratio. The update is the program's own: the ticked IDs of every
 // article of the list (as the window loads them), each price read, changed by Valuta's rule and
-// written back, one transaction.
+// written back, one transaction. Limit 1.8 (the rule's 2): above the quiet runs at every scale
+// (1.17 to 1.25) and below twice them, so that an update twice as slow fails.
 #include "articles/data/modAggiornamentoListino.h"
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-// LIMITE_AGGIORNAMENTO
-constexpr double LimiteRapporto = 2;
+// Quiet runs measured 1.17 to 1.25 at every scale: a little above that, and below twice it.
+constexpr double LimiteRapporto = 1.8;
 
 } // namespace
 

@@ -47,7 +47,9 @@ using misure::nodoConChiave;
 using misure::numero;
 using misure::queryNuda;
 
-constexpr double LimiteTutte = misure::LimiteRegola, LimiteAlbero = misure::LimiteRegola, LimiteMese = misure::LimiteRegola;
+// Each a little above its quiet runs at every scale and below twice its lowest median ("Tutte"
+// 1.03 to 1.34, the tree 1.11 to 1.28); a customer's month (0.71 to 1.65) keeps the rule's.
+constexpr double LimiteTutte = 1.8, LimiteAlbero = 1.8, LimiteMese = misure::LimiteRegola;
 
 } // namespace
 

@@ -4,8 +4,9 @@
 // code; and adding one more line as the window does (into the line list, a new Calcola, the shown
 // list laid out again and repainted with the new line scrolled into view) against the same list
 // laid out again and repainted without a new line plus the plain loop. Each is a ratio with its
-// limit, a little under twice what it measures on an 8-core machine, so that load weighs on both
-// sides alike and a real slowdown of 2x fails. Run it on an X server (xvfb-run -a without a desktop).
+// limit, 1.8 for both (the rules' 2 and 2.2): above the quiet runs at every scale (1.01 to 1.25,
+// 1.20 to 1.26) and below twice them, so that a calculator or an add twice as slow fails. Run it
+// on an X server (xvfb-run -a without a desktop).
 //
 //   bench_calcoli <large.mdb> [runs]      (default 200; the measures take turns, the best counts)
 //
@@ -36,8 +37,9 @@ namespace {
 constexpr int NumeroRighe = 1000;
 // The limits the two were first given; their own are tighter (see the header).
 constexpr double LimiteRegolaCalcola = 2.0, LimiteRegolaAggiunta = 2.2;
-constexpr double LimiteRapportoCalcola = 2.0;
-constexpr double LimiteRapportoAggiunta = 2.2;
+// Quiet runs measured 1.01 to 1.25 and 1.20 to 1.26 at every scale.
+constexpr double LimiteRapportoCalcola = 1.8;
+constexpr double LimiteRapportoAggiunta = 1.8;
 
 // What a plain loop pays for the same totals: the line totals summed per VAT code in whole units of
 // the money type, the rate of a code read when it first appears, the tax once per code to the

@@ -43,7 +43,9 @@ namespace {
 
 constexpr int NumeroBolle = 200;
 constexpr int RigheBolla = 20;
-constexpr double LimiteAlbero = misure::LimiteRegola, LimiteMese = misure::LimiteRegola, LimiteEmissione = 2;
+// The lists keep the rule's limit (the tree measured 1.18 to 1.57, the month 1.11 to 2.95); the
+// emission (1.13 to 1.18) is held a little above its quiet runs and below twice them.
+constexpr double LimiteAlbero = misure::LimiteRegola, LimiteMese = misure::LimiteRegola, LimiteEmissione = 1.8;
 const QDate Oggi(2025, 6, 30);
 
 using misure::nodoConChiave;

@@ -203,17 +203,18 @@ double entropyBoundBytes(const QByteArray &data)
 
 // The backup codec, file to file as the backup and the restore run it, against copying the same
 // bytes to a new file (reading and writing them, made durable as the codec's output is): coding
-// or decoding may take at most this many times the copy. Where the limits were set (8 cores, ext4
-// on a virtual disk, the files in the page cache, other builds loading the machine), the large
-// database file and the random bytes (every code eight bits long, a byte coded through a table)
-// took 1.2 to 2.2 times the copy each way; the database pages and the text dump (codes of every
-// length, through the bit decoder) 2.2 to 3.5 times: each limit is about twice its worst.
+// or decoding may take at most this many times the copy, each content and direction its own limit
+// (the rule's: 4 where every code is a byte, 7 for codes of every length).
 // The rule each content was first held to, and its own limits, coding and decoding.
 struct Limiti {
     double regola, codifica, decodifica;
 };
-constexpr Limiti LimitiFile{4, 4, 4}, LimitiCasuali{4, 4, 4};
-constexpr Limiti LimitiMisti{7, 7, 7}, LimitiPagine{7, 7, 7}, LimitiTesto{7, 7, 7};
+// Each about 1.2 to 1.3 times the highest of its quiet runs at every scale and below twice its
+// lowest median, so that a codec twice as slow fails (quiet runs: the file 1.90 to 2.78 coding,
+// 1.27 to 1.48 decoding; random bytes 2.02 to 2.45 and 1.47 to 1.59; pages and dump 2.46 to 3.19
+// and 4.17 to 4.54; pages 2.42 to 2.62 and 4.14 to 4.75; dump 2.11 to 3.28 and 3.40 to 4.02).
+constexpr Limiti LimitiFile{4, 3.6, 2.1}, LimitiCasuali{4, 3.4, 2.4};
+constexpr Limiti LimitiMisti{7, 4.4, 6.0}, LimitiPagine{7, 4.0, 6.0}, LimitiTesto{7, 4.4, 5.6};
 
 // Runs of each measure; the best counts.
 constexpr int Prove = 3;

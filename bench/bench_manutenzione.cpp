@@ -9,11 +9,12 @@
 //
 // The input file is copied first and left as it was; every operation works on the copy. zstd
 // must be installed (scripts/bench installs it).
-// Limits: backup within 2.5 times (copy + zstd -1), restore within 2 times (zstd -d + integrity
-// check), compaction within 2 times VACUUM. Where they were set (8 cores, ext4 on a virtual disk,
-// other builds loading the machine) the ratios were about 1.3, 1.1 and 1.1: each limit is about
-// twice that. The restore is mostly its integrity check, so its limit says little of its decode:
-// bench_huffman holds the codec to its own.
+// Limits: backup within 1.6 times (copy + zstd -1) (the rule's 2.5), restore within 2 times
+// (zstd -d + integrity check), compaction within 2 times VACUUM. Quiet runs at every scale measured
+// 0.86 to 1.29, 1.15 to 1.49 and 1.31 to 1.64: each limit is above that and below twice the lowest
+// median, so that a backup, a restore or a compaction twice as slow fails. The backup starts from
+// no backup file, as the anchors start from no file. The restore is mostly its integrity check, so
+// its limit says little of its decode: bench_huffman holds the codec to its own.
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
@@ -67,7 +68,8 @@ void rendiDurevole(const QString &file)
 
 // The limits the backup and the restore were first given; their own are tighter (see the header).
 constexpr double LimiteRegolaBackup = 2.5, LimiteRegolaRipristino = 2;
-constexpr double LimiteBackup = 2.5, LimiteRipristino = 2, LimiteCompattazione = 2;
+// Quiet runs: backup 0.86 to 1.29, restore 1.15 to 1.49, compaction 1.31 to 1.64, at every scale.
+constexpr double LimiteBackup = 1.6, LimiteRipristino = 2, LimiteCompattazione = 2;
 
 double piccoMb()
 {

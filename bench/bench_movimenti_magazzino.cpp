@@ -36,8 +36,9 @@
 
 using misure::numero;
 
-constexpr double LimiteTutti = misure::LimiteRegola, LimiteAlbero = misure::LimiteRegola,
-                 LimiteFornitore = misure::LimiteRegola;
+// A supplier's year (0.46 to 0.89 at every scale) is held a little above that and below twice its
+// lowest median; the other two keep the rule's.
+constexpr double LimiteTutti = misure::LimiteRegola, LimiteAlbero = misure::LimiteRegola, LimiteFornitore = 1.05;
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,8 @@
 // - a year's summary (first register, every kind) refreshed up to its list painted, against its
 //   bare query plus the refresh of a year without documents (limit: shown <= 2 x bare + empty);
 // - the print data of that summary and of the year's schedule (every box ticked), against their
-//   bare queries (limit 2);
+//   bare queries (limits 1.7 and 2: the summary's data measures 0.97 to 1.19 at every scale, so
+//   that twice as slow fails);
 // - each print as its button runs it (the selection read again, its print data made, the preview
 //   shown) up to the end of the first paint of its pages, against its bare query plus the same
 //   preview window shown with no rows (limit: shown <= 2 x bare + empty, so that a preview twice
@@ -41,7 +42,9 @@ namespace {
 
 constexpr double LimiteElenco = misure::LimiteRegola, LimiteAnteprimaElenco = misure::LimiteRegola,
                  LimiteAnteprimaScadenze = misure::LimiteRegola;
-constexpr double LimiteDatiElenco = 2, LimiteDatiScadenze = 2;
+// The summary's print data measured 0.97 to 1.19 at every scale: held a little above that and below
+// twice it; the rest keep the rule's (the list 1.41 to 1.72, the schedule's data 1.20 to 1.39).
+constexpr double LimiteDatiElenco = 1.7, LimiteDatiScadenze = 2;
 
 // Steps through the rows reading every column; the rows.
 int queryNuda(const archivio::QueryArchivio &q)

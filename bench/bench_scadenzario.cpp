@@ -66,8 +66,12 @@ namespace {
 
 // The start-ups' figures are small differences of large ones: more turns than the default.
 constexpr int TurniAvvio = 20;
-constexpr double LimiteAvvio = misure::LimiteRegola, LimiteFinestraPrincipale = 4, LimiteAllarmeAccodato = 1.5;
-constexpr double LimiteAllarme = misure::LimiteRegola, LimiteScadenze = misure::LimiteRegola;
+// Each a little above its quiet runs at every scale and below twice its lowest median: start-up 0.59
+// to 1.06, the main window against a bare one 1.62 to 1.81, alarm on against off 0.92 to 1.02, the
+// schedule 0.50 to 0.94 (at 0.1 its ratio halves, so that there a slowdown of 2x only reaches the
+// limit); the alarm's window (1.14 to 1.33) keeps the rule's.
+constexpr double LimiteAvvio = 1.3, LimiteFinestraPrincipale = 2.6, LimiteAllarmeAccodato = 1.4;
+constexpr double LimiteAllarme = misure::LimiteRegola, LimiteScadenze = 1.1;
 
 int queryNuda(const scadenzario::FiltroScadenze &filtro)
 {
