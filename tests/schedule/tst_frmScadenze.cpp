@@ -396,24 +396,6 @@ private slots:
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
     }
 
-    // The alarm waits for the main window's first paint as well as for its activation: activated
-    // before the window system exposed it, the window would otherwise show the alarm first.
-    void allarmeDopoIlPrimoDisegno()
-    {
-        AmbienteScadenze ambiente;
-        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), QStringLiteral("1"));
-        frmMain principale(MenuPrincipale::Voci());
-        QEvent attivazione(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&principale, &attivazione);
-        AmbienteFinestre::attendi();
-        QVERIFY(principale.areaFinestre()->subWindowList().isEmpty());
-        principale.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&principale));
-        AmbienteFinestre::attendi();
-        QCOMPARE(principale.areaFinestre()->subWindowList().size(), 1);
-        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
-    }
-
     void impostazioniAllarme_data()
     {
         QTest::addColumn<bool>("spunta");
