@@ -8,7 +8,8 @@
 // updates run on the same copy, taking turns, R times each (default 5); the best wall-clock time
 // of each is reported with their ratio. The update is the program's own: the ticked IDs of every
 // article of the list (as the window loads them), each price read, changed by Valuta's rule and
-// written back, one transaction.
+// written back, one transaction. Limit 1.8 (the rule's 2): above the quiet runs at every scale
+// (1.17 to 1.25) and below twice them, so that an update twice as slow fails.
 #include "articles/data/modAggiornamentoListino.h"
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
@@ -22,6 +23,13 @@
 
 #include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// Quiet runs measured 1.17 to 1.25 at every scale: a little above that, and below twice it.
+constexpr double LimiteRapporto = 1.8;
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -74,14 +82,13 @@ int main(int argc, char **argv)
         };
         aggiornamentoNudo(); // warms the cache for both
         const std::vector<double> migliori = misure::miglioriATurno(ripetizioni, {aggiornamentoNudo, aggiornamentoProgramma});
-        const double rapporto = migliori[1] / migliori[0];
-        std::printf("price list %d: %zu articles listed in %lld ms, %d rows\n", listino, articoli.size(),
-                    static_cast<long long>(caricamento), righe);
-        std::printf("bare UPDATE of the list:      %8.1f ms (best of %d)\n", migliori[0], ripetizioni);
-        std::printf("percentage update (program): %8.1f ms (best of %d)\n", migliori[1], ripetizioni);
-        std::printf("ratio: %.2f (limit 2.00)\n", rapporto);
+        const misure::Rapporto aggiornamento{migliori[1], migliori[0], LimiteRapporto, misure::LimiteRegola};
+        std::printf("price list %d: %zu articles listed in %lld ms, %d rows, best of %d\n", listino, articoli.size(),
+                    static_cast<long long>(caricamento), righe, ripetizioni);
+        std::printf("percentage update (program) against the bare UPDATE of the list: %s\n",
+                    aggiornamento.figure().constData());
         modMain::ChiudiConnessione();
-        return misure::esito(rapporto <= 2.0, ingresso);
+        return misure::esito(aggiornamento.entro(), ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 1;

@@ -1,8 +1,11 @@
 // The price-list update window with every article of a price list loaded, the first time in a
 // process and then again, against the bare statement that feeds it:
-//   query    the list's articles as the window shows them: the join of the articles, their
-//            prices in the list and their VAT rates, by description, stepped through with its
-//            columns read as the list needs them (ID, two texts, price, rate);
+//   query    the list's articles as the window reads them: the join of the articles, their
+//            prices in the list and their VAT rates, in the articles' order, stepped through with
+//            its columns read as the list needs them (ID, two texts, price, rate). The window
+//            sorts them by description itself; the same join ordered by description through the
+//            collation took up to twice the window at the largest scale, so that a window twice
+//            as slow could not be told from the scale;
 //   window   the window made and shown and the list loaded by "Filtra / Cerca", up to the end of
 //            the list's first paint;
 //   empty    the window made and shown with its empty list, up to the end of the list's first
@@ -11,7 +14,7 @@
 // as the program opens it, so that each pays what a first time pays (the file's pages read and
 // decrypted, the memory faulted in, Qt's first layout and paint); the three take turns, `runs`
 // times each (default 7), and their medians count. Later openings: in this process, taking turns,
-// the best of `runs` counts. Both are held to window <= 1.5 x query + empty. List 3.
+// the best of `runs` counts. Both are held to window <= Limite x query + empty. List 3.
 //
 //   bench_apertura_aggiornamento_listino <database.mdb> [runs]
 //
@@ -38,17 +41,15 @@
 namespace {
 
 constexpr int listino = 3;
-// The window measures 0.6 to 0.9 of its bare query (it sorts in the program what the query orders
-// through the collation): held to 1.5, not to the usual 2, so that losing that shows.
-constexpr double Limite = 1.5;
+constexpr double Limite = misure::LimiteRegola;
 int righeMostrate = 0;
 
-// What the window lists, in its order: written here, apart from the code it judges.
+// What the window reads, in the order it reads it: written here, apart from the code it judges.
 const QString Sql = QStringLiteral(
     "SELECT Articoli.IDArticolo, Articoli.CodiceMagazzino, Articoli.DescrizionePrincipale, ListiniPrezzi.Prezzo, "
     "TabellaCodiciIva.AliquotaIva FROM TabellaCodiciIva INNER JOIN (Articoli INNER JOIN ListiniPrezzi ON "
     "Articoli.IDArticolo = ListiniPrezzi.IDArticolo) ON TabellaCodiciIva.IDCodiceIva = Articoli.IDCodiceIva "
-    "WHERE ListiniPrezzi.IDListino = ? ORDER BY Articoli.DescrizionePrincipale");
+    "WHERE ListiniPrezzi.IDListino = ? ORDER BY ListiniPrezzi.IDArticolo");
 
 int queryNuda()
 {
@@ -89,11 +90,7 @@ double finestra(bool carica)
 
 void stampa(const char *titolo, const misure::Confronto &c)
 {
-    std::printf("%s\n", titolo);
-    std::printf("  bare query          %8.1f ms\n", c.nudo);
-    std::printf("  window with list    %8.1f ms\n", c.mostrato);
-    std::printf("  window, empty list  %8.1f ms\n", c.vuoto);
-    std::printf("  (window - empty) / bare %6.2f (limit %.2f)\n", c.rapporto(), c.limite);
+    std::printf("%s\n  %s\n", titolo, c.figure().constData());
 }
 
 // The database opened as the program opens it, for reading, any message a failure.

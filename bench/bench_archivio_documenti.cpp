@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -45,6 +46,10 @@ namespace {
 using misure::nodoConChiave;
 using misure::numero;
 using misure::queryNuda;
+
+// Each a little above its quiet runs at every scale and below twice its lowest median ("Tutte"
+// 1.03 to 1.34, the tree 1.11 to 1.28); a customer's month (0.71 to 1.65) keeps the rule's.
+constexpr double LimiteTutte = 1.8, LimiteAlbero = 1.8, LimiteMese = misure::LimiteRegola;
 
 } // namespace
 
@@ -198,24 +203,25 @@ int main(int argc, char **argv)
     };
     (void)nodoMese;
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> migliori = misure::miglioriATurno(argomenti->prove, misure);
+    const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
+    const std::vector<double> migliori = misure::miglioriATurno(turni, misure);
 
     struct Esito {
         const char *nome;
         int righe, nude;
         double lista, query, vuota;
-        bool giudicato = true;
+        double limite = 0; // 0: reported, not held to a limit
     };
     const Esito esiti[] = {
-        {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0], migliori[9]},
-        {"customer tree", righeClienti, nudeClienti, migliori[3], migliori[2], migliori[10]},
-        {"a customer's month", righeMese, nudeMese, migliori[5], migliori[4], migliori[12]},
+        {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0], migliori[9], LimiteTutte},
+        {"customer tree", righeClienti, nudeClienti, migliori[3], migliori[2], migliori[10], LimiteAlbero},
+        {"a customer's month", righeMese, nudeMese, migliori[5], migliori[4], migliori[12], LimiteMese},
         // Reported, not held to the limit: the same list as the month's with a screenful and more of
         // rows, whose painting costs more than its tenth of a millisecond query allows.
-        {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6], migliori[11], false},
+        {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6], migliori[11]},
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
-                cliente, mese, argomenti->prove);
+                cliente, mese, turni);
     std::printf("  each list filled and painted with no rows: \"Tutte\" %.2f ms (%d rows), tree %.2f ms (%d rows), "
                 "customer's list after a month %.2f ms, after a year %.2f ms (%d rows)\n",
                 migliori[9], righeVuote, migliori[10], righeAlberoVuoto, migliori[11], migliori[12], righeClienteVuoto);
@@ -225,12 +231,14 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: the list shows %d rows, the query gives %d\n", e.nome, e.righe, e.nude);
             entro = false;
         }
-        const misure::Confronto confronto{e.lista, e.query, e.vuota};
-        std::printf("  %-34s %6d rows  bare query %8.2f ms  empty %6.2f ms  shown %8.2f ms  (shown - empty) / bare %5.2f "
-                    "%s\n",
-                    e.nome, e.righe, e.query, e.vuota, e.lista, confronto.rapporto(),
-                    e.giudicato ? "(limit 2.00)" : "(reported only)");
-        entro = entro && (!e.giudicato || confronto.entro());
+        const misure::Confronto confronto{e.lista, e.query, e.vuota, e.limite > 0 ? e.limite : misure::LimiteRegola};
+        if (e.limite > 0)
+            std::printf("  %s, %d rows: %s\n", e.nome, e.righe, confronto.figure().constData());
+        else
+            std::printf("  %s, %d rows: shown %.2f ms  bare %.2f ms  empty %.2f ms  (shown - empty) / bare %.2f "
+                        "(reported only)\n",
+                        e.nome, e.righe, e.lista, e.query, e.vuota, confronto.rapporto());
+        entro = entro && (e.limite <= 0 || confronto.entro());
     }
     std::printf("  painting the customer's list alone: %.2f ms\n", migliori[8]);
     finestra.close();

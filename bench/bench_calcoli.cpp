@@ -4,8 +4,9 @@
 // code; and adding one more line as the window does (into the line list, a new Calcola, the shown
 // list laid out again and repainted with the new line scrolled into view) against the same list
 // laid out again and repainted without a new line plus the plain loop. Each is a ratio with its
-// limit, a little under twice what it measures on an 8-core machine, so that load weighs on both
-// sides alike and a real slowdown of 2x fails. Run it on an X server (xvfb-run -a without a desktop).
+// limit, 1.8 for both (the rules' 2 and 2.2): above the quiet runs at every scale (1.01 to 1.25,
+// 1.20 to 1.26) and below twice them, so that a calculator or an add twice as slow fails. Run it
+// on an X server (xvfb-run -a without a desktop).
 //
 //   bench_calcoli <large.mdb> [runs]      (default 200; the measures take turns, the best counts)
 //
@@ -34,9 +35,11 @@
 namespace {
 
 constexpr int NumeroRighe = 1000;
-// A little under twice the ratios measured on an 8-core machine (1.05-1.12 and 1.11-1.27).
-constexpr double LimiteRapportoCalcola = 2.0;
-constexpr double LimiteRapportoAggiunta = 2.2;
+// The limits the two were first given; their own are tighter (see the header).
+constexpr double LimiteRegolaCalcola = 2.0, LimiteRegolaAggiunta = 2.2;
+// Quiet runs measured 1.01 to 1.25 and 1.20 to 1.26 at every scale.
+constexpr double LimiteRapportoCalcola = 1.8;
+constexpr double LimiteRapportoAggiunta = 1.8;
 
 // What a plain loop pays for the same totals: the line totals summed per VAT code in whole units of
 // the money type, the rate of a code read when it first appears, the tax once per code to the
@@ -139,7 +142,6 @@ int main(int argc, char **argv)
         sommeNude(righe, codici);
         const auto calcolo = misure::miglioriATurno(prove, {[&] { calcoli.Calcola(righe); },
                                                             [&] { pozzo = sommeNude(righe, codici).imposta; }});
-        const double rapportoCalcola = calcolo[0] / calcolo[1];
         const SommeNude nude = sommeNude(righe, codici);
         const bool corretto = calcoli.NumeroRigheValide() == NumeroRighe && calcoli.TotaleImportoImponibile() == attesa
                               && !calcoli.GetCodiceAliquotaIVA(documenti::NumeroGruppiIva).isEmpty()
@@ -190,26 +192,21 @@ int main(int argc, char **argv)
         aggiungi(); // warms the caches
         const auto aggiunta = misure::miglioriATurno(
             prove, std::vector<misure::MisuraPreparata>{{togliNuova, aggiungi}, {togliNuova, senzaRiga}});
-        const double rapportoAggiunta = aggiunta[0] / aggiunta[1];
         elenco.rimuovi(nuova.chiave);
         calcoli.Calcola(righe);
 
+        const misure::Rapporto calcola{calcolo[0], calcolo[1], LimiteRapportoCalcola, LimiteRegolaCalcola};
+        const misure::Rapporto aggiuntaRiga{aggiunta[0], aggiunta[1], LimiteRapportoAggiunta, LimiteRegolaAggiunta};
         std::printf("Calcola over %d article lines, %d VAT codes, best of %d runs taking turns\n", NumeroRighe,
                     documenti::NumeroGruppiIva, prove);
-        std::printf("  Calcola                         %8.4f ms\n", calcolo[0]);
-        std::printf("  plain loop, sums per VAT code   %8.4f ms   ratio %.2f (limit %.1f)\n", calcolo[1],
-                    rapportoCalcola, LimiteRapportoCalcola);
-        std::printf("adding line 1,001 to the shown list\n");
-        std::printf("  list, Calcola, list repainted   %8.4f ms\n", aggiunta[0]);
-        std::printf("  list laid out and repainted\n"
-                    "  with no new line, plain loop    %8.4f ms   ratio %.2f (limit %.1f)\n",
-                    aggiunta[1], rapportoAggiunta, LimiteRapportoAggiunta);
+        std::printf("  Calcola against a plain loop summing per VAT code: %s\n", calcola.figure().constData());
+        std::printf("adding line 1,001 to the shown list (list, Calcola, list repainted) against the list laid out\n"
+                    "and repainted with no new line plus the plain loop: %s\n",
+                    aggiuntaRiga.figure().constData());
         std::printf("  total %.2f, VAT %.2f%s\n", calcoli.TotaleImportoDocumento().comeDouble(),
                     calcoli.TotaleImportoImposta().comeDouble(), corretto ? "" : "  WRONG RESULT");
         modMain::ChiudiConnessione();
-        return misure::esito(rapportoCalcola <= LimiteRapportoCalcola && rapportoAggiunta <= LimiteRapportoAggiunta
-                                 && corretto,
-                             ingresso);
+        return misure::esito(calcola.entro() && aggiuntaRiga.entro() && corretto, ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 1;

@@ -1,8 +1,9 @@
 // Times the registration of a warehouse load of 200 lines (header, lines and every article's stock
 // in one transaction) against the bare inserts and updates of the same rows in one transaction,
 // and the save of that load edited (every quantity changed) against the same statements bare.
-// Limits: each within twice its bare statements, a little under twice what they measure on an
-// 8-core machine, so that a slowdown of 2x fails.
+// Limits: the registration 1.6, the edit 1.8 times its bare statements (the rule's 2): a little
+// above the highest of quiet runs at every scale (1.14 and 1.25) and below twice the lowest median,
+// so that a registration or an edit twice as slow fails.
 //
 //   bench_carico_magazzino <large.mdb> [runs]      (default 20; the measures take turns, the best counts)
 //
@@ -26,8 +27,10 @@
 namespace {
 
 constexpr int NumeroRighe = 200;
-constexpr double LimiteRapportoCarico = 2.0;
-constexpr double LimiteRapportoModifica = 2.0;
+// Quiet runs measured 1.00 to 1.14 and 1.13 to 1.25 at every scale: a little above that, and
+// below twice it, so that a slowdown of 2x fails.
+constexpr double LimiteRapportoCarico = 1.6;
+constexpr double LimiteRapportoModifica = 1.8;
 
 // Any message means the registration did not go as measured: say it and stop.
 void registra(magazzino::CaricoDaRegistrare &c)
@@ -133,11 +136,10 @@ int main(int argc, char **argv)
         registra(c); // warms the caches
         scrittureNude(c);
         const auto tempi = misure::miglioriATurno(prove, {[&] { registra(c); }, [&] { scrittureNude(c); }});
-        const double rapporto = tempi[0] / tempi[1];
-        std::printf("registration of a load of %d lines with the stock of its articles: %.2f ms\n", NumeroRighe,
-                    tempi[0]);
-        std::printf("bare inserts and updates of the same rows:                         %.2f ms   ratio %.2f (limit %.2f)\n",
-                    tempi[1], rapporto, LimiteRapportoCarico);
+        const misure::Rapporto registrazione{tempi[0], tempi[1], LimiteRapportoCarico, misure::LimiteRegola};
+        std::printf("registration of a load of %d lines with the stock of its articles, against the bare inserts\n"
+                    "and updates of the same rows: %s\n",
+                    NumeroRighe, registrazione.figure().constData());
 
         // One load edited over and over: its quantities go from 3 to 4, 3, 4 ... at each save.
         c.numero = QString::number(modMain::ProssimoNumeroMovimento(QStringLiteral("MovimentiMagazzino")));
@@ -157,10 +159,10 @@ int main(int argc, char **argv)
         salva();
         nuda();
         const auto modifica = misure::miglioriATurno(prove, {salva, nuda});
-        const double rapportoModifica = modifica[0] / modifica[1];
-        std::printf("save of that load edited, stock differences included:             %.2f ms\n", modifica[0]);
-        std::printf("the same statements bare:                                          %.2f ms   ratio %.2f (limit %.2f)\n",
-                    modifica[1], rapportoModifica, LimiteRapportoModifica);
-        return rapporto <= LimiteRapportoCarico && rapportoModifica <= LimiteRapportoModifica;
+        const misure::Rapporto salvataggio{modifica[0], modifica[1], LimiteRapportoModifica, misure::LimiteRegola};
+        std::printf("save of that load edited, stock differences included, against the same statements bare:\n"
+                    "  %s\n",
+                    salvataggio.figure().constData());
+        return registrazione.entro() && salvataggio.entro();
     });
 }

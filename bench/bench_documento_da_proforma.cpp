@@ -29,12 +29,17 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 constexpr int RigheProforma = 1500;
+// Each a little above its quiet runs at every scale and below twice its lowest median: the list
+// 0.88 to 1.55, the conversions 0.92 to 1.11.
+constexpr double LimiteElenco = 1.85;
+constexpr double LimiteFattura = 1.6, LimiteBolla = 1.6;
 const QDate Oggi(2025, 6, 30);
 
 using misure::numero;
@@ -123,7 +128,8 @@ int main(int argc, char **argv)
              }},
         };
         misure::miglioriATurno(1, lista);
-        const std::vector<double> t = misure::miglioriATurno(argomenti->prove, lista);
+        const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
+        const std::vector<double> t = misure::miglioriATurno(turni, lista);
 
         const qint64 proforma = aggiungiProformaDiProva(RigheProforma);
         const qint64 ultimaFattura = numero(QStringLiteral("SELECT MAX(IDFattura) FROM Fatture"));
@@ -146,16 +152,18 @@ int main(int argc, char **argv)
         bool entro = righe == nude;
         if (!entro)
             std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righe, nude);
-        const double limite = 2 * t[0] + t[2];
-        std::printf("pro-forma conversions, year 2025, register 1, best of %d runs\n", argomenti->prove);
-        std::printf("  pro-forma list %6d rows  bare query %8.2f ms  empty %7.2f ms  shown %8.2f ms  (limit %.2f ms)\n",
-                    righe, t[0], t[2], t[1], limite);
-        entro = entro && t[1] <= limite;
+        const misure::Confronto elencoProforma{t[1], t[0], t[2], LimiteElenco};
+        std::printf("pro-forma conversions, year 2025, register 1, best of %d runs (the list of %d)\n", argomenti->prove,
+                    turni);
+        std::printf("  pro-forma list, %d rows: %s\n", righe, elencoProforma.figure().constData());
+        entro = entro && elencoProforma.entro();
         const char *nomi[] = {"invoice", "delivery note"};
+        const double limiti[] = {LimiteFattura, LimiteBolla};
         for (int i = 0; i < 2; ++i) {
-            std::printf("  %-13s of %d lines: %.2f ms, bare statements %.2f ms, ratio %.2f (limit 2.00)\n", nomi[i],
-                        RigheProforma, c[2 * i], c[2 * i + 1], c[2 * i] / c[2 * i + 1]);
-            entro = entro && c[2 * i] <= 2 * c[2 * i + 1];
+            const misure::Rapporto conversione{c[2 * i], c[2 * i + 1], limiti[i], misure::LimiteRegola};
+            std::printf("  %s of %d lines against the same statements bare: %s\n", nomi[i], RigheProforma,
+                        conversione.figure().constData());
+            entro = entro && conversione.entro();
         }
         finestra.close();
         contesto().chiudi();

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,6 +43,9 @@ namespace {
 
 constexpr int NumeroBolle = 200;
 constexpr int RigheBolla = 20;
+// The lists keep the rule's limit (the tree measured 1.18 to 1.57, the month 1.11 to 2.95); the
+// emission (1.13 to 1.18) is held a little above its quiet runs and below twice them.
+constexpr double LimiteAlbero = misure::LimiteRegola, LimiteMese = misure::LimiteRegola, LimiteEmissione = 1.8;
 const QDate Oggi(2025, 6, 30);
 
 using misure::nodoConChiave;
@@ -136,9 +140,9 @@ int main(int argc, char **argv)
         finestra.resize(finestra.sizeHint());
         finestra.show();
         QApplication::processEvents();
-        auto *albero = finestra.findChild<QTreeView *>(QStringLiteral("tvwClienti"));
+        auto *vistaAlbero = finestra.findChild<QTreeView *>(QStringLiteral("tvwClienti"));
         auto *elenco = finestra.findChild<QTreeView *>(QStringLiteral("lvwBolleCliente"));
-        auto *modello = static_cast<ModelloAlberoClienti *>(albero->model());
+        auto *modello = static_cast<ModelloAlberoClienti *>(vistaAlbero->model());
         // The tree with the months of both customers made (by their first click), laid out and
         // painted, untimed: a tree built again here is not charged to the month list painted next.
         const auto preparaMesi = [&] {
@@ -156,19 +160,29 @@ int main(int argc, char **argv)
         };
         preparaMesi();
         int righeClienti = 0, nudeClienti = 0, righeMese = 0, nudeMese = 0;
-        const std::vector<misure::MisuraPreparata> elenchi{
-            {[] {}, [&] { nudeClienti = misure::nomiNudi(archivio::queryClientiArchivio()); }},
+        // The tree's measures and the month's take their turns apart: a month listed right after
+        // the tree was built again would find the processor's caches full of the tree.
+        // The bare names read with the tree there, as the window holds it when it is filled again.
+        const auto alberoPieno = [&] {
+            if (modello->rowCount(modello->radice()) == 0)
+                finestra.CaricaAlberoClienti();
+            QApplication::processEvents();
+        };
+        const std::vector<misure::MisuraPreparata> albero{
+            {alberoPieno, [&] { nudeClienti = misure::nomiNudi(archivio::queryClientiArchivio()); }},
             {[] {},
              [&] {
                  finestra.CaricaAlberoClienti();
-                 albero->viewport()->repaint();
+                 vistaAlbero->viewport()->repaint();
                  righeClienti = modello->rowCount(modello->radice());
              }},
             {[] {},
              [&] {
                  modello->impostaClienti({});
-                 albero->viewport()->repaint();
+                 vistaAlbero->viewport()->repaint();
              }},
+        };
+        const std::vector<misure::MisuraPreparata> meseDelCliente{
             {preparaMesi,
              [&] { nudeMese = bolleNude(conversione::queryBolleDaFatturare(anno, registro, cliente, mese)); }},
             {preparaMesi,
@@ -183,8 +197,12 @@ int main(int argc, char **argv)
                  elenco->viewport()->repaint();
              }},
         };
-        misure::miglioriATurno(1, elenchi); // warms the caches
-        const std::vector<double> t = misure::miglioriATurno(argomenti->prove, elenchi);
+        const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
+        misure::miglioriATurno(1, albero); // warms the caches
+        const std::vector<double> t = misure::miglioriATurno(turni, albero);
+        preparaMesi();
+        misure::miglioriATurno(1, meseDelCliente);
+        const std::vector<double> m = misure::miglioriATurno(turni, meseDelCliente);
 
         // The emission: 200 notes of 20 lines, put back after each run.
         const std::vector<qint64> bolle = aggiungiBolleDiProva(NumeroBolle, RigheBolla);
@@ -194,29 +212,27 @@ int main(int argc, char **argv)
                 std::exit(2);
         };
         const auto ripristina = [&] { annullaFattureDiProva(bolle); };
-        const std::vector<misure::MisuraPreparata> emissione{{ripristina, emetti},
-                                                              {ripristina, [&] { emissioneNuda(bolle); }}};
-        misure::miglioriATurno(1, emissione);
-        const std::vector<double> e = misure::miglioriATurno(argomenti->prove, emissione);
+        const std::vector<misure::MisuraPreparata> turniEmissione{{ripristina, emetti},
+                                                                   {ripristina, [&] { emissioneNuda(bolle); }}};
+        misure::miglioriATurno(1, turniEmissione);
+        const std::vector<double> e = misure::miglioriATurno(argomenti->prove, turniEmissione);
         ripristina();
 
         bool entro = righeClienti == nudeClienti && righeMese == nudeMese;
         if (!entro)
             std::fprintf(stderr, "rows shown %d/%d, rows of the queries %d/%d\n", righeClienti, righeMese, nudeClienti,
                          nudeMese);
-        std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno,
-                    registro, cliente, mese, argomenti->prove);
-        const auto riga = [&](const char *nome, int righe, double nuda, double vuota, double mostrata) {
-            const double limite = 2 * nuda + vuota;
-            std::printf("  %-26s %6d rows  bare query %8.2f ms  empty %7.2f ms  shown %8.2f ms  (limit %.2f ms)\n",
-                        nome, righe, nuda, vuota, mostrata, limite);
-            entro = entro && mostrata <= limite;
-        };
-        riga("customer tree", righeClienti, t[0], t[2], t[1]);
-        riga("busiest customer's month", righeMese, t[3], t[5], t[4]);
-        std::printf("  emission of %d notes x %d lines: %.2f ms, bare writes %.2f ms, ratio %.2f (limit 2.00)\n",
-                    NumeroBolle, RigheBolla, e[0], e[1], e[0] / e[1]);
-        entro = entro && e[0] <= 2 * e[1];
+        std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs (the lists "
+                    "of %d)\n",
+                    anno, registro, cliente, mese, argomenti->prove, turni);
+        const misure::Confronto alberoClienti{t[1], t[0], t[2], LimiteAlbero};
+        const misure::Confronto elencoMese{m[1], m[0], m[2], LimiteMese};
+        std::printf("  customer tree, %d rows: %s\n", righeClienti, alberoClienti.figure().constData());
+        std::printf("  busiest customer's month, %d rows: %s\n", righeMese, elencoMese.figure().constData());
+        const misure::Rapporto emissione{e[0], e[1], LimiteEmissione, misure::LimiteRegola};
+        std::printf("  emission of %d notes x %d lines against the same writes bare: %s\n", NumeroBolle, RigheBolla,
+                    emissione.figure().constData());
+        entro = entro && alberoClienti.entro() && elencoMese.entro() && emissione.entro();
         finestra.close();
         contesto().chiudi();
         ui::impostaDialoghi(nullptr);

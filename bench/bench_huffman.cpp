@@ -203,12 +203,21 @@ double entropyBoundBytes(const QByteArray &data)
 
 // The backup codec, file to file as the backup and the restore run it, against copying the same
 // bytes to a new file (reading and writing them, made durable as the codec's output is): coding
-// or decoding may take at most this many times the copy. Where the limits were set (8 cores, ext4
-// on a virtual disk, the files in the page cache, other builds loading the machine), the large
-// database file and the random bytes (every code eight bits long, a byte coded through a table)
-// took 1.2 to 2.2 times the copy each way; the database pages and the text dump (codes of every
-// length, through the bit decoder) 2.2 to 3.5 times: each limit is about twice its worst.
-constexpr double LimiteByte = 4, LimiteBit = 7;
+// or decoding may take at most this many times the copy, each content and direction its own limit
+// (the rule's: 4 where every code is a byte, 7 for codes of every length).
+// The rule each content was first held to, and its own limits, coding and decoding.
+struct Limiti {
+    double regola, codifica, decodifica;
+};
+// Each about 1.2 to 1.3 times the highest of its quiet runs at every scale and below twice its
+// lowest median, so that a codec twice as slow fails (quiet runs: the file 1.90 to 2.78 coding,
+// 1.27 to 1.48 decoding; random bytes 2.02 to 2.45 and 1.47 to 1.59; pages and dump 2.46 to 3.19
+// and 4.17 to 4.54; pages 2.42 to 2.62 and 4.14 to 4.75; dump 2.11 to 3.28 and 3.40 to 4.02).
+constexpr Limiti LimitiFile{4, 3.6, 2.1}, LimitiCasuali{4, 3.4, 2.4};
+constexpr Limiti LimitiMisti{7, 4.4, 6.0}, LimitiPagine{7, 4.0, 6.0}, LimitiTesto{7, 4.4, 5.6};
+
+// Runs of each measure; the best counts.
+constexpr int Prove = 3;
 
 struct Result
 {
@@ -271,15 +280,22 @@ Result measure(const QString &plainFile, int runs, const QString &scratch)
             stream.size(), stream.size() - table, entropyBoundBytes(plain)};
 }
 
-// Prints the measure; whether both ratios are within `limit`.
-bool report(const char *name, qint64 size, const Result &r, double limit)
+
+// Prints the measure; whether both ratios are within their limits.
+bool report(const char *name, qint64 size, const Result &r, Limiti limiti)
 {
-    std::printf("%-28s %6.1f MB  encode %6.1f MB/s  decode %6.1f MB/s  copy %6.1f MB/s  ratios %4.2f %4.2f (limit %.0f)\n",
-                name, size / 1e6, r.encodeMBs, r.decodeMBs, r.copyMBs, r.encodeRatio, r.decodeRatio, limit);
+    std::printf("%-28s %6.1f MB  encode %6.1f MB/s  decode %6.1f MB/s  copy %6.1f MB/s\n", name, size / 1e6, r.encodeMBs,
+                r.decodeMBs, r.copyMBs);
+    const misure::Rapporto codifica{r.encodeRatio, 1, limiti.codifica, limiti.regola};
+    const misure::Rapporto decodifica{r.decodeRatio, 1, limiti.decodifica, limiti.regola};
+    std::printf("%-28s encode / copy %.2f (limit %.2f, the rule's %.0f, headroom %.2f)%s\n", "", codifica.rapporto(),
+                codifica.limite, limiti.regola, codifica.margine(), codifica.entro() ? "" : "  OVER");
+    std::printf("%-28s decode / copy %.2f (limit %.2f, the rule's %.0f, headroom %.2f)%s\n", "", decodifica.rapporto(),
+                decodifica.limite, limiti.regola, decodifica.margine(), decodifica.entro() ? "" : "  OVER");
     std::printf("%-28s coded %lld bytes (data %lld), order-0 bound %.0f bytes: %+.2f%% (data %+.2f%%), %.3f bits/byte\n",
                 "", static_cast<long long>(r.coded), static_cast<long long>(r.dataSection), r.bound,
                 (r.coded / r.bound - 1) * 100, (r.dataSection / r.bound - 1) * 100, r.dataSection * 8.0 / size);
-    return r.encodeRatio <= limit && r.decodeRatio <= limit;
+    return codifica.entro() && decodifica.entro();
 }
 
 QByteArray toBytes(const std::vector<std::uint8_t> &v)
@@ -313,21 +329,22 @@ int main(int argc, char **argv)
     textDump(dump, total - db.size(), rng);
     const QByteArray dbBytes = toBytes(db), dumpBytes = toBytes(dump);
 
-    std::printf("backup codec file to file, best of 3 runs each, wall-clock times; ratios: encode / copy, decode / copy\n");
+    std::printf("backup codec file to file, best of %d runs each, wall-clock times; ratios: encode / copy, decode / copy\n",
+                Prove);
     bool within = report("large database file", QFileInfo(ingresso.percorso()).size(),
-                         measure(ingresso.percorso(), 3, scratch), LimiteByte);
-    const auto measureBytes = [&](const char *name, const QByteArray &bytes, double limit) {
+                         measure(ingresso.percorso(), Prove, scratch), LimitiFile);
+    const auto measureBytes = [&](const char *name, const QByteArray &bytes, Limiti limiti) {
         writeFile(plainFile, bytes);
-        within = report(name, bytes.size(), measure(plainFile, 3, scratch), limit) && within;
+        within = report(name, bytes.size(), measure(plainFile, Prove, scratch), limiti) && within;
     };
-    measureBytes("database pages + text dump", dbBytes + dumpBytes, LimiteBit);
-    measureBytes("database pages", dbBytes, LimiteBit);
-    measureBytes("text dump", dumpBytes, LimiteBit);
+    measureBytes("database pages + text dump", dbBytes + dumpBytes, LimitiMisti);
+    measureBytes("database pages", dbBytes, LimitiPagine);
+    measureBytes("text dump", dumpBytes, LimitiTesto);
 
     // The program's database file is encrypted: to the coder its pages look like random bytes.
     std::vector<std::uint8_t> random(total / 4);
     for (auto &b : random)
         b = static_cast<std::uint8_t>(rng() >> 56);
-    measureBytes("encrypted database (random)", toBytes(random), LimiteByte);
+    measureBytes("encrypted database (random)", toBytes(random), LimitiCasuali);
     return misure::esito(within, ingresso);
 }

@@ -2,7 +2,11 @@
 // of the database, an invoice of 4,000 lines with three instalments made from 400 delivery notes,
 // and is killed (SIGKILL) at a random moment. Afterwards the file must pass the integrity check and
 // hold either the whole invoice with its lines, instalments and references and its notes still
-// invoiced, or nothing of it and its notes free again (not invoiced, no invoice number, empty date).
+// invoiced, or nothing of it and its notes free again (not invoiced, no invoice number, empty date);
+// once the child said it committed, the latter. After its commit the child stays on as long again,
+// as the program does while it shows its message, so that the kills land on both sides of the
+// commit: only the kills that landed while the child was at work count, `runs` of them, some before
+// the commit and some after (FiglioInterrotto).
 //
 //   bench_interruzioni_annullamento <large.mdb> [runs]      (default 20)
 //
@@ -21,6 +25,7 @@
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
@@ -89,6 +94,8 @@ int figlio(const QString &database)
         // The parent times the kill from here, past the start-up of the process.
         if (!misure::segnalaInizio())
             return 1;
+        QElapsedTimer lavoro;
+        lavoro.start();
         // As the cancellation window runs it (its error box would end this process with 1).
         const auto fatto = documenti::ScriviInTransazione(
             modMain::ConnessioneDB(),
@@ -97,7 +104,7 @@ int figlio(const QString &database)
                 return true;
             },
             QStringLiteral("AnnullaFattura "), QStringLiteral("frmAnnullamento"), nullptr);
-        return fatto ? 0 : 1;
+        return fatto && misure::segnalaCommit(lavoro) ? 0 : 1;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }
@@ -170,22 +177,26 @@ int prove(const misure::ProveInterruzione &p)
     }
     std::mt19937 caso(20261213);
     int intera = 0, annullata = 0, falliti = 0;
-    const int uccisi = misure::uccisioniACaso(figlio, durata, p.prove, caso, [&](qint64 dopoUs) {
-        problema.clear();
-        switch (stato(p.database, id, problema)) {
-        case 1: ++intera; break;
-        case 0: ++annullata; break;
-        default:
-            ++falliti;
-            std::printf("killed after %lld us: %s\n", static_cast<long long>(dopoUs), qPrintable(problema));
-        }
-    });
-    // Kills that all landed after the work would prove nothing: at least a quarter must land inside.
-    const int minimoUccisi = p.prove / 4;
-    std::printf("%d runs over %.1f ms: %d killed (at least %d wanted); afterwards %d with the invoice whole, "
-                "%d with it cancelled and its notes free, %d wrong\n",
-                p.prove, durata / 1000.0, uccisi, minimoUccisi, intera, annullata, falliti);
-    return misure::esito(falliti == 0 && uccisi >= minimoUccisi, p.ingresso);
+    const misure::ColpiAlCommit colpi =
+        misure::uccisioniAttornoAlCommit(figlio, durata, p.prove, caso, [&](qint64 dopoUs, bool confermato) {
+            problema.clear();
+            const int s = stato(p.database, id, problema);
+            if (s == 0)
+                ++annullata;
+            else if (s == 1 && !confermato)
+                ++intera;
+            else {
+                ++falliti;
+                std::printf("killed after %lld us%s: %s\n", static_cast<long long>(dopoUs),
+                            confermato ? " (committed)" : "",
+                            s == 1 ? "the invoice still whole after the commit" : qPrintable(problema));
+            }
+        });
+    std::printf("%s (a run %.1f ms): afterwards %d with the invoice whole, %d with it cancelled and its notes free, "
+                "%d wrong\n",
+                qPrintable(colpi.resoconto()), durata / 1000.0, intera, annullata, falliti);
+    const bool abbastanza = colpi.abbastanza(p.prove, QStringLiteral("the cancellation"));
+    return misure::esito(falliti == 0 && abbastanza, p.ingresso);
 }
 
 int main(int argc, char **argv)

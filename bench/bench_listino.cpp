@@ -6,10 +6,11 @@
 //   preview  from asking for the modeless preview (StampaListino) until the end of the first
 //            paint of its pages on screen;
 //   empty    the same preview window of the same layout with no rows, up to its first paint.
-// Limits: the PDF against bare, and the preview less the empty one against bare, each a ratio a
-// little under twice what it measures on an 8-core machine, so that a slowdown of 2x fails; and,
-// as a second and generous check of what a user would call slow, the preview's first page within
-// 1 s.
+// Limits: the PDF against bare 3.6 (the rule's 5), the preview less the empty one against bare 1.4
+// (the rule's 2), each above the quiet runs at every scale (2.28 to 2.60, 0.82 to 0.94) and below
+// twice them, so that a slowdown of 2x fails; and, as a second and generous check of what a user
+// would call slow, the preview's first page within 1 s (a figure fixed in the code, which grows
+// with the scale and is no anchor: 33 ms at 0.1, 300 ms at 1.0).
 //
 //   bench_listino <database.mdb> [runs]
 //     runs     default 5; the measures take turns and the best wall-clock time of each counts
@@ -36,8 +37,11 @@
 namespace {
 
 constexpr int Listino = 1;
-constexpr double LimiteRapporto = 5.0;
-constexpr double LimiteRapportoAnteprima = 2.0;
+// The limit the PDF was first given; its own is tighter (see the header).
+constexpr double LimiteRegolaPdf = 5.0;
+// Quiet runs: the PDF 2.28 to 2.60, the preview 0.82 to 0.94, at every scale.
+constexpr double LimiteRapporto = 3.6;
+constexpr double LimiteRapportoAnteprima = 1.4;
 constexpr double LimiteAnteprimaMs = 1000.0;
 const QString Titolo = QStringLiteral("Listino di prova");
 const QString Layout = QStringLiteral("arptListinovb");
@@ -138,19 +142,17 @@ int main(int argc, char **argv)
             vuota = std::min(vuota, d);
         }
     }
-    const double rapporto = completo / nudo;
-    const double rapportoAnteprima = (mostrata - vuota) / nudo;
+    const misure::Rapporto stampaPdf{completo, nudo, LimiteRapporto, LimiteRegolaPdf};
+    const misure::Confronto primaPagina{mostrata, nudo, vuota, LimiteRapportoAnteprima};
     std::printf("platform %s, best of %d runs\n", qPrintable(QGuiApplication::platformName()), prove);
     std::printf("rows %lld, pages %d, text file %lld bytes, PDF %lld bytes\n", static_cast<long long>(righe), pagine,
                 static_cast<long long>(QFileInfo(testo).size()), static_cast<long long>(QFileInfo(pdf).size()));
-    std::printf("bare query + text   %9.1f ms\n", nudo);
-    std::printf("PDF, all pages      %9.1f ms  (%.3f ms/page)  ratio %.2f (limit %.2f)\n", completo,
-                completo / pagine, rapporto, LimiteRapporto);
-    std::printf("preview, 1st page   %9.1f ms  (limit %.0f ms)\n", mostrata, LimiteAnteprimaMs);
-    std::printf("empty preview       %9.1f ms  (preview - empty) / bare %.2f (limit %.2f)\n", vuota,
-                rapportoAnteprima, LimiteRapportoAnteprima);
+    std::printf("PDF, all pages (%.3f ms/page) against the bare query written as text: %s\n", completo / pagine,
+                stampaPdf.figure().constData());
+    std::printf("preview, first page, against the bare query and the preview empty:\n  %s\n",
+                primaPagina.figure().constData());
+    std::printf("preview, first page %.1f ms (limit %.0f ms, headroom %.2f)\n", mostrata, LimiteAnteprimaMs,
+                LimiteAnteprimaMs / mostrata);
     modMain::ChiudiConnessione();
-    return misure::esito(rapporto <= LimiteRapporto && rapportoAnteprima <= LimiteRapportoAnteprima
-                             && mostrata <= LimiteAnteprimaMs,
-                         ingresso);
+    return misure::esito(stampaPdf.entro() && primaPagina.entro() && mostrata <= LimiteAnteprimaMs, ingresso);
 }

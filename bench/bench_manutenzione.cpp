@@ -9,11 +9,12 @@
 //
 // The input file is copied first and left as it was; every operation works on the copy. zstd
 // must be installed (scripts/bench installs it).
-// Limits: backup within 2.5 times (copy + zstd -1), restore within 2 times (zstd -d + integrity
-// check), compaction within 2 times VACUUM. Where they were set (8 cores, ext4 on a virtual disk,
-// other builds loading the machine) the ratios were about 1.3, 1.1 and 1.1: each limit is about
-// twice that. The restore is mostly its integrity check, so its limit says little of its decode:
-// bench_huffman holds the codec to its own.
+// Limits: backup within 1.6 times (copy + zstd -1) (the rule's 2.5), restore within 2 times
+// (zstd -d + integrity check), compaction within 2 times VACUUM. Quiet runs at every scale measured
+// 0.86 to 1.29, 1.15 to 1.49 and 1.31 to 1.64: each limit is above that and below twice the lowest
+// median, so that a backup, a restore or a compaction twice as slow fails. The backup starts from
+// no backup file, as the anchors start from no file. The restore is mostly its integrity check, so
+// its limit says little of its decode: bench_huffman holds the codec to its own.
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
@@ -65,7 +66,10 @@ void rendiDurevole(const QString &file)
     ::close(fd);
 }
 
-constexpr double LimiteBackup = 2.5, LimiteRipristino = 2, LimiteCompattazione = 2;
+// The limits the backup and the restore were first given; their own are tighter (see the header).
+constexpr double LimiteRegolaBackup = 2.5, LimiteRegolaRipristino = 2;
+// Quiet runs: backup 0.86 to 1.29, restore 1.15 to 1.49, compaction 1.31 to 1.64, at every scale.
+constexpr double LimiteBackup = 1.6, LimiteRipristino = 2, LimiteCompattazione = 2;
 
 double piccoMb()
 {
@@ -154,7 +158,9 @@ int main(int argc, char **argv)
                  rendiDurevole(decompresso);
              }},
             {{}, controllo},
-            {{}, [&] { manutenzione::backupArchivio(codec, backup); }},
+            // A new backup file, as the anchors write new files: replacing one would charge the backup
+            // with the file system freeing the old one's blocks.
+            {[&] { QFile::remove(backup); }, [&] { manutenzione::backupArchivio(codec, backup); }},
             {[&] { rimuoviCopieDatate(cartella.path()); }, [&] { manutenzione::ripristinaArchivio(codec, backup); }},
             {[&] { rimuoviCopieDatate(cartella.path()); misure::copiaDurevole(database, perVacuum); },
              [&] { db::Connection::apri(perVacuum, impostazioni::chiaveDatabase())->eseguiScript(QStringLiteral("VACUUM;")); }},
@@ -171,7 +177,7 @@ int main(int argc, char **argv)
         });
         QFile::remove(lavoro);
         const double fileCopia = tempi[0], compressione = tempi[1], decompressione = tempi[2], integrita = tempi[3],
-                     tBackup = tempi[4], tRipristino = tempi[5], vacuum = tempi[6], compattazione = tempi[7],
+                     tBackup = tempi[4], tRipristino = tempi[5], vacuum = tempi[6], tCompattazione = tempi[7],
                      codifica = tempi[9], decodifica = tempi[10], verifica = tempi[11], sostituzione = tempi[12];
         rimuoviCopieDatate(cartella.path());
 
@@ -181,17 +187,14 @@ int main(int argc, char **argv)
                     "decode %.0f ms\n", tempi[8], codifica, decodifica);
         std::printf("restore in its steps: decode %.0f ms, check %.0f ms (the bare integrity check %.0f ms of it), "
                     "replacing the file and opening it again %.0f ms\n", decodifica, verifica, integrita, sostituzione);
-        const double baseBackup = fileCopia + compressione, baseRipristino = decompressione + integrita;
-        const double limiteBackup = LimiteBackup * baseBackup, limiteRipristino = LimiteRipristino * baseRipristino,
-                     limiteCompattazione = LimiteCompattazione * vacuum;
-        std::printf("backup      %7.0f ms  limit %.1f x (copy + zstd -1)            = %7.0f ms  ratio %.2f\n", tBackup,
-                    LimiteBackup, limiteBackup, tBackup / baseBackup);
-        std::printf("restore     %7.0f ms  limit %.1f x (zstd -d + integrity check) = %7.0f ms  ratio %.2f\n",
-                    tRipristino, LimiteRipristino, limiteRipristino, tRipristino / baseRipristino);
-        std::printf("compaction  %7.0f ms  limit %.1f x VACUUM                     = %7.0f ms  ratio %.2f\n",
-                    compattazione, LimiteCompattazione, limiteCompattazione, compattazione / vacuum);
+        const misure::Rapporto backup{tBackup, fileCopia + compressione, LimiteBackup, LimiteRegolaBackup};
+        const misure::Rapporto ripristino{tRipristino, decompressione + integrita, LimiteRipristino, LimiteRegolaRipristino};
+        const misure::Rapporto compattazione{tCompattazione, vacuum, LimiteCompattazione, misure::LimiteRegola};
+        std::printf("backup against copy + zstd -1:              %s\n", backup.figure().constData());
+        std::printf("restore against zstd -d + integrity check:  %s\n", ripristino.figure().constData());
+        std::printf("compaction against VACUUM:                  %s\n", compattazione.figure().constData());
         contesto().chiudi();
-        const bool entro = tBackup <= limiteBackup && tRipristino <= limiteRipristino && compattazione <= limiteCompattazione;
+        const bool entro = backup.entro() && ripristino.entro() && compattazione.entro();
         return misure::esito(entro, ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "%d %s\n", errore.numero(), qPrintable(errore.descrizione()));

@@ -30,10 +30,15 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
 using misure::numero;
+
+// A supplier's year (0.46 to 0.89 at every scale) is held a little above that and below twice its
+// lowest median; the other two keep the rule's.
+constexpr double LimiteTutti = misure::LimiteRegola, LimiteAlbero = misure::LimiteRegola, LimiteFornitore = 1.05;
 
 int main(int argc, char **argv)
 {
@@ -137,21 +142,22 @@ int main(int argc, char **argv)
          }},
     };
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> t = misure::miglioriATurno(argomenti->prove, misure);
+    const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
+    const std::vector<double> t = misure::miglioriATurno(turni, misure);
 
     const char *nomi[] = {"every load of the year in \"Tutti\"", "supplier tree", "a supplier's year"};
-    std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, argomenti->prove);
+    const double limiti[] = {LimiteTutti, LimiteAlbero, LimiteFornitore};
+    std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, turni);
     bool entro = true;
     for (int i = 0; i < 3; ++i) {
-        const double query = t[std::size_t(3 * i)], lista = t[std::size_t(3 * i + 1)], vuoto = t[std::size_t(3 * i + 2)];
+        const misure::Confronto confronto{t[std::size_t(3 * i + 1)], t[std::size_t(3 * i)], t[std::size_t(3 * i + 2)],
+                                          limiti[i]};
         if (righe[i] != nude[i]) {
             std::fprintf(stderr, "%s: the list shows %d rows, the query gives %d\n", nomi[i], righe[i], nude[i]);
             entro = false;
         }
-        const double limite = 2 * query + vuoto;
-        std::printf("  %-36s %6d rows  bare query %8.2f ms  empty %6.2f ms  shown %8.2f ms  (limit %8.2f ms)\n",
-                    nomi[i], righe[i], query, vuoto, lista, limite);
-        entro = entro && lista <= limite;
+        std::printf("  %s, %d rows: %s\n", nomi[i], righe[i], confronto.figure().constData());
+        entro = entro && confronto.entro();
     }
     finestra.close();
     modMain::ChiudiConnessione();

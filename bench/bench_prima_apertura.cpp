@@ -24,11 +24,14 @@
 // Memory, as the system sees it: the rise of the process's peak resident memory (VmHWM, nothing
 // handed back first) over the bare statement, and from the main window shown up to the list's
 // first paint, in the same samples (medians). The program's own part, the list's rise less the
-// bare statement's (the page cache both fill alike), may be at most 20 MiB. And in one more fresh
-// process, four openings in a row: the peak they reach, less the bare statement's rise, at most
-// 20 MiB too (from the second opening on, the hidden list's view keeps its index of the rows and
-// the sort's keys come on top of it); and the peak after the fourth at most 1 MiB over the peak
-// after the second, so that what an opening takes is given back to the next one.
+// bare statement's (the page cache both fill alike), may be at most 4 MiB plus 160 bytes an
+// article, within the rule's 20 MiB. And in one more fresh process, four openings in a row: the
+// peak they reach, less the bare statement's rise, at most 4.5 MiB plus 175 bytes an article,
+// within 20 MiB too (from the second opening on, the hidden list's view keeps its index of the
+// rows and the sort's keys come on top of it): a list twice as large in memory fails at every
+// size, where 20 MiB alone let one of 10,000 articles grow fourfold; and the peak after the fourth
+// at most 1 MiB over the peak after the second, so that what an opening takes is given back to the
+// next one.
 //
 //   bench_prima_apertura <database.mdb> [samples]
 //
@@ -47,6 +50,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -55,6 +59,16 @@ namespace {
 constexpr double LimiteRapporto = 2;
 constexpr double LimiteProprioMiB = 20;
 constexpr double LimiteCrescitaMiB = 1;
+
+// The program's own part grows with the articles listed: quiet runs measured 4.4, 6.8 and 15.6 MiB
+// for 10,000, 30,000 and 100,000 articles the first time, 5.0, 7.2 and 18.5 at the peak of four
+// openings. Each is held to a share for the list's own structures and a share per article a
+// little above those, within the rule's 20 MiB, so that a list twice as large in memory fails at
+// every size (at 100,000 articles the four openings' peak has only the rule's 20 MiB above it).
+double limiteProprio(double base, double bytePerArticolo, int articoli)
+{
+    return std::min(LimiteProprioMiB, base + bytePerArticolo * articoli / (1024.0 * 1024.0));
+}
 constexpr int Aperture = 4;
 
 const QString QueryNudaArticoli = QStringLiteral(
@@ -138,9 +152,10 @@ void stampa(const char *nome, const std::vector<double> &valori, const char *uni
     std::printf(")\n");
 }
 
-void stampaParteProprio(const char *nome, double mib)
+void stampaParteProprio(const char *nome, double mib, double limite)
 {
-    std::printf("  %-34s %9.1f MiB  (limit %.0f, headroom %.2f)\n", nome, mib, LimiteProprioMiB, LimiteProprioMiB / mib);
+    std::printf("  %-34s %9.1f MiB  (limit %.1f, the rule's %.0f, headroom %.2f)%s\n", nome, mib, limite, LimiteProprioMiB,
+                limite / mib, mib <= limite ? "" : "  OVER");
 }
 
 int principale(const misure::Argomenti &argomenti)
@@ -171,18 +186,19 @@ int principale(const misure::Argomenti &argomenti)
     std::printf("rise of the peak resident memory (VmHWM), MiB, median of %d samples\n", campioni);
     stampa("bare statement", figura("nudo", "MiB"), "MiB");
     stampa("pick list, up to its first paint", figura("elenco", "MiB"), "MiB");
-    stampaParteProprio("the program's own part", proprio);
+    const double limitePrima = limiteProprio(4, 160, righe), limiteRipetuto = limiteProprio(4.5, 175, righe);
+    stampaParteProprio("the program's own part", proprio, limitePrima);
     const std::vector<double> &picchi = memoria->at(QStringLiteral("memoria")).at(QStringLiteral("picco"));
     const double proprioRipetuto = picchi.back() - nudo;
     const double crescita = picchi.back() - picchi.at(1);
     std::printf("%d openings in one process\n", Aperture);
     stampa("peak rise after each", picchi, "MiB");
     stampa("opening times", memoria->at(QStringLiteral("memoria")).at(QStringLiteral("ms")), "ms");
-    stampaParteProprio("the program's own part at the last", proprioRipetuto);
+    stampaParteProprio("the program's own part at the last", proprioRipetuto, limiteRipetuto);
     std::printf("  the peak after the last over the second %5.1f MiB  (limit %.0f)\n", crescita, LimiteCrescitaMiB);
     if (righeRicerca != righe)
         std::fprintf(stderr, "the search's statement gives %d rows, the bare one %d\n", righeRicerca, righe);
-    return misure::esito(confronto.entro() && proprio <= LimiteProprioMiB && proprioRipetuto <= LimiteProprioMiB &&
+    return misure::esito(confronto.entro() && proprio <= limitePrima && proprioRipetuto <= limiteRipetuto &&
                              crescita <= LimiteCrescitaMiB && righeRicerca == righe,
                          argomenti.ingresso);
 }

@@ -1,7 +1,7 @@
 // Times the registration of an invoice of 50 article lines with three instalments, stock unload
-// included, against the bare inserts and updates of the same rows in one transaction. Limit: a
-// ratio a little under twice what it measures on an 8-core machine (1.0-1.7, commonly 1.3-1.5),
-// so that a slowdown of 2x fails.
+// included, against the bare inserts and updates of the same rows in one transaction. Limit 1.8
+// (the rule's 2.5): a little above the highest of quiet runs at every scale (1.13 to 1.28) and
+// below twice the lowest median, so that a registration twice as slow fails.
 //
 //   bench_registrazione <large.mdb> [runs]      (default 20; the measures take turns, the best counts)
 //
@@ -25,7 +25,10 @@
 namespace {
 
 constexpr int NumeroRighe = 50;
-constexpr double LimiteRapporto = 2.5;
+// The limit the registration was first given; the check's own is tighter (see the header).
+constexpr double LimiteRegolaRegistrazione = 2.5;
+// Quiet runs measured 1.13 to 1.28 at every scale: a little above that, and below twice it.
+constexpr double LimiteRapporto = 1.8;
 
 // Any message means the registration did not go as measured: say it and stop.
 void registra(documenti::DocumentoDaRegistrare &d)
@@ -89,10 +92,10 @@ int main(int argc, char **argv)
         registra(d); // warms the caches
         inserimentiNudi(d);
         const auto tempi = misure::miglioriATurno(prove, {[&] { registra(d); }, [&] { inserimentiNudi(d); }});
-        const double rapporto = tempi[0] / tempi[1];
-        std::printf("registration of %d lines, 3 instalments, stock unload: %.2f ms\n", NumeroRighe, tempi[0]);
-        std::printf("bare inserts and updates of the same rows:            %.2f ms   ratio %.2f (limit %.2f)\n",
-                    tempi[1], rapporto, LimiteRapporto);
-        return rapporto <= LimiteRapporto;
+        const misure::Rapporto registrazione{tempi[0], tempi[1], LimiteRapporto, LimiteRegolaRegistrazione};
+        std::printf("registration of %d lines, 3 instalments, stock unload, against the bare inserts and updates of\n"
+                    "the same rows: %s\n",
+                    NumeroRighe, registrazione.figure().constData());
+        return registrazione.entro();
     });
 }

@@ -2,7 +2,8 @@
 // - a year's summary (first register, every kind) refreshed up to its list painted, against its
 //   bare query plus the refresh of a year without documents (limit: shown <= 2 x bare + empty);
 // - the print data of that summary and of the year's schedule (every box ticked), against their
-//   bare queries (limit 2);
+//   bare queries (limits 1.7 and 2: the summary's data measures 0.97 to 1.19 at every scale, so
+//   that twice as slow fails);
 // - each print as its button runs it (the selection read again, its print data made, the preview
 //   shown) up to the end of the first paint of its pages, against its bare query plus the same
 //   preview window shown with no rows (limit: shown <= 2 x bare + empty, so that a preview twice
@@ -38,6 +39,12 @@
 #include <memory>
 
 namespace {
+
+constexpr double LimiteElenco = misure::LimiteRegola, LimiteAnteprimaElenco = misure::LimiteRegola,
+                 LimiteAnteprimaScadenze = misure::LimiteRegola;
+// The summary's print data measured 0.97 to 1.19 at every scale: held a little above that and below
+// twice it; the rest keep the rule's (the list 1.41 to 1.72, the schedule's data 1.20 to 1.39).
+constexpr double LimiteDatiElenco = 1.7, LimiteDatiScadenze = 2;
 
 // Steps through the rows reading every column; the rows.
 int queryNuda(const archivio::QueryArchivio &q)
@@ -139,21 +146,22 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    const misure::Confronto anteprimaElenco{migliori[0], m[0], migliori[1]};
-    const misure::Confronto anteprimaScadenze{migliori[2], m[4], migliori[3]};
+    const misure::Confronto anteprimaElenco{migliori[0], m[0], migliori[1], LimiteAnteprimaElenco};
+    const misure::Confronto anteprimaScadenze{migliori[2], m[4], migliori[3], LimiteAnteprimaScadenze};
 
+    const misure::Confronto elenco{m[1], m[0], m[2], LimiteElenco};
+    const misure::Rapporto datiElenco{m[3], m[0], LimiteDatiElenco, misure::LimiteRegola};
+    const misure::Rapporto datiScadenze{m[5], m[4], LimiteDatiScadenze, misure::LimiteRegola};
     std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, argomenti->prove);
-    const double limiteLista = 2 * m[0] + m[2];
-    std::printf("  summary list: %d rows  bare query %8.2f ms  shown %8.2f ms  empty %8.2f ms  ratio %5.2f (limit 1.00)\n",
-                righeMostrate, m[0], m[1], m[2], m[1] / limiteLista);
-    std::printf("  summary print data: %8.2f ms  bare query %8.2f ms  ratio %5.2f (limit 2.00)\n", m[3], m[0], m[3] / m[0]);
-    std::printf("  schedule print data: %d rows %8.2f ms  bare query %8.2f ms  ratio %5.2f (limit 2.00)\n", righeScadenze, m[5],
-                m[4], m[5] / m[4]);
+    std::printf("  summary list, %d rows: %s\n", righeMostrate, elenco.figure().constData());
+    std::printf("  summary print data against its bare query: %s\n", datiElenco.figure().constData());
+    std::printf("  schedule print data, %d rows, against its bare query: %s\n", righeScadenze,
+                datiScadenze.figure().constData());
     std::printf("  the summary's print up to its first page, against its bare query and the preview empty:\n    %s\n",
                 anteprimaElenco.figure().constData());
     std::printf("  the schedule's print up to its first page, against its bare query and the preview empty:\n    %s\n",
                 anteprimaScadenze.figure().constData());
-    bool entro = m[1] <= limiteLista && m[3] <= 2 * m[0] && m[5] <= 2 * m[4] && anteprimaElenco.entro() &&
+    bool entro = elenco.entro() && datiElenco.entro() && datiScadenze.entro() && anteprimaElenco.entro() &&
                  anteprimaScadenze.entro();
     if (righeMostrate != righeNude || righeScadenze != righeScadenzeNude) {
         std::fprintf(stderr, "rows shown %d/%d, bare %d/%d\n", righeMostrate, righeScadenze, righeNude, righeScadenzeNude);

@@ -3,11 +3,11 @@
 // (then confirmed and released), against the bare statement: its rows stepped through with the
 // listed columns read as text, as any reader of them must. A search that shows a list is held to
 // twice that plus the same pick list (the one its window keeps between searches) shown again with
-// no rows; a lookup that shows none (no row, or the one row found at once) to twice its bare
-// statement alone. Every search is judged: one twice as slow fails wherever its ratio is over 1;
-// a lookup that shows no list costs about its bare statement (ratio about 1), so twice as slow
-// lands on the limit itself. The time of the rows stepped through without reading them is printed
-// too.
+// no rows; a lookup that shows none (no row, or the one row found at once) to 1.5 times its bare
+// statement alone. Every search is judged: one twice as slow fails wherever its ratio is over 1; a
+// lookup that shows no list costs about its bare statement (ratio about 1), so that twice as slow,
+// at about 2, fails its 1.5. The time of the rows stepped through without reading them is printed
+// too. The sample keys come from the middle of the articles that have one, whatever their number.
 //
 //   bench_ricerca_articolo <database.mdb> [runs]
 //     runs     default 7; the measures of a search take turns, and the best wall-clock time of
@@ -28,11 +28,13 @@
 
 namespace {
 
-// A key of the large database: the given column of the article in the middle of the table.
+// A key of the database: the given column of the article in the middle of those that have one,
+// whatever the size of the table.
 QString valoreDiEsempio(const char *colonna)
 {
     auto query = modMain::ConnessioneDB().prepara(
-        QStringLiteral("SELECT %1 FROM Articoli WHERE %1 <> '' ORDER BY IDArticolo LIMIT 1 OFFSET 50000")
+        QStringLiteral("SELECT %1 FROM Articoli WHERE %1 <> '' ORDER BY IDArticolo LIMIT 1 OFFSET "
+                       "(SELECT count(*) / 2 FROM Articoli WHERE %1 <> '')")
             .arg(QString::fromLatin1(colonna)));
     return query.next() ? query.testo(0) : QString();
 }
@@ -59,6 +61,10 @@ int main(int argc, char **argv)
     const QString codice = valoreDiEsempio("CodiceMagazzino");
     const QString barre = valoreDiEsempio("CodiceBarreFornitore");
     const QString fornitore = valoreDiEsempio("CodiceFornitore");
+    if (codice.isEmpty() || barre.isEmpty() || fornitore.isEmpty()) {
+        std::fprintf(stderr, "the database has no article with a code, a bar code and a supplier code\n");
+        return 2;
+    }
     const std::vector<Ricerca> ricerche = {
         {QStringLiteral("code, empty text (every article)"), QString(), 0},
         {QStringLiteral("code contains ") + codice.left(4), codice.left(4), 0},

@@ -4,9 +4,9 @@
 // statement: its rows stepped through with the listed columns read as text, as any reader of them
 // must. A search that shows a list is held to twice that plus the same pick list (the one its
 // window keeps between searches) shown again with no rows; a lookup that shows none (no row, or the
-// one row found at once) to twice its bare statement alone. Every search is judged: one twice as
-// slow fails wherever its ratio is over 1; a lookup that shows no list costs about its bare
-// statement (ratio about 1), so twice as slow lands on the limit itself. The time of the rows
+// one row found at once) to 1.5 times its bare statement alone. Every search is judged: one twice
+// as slow fails wherever its ratio is over 1; a lookup that shows no list costs about its bare
+// statement (ratio about 1), so that twice as slow, at about 2, fails its 1.5. The time of the rows
 // stepped through without reading them is printed too. Times are wall-clock times, the best of
 // the runs, the measures of a search taking turns so that other work on the machine weighs on
 // them alike.

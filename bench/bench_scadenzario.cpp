@@ -1,18 +1,28 @@
 // Measures the payment schedule on a large database:
-// - start-up, from opening the file to the main window shown, first activated and painted (the
-//   splash's fixed second left out), with the alarm off against its own anchor: the statements the
-//   start-up runs, recorded as it runs them and run again bare through the plain SQLCipher library
-//   on a connection of its own, opened with the key and the page size (ConnessioneNuda), plus a
-//   bare Qt main window of the same size shown, activated and painted (limit: start-up <= 2 x bare
-//   statements + bare window, so that a start-up twice as slow fails); and with the due-date alarm
-//   on against the same with it off (limit 1.5); then the alarm's own window, which
-//   lists what falls due and shows only when it lists something, from the main window painted to
-//   the alarm's window painted (the same start-up run to its end without the alarm taken off),
-//   against twice the alarm's bare query on the file just opened plus
-//   the same window appearing with nothing listed (limit: shown <= 2 x bare query + empty);
+// - start-up, from opening the file to the end of the main window's first paint (its status bar,
+//   the last of its parts to paint; the splash's fixed second left out), on a copy of the file
+//   under a raw key: opening the file as the user's password opens it derives the key, ten times
+//   what the rest of the start-up takes, on both sides alike, which hid a start-up twice as slow.
+//   Against the start-up's statements, recorded as it runs them and run again through the plain
+//   SQLCipher library on a connection of its own (ConnessioneNuda, its opening included), plus the
+//   same main window appearing with nothing read (limit: start-up <= 2 x bare + empty); the main
+//   window appearing with nothing read against a bare Qt main window with a status bar (catches a
+//   main window twice as slow to build and paint); and with the due-date alarm on against it off
+//   (catches an alarm that holds back the main window's first paint). The settings the start-up
+//   reads are written before it, untimed;
+// - the alarm's own window, which lists what falls due and shows only when it lists something, from
+//   the main window painted to the end of the first paint of the alarm's list (the same start-up
+//   with the alarm off, run to its end, taken off), against twice the alarm's bare query on the
+//   file just opened plus the same window appearing with nothing listed over the main window left
+//   settled, also up to the end of its list's first paint (limit: shown <= 2 x bare query + empty).
+//   Both sides end at the first paint the user sees: a repaint after it would count the rows'
+//   painting twice, and the empty window, repainted at once, was never painted (the area had not
+//   yet laid it out);
 // - a year's schedule with every box ticked, refreshed up to the grid painted, against its bare
 //   query (the same SQL stepped through reading every column) plus the refresh of a year without
 //   documents (limit: shown <= 2 x bare query + empty).
+// The start-ups take the best of 20 turns at least: their figures are small beside a window's
+// mapping.
 //
 //   bench_scadenzario <database.mdb> [runs]
 //
@@ -24,6 +34,7 @@
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 #include "core/frmMain.h"
+#include "platform/Errore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/interaction/DialogService.h"
@@ -44,12 +55,23 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 namespace {
+
+// The start-ups' figures are small differences of large ones: more turns than the default.
+constexpr int TurniAvvio = 20;
+// Each a little above its quiet runs at every scale and below twice its lowest median: start-up 0.59
+// to 1.06, the main window against a bare one 1.62 to 1.81, alarm on against off 0.92 to 1.02, the
+// schedule 0.50 to 0.94 (at 0.1 its ratio halves, so that there a slowdown of 2x only reaches the
+// limit); the alarm's window (1.14 to 1.33) keeps the rule's.
+constexpr double LimiteAvvio = 1.3, LimiteFinestraPrincipale = 2.6, LimiteAllarmeAccodato = 1.4;
+constexpr double LimiteAllarme = misure::LimiteRegola, LimiteScadenze = 1.1;
 
 int queryNuda(const scadenzario::FiltroScadenze &filtro)
 {
@@ -80,9 +102,32 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir cartella;
     qint64 anno = 0;
-    const QString percorso = misure::apriSullUltimoAnno(argomenti->percorso, cartella, anno);
-    if (percorso.isEmpty())
+    const QString letto = misure::apriSullUltimoAnno(argomenti->percorso, cartella, anno);
+    if (letto.isEmpty())
         return 2;
+    // The file as it is, under a raw key: opening it derives no key from the password, which takes
+    // ten times what the rest of a start-up takes and owes nothing to the program. Both sides open
+    // this copy.
+    const QString percorso = cartella.filePath(QStringLiteral("chiave-grezza.mdb"));
+    const QString chiaveGrezza = QStringLiteral("x'%1'").arg(QString::fromLatin1(QByteArray(32, '\x5a').toHex()));
+    try {
+        QFile vuota(percorso); // an empty file is an empty database, which the export fills
+        if (!vuota.open(QIODevice::WriteOnly))
+            throw Errore(0, vuota.errorString());
+        vuota.close();
+        auto originale = db::Connection::apri(letto, impostazioni::chiaveDatabase());
+        originale->esegui(QStringLiteral("ATTACH DATABASE ? AS grezza KEY \"%1\"").arg(chiaveGrezza), {percorso});
+        originale->eseguiScript(QStringLiteral("SELECT sqlcipher_export('grezza'); DETACH DATABASE grezza;"));
+    } catch (const Errore &errore) {
+        std::fprintf(stderr, "cannot make the copy under a raw key: %s\n", qPrintable(errore.descrizione()));
+        return 2;
+    }
+    modMain::ChiudiConnessione();
+    impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PasswordDB"), chiaveGrezza);
+    if (!misure::apriInLettura(percorso))
+        return 2;
+    contesto().caricaDati();
+    contesto().annoRiferimento = QString::number(anno);
     misure::NessunDialogo nessunDialogo;
     ui::impostaDialoghi(&nessunDialogo);
     impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("AllarmeGG"), QStringLiteral("10"));
@@ -91,27 +136,46 @@ int main(int argc, char **argv)
     // window painted; with `finoAllAllarme`, on to the alarm's window painted (the alarm waits in
     // the queue behind the main window's paint). The main window painted, in `principalePronta`.
     QString elencateAllarme;
-    const auto apriProgramma = [&](bool allarme) {
-        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), allarme ? QStringLiteral("1") : QStringLiteral("0"));
-        modMain::ChiudiConnessione();
+    const auto apriProgramma = [&] {
         if (!misure::apriInLettura(percorso))
             std::exit(2);
         contesto().caricaDati();
         contesto().annoRiferimento = QString::number(anno);
     };
-    const auto avvio = [&](bool allarme, bool finoAllAllarme) {
-        apriProgramma(allarme);
-        auto principale = std::make_unique<frmMain>(MenuPrincipale::Voci());
+    // The alarm's list: its grid's viewport, whose first paint ends the alarm's measures.
+    const auto grigliaAllarme = [](const QWidget *dipinto) {
+        const auto *griglia = qobject_cast<const QTableView *>(dipinto->parentWidget());
+        return griglia && griglia->viewport() == dipinto && griglia->objectName() == QLatin1String("Griglia");
+    };
+    // A main window made to appear as the program makes its own, up to the end of the first paint
+    // of its status bar, the last of its parts to paint.
+    const auto mostraPrincipale = [](QMainWindow *principale) {
         principale->resize(1200, 900);
-        principale->show();
-        QApplication::setActiveWindow(principale.get());
-        principale->repaint();
+        QStatusBar *barra = principale->statusBar();
+        if (!misure::finoAlPrimoDisegno(
+                [principale] {
+                    principale->show();
+                    QApplication::setActiveWindow(principale);
+                },
+                [barra](const QWidget *dipinto) { return dipinto == barra; })) {
+            std::fprintf(stderr, "a main window did not paint within 30 s\n");
+            std::exit(2);
+        }
+    };
+    // The alarm's setting, written before a start-up (the settings file written is no part of it).
+    const auto impostaAllarme = [](bool allarme) {
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), allarme ? QStringLiteral("1") : QStringLiteral("0"));
+    };
+    const auto avvio = [&](bool allarme, bool finoAllAllarme) {
+        apriProgramma();
+        auto principale = std::make_unique<frmMain>(MenuPrincipale::Voci());
+        mostraPrincipale(principale.get());
         if (finoAllAllarme) {
-            QApplication::processEvents();
-            for (QMdiSubWindow *figlia : principale->areaFinestre()->subWindowList()) {
-                figlia->repaint();
+            // What the start-up leaves queued; with the alarm on, up to the first paint of its list.
+            if (!allarme || !misure::finoAlPrimoDisegno([] {}, grigliaAllarme))
+                QApplication::processEvents();
+            for (QMdiSubWindow *figlia : principale->areaFinestre()->subWindowList())
                 elencateAllarme = figlia->widget()->findChild<QLabel *>(QStringLiteral("lblTotaleDocumenti"))->text();
-            }
         }
         return principale;
     };
@@ -126,8 +190,20 @@ int main(int argc, char **argv)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     };
+    // Before a start-up: nothing of the last one open, the file closed, the alarm set, untimed.
+    const auto chiudiTutto = [&] {
+        chiudi();
+        modMain::ChiudiConnessione();
+    };
+    const auto primaDellAvvio = [&](bool allarme) {
+        return [&, allarme] {
+            chiudiTutto();
+            impostaAllarme(allarme);
+        };
+    };
     // The start-up's anchor: its statements run bare, and a bare main window made to appear as the
     // start-up makes its own.
+    impostaAllarme(false);
     const QStringList istruzioniAvvio = misure::istruzioniDi([&] { aperta = avvio(false, false); });
     chiudi();
     int istruzioniNude = 0;
@@ -143,10 +219,12 @@ int main(int argc, char **argv)
     };
     const auto finestraNuda = [&] {
         nuda = std::make_unique<QMainWindow>();
-        nuda->resize(1200, 900);
-        nuda->show();
-        QApplication::setActiveWindow(nuda.get());
-        nuda->repaint();
+        mostraPrincipale(nuda.get());
+    };
+    // The program's main window appearing with nothing read: no file open, no data loaded.
+    const auto principaleVuota = [&] {
+        aperta = std::make_unique<frmMain>(MenuPrincipale::Voci());
+        mostraPrincipale(aperta.get());
     };
     // What the alarm lists, as the window fills its filter for the working year.
     const scadenzario::FiltroScadenze filtroAllarme = frmScadenze().Filtro();
@@ -169,23 +247,23 @@ int main(int argc, char **argv)
     };
 
     const std::vector<misure::MisuraPreparata> misure{
-        {chiudi, [&] { aperta = avvio(false, false); }},
-        {chiudi, [&] { aperta = avvio(true, false); }},
-        {chiudi, [&] { aperta = avvio(true, true); }},
-        {chiudi, [&] { aperta = avvio(false, true); }},
+        {primaDellAvvio(false), [&] { aperta = avvio(false, false); }},
+        {primaDellAvvio(true), [&] { aperta = avvio(true, false); }},
+        {primaDellAvvio(true), [&] { aperta = avvio(true, true); }},
+        {primaDellAvvio(false), [&] { aperta = avvio(false, true); }},
         {[&] {
-             chiudi();
-             apriProgramma(false);
+             chiudiTutto();
+             apriProgramma();
          },
          [&] { righeAllarmeNude = queryNuda(filtroAllarme); }},
         {[&] {
-             chiudi();
-             aperta = avvio(false, false);
+             primaDellAvvio(false)();
+             aperta = avvio(false, true); // what the start-up left queued done, as before the alarm
              contesto().annoRiferimento = QStringLiteral("1900");
          },
          [&] {
-             QWidget *vuota = ui::mostra(new frmScadenze, ui::ModoApertura::Figlia, aperta.get());
-             vuota->parentWidget()->repaint();
+             misure::finoAlPrimoDisegno([&] { ui::mostra(new frmScadenze, ui::ModoApertura::Figlia, aperta.get()); },
+                                        grigliaAllarme);
          }},
         {chiudi, [&] {
              contesto().annoRiferimento = annoPieno;
@@ -193,32 +271,34 @@ int main(int argc, char **argv)
          }},
         {chiudi, [&] { righeMostrate = refresh(annoPieno); }},
         {chiudi, [&] { refresh(QStringLiteral("1900")); }},
-        {chiudi, avvioNudo},
-        {chiudi, finestraNuda},
+        {chiudiTutto, avvioNudo},
+        {chiudiTutto, finestraNuda},
+        {primaDellAvvio(false), principaleVuota},
     };
+    const int turni = std::max(argomenti->prove, TurniAvvio);
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> m = misure::miglioriATurno(argomenti->prove, misure);
+    const std::vector<double> m = misure::miglioriATurno(turni, misure);
     chiudi();
 
-    std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, argomenti->prove);
-    const misure::Confronto avvioAncorato{m[0], m[9], m[10]};
-    std::printf("  start-up to the main window painted, against its %d statements bare and a bare main window:\n"
-                "    %s\n",
+    std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, turni);
+    const misure::Confronto avvioAncorato{m[0], m[9], m[11], LimiteAvvio};
+    std::printf("  start-up to the main window painted, against its %d statements bare (the plain library's opening\n"
+                "  included) and the same main window painted with nothing read, the file under a raw key:\n    %s\n",
                 istruzioniNude, avvioAncorato.figure().constData());
-    const double rapportoAvvio = m[1] / m[0];
-    std::printf("  start-up to the main window painted: alarm off %8.2f ms  alarm on %8.2f ms  ratio %5.2f (limit 1.50)\n",
-                m[0], m[1], rapportoAvvio);
-    const double limiteAllarme = 2 * m[4] + m[5];
-    const double allarme = m[2] - m[3]; // over the same start-up with nothing queued
-    std::printf("  the alarm's window after it: %s instalments (bare query %d)  shown %8.2f ms  bare query %8.2f ms"
-                "  empty %8.2f ms  limit %8.2f ms  ratio %5.2f (limit 1.00)\n",
-                elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), righeAllarmeNude, allarme, m[4], m[5],
-                limiteAllarme, allarme / limiteAllarme);
-    const double limite = 2 * m[6] + m[8];
-    std::printf("  schedule, every box ticked: %d rows  bare query %8.2f ms  shown %8.2f ms  empty %8.2f ms"
-                "  limit %8.2f ms  ratio %5.2f (limit 1.00)\n",
-                righeMostrate, m[6], m[7], m[8], limite, m[7] / limite);
-    bool entro = avvioAncorato.entro() && rapportoAvvio <= 1.5 && allarme <= limiteAllarme && m[7] <= limite;
+    const misure::Rapporto principale{m[11], m[10], LimiteFinestraPrincipale};
+    std::printf("  the main window painted with nothing read, against a bare Qt main window painted:\n    %s\n",
+                principale.figure().constData());
+    const misure::Rapporto allarmeAccodato{m[1], m[0], LimiteAllarmeAccodato};
+    std::printf("  start-up to the main window painted with the alarm on, against it off:\n    %s\n",
+                allarmeAccodato.figure().constData());
+    const misure::Confronto allarme{m[2] - m[3], m[4], m[5], LimiteAllarme};
+    std::printf("  the alarm's window after it, %s instalments (bare query %d):\n    %s\n",
+                elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), righeAllarmeNude,
+                allarme.figure().constData());
+    const misure::Confronto scadenze{m[7], m[6], m[8], LimiteScadenze};
+    std::printf("  schedule, every box ticked, %d rows:\n    %s\n", righeMostrate, scadenze.figure().constData());
+    bool entro =
+        avvioAncorato.entro() && principale.entro() && allarmeAccodato.entro() && allarme.entro() && scadenze.entro();
     if (righeMostrate != righeNude || elencateAllarme != QString::number(righeAllarmeNude)) {
         std::fprintf(stderr, "the grids show %d and %s rows, the queries give %d and %d\n", righeMostrate,
                      qPrintable(elencateAllarme), righeNude, righeAllarmeNude);

@@ -23,6 +23,7 @@ namespace {
 const QString Sql = QStringLiteral("SELECT IDArticolo, CodiceMagazzino, CodiceBarreFornitore, CodiceFornitore, "
                                    "DescrizionePrincipale, DescrizioneSecondaria1, DescrizioneSecondaria2 FROM Articoli");
 const QList<int> ColonneTesto{1, 2, 3, 4, 5, 6};
+constexpr double LimiteRapporto = misure::LimiteRegola;
 
 int queryNuda()
 {
@@ -77,12 +78,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righeElenco, righeQuery);
         return 1;
     }
-    const misure::Confronto confronto{migliori[1], migliori[0], migliori[2]};
+    const misure::Confronto confronto{migliori[1], migliori[0], migliori[2], LimiteRapporto};
     std::printf("record pick list over %d articles, best of %d runs\n", righeQuery, prove);
-    std::printf("  bare query          %8.1f ms\n", confronto.nudo);
-    std::printf("  pick list opened    %8.1f ms\n", confronto.mostrato);
-    std::printf("  empty list opened   %8.1f ms\n", confronto.vuoto);
-    std::printf("  (opened - empty) / bare %6.2f (limit 2.00)\n", confronto.rapporto());
+    std::printf("  %s\n", confronto.figure().constData());
     modMain::ChiudiConnessione();
     return misure::esito(confronto.entro(), ingresso);
 }

@@ -1,9 +1,9 @@
 // Times the print of an immediate invoice of 1,500 lines (46 pages): building its report data from
 // the database and drawing every page into a PDF file, against the bare query of its lines plus
 // the same texts on as many pages written by plain QPainter calls into a PDF file (QPdfWriter),
-// the texts read once beforehand so that none of the report layer runs in the anchor. Limit: a
-// ratio a little under twice what it measures on an 8-core machine (0.34-0.49), so that a
-// slowdown of 2x fails.
+// the texts read once beforehand so that none of the report layer runs in the anchor. Limit 0.6
+// (the rule's 0.75): above the quiet runs at every scale (0.37 to 0.40) and below twice them, so
+// that a print twice as slow fails.
 // Also prints the time per page and the report data alone.
 //
 //   bench_stampa_fattura <large.mdb> [runs]      (default 7; the measures take turns, the best counts)
@@ -36,7 +36,10 @@
 namespace {
 
 constexpr int NumeroRighe = 1500;
-constexpr double LimiteRapporto = 0.75;
+// The limit the print was first given; the check's own is tighter (see the header).
+constexpr double LimiteRegolaStampa = 0.75;
+// Quiet runs measured 0.37 to 0.40 at every scale: a little above that, and below twice it.
+constexpr double LimiteRapporto = 0.6;
 
 // Any message means the print did not go as measured: say it and stop.
 modStampe::PreparazioneStampa prepara(qint32 numero)
@@ -122,13 +125,13 @@ int main(int argc, char **argv)
         ancora();
         const auto tempi = misure::miglioriATurno(
             prove, {[&] { stampa(layout, registrata->numero, pdf); }, ancora, [&] { prepara(registrata->numero); }});
-        const double rapporto = tempi[0] / tempi[1];
+        const misure::Rapporto stampaPdf{tempi[0], tempi[1], LimiteRapporto, LimiteRegolaStampa};
         std::printf("immediate invoice of %d lines, %d pages, best of %d runs taking turns\n", NumeroRighe, pagine, prove);
         std::printf("  report data and every page to PDF    %7.1f ms (%.2f ms per page)\n", tempi[0], tempi[0] / pagine);
         std::printf("    of which the report data alone     %7.1f ms\n", tempi[2]);
-        std::printf("  bare query of its lines, and its %d texts\n"
-                    "  drawn by plain QPainter into a PDF   %7.1f ms   ratio %.2f (limit %.2f)\n",
-                    nude.testi(), tempi[1], rapporto, LimiteRapporto);
+        std::printf("  against the bare query of its lines and its %d texts drawn by plain QPainter into a PDF:\n"
+                    "    %s\n",
+                    nude.testi(), stampaPdf.figure().constData());
         if (nude.pagine() != pagine) {
             std::fprintf(stderr, "the anchor drew %d pages, the print %d\n", nude.pagine(), pagine);
             return 2;
@@ -137,7 +140,7 @@ int main(int argc, char **argv)
                     static_cast<long long>(QFile(pdfNudo).size()));
         contesto().chiudi();
         ui::impostaDialoghi(nullptr);
-        return misure::esito(rapporto <= LimiteRapporto, ingresso);
+        return misure::esito(stampaPdf.entro(), ingresso);
     } catch (const Errore &errore) {
         std::fprintf(stderr, "error %d: %s\n", errore.numero(), qPrintable(errore.descrizione()));
         return 2;

@@ -111,20 +111,6 @@ qint64 durataMediana(const Figlio &figlio, int volte)
     return durate[durate.size() / 2];
 }
 
-int uccisioniACaso(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
-                   const std::function<void(qint64)> &controlla)
-{
-    int uccisi = 0;
-    for (int prova = 0; prova < prove; ++prova) {
-        figlio.prepara();
-        const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, durataUs * 11 / 10)(caso);
-        if (eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs) == -1)
-            ++uccisi;
-        controlla(dopoUs);
-    }
-    return uccisi;
-}
-
 Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
                                const std::function<void(qint64, const QByteArray &)> &controlla)
 {

@@ -46,11 +46,6 @@ qint64 durataIntera(const Figlio &figlio);
 // kills are drawn from; -1 when a run did not end with 0.
 qint64 durataMediana(const Figlio &figlio, int volte);
 
-// `prove` runs, each prepared and its child killed at a random moment up to a tenth past `durataUs`
-// (so some kills come after the end); `controlla(dopoUs)` after each. How many were killed.
-int uccisioniACaso(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
-                   const std::function<void(qint64)> &controlla);
-
 // Runs until `prove` kills landed while the child was at work, `prove` x 4 tries at most, each
 // prepared and its child killed at a random moment up to `durataUs`. A try whose child had ended
 // missed, and the next moments are drawn from a span a tenth shorter. After each kill that landed,

@@ -303,15 +303,38 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
     return migliori;
 }
 
+namespace {
+
+// "(limit 1.50, the rule's 2.00, headroom 1.21)", the rule's limit only when tighter.
+QString limiteEMargine(double limite, double regola, double margine)
+{
+    const QString regolaScritta =
+        regola > limite ? QStringLiteral(", the rule's %1").arg(regola, 0, 'f', 2) : QString();
+    return QStringLiteral("(limit %1%2, headroom %3)").arg(limite, 0, 'f', 2).arg(regolaScritta).arg(margine, 0, 'f', 2);
+}
+
+} // namespace
+
 QByteArray Confronto::figure() const
 {
-    return QStringLiteral("shown %1 ms  bare %2 ms  empty %3 ms  (shown - empty) / bare %4 (limit %5, headroom %6)")
+    return QStringLiteral("shown %1 ms  bare %2 ms  empty %3 ms  (shown - empty) / bare %4 %5%6")
         .arg(mostrato, 0, 'f', 2)
         .arg(nudo, 0, 'f', 2)
         .arg(vuoto, 0, 'f', 2)
         .arg(rapporto(), 0, 'f', 2)
-        .arg(limite, 0, 'f', 2)
-        .arg(margine(), 0, 'f', 2)
+        .arg(limiteEMargine(limite, LimiteRegola, margine()))
+        .arg(entro() ? QString() : QStringLiteral("  OVER"))
+        .toUtf8();
+}
+
+QByteArray Rapporto::figure() const
+{
+    return QStringLiteral("%1 ms against %2 ms: ratio %3 %4%5")
+        .arg(misurato, 0, 'f', 2)
+        .arg(nudo, 0, 'f', 2)
+        .arg(rapporto(), 0, 'f', 2)
+        .arg(limiteEMargine(limite, regola, margine()))
+        .arg(entro() ? QString() : QStringLiteral("  OVER"))
         .toUtf8();
 }
 
@@ -328,12 +351,15 @@ void primaDellaConferma(std::function<void()> azione)
 
 namespace {
 
-// Notes the end of a widget's first paint and ends the wait for it, as ConfermaDopoIlDisegno
-// does for the pick lists.
+// Notes the end of the first paint of a widget `attesa` picks and ends the wait for it, as
+// ConfermaDopoIlDisegno does for the pick lists.
 class AttesaDisegno : public QObject
 {
 public:
-    AttesaDisegno(QWidget *vista, QEventLoop &attesa) : m_vista(vista), m_attesa(attesa) {}
+    AttesaDisegno(std::function<bool(const QWidget *)> attesa, QEventLoop &ciclo)
+        : m_attesa(std::move(attesa)), m_ciclo(ciclo)
+    {
+    }
     qint64 fine = -1;
 
 protected:
@@ -342,37 +368,55 @@ protected:
         if (m_dipinge && !m_dipinge->paintingActive() && fine < 0) {
             fine = orologio().nsecsElapsed();
             m_dipinge = nullptr;
-            m_attesa.quit();
+            m_ciclo.quit();
         }
-        if (evento->type() == QEvent::Paint && m_vista && oggetto == m_vista) {
-            m_dipinge = m_vista;
-            m_vista = nullptr;
+        if (evento->type() == QEvent::Paint && fine < 0 && !m_dipinge && oggetto->isWidgetType() &&
+            m_attesa(static_cast<QWidget *>(oggetto))) {
+            m_dipinge = static_cast<QWidget *>(oggetto);
             QTimer::singleShot(0, this, [] {}); // an event to look again at once the paint is over
         }
         return false;
     }
 
 private:
-    QPointer<QWidget> m_vista;
+    std::function<bool(const QWidget *)> m_attesa;
     QPointer<QWidget> m_dipinge;
-    QEventLoop &m_attesa;
+    QEventLoop &m_ciclo;
 };
+
+// `avvia`, then the event loop up to the end of the first paint of a widget `attesa` picks: its
+// time on orologio(), -1 when nothing painted within 30 s.
+qint64 fineDelPrimoDisegno(const std::function<void()> &avvia, const std::function<bool(const QWidget *)> &attesa)
+{
+    QEventLoop ciclo;
+    AttesaDisegno filtro(attesa, ciclo);
+    QCoreApplication::instance()->installEventFilter(&filtro);
+    avvia();
+    if (filtro.fine < 0) {
+        QTimer::singleShot(30000, &ciclo, &QEventLoop::quit);
+        ciclo.exec();
+    }
+    QCoreApplication::instance()->removeEventFilter(&filtro);
+    return filtro.fine;
+}
 
 } // namespace
 
 double finoAlPrimoDisegno(const std::function<QWidget *()> &apri)
 {
     const qint64 inizio = orologio().nsecsElapsed();
-    QWidget *vista = apri();
-    if (!vista)
-        return -1;
-    QEventLoop attesa;
-    AttesaDisegno filtro(vista, attesa);
-    QCoreApplication::instance()->installEventFilter(&filtro);
-    QTimer::singleShot(30000, &attesa, &QEventLoop::quit);
-    attesa.exec();
-    QCoreApplication::instance()->removeEventFilter(&filtro);
-    return filtro.fine < 0 ? -1 : double(filtro.fine - inizio) / 1e6;
+    QPointer<QWidget> vista;
+    const qint64 fine = fineDelPrimoDisegno([&] { vista = apri(); },
+                                            [&](const QWidget *dipinto) { return vista && dipinto == vista; });
+    return !vista || fine < 0 ? -1 : double(fine - inizio) / 1e6;
+}
+
+bool finoAlPrimoDisegno(const std::function<void()> &avvia, const std::function<bool(const QWidget *)> &attesa)
+{
+    const qint64 fine = fineDelPrimoDisegno(avvia, attesa);
+    if (fine >= 0)
+        fineDisegno = fine;
+    return fine >= 0;
 }
 
 void ultimoElencoVuoto()
@@ -402,12 +446,16 @@ EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, cons
         turni.push_back(ultimoElencoVuoto);
     const std::vector<double> migliori = miglioriATurno(prove, turni);
     esito.passi = migliori[0];
-    esito.confronto = {migliori[2], migliori[1], esito.conElenco ? migliori[3] : 0};
+    esito.confronto = {migliori[2], migliori[1], esito.conElenco ? migliori[3] : 0,
+                       esito.conElenco ? LimiteRegola : LimiteRicercaSenzaElenco};
     return esito;
 }
 
 void stampaIntestazioneRicerche()
 {
+    std::printf("a search that shows a list: (shown - empty) / bare, limit %.2f; one that shows none: shown / bare, limit "
+                "%.2f (the rule's %.2f)\n",
+                LimiteRegola, LimiteRicercaSenzaElenco, LimiteRegola);
     std::printf("%-44s %7s %8s %8s %9s %8s %6s %5s %8s\n", "search (best of the runs, ms)", "rows", "step", "bare",
                 "shown", "empty", "ratio", "limit", "headroom");
 }

@@ -83,6 +83,10 @@ int preparaRicerche(int argc, char **argv, const char *uso, int prove = 7);
 // lists stay with them from one search to the next.
 QWidget *finestraChiamante();
 
+// The turns of a list that appears in a fraction of a millisecond, at least: a few runs of it would
+// let the machine's load, not the list, decide the best of each side.
+constexpr int TurniElenchiBrevi = 50;
+
 // The measures take turns `prove` times and the best wall-clock time of each, in milliseconds, is
 // returned in their order, so that load on the machine weighs on them alike. A measure that shows
 // a pick list is timed up to the end of the list's first paint, what the user waits for; the
@@ -100,17 +104,35 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
 // A window or list that appears is held to twice its bare query plus what making the same window
 // or list appear with no rows costs, measured in the same run: so a query of a fraction of a
 // millisecond is not held to what the X server needs to map a window. The ratio printed is
-// (shown - empty) / bare, limit 2 unless a list that measures far below it is held closer.
+// (shown - empty) / bare, limit 2 unless a list that measures far below it is held closer (the
+// rule's 2 then printed beside it).
+constexpr double LimiteRegola = 2;
 struct Confronto {
     double mostrato; // up to the list painted
     double nudo; // the bare query
     double vuoto; // the same list shown with no rows
-    double limite = 2;
+    double limite = LimiteRegola;
     double rapporto() const { return (mostrato - vuoto) / nudo; }
     bool entro() const { return mostrato <= limite * nudo + vuoto; }
     // How many times the ratio fits in its limit.
     double margine() const { return limite / rapporto(); }
-    // The three figures, the ratio, its limit and the headroom, on one line.
+    // The three figures, the ratio, its limit (and the rule's, when tighter) and the headroom, on
+    // one line.
+    QByteArray figure() const;
+};
+
+// A time held to a multiple of its anchor (the same statements bare, the same bytes copied):
+// `misurato` <= `limite` x `nudo`. `regola`, when not 0, is the limit of the rule it stands for,
+// printed beside a tighter one.
+struct Rapporto {
+    double misurato;
+    double nudo;
+    double limite;
+    double regola = 0;
+    double rapporto() const { return misurato / nudo; }
+    bool entro() const { return misurato <= limite * nudo; }
+    double margine() const { return limite / rapporto(); }
+    // "12.30 ms against 8.10 ms: ratio 1.52 (limit 2.00, headroom 1.32)"
     QByteArray figure() const;
 };
 
@@ -129,8 +151,11 @@ void elencoVuoto(int colonne);
 void ultimoElencoVuoto();
 
 // A search of a search benchmark, measured in turns with its bare statement and, when it shows a
-// pick list, with the same list shown empty: held to shown <= 2 x bare + empty, or to twice its
-// bare statement alone when it shows no list (no row, or the one row found at once).
+// pick list, with the same list shown empty: held to shown <= 2 x bare + empty, or, when it shows
+// no list (no row, or the one row found at once), to LimiteRicercaSenzaElenco times its bare
+// statement alone: such a lookup costs about its statement, so that a lookup twice as slow, at about
+// twice its statement, fails.
+constexpr double LimiteRicercaSenzaElenco = 1.5;
 struct EsitoRicerca {
     qint64 righe = 0;   // the rows of its statement
     double passi = 0;   // its statement stepped through, nothing read
@@ -154,5 +179,9 @@ void primaDellaConferma(std::function<void()> azione);
 // for (a list's viewport), then the event loop up to the end of that first paint: the wall-clock
 // time from the start in milliseconds, -1 when it did not paint within 30 s.
 double finoAlPrimoDisegno(const std::function<QWidget *()> &apri);
+// Runs `avvia`, then the event loop up to the end of the first paint of a widget `attesa` picks,
+// one `avvia` makes or one the events it leaves make (a window queued to appear), 30 s at most.
+// A measure taken in turns (miglioriATurno) ends there. Whether such a widget painted.
+bool finoAlPrimoDisegno(const std::function<void()> &avvia, const std::function<bool(const QWidget *)> &attesa);
 
 } // namespace misure

@@ -2,6 +2,7 @@
 
 #include "archive/ModelloAlberoClienti.h"
 #include "platform/ui/ColonneInVista.h"
+#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 
@@ -73,6 +74,8 @@ QTreeView *nuovoAlberoClienti(ModelloAlberoClienti *modello, QWidget *genitore, 
     albero->setModel(modello);
     albero->setHeaderHidden(true);
     albero->setUniformRowHeights(true);
+    // A screenful of thousands of names: each laid out once, not three or four times.
+    albero->setItemDelegate(new ui::DelegatoElenco(albero));
     albero->setEditTriggers(QAbstractItemView::NoEditTriggers);
     albero->setSelectionMode(QAbstractItemView::SingleSelection);
     ui::collega(albero, &QTreeView::clicked, finestra, [nodoScelto](const QModelIndex &nodo) { nodoScelto(nodo); },

@@ -4,6 +4,7 @@
 #include "platform/ui/ConcludiNascondendo.h"
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/RegistroFinestre.h"
+#include "platform/ui/VistaElenco.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -23,7 +24,10 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     setWindowTitle(titolo);
     setModal(true);
 
-    lwSelect = new QTreeView(this);
+    // A list that paints its rows itself: the tree view asks the window system where the pointer is
+    // at every paint, which costs a short list more than its rows.
+    auto *elenco = new ui::VistaElenco(this);
+    lwSelect = elenco;
     lwSelect->setObjectName(QStringLiteral("lwSelect"));
     lwSelect->setModel(m_modello);
     lwSelect->setItemDelegate(new ui::DelegatoElenco(lwSelect)); // paints a screenful of rows quickly
@@ -58,6 +62,8 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     setTabOrder(Command1_0, Command1_1);
 
     connect(lwSelect, &QTreeView::clicked, this, &FinestraSelezione::lwSelect_ItemClick);
+    // Enter on the list is "&Ok", as the dialog's default button.
+    connect(elenco, &ui::VistaElenco::rigaConfermata, this, [this] { Command1_Click(0); });
     connect(lwSelect->header(), &QHeaderView::sectionClicked, this, &FinestraSelezione::lwSelect_ColumnClick);
     connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });

@@ -268,7 +268,15 @@ void frmMain::mnuEsci_Click()
 // that reading the year's instalments does not hold back the window the user is waiting for.
 void frmMain::MDIForm_Activate()
 {
-    if (!m_richiestaAllarme)
+    m_attivata = true;
+    AccodaAllarme();
+}
+
+// The window is activated as soon as it is shown, before the window system has exposed it: the
+// alarm waits for the first paint too, which it would otherwise come before.
+void frmMain::AccodaAllarme()
+{
+    if (!m_richiestaAllarme || !m_attivata || !m_dipinta)
         return;
     m_richiestaAllarme = false;
     QMetaObject::invokeMethod(
@@ -319,8 +327,13 @@ void frmMain::closeEvent(QCloseEvent *evento)
 bool frmMain::event(QEvent *evento)
 {
     const bool risultato = QMainWindow::event(evento);
-    if (evento->type() == QEvent::WindowActivate)
+    if (evento->type() == QEvent::WindowActivate) {
         ui::gestisci(this, QStringLiteral("MDIForm_Activate"), [this] { MDIForm_Activate(); });
+    } else if (evento->type() == QEvent::Paint && !m_dipinta) {
+        // Queued from here, the alarm comes once this paint, its parts' included, is over.
+        m_dipinta = true;
+        AccodaAllarme();
+    }
     return risultato;
 }
 

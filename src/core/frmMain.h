@@ -55,10 +55,14 @@ private:
     bool ControllaSoloPrincipale(const QString &messaggio);
     void MostraScadenze(QWidget *finestra);
     void ControllaScadenze();
+    // Queues the due-date alarm once the window is both activated and painted.
+    void AccodaAllarme();
 
     QList<MenuPrincipale::Voce> m_voci;
     QMdiArea *m_area;
     QLabel *m_pannelli[6] = {};
     QTimer *m_orologio;
     bool m_richiestaAllarme = false;
+    bool m_attivata = false;
+    bool m_dipinta = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ColonneAlContenuto.h"
+#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/LarghezzaTesti.h"
 #include "platform/ui/Twips.h"
@@ -111,6 +112,10 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
     Griglia->setSelectionBehavior(QAbstractItemView::SelectItems);
     Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Griglia->setTabKeyNavigation(false);
+    // A year's schedule shows a screenful of coloured instalments: each text laid out once, on one
+    // line (a text wider than its cell is elided, as the list's other texts).
+    Griglia->setWordWrap(false);
+    Griglia->setItemDelegate(new ui::DelegatoElenco(Griglia));
     Griglia->setItemDelegateForColumn(ElencoScadenze::ColSaldato, new DelegatoSaldato(Griglia));
     Griglia->verticalHeader()->hide();
     Griglia->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

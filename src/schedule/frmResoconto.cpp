@@ -11,9 +11,11 @@
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/money/FormatoImporti.h"
 #include "platform/ui/ColonneAlContenuto.h"
+#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/ModelloElencoSelezione.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
 #include "schedule/SelezioneDocumenti.h"
 
 #include <QCheckBox>
@@ -50,7 +52,7 @@ frmResoconto::frmResoconto(QWidget *genitore) : QWidget(genitore)
     chkNoteCredito = scadenzario::NuovaCasella(QStringLiteral("chkNoteCredito"), QStringLiteral("Includi note di Credito"), true, this);
     chkNoteDebito = scadenzario::NuovaCasella(QStringLiteral("chkNoteDebito"), QStringLiteral("Includi Note di Debito"), true, this);
 
-    lvwDettaglio = new QTreeView(this);
+    lvwDettaglio = new ui::VistaElenco(this); // paints its rows itself: a screenful of a year's invoices
     lvwDettaglio->setObjectName(QStringLiteral("lvwDettaglio"));
     lvwDettaglio->setModel(m_righe);
     lvwDettaglio->setRootIsDecorated(false);
@@ -59,6 +61,7 @@ frmResoconto::frmResoconto(QWidget *genitore) : QWidget(genitore)
     lvwDettaglio->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvwDettaglio->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwDettaglio->header()->setStretchLastSection(false);
+    lvwDettaglio->setItemDelegate(new ui::DelegatoElenco(lvwDettaglio)); // each text laid out once
     m_righe->misuraTestiCon(lvwDettaglio->font());
 
     lblTotaleDocumenti = new QLabel(this);

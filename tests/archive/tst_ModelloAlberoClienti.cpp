@@ -1,10 +1,13 @@
 #include "support/TestRegistry.h"
 
+#include "archive/AlberoClienti.h"
 #include "archive/ModelloAlberoClienti.h"
 #include "archive/data/ChiaveNodo.h"
 
 #include <QFont>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QTreeView>
 
 #include <stdexcept>
 
@@ -56,6 +59,29 @@ private slots:
             throw std::runtime_error("lettura interrotta");
         }));
         QCOMPARE(nomi(m), (QStringList{QStringLiteral("VERDI"), QStringLiteral("ROSSI")}));
+    }
+
+    // The tree as the windows make it looks exactly as the style paints it: the root, a customer
+    // opened on its months (the bold ones with documents), a selected node, a name too long for
+    // the tree's width.
+    void alberoComeLoStile()
+    {
+        ModelloAlberoClienti m;
+        m.impostaClienti({{1, QStringLiteral("BIANCHI SPA")},
+                          {2, QStringLiteral("ROSSI MARIO & FIGLI, COMMERCIO ALL'INGROSSO DI FERRAMENTA E AFFINI")},
+                          {3, QStringLiteral("VERDI")}});
+        std::array<bool, 13> mesi{};
+        mesi[2] = mesi[11] = true;
+        m.aggiungiMesi(m.nodoCliente(1), mesi);
+        QObject finestra;
+        std::unique_ptr<QTreeView> albero(nuovoAlberoClienti(&m, nullptr, &finestra, [](const QModelIndex &) {}, QString()));
+        albero->resize(220, 300);
+        albero->expand(m.radice());
+        albero->expand(m.nodoCliente(1));
+        albero->setCurrentIndex(m.index(2, 0, m.nodoCliente(1)));
+        const QImage programma = albero->viewport()->grab().toImage();
+        albero->setItemDelegate(new QStyledItemDelegate(albero.get()));
+        QCOMPARE(programma, albero->viewport()->grab().toImage());
     }
 };
 

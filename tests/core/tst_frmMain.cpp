@@ -602,7 +602,9 @@ private slots:
         QCOMPARE(ScadenzeProva::create, create);
     }
 
-    // Activation only queues the alarm: the main window is painted before the year is read.
+    // Activation only queues the alarm, and only once the window has painted: the main window is
+    // painted before the year is read, even when it is activated before the window system has
+    // exposed it.
     void allarmeDopoIlPrimoDisegno()
     {
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), QStringLiteral("1"));
@@ -611,6 +613,10 @@ private slots:
         QEvent attivazione(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&principale, &attivazione);
         QCOMPARE(ScadenzeProva::create, 0);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(ScadenzeProva::create, 0); // activated, not yet painted
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principale));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(ScadenzeProva::create, 1);
         QCOMPARE(principale.areaFinestre()->subWindowList().size(), 1);

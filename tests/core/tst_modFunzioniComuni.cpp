@@ -4,6 +4,7 @@
 #include "core/data/Impostazioni.h"
 #include "core/data/modFunzioniComuni.h"
 #include "platform/Errore.h"
+#include "platform/money/FormatoImporti.h"
 
 #include <QLocale>
 #include <QTest>
@@ -56,6 +57,44 @@ private slots:
         QVERIFY(letto.has_value());
         QCOMPARE(letto->arrotondataAlCentesimo(), *letto);
         QCOMPARE(FormattaImporto(QVariant::fromValue(*letto)).toString(), testo);
+    }
+
+    // The display patterns and the sums beyond one amount: decimals, grouping, the least number of
+    // integer digits (none in "#.##"), the sign, whole numbers and totals past 64 bits.
+    void formattaConModello_data()
+    {
+        QTest::addColumn<qint64>("decimillesimi");
+        QTest::addColumn<QString>("modello");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("amount") << qint64(12345000) << "###,###,##0.00" << "1.234,50";
+        QTest::newRow("three digits, no point") << qint64(1230000) << "#,##0.00" << "123,00";
+        QTest::newRow("zero") << qint64(0) << "#,##0.00" << "0,00";
+        QTest::newRow("no least integer digit") << qint64(500) << "#.##" << ",05";
+        QTest::newRow("zero, nothing least") << qint64(0) << "#" << "0";
+        QTest::newRow("least integer digits") << qint64(70000) << "000.0" << "007,0";
+        QTest::newRow("negative, grouped") << qint64(-12345678900000) << "#,##0.00" << "-1.234.567.890,00";
+        QTest::newRow("rounded away from zero") << qint64(-55) << "0.00" << "-0,01";
+        QTest::newRow("more decimals than kept") << qint64(12345) << "0.000000" << "1,234500";
+        QTest::newRow("no grouping") << qint64(12345670000) << "0.00" << "1234567,00";
+    }
+    void formattaConModello()
+    {
+        QFETCH(qint64, decimillesimi);
+        QFETCH(QString, modello);
+        QFETCH(QString, atteso);
+        QCOMPARE(FormattaConModello(Valuta::daDecimillesimi(decimillesimi), modello), atteso);
+    }
+
+    void sommeEInteriOltreUnImporto()
+    {
+        const SommaImporti::Intero massimo = std::numeric_limits<qint64>::max();
+        QCOMPARE(importi::FormattaSomma(SommaImporti::daDecimillesimi(massimo * 1000 + 4999)),
+                 QStringLiteral("922.337.203.685.477.581,20"));
+        QCOMPARE(importi::FormattaSomma(SommaImporti::daDecimillesimi(-massimo * 100)),
+                 QStringLiteral("-92.233.720.368.547.758,07"));
+        QCOMPARE(importi::FormattaIntero(massimo * 10), QStringLiteral("92.233.720.368.547.758.070"));
+        QCOMPARE(importi::FormattaIntero(0), QStringLiteral("0"));
+        QCOMPARE(importi::FormattaIntero(-999), QStringLiteral("-999"));
     }
 
     void vuotoENonNumerico()

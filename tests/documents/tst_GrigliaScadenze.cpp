@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -550,6 +551,29 @@ private slots:
         }
     }
 
+    // The schedule's rows, in the colours of their state, the current cell, a paid one and a text
+    // too wide for its column (elided, on one line) look exactly as the style paints them.
+    void comeLoStile()
+    {
+        Banco banco({}, ElencoScadenze::ColonneScadenzario);
+        QVERIFY(banco.pronto());
+        const QColor colori[] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xC0), QColor(0, 0x80, 0), QColor()};
+        std::vector<ElencoScadenze::RigaCaricata> righe;
+        for (int r = 0; r < 8; ++r)
+            righe.push_back({r == 3, {QString(), QStringLiteral("15/0%1/2024").arg(r + 1), QStringLiteral("1.234,50"), QString(),
+                                      QString(), QString(), QStringLiteral("Rata %1").arg(r + 1), QString::number(r + 1),
+                                      QStringLiteral("01/01/2024"), QStringLiteral("Rossi Mario S.r.l."), QStringLiteral("Ri.Ba.")},
+                             colori[r % 4]});
+        righe[5].celle[6] = QStringLiteral("Una descrizione della rata molto più lunga della sua colonna");
+        banco.griglia.caricaRighe(righe);
+        QTableView *tabella = vista(banco.griglia);
+        tabella->setColumnWidth(6, 80);
+        clic(banco.griglia, 2, 9);
+        const QImage programma = tabella->viewport()->grab().toImage();
+        tabella->setItemDelegate(new QStyledItemDelegate(tabella));
+        QCOMPARE(programma, tabella->viewport()->grab().toImage());
+    }
+
     // The document's instalments: every heading ("Saldato", "Data Pagamento") and every amount shown whole.
     void intestazioniETestiInteri()
     {
@@ -566,6 +590,14 @@ private slots:
         // A width set afterwards is still the least, never narrower than the heading.
         banco.griglia.setColWidth(ElencoScadenze::ColSaldato, 100);
         QCOMPARE(testiTagliati(&banco.griglia), QStringList());
+        // A heading renamed is measured again: wider, then back to its own width.
+        const int saldo = vista(banco.griglia)->columnWidth(ElencoScadenze::ColSaldo);
+        banco.griglia.setTextMatrix(0, ElencoScadenze::ColSaldo, QStringLiteral("Saldo della rata, in euro e centesimi"));
+        QCOMPARE(testiTagliati(&banco.griglia), QStringList());
+        QVERIFY(vista(banco.griglia)->columnWidth(ElencoScadenze::ColSaldo) > saldo);
+        banco.griglia.setTextMatrix(0, ElencoScadenze::ColSaldo, QStringLiteral("Saldo"));
+        banco.griglia.setColWidth(ElencoScadenze::ColSaldo, 1000);
+        QCOMPARE(vista(banco.griglia)->columnWidth(ElencoScadenze::ColSaldo), saldo);
     }
 };
 

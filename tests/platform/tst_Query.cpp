@@ -46,6 +46,33 @@ private slots:
         QVERIFY(!q.next());
     }
 
+    // A date column as stored (ISO, with a time at times) and as a hand-made or older file may hold
+    // it: what is not a date of the calendar reads as no date.
+    void dateDelTesto()
+    {
+        const struct {
+            const char *testo;
+            QDate attesa;
+        } casi[] = {
+            {"2024-02-29", QDate(2024, 2, 29)}, {"2025-12-31 23:59:59", QDate(2025, 12, 31)},
+            {"0001-01-01", QDate(1, 1, 1)},     {"9999-12-31", QDate(9999, 12, 31)},
+            {"2023-02-29", QDate()},            {"2024-13-01", QDate()},
+            {"2024-00-10", QDate()},            {"0000-06-01", QDate()},
+            {"2024-1-05", QDate()},             {"05/01/2024", QDate()},
+            {"", QDate()},                      {"abcd-ef-gh", QDate()},
+            {"2024-01-0", QDate()},             {"2024-01-0x", QDate()},
+        };
+        DatabaseDiProva database;
+        auto c = database.apriSeparata();
+        auto q = c->prepara(QStringLiteral("SELECT ?"));
+        for (const auto &caso : casi) {
+            q.riavvolgi();
+            q.bindTutti({QString::fromLatin1(caso.testo)});
+            QVERIFY(q.next());
+            QVERIFY2(q.data(0) == caso.attesa, caso.testo);
+        }
+    }
+
     void colonnaOSenzaRigaSonoErrori()
     {
         DatabaseDiProva database;

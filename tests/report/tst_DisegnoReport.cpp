@@ -351,6 +351,61 @@ private slots:
         QCOMPARE(colore(documento.immaginePagina(1, Dpi), box.center().x(), box.center().y()), QColor(0xe0, 0xe0, 0xe0));
     }
 
+    // A line across or down the page, of any thickness and at any place between the pixels, is
+    // drawn on a page image as an antialiased pen draws it, square ends included: as much ink, in
+    // the same pixels give or take the rasterizer's own rounding of a hairline's edges.
+    void lineeDiritte_data()
+    {
+        QTest::addColumn<int>("larghezza");
+        QTest::addColumn<int>("altezza");
+        QTest::addColumn<int>("spessore");
+        QTest::newRow("across, hair") << 5000 << 0 << 5;
+        QTest::newRow("across, thick") << 4321 << 0 << 37;
+        QTest::newRow("down, hair") << 0 << 260 << 5;
+        QTest::newRow("down, 15 twips") << 0 << 777 << 15;
+        QTest::newRow("a dot") << 0 << 0 << 40;
+    }
+    void lineeDiritte()
+    {
+        QFETCH(int, larghezza);
+        QFETCH(int, altezza);
+        QFETCH(int, spessore);
+        DocumentoReport documento = documentoDiProva();
+        Controllo &linea = documento.controllo(QStringLiteral("H"), QStringLiteral("Registro"));
+        linea.tipo = TipoControllo::Linea;
+        linea.impostaPosizione(linea.x + 7, linea.y + 11); // between the pixels
+        linea.impostaDimensioni(larghezza, altezza);
+        linea.spessore = spessore;
+        const QImage disegnata = documento.immaginePagina(1, Dpi);
+        const QRectF box = boxInH(documento, QStringLiteral("Registro"));
+        linea.visibile = false;
+        const QImage senza = documento.immaginePagina(1, Dpi);
+        QImage attesa = senza;
+        {
+            QPainter pittore(&attesa);
+            pittore.setRenderHint(QPainter::Antialiasing);
+            QPen penna(Qt::black);
+            penna.setWidthF(spessore * Dpi / 1440.0);
+            pittore.setPen(penna);
+            const double scala = Dpi / 1440.0;
+            pittore.drawLine(QPointF(box.left() * scala, box.top() * scala), QPointF(box.right() * scala, box.bottom() * scala));
+        }
+        int scarto = 0;
+        qint64 inchiostroAtteso = 0, inchiostroDisegnato = 0;
+        for (int y = 0; y < attesa.height(); ++y)
+            for (int x = 0; x < attesa.width(); ++x) {
+                const int carta = qGray(senza.pixel(x, y));
+                const int a = carta - qGray(attesa.pixel(x, y)), d = carta - qGray(disegnata.pixel(x, y));
+                scarto = std::max(scarto, std::abs(a - d));
+                inchiostroAtteso += a;
+                inchiostroDisegnato += d;
+            }
+        QVERIFY2(scarto <= 32, qPrintable(QString::number(scarto)));
+        QVERIFY(inchiostroAtteso > 0);
+        QVERIFY2(std::abs(inchiostroDisegnato - inchiostroAtteso) * 10 <= inchiostroAtteso,
+                 qPrintable(QStringLiteral("%1 against %2").arg(inchiostroDisegnato).arg(inchiostroAtteso)));
+    }
+
     void orizzontale()
     {
         DocumentoReport documento(provareport::layoutDiProva(QStringLiteral("provaOrizzontale")));

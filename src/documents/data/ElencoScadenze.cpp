@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace documenti {
 
 namespace {
@@ -113,8 +115,11 @@ QString ElencoScadenze::testo(int riga, int colonna) const
 void ElencoScadenze::setTextMatrix(int riga, int colonna, const QVariant &valore)
 {
     if (riga == 0) {
-        m_intestazioni.at(std::size_t(colonna)) = valore.toString();
-        emit headerDataChanged(Qt::Horizontal, colonna, colonna);
+        QString &intestazione = m_intestazioni.at(std::size_t(colonna));
+        if (intestazione != valore.toString()) {
+            intestazione = valore.toString();
+            emit headerDataChanged(Qt::Horizontal, colonna, colonna);
+        }
         return;
     }
     if (colonna == ColSaldato)
@@ -187,16 +192,19 @@ int ElencoScadenze::ColWidth(int colonna) const
     return m_larghezze.at(std::size_t(colonna));
 }
 
+// A window lays its columns out again at every refresh: only a change is told to the view.
 void ElencoScadenze::setColWidth(int colonna, int twip)
 {
-    m_larghezze.at(std::size_t(colonna)) = twip;
-    emit larghezzaColonnaCambiata(colonna);
+    if (std::exchange(m_larghezze.at(std::size_t(colonna)), twip) != twip)
+        emit larghezzaColonnaCambiata(colonna);
 }
 
 void ElencoScadenze::setColonnaNascosta(int colonna, bool nascosta)
 {
-    m_nascoste.at(std::size_t(colonna)) = nascosta;
-    emit colonnaNascostaCambiata(colonna);
+    if (m_nascoste.at(std::size_t(colonna)) != nascosta) {
+        m_nascoste.at(std::size_t(colonna)) = nascosta;
+        emit colonnaNascostaCambiata(colonna);
+    }
 }
 
 void ElencoScadenze::caricaRighe(const std::vector<RigaCaricata> &righe)

@@ -208,6 +208,24 @@ QDate Query::data(int indice) const
 {
     if (isNull(indice))
         return {};
+    // The stored form "yyyy-mm-dd" read digit by digit (the lists read thousands of dates); any
+    // other text as Qt reads an ISO date.
+    const QByteArrayView utf8 = testoUtf8(indice);
+    const auto cifre = [&utf8](int da, int quante) {
+        int numero = 0;
+        for (int i = da; i < da + quante; ++i) {
+            const char c = utf8[i];
+            if (c < '0' || c > '9')
+                return -1;
+            numero = numero * 10 + (c - '0');
+        }
+        return numero;
+    };
+    if (utf8.size() >= 10 && utf8[4] == '-' && utf8[7] == '-') {
+        const int anno = cifre(0, 4), mese = cifre(5, 2), giorno = cifre(8, 2);
+        if (anno >= 0 && mese >= 0 && giorno >= 0)
+            return anno > 0 ? QDate(anno, mese, giorno) : QDate();
+    }
     return QDate::fromString(testo(indice).left(10), Qt::ISODate);
 }
 

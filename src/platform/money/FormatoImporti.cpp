@@ -2,6 +2,8 @@
 
 #include "platform/Errore.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -37,17 +39,6 @@ Intero dividiArrotondando(Intero valore, Intero divisore)
     if (2 * (resto < 0 ? -resto : resto) >= divisore)
         return quoziente + (valore < 0 ? -1 : 1);
     return quoziente;
-}
-
-// The decimal digits of a number; those beyond 64 bits one by one.
-QString cifre(Intero assoluto)
-{
-    if (assoluto <= std::numeric_limits<quint64>::max())
-        return QString::number(quint64(assoluto));
-    QString testo;
-    for (; assoluto > 0; assoluto /= 10)
-        testo.prepend(QLatin1Char(char('0' + int(assoluto % 10))));
-    return testo;
 }
 
 // A decimal number written with digits, an optional point for the decimals and a sign, turned into
@@ -87,23 +78,43 @@ qint64 scalaDouble(double numero, int decimali)
     return *scalato;
 }
 
+// The digits of `resto` written from the last one back, ending at `p`: `decimali` of them after a
+// comma, then every integer digit, at least `minimoInteri` (a zero without decimals shows its
+// digit), grouped by threes. Where the text begins.
+template <typename Numero>
+char *cifreAllIndietro(char *p, Numero resto, int decimali, bool raggruppa, int minimoInteri)
+{
+    const bool zero = resto == 0;
+    for (int i = 0; i < decimali; ++i) {
+        *--p = char('0' + int(resto % 10));
+        resto /= 10;
+    }
+    if (decimali > 0)
+        *--p = ',';
+    for (int interi = 0; resto > 0 || interi < minimoInteri || (interi == 0 && zero && decimali == 0); ++interi) {
+        if (raggruppa && interi > 0 && interi % 3 == 0)
+            *--p = '.';
+        *--p = char('0' + int(resto % 10));
+        resto /= 10;
+    }
+    return p;
+}
+
+// Into one buffer, the text made once, in 64 bits whenever the number fits: the lists show
+// thousands of amounts, and building them piece by piece cost more than reading their rows.
 QString formattaScalato(Intero valore, int decimali, bool raggruppa, int minimoInteri)
 {
     const bool negativo = valore < 0;
-    QString tutte = cifre(negativo ? -valore : valore);
-    if (tutte.size() < decimali + minimoInteri)
-        tutte = QString(decimali + minimoInteri - tutte.size(), QLatin1Char('0')) + tutte;
-    QString interi = tutte.left(tutte.size() - decimali);
-    const QString frazione = tutte.right(decimali);
-    if (raggruppa)
-        for (int i = int(interi.size()) - 3; i > 0; i -= 3)
-            interi.insert(i, QLatin1Char('.'));
-    QString risultato = interi;
-    if (decimali > 0)
-        risultato += QLatin1Char(',') + frazione;
-    if (negativo && valore != 0)
-        risultato.prepend(QLatin1Char('-'));
-    return risultato;
+    const Intero assoluto = negativo ? -valore : valore;
+    // 39 digits at most, a point every three of them, the comma, the sign.
+    QVarLengthArray<char, 80> testo(qsizetype(56 + decimali + minimoInteri + minimoInteri / 3));
+    char *const fine = testo.data() + testo.size();
+    char *p = assoluto <= std::numeric_limits<quint64>::max()
+                  ? cifreAllIndietro(fine, quint64(assoluto), decimali, raggruppa, minimoInteri)
+                  : cifreAllIndietro(fine, assoluto, decimali, raggruppa, minimoInteri);
+    if (negativo)
+        *--p = '-';
+    return QString::fromLatin1(p, fine - p);
 }
 
 struct Modello {

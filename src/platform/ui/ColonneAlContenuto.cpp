@@ -1,5 +1,6 @@
 #include "platform/ui/ColonneAlContenuto.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
@@ -63,7 +64,24 @@ std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function
         const auto *tabella = qobject_cast<QTableView *>(vista);
         return vista->sizeHintForIndex(modello->index(riga, c)).width() + (tabella && tabella->showGrid() ? 1 : 0);
     };
-    auto adatta = [colonne, minima = std::move(minima), attuali, contenuto] {
+    // Each heading's hint, measured again only when its caption or the heading's font changed: a
+    // window laying out its columns changes one heading or one width at a time.
+    struct Intestazione {
+        QString testo;
+        QFont carattere;
+        int misura = 0;
+    };
+    auto intestazioni = std::make_shared<std::vector<Intestazione>>();
+    const auto misuraIntestazione = [colonne, modello, intestazioni](int c) {
+        if (int(intestazioni->size()) <= c)
+            intestazioni->resize(std::size_t(c) + 1, {QString(), QFont(), -1});
+        Intestazione &tenuta = intestazioni->at(std::size_t(c));
+        const QString testo = modello->headerData(c, colonne->orientation()).toString();
+        if (tenuta.misura < 0 || tenuta.testo != testo || tenuta.carattere != colonne->font())
+            tenuta = {testo, colonne->font(), colonne->sectionSizeHint(c)};
+        return tenuta.misura;
+    };
+    auto adatta = [colonne, minima = std::move(minima), attuali, contenuto, misuraIntestazione] {
         for (int c = 0; c < colonne->count(); ++c) {
             if (int(attuali->size()) <= c)
                 attuali->push_back(colonne->sectionSize(c));
@@ -71,7 +89,7 @@ std::function<void()> colonneAlContenuto(QAbstractItemView *vista, std::function
                 continue;
             const int propria = minima(c);
             const int minimo = propria > 0 ? propria : attuali->at(std::size_t(c));
-            colonne->resizeSection(c, std::max({minimo, colonne->sectionSizeHint(c), contenuto(c)}));
+            colonne->resizeSection(c, std::max({minimo, misuraIntestazione(c), contenuto(c)}));
         }
     };
     adatta();

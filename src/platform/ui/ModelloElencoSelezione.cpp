@@ -2,6 +2,8 @@
 
 #include "platform/db/Query.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <charconv>
 #include <numeric>
@@ -41,12 +43,27 @@ void ModelloElencoSelezione::completaRiga()
             colonna.testi.aggiungi(QByteArrayView());
 }
 
+QByteArrayView ModelloElencoSelezione::inUtf8(QStringView testo)
+{
+    // Into one buffer kept from text to text: the texts are copied into their columns at once.
+    m_utf8.resize(testo.size() * 3);
+    char *scritto = m_utf8.data();
+    for (const QChar c : testo) {
+        if (c.unicode() >= 0x80) {
+            QStringEncoder codifica(QStringEncoder::Utf8);
+            return QByteArrayView(m_utf8.data(), codifica.appendToBuffer(m_utf8.data(), testo) - m_utf8.data());
+        }
+        *scritto++ = char(c.unicode());
+    }
+    return QByteArrayView(m_utf8.data(), scritto - m_utf8.data());
+}
+
 void ModelloElencoSelezione::aggiungiRiga(QStringView chiave, const QStringList &testi)
 {
-    m_chiavi.aggiungi(chiave);
+    m_chiavi.aggiungi(inUtf8(chiave));
     const std::size_t quanti = std::min(m_colonne.size(), std::size_t(testi.size()));
     for (std::size_t colonna = 0; colonna < quanti; ++colonna)
-        aggiungiTesto(m_colonne[colonna], testi[qsizetype(colonna)].toUtf8());
+        aggiungiTesto(m_colonne[colonna], inUtf8(testi[qsizetype(colonna)]));
     completaRiga();
 }
 

@@ -79,12 +79,15 @@ private:
     void aggiungiTesto(Colonna &colonna, QByteArrayView utf8);
     // Ends the row whose key was just added: the columns it gave no text get "".
     void completaRiga();
+    // The text in UTF-8, valid until the next call.
+    QByteArrayView inUtf8(QStringView testo);
 
     std::vector<Colonna> m_colonne;
     ColonnaTesti m_chiavi;     // by row, in the order rows were added
     std::vector<int> m_ordine; // row of the view -> row in the order added; only the announced rows
     QString m_testoNull;       // the last text asked for NULL, and its bytes
     QByteArray m_testoNullUtf8;
+    QByteArray m_utf8; // inUtf8's buffer
 
     // The measure: the advance of each Latin-1 character (nearly every text is made only of
     // them, and adding up a table is far cheaper than laying the text out).

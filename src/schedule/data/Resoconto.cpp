@@ -15,7 +15,7 @@ namespace {
 
 QString importo(Valuta v)
 {
-    return modFunzioniComuni::FormattaValuta(QVariant::fromValue(v));
+    return importi::FormattaSomma(v);
 }
 
 modStampe::ImpostazioneControllo didascalia(const char *sezione, const char *controllo, const QString &testo)

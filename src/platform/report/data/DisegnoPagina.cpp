@@ -2,6 +2,12 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPaintEngine>
+
+#include <algorithm>
+#include <cmath>
+
+#include <vector>
 
 namespace report {
 namespace {
@@ -9,13 +15,22 @@ namespace {
 class Pittore {
 public:
     explicit Pittore(QPainter &painter)
-        : m_p(painter), m_scalaX(painter.device()->logicalDpiX() / 1440.0), m_scalaY(painter.device()->logicalDpiY() / 1440.0)
+        : m_p(painter), m_scalaX(painter.device()->logicalDpiX() / 1440.0), m_scalaY(painter.device()->logicalDpiY() / 1440.0),
+          // Pixels of an image, drawn as they are: a printer or a scaled painter gets its lines as lines.
+          m_pixel(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+                  painter.transform().type() <= QTransform::TxTranslate && painter.transform().dx() == std::round(painter.transform().dx()) &&
+                  painter.transform().dy() == std::round(painter.transform().dy()))
     {
     }
 
     void operator()(const Sezione &, const Controllo &c, const QString &, const TestoAdattato &scritta, const QRectF &twips)
     {
         const QRectF box(twips.x() * m_scalaX, twips.y() * m_scalaY, twips.width() * m_scalaX, twips.height() * m_scalaY);
+        if (c.tipo == TipoControllo::Linea) {
+            linea(c.spessore, QLineF(box.topLeft(), box.bottomRight()));
+            return;
+        }
+        tracciaLinee();
         switch (c.tipo) {
         case TipoControllo::Etichetta:
         case TipoControllo::Testo:
@@ -34,13 +49,84 @@ public:
             }
             break;
         case TipoControllo::Linea:
-            m_p.setPen(penna(c.spessore));
-            m_p.drawLine(box.topLeft(), box.bottomRight());
             break;
         }
     }
 
+    // The lines gathered and not drawn yet.
+    void tracciaLinee()
+    {
+        if (m_linee.empty())
+            return;
+        const QPen pennaLinee = penna(m_spessoreLinee);
+        if (pennaLinee.widthF() > 0 && m_pixel) {
+            // The lines across and down as rectangles, without the rasterizer; the others after.
+            const bool smussato = m_p.testRenderHint(QPainter::Antialiasing);
+            m_p.setRenderHint(QPainter::Antialiasing, false);
+            const auto oblique = std::remove_if(m_linee.begin(), m_linee.end(),
+                                                [&](const QLineF &l) { return lineaDiritta(l, pennaLinee); });
+            m_linee.erase(oblique, m_linee.end());
+            m_p.setRenderHint(QPainter::Antialiasing, smussato);
+        }
+        if (!m_linee.empty()) {
+            m_p.setPen(pennaLinee);
+            m_p.drawLines(m_linee.data(), int(m_linee.size()));
+        }
+        m_linee.clear();
+    }
+
 private:
+    // A line across or down the page on a plain pixel surface, drawn as the antialiased rasterizer
+    // covers it (the pen's rectangle, square ends included), its whole pixels and its edges' shares
+    // filled as rectangles: a list's page rules a line under every row, and the rasterizer walks
+    // each one's length at many times the cost. False for any other line.
+    bool lineaDiritta(const QLineF &l, const QPen &pennaLinee)
+    {
+        if (l.dx() != 0 && l.dy() != 0)
+            return false;
+        const double meta = pennaLinee.widthF() / 2;
+        const QRectF area = QRectF(l.p1(), l.p2()).normalized().adjusted(-meta, -meta, meta, meta);
+        // The pixels a side covers in part, then whole, then in part again, with their shares.
+        struct Fascia {
+            int da, a;
+            double quota;
+        };
+        const auto fasce = [](double inizio, double fine) {
+            std::vector<Fascia> risultato;
+            const int primo = int(std::floor(inizio)), ultimo = int(std::ceil(fine));
+            if (ultimo - primo == 1) {
+                risultato.push_back({primo, ultimo, fine - inizio});
+                return risultato;
+            }
+            risultato.push_back({primo, primo + 1, primo + 1 - inizio});
+            if (ultimo - primo > 2)
+                risultato.push_back({primo + 1, ultimo - 1, 1.0});
+            risultato.push_back({ultimo - 1, ultimo, fine - (ultimo - 1)});
+            return risultato;
+        };
+        const QColor colore = pennaLinee.color();
+        for (const Fascia &x : fasce(area.left(), area.right()))
+            for (const Fascia &y : fasce(area.top(), area.bottom())) {
+                const int alfa = qRound(x.quota * y.quota * colore.alphaF() * 255);
+                if (alfa <= 0)
+                    continue;
+                QColor tinta = colore;
+                tinta.setAlpha(alfa);
+                m_p.fillRect(QRect(x.da, y.da, x.a - x.da, y.a - y.da), tinta);
+            }
+        return true;
+    }
+
+    // Lines that follow one another with the same thickness are drawn in one call, in their order:
+    // a list's page rules hundreds of short lines, and each call sets the rasterizer up anew.
+    void linea(int spessore, const QLineF &linea)
+    {
+        if (!m_linee.empty() && spessore != m_spessoreLinee)
+            tracciaLinee();
+        m_spessoreLinee = spessore;
+        m_linee.push_back(linea);
+    }
+
     QPen penna(int spessore) const
     {
         QPen p(Qt::black);
@@ -134,10 +220,13 @@ private:
     }
 
     QPainter &m_p;
+    std::vector<QLineF> m_linee;
+    int m_spessoreLinee = 0;
     const Carattere *m_carattere = nullptr;
     double m_punti = 0;
     double m_scalaX;
     double m_scalaY;
+    bool m_pixel;
 };
 
 } // namespace
@@ -149,6 +238,7 @@ void disegnaPagina(QPainter &painter, const ContestoPagina &contesto, const Pagi
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Pittore pittore(painter);
     percorriPagina(contesto, pagina, std::ref(pittore));
+    pittore.tracciaLinee();
     painter.restore();
 }
 
