@@ -67,12 +67,6 @@ public:
 const char *const NomiImporti[] = {"Avere", "Dare"};
 const QString ModelloImportoCella = QStringLiteral("###,###,##0.00");
 
-bool colonnaCasella(int colonna)
-{
-    return colonna == ElencoScadenze::ColAvere || colonna == ElencoScadenze::ColDare ||
-           colonna == ElencoScadenze::ColDataPagamento || colonna == ElencoScadenze::ColDescrizione;
-}
-
 // The key filter of a column: dates, amounts, or none.
 int filtraTasto(int colonna, int codice)
 {
