@@ -11,7 +11,6 @@
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/money/FormatoImporti.h"
 #include "platform/ui/ColonneAlContenuto.h"
-#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/ModelloElencoSelezione.h"
 #include "platform/ui/Twips.h"
@@ -52,16 +51,8 @@ frmResoconto::frmResoconto(QWidget *genitore) : QWidget(genitore)
     chkNoteCredito = scadenzario::NuovaCasella(QStringLiteral("chkNoteCredito"), QStringLiteral("Includi note di Credito"), true, this);
     chkNoteDebito = scadenzario::NuovaCasella(QStringLiteral("chkNoteDebito"), QStringLiteral("Includi Note di Debito"), true, this);
 
-    lvwDettaglio = new ui::VistaElenco(this); // paints its rows itself: a screenful of a year's invoices
-    lvwDettaglio->setObjectName(QStringLiteral("lvwDettaglio"));
-    lvwDettaglio->setModel(m_righe);
-    lvwDettaglio->setRootIsDecorated(false);
-    lvwDettaglio->setUniformRowHeights(true);
-    lvwDettaglio->setAllColumnsShowFocus(true);
-    lvwDettaglio->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwDettaglio->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwDettaglio->header()->setStretchLastSection(false);
-    lvwDettaglio->setItemDelegate(new ui::DelegatoElenco(lvwDettaglio)); // each text laid out once
+    // A flat list that paints its own rows: a screenful of a year's invoices, each text laid out once.
+    lvwDettaglio = ui::nuovaVistaElenco(QStringLiteral("lvwDettaglio"), m_righe, this);
     m_righe->misuraTestiCon(lvwDettaglio->font());
 
     lblTotaleDocumenti = new QLabel(this);
