@@ -98,6 +98,40 @@ private slots:
         colonna.ordina(righe);
         QCOMPARE(righe, attese);
     }
+
+    // Texts alike for sixteen bytes or thirty-two and more, differing or ending right at those
+    // places, the same text many times, capitals and the signs on either side of the letters:
+    // the sort goes sixteen bytes at a time and reads an ASCII text in place, its capitals as small
+    // letters, and must still give the collation's order, equal texts in the order given.
+    void ordineOltreISediciByte()
+    {
+        const QByteArray sedici = "Colla per piastr", trentadue = sedici + "elle C1 25 KG It";
+        QList<QByteArray> testi;
+        for (const QByteArray &base : {sedici, trentadue, trentadue + "alline Mapei 2024"}) {
+            for (const QByteArray &coda : {QByteArray(), QByteArray("a"), QByteArray("A"), QByteArray("@"), QByteArray("["),
+                                           QByteArray("`"), QByteArray("{"), QByteArray("Z"), QByteArray("z"), QByteArray("è"),
+                                           QByteArray("È"), QByteArray(" "), QByteArray("\x7f"), QByteArray("ab"), QByteArray("AB")}) {
+                testi << base + coda << base.toUpper() + coda << base.toLower() + coda << base.chopped(1) + coda;
+                testi << base + coda; // again: equal texts keep their order
+            }
+        }
+        testi << "città" << "CITTA" << "Città del Vaticano e dintorni" << "CITTA DEL VATICANO E DINTORNI" << "cittadella";
+        for (int volte = 0; volte < 40; ++volte)
+            testi << trentadue + "alline" << trentadue.toUpper() + "ALLINE";
+        ColonnaTesti colonna;
+        for (const QByteArray &testo : testi)
+            colonna.aggiungi(QByteArrayView(testo));
+        std::vector<int> righe(std::size_t(testi.size()));
+        std::iota(righe.begin(), righe.end(), 0);
+        std::reverse(righe.begin(), righe.end());
+        std::vector<int> attese = righe;
+        std::stable_sort(attese.begin(), attese.end(), [&](int a, int b) {
+            return db::confrontaTesti(testi[a].constData(), int(testi[a].size()), testi[b].constData(),
+                                      int(testi[b].size())) < 0;
+        });
+        colonna.ordina(righe);
+        QCOMPARE(righe, attese);
+    }
 };
 
 QV_REGISTER_TEST(tst_ColonnaTesti);
