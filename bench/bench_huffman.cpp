@@ -292,6 +292,8 @@ bool report(const char *name, qint64 size, const Result &r, Limiti limiti)
                 codifica.limite, limiti.regola, codifica.margine(), codifica.entro() ? "" : "  OVER");
     std::printf("%-28s decode / copy %.2f (limit %.2f, the rule's %.0f, headroom %.2f)%s\n", "", decodifica.rapporto(),
                 decodifica.limite, limiti.regola, decodifica.margine(), decodifica.entro() ? "" : "  OVER");
+    misure::riportaVerifica(QStringLiteral("%1, encode").arg(QString::fromUtf8(name)), codifica);
+    misure::riportaVerifica(QStringLiteral("%1, decode").arg(QString::fromUtf8(name)), decodifica);
     std::printf("%-28s coded %lld bytes (data %lld), order-0 bound %.0f bytes: %+.2f%% (data %+.2f%%), %.3f bits/byte\n",
                 "", static_cast<long long>(r.coded), static_cast<long long>(r.dataSection), r.bound,
                 (r.coded / r.bound - 1) * 100, (r.dataSection / r.bound - 1) * 100, r.dataSection * 8.0 / size);

@@ -193,6 +193,9 @@ int main(int argc, char **argv)
         std::printf("backup against copy + zstd -1:              %s\n", backup.figure().constData());
         std::printf("restore against zstd -d + integrity check:  %s\n", ripristino.figure().constData());
         std::printf("compaction against VACUUM:                  %s\n", compattazione.figure().constData());
+        misure::riportaVerifica(QStringLiteral("backup"), backup);
+        misure::riportaVerifica(QStringLiteral("restore"), ripristino);
+        misure::riportaVerifica(QStringLiteral("compaction"), compattazione);
         contesto().chiudi();
         const bool entro = backup.entro() && ripristino.entro() && compattazione.entro();
         return misure::esito(entro, ingresso);

@@ -3,8 +3,9 @@
 // - every load of the year in "Tutti", up to the list painted;
 // - the supplier tree filled, up to the tree painted;
 // - the busiest supplier clicked (its whole year, beside its month nodes), up to its loads painted.
-// Limit: each within twice its bare query plus what making the same list appear costs with no rows
-// (a year without loads, a supplier without loads, a tree without suppliers), all three printed.
+// Limit: each within twice its bare query and the bare paint of the texts it shows (DisegnoNudo)
+// plus what making the same list appear costs with no rows (a year without loads, a supplier without
+// loads, a tree without suppliers): shown - empty <= 2 x (bare + paint), all four printed.
 //
 //   bench_movimenti_magazzino <database.mdb> [runs]
 //
@@ -17,6 +18,7 @@
 #include "core/data/ContestoProgramma.h"
 #include "core/data/modMain.h"
 #include "platform/db/Query.h"
+#include "support/DisegnoNudo.h"
 #include "support/Misure.h"
 #include "support/QueryNude.h"
 #include "support/UltimoAnno.h"
@@ -36,8 +38,8 @@
 
 using misure::numero;
 
-// A supplier's year (0.46 to 0.89 at every scale) is held a little above that and below twice its
-// lowest median; the other two keep the rule's.
+// Within the rule's 2 until quiet runs set each (scripts/bench-limiti); a supplier's year keeps the
+// 1.05 it was given against the anchor without the bare paint, which its ratio now stays below.
 constexpr double LimiteTutti = misure::LimiteRegola, LimiteAlbero = misure::LimiteRegola, LimiteFornitore = 1.05;
 
 int main(int argc, char **argv)
@@ -99,6 +101,8 @@ int main(int argc, char **argv)
     };
 
     int righe[3] = {}, nude[3] = {};
+    // The bare paint of what each list shows, read from it right after its measure painted it.
+    misure::DisegnoNudo disegni[3];
     const std::vector<misure::MisuraPreparata> misure{
         {[&] { vista(0); }, [&] { nude[0] = misure::queryNuda(magazzino::queryMovimenti(anno)); }},
         {[&] { vista(0); },
@@ -107,6 +111,7 @@ int main(int argc, char **argv)
              tutti->viewport()->repaint();
              righe[0] = tutti->model()->rowCount();
          }},
+        disegni[0].turno([&]() -> const QAbstractItemView & { return *tutti; }),
         {[&] { vista(0); },
          [&] {
              // The same filling for a year without loads.
@@ -122,6 +127,7 @@ int main(int argc, char **argv)
              albero->viewport()->repaint();
              righe[1] = albero->model()->rowCount(albero->model()->index(0, 0));
          }},
+        disegni[1].turno([&]() -> const QAbstractItemView & { return *albero; }),
         {[&] { vista(1); },
          [&] {
              // A tree of the root alone, painted.
@@ -135,6 +141,7 @@ int main(int argc, char **argv)
              perFornitore->viewport()->repaint();
              righe[2] = perFornitore->model()->rowCount();
          }},
+        disegni[2].turno([&]() -> const QAbstractItemView & { return *perFornitore; }),
         {[&] { pronto(senzaCarichi); },
          [&] {
              clic(daCliccare);
@@ -150,13 +157,15 @@ int main(int argc, char **argv)
     std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, turni);
     bool entro = true;
     for (int i = 0; i < 3; ++i) {
-        const misure::Confronto confronto{t[std::size_t(3 * i + 1)], t[std::size_t(3 * i)], t[std::size_t(3 * i + 2)],
-                                          limiti[i]};
+        const auto tempo = [&](int j) { return t[std::size_t(4 * i + j)]; };
+        const misure::Confronto confronto{tempo(1), tempo(0), tempo(2), tempo(3), limiti[i]};
         if (righe[i] != nude[i]) {
             std::fprintf(stderr, "%s: the list shows %d rows, the query gives %d\n", nomi[i], righe[i], nude[i]);
             entro = false;
         }
-        std::printf("  %s, %d rows: %s\n", nomi[i], righe[i], confronto.figure().constData());
+        std::printf("  %s, %d rows (%d texts in sight): %s\n", nomi[i], righe[i], disegni[i].testi(),
+                    confronto.figure().constData());
+        misure::riportaVerifica(QString::fromUtf8(nomi[i]), confronto);
         entro = entro && confronto.entro();
     }
     finestra.close();
