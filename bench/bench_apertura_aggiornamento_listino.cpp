@@ -12,13 +12,14 @@
 //            paint;
 //   paint    the texts the list showed as its first paint ended (its cells in sight and its
 //            headings) drawn by plain QPainter calls into a pixmap of the list's size (DisegnoNudo).
-// Later openings: in this process, taking turns, the best of `runs` counts; what the list shows is
-// read from it at its first opening here. First opening: each sample runs in a fresh process of
+// Later openings: in this process, taking turns (at least `runs`, more when they take little time:
+// about two seconds of turns), the best counts; what the list shows is read from it at its first
+// opening here. First opening: each sample runs in a fresh process of
 // this benchmark with the database opened as the program opens it, so that each pays what a first
 // time pays (the file's pages read and decrypted, the memory faulted in, Qt's first layout and
 // paint, the fonts' first glyphs; the bare paint draws the texts read here, passed in a file, after
 // the window shown empty, untimed, as the empty side's process has it); the
-// four take turns, `runs` times each (default 7), and their medians count. Both are held to
+// four take turns, `runs` times each (default 11), and their medians count. Both are held to
 // window - empty <= Limite x (query + paint). List 3.
 //
 //   bench_apertura_aggiornamento_listino <database.mdb> [runs]
@@ -143,20 +144,28 @@ int principale(const misure::Argomenti &argomenti)
 {
     if (!prepara(argomenti.percorso))
         return 2;
-    int righeQuery = queryNuda();
+    int righeQuery = 0;
     int righeFinestra = 0;
     misure::DisegnoNudo disegno;
-    finestra(true, &disegno);
-    finestra(false);
-    disegno.disegna();
-    // The windows are timed up to their own paint: the turns are taken here.
+    // The windows are timed up to their own paint: the turns are taken here. The first warms the
+    // caches, reads what the list shows, and sets how many follow: about two seconds of them, at
+    // least the runs asked for.
     double nudo = 1e300, mostrato = 1e300, disegnato = 1e300, vuoto = 1e300;
-    for (int prova = 0; prova < argomenti.prove; ++prova) {
-        nudo = std::min(nudo, misure::miglioriATurno(1, {[&] { righeQuery = queryNuda(); }})[0]);
-        mostrato = std::min(mostrato, finestra(true));
+    int turni = 0;
+    for (int prova = -1; prova < turni; ++prova) {
+        const double q = misure::miglioriATurno(1, {[&] { righeQuery = queryNuda(); }})[0];
+        const double f = finestra(true, &disegno);
         righeFinestra = righeMostrate;
-        disegnato = std::min(disegnato, misure::miglioriATurno(1, {[&] { disegno.disegna(); }})[0]);
-        vuoto = std::min(vuoto, finestra(false));
+        const double d = misure::miglioriATurno(1, {[&] { disegno.disegna(); }})[0];
+        const double v = finestra(false);
+        if (prova < 0) {
+            turni = misure::turniPer(q + f + d + v, argomenti.prove);
+            continue;
+        }
+        nudo = std::min(nudo, q);
+        mostrato = std::min(mostrato, f);
+        disegnato = std::min(disegnato, d);
+        vuoto = std::min(vuoto, v);
     }
     modMain::ChiudiConnessione();
     if (righeQuery != righeFinestra) {
@@ -190,7 +199,7 @@ int principale(const misure::Argomenti &argomenti)
             std::printf(" %7.1f", v);
         std::printf("\n");
     }
-    stampa(qPrintable(QStringLiteral("later openings, best of %1 runs").arg(argomenti.prove)), dopo);
+    stampa(qPrintable(QStringLiteral("later openings, best of %1 turns").arg(turni)), dopo);
     misure::riportaVerifica(QStringLiteral("later openings"), dopo);
     ui::impostaDialoghi(nullptr);
     return misure::esito(prima.entro() && dopo.entro(), argomenti.ingresso);

@@ -210,9 +210,9 @@ int main(int argc, char **argv)
         vuotaDopo(nodoCliente),
     };
     (void)nodoMese;
-    misure::miglioriATurno(1, misure); // warms the caches
-    const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
-    const std::vector<double> migliori = misure::miglioriATurno(turni, misure);
+    int turni = 0;
+    const std::vector<double> migliori =
+        misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
 
     struct Esito {
         const char *nome;

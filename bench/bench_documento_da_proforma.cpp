@@ -130,9 +130,9 @@ int main(int argc, char **argv)
                  contesto().annoRiferimento = QStringLiteral("2025");
              }},
         };
-        misure::miglioriATurno(1, lista);
-        const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
-        const std::vector<double> t = misure::miglioriATurno(turni, lista);
+        int turni = 0;
+        const std::vector<double> t =
+            misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), lista, turni);
 
         const qint64 proforma = aggiungiProformaDiProva(RigheProforma);
         const qint64 ultimaFattura = numero(QStringLiteral("SELECT MAX(IDFattura) FROM Fatture"));

@@ -201,12 +201,11 @@ int main(int argc, char **argv)
                  elenco->viewport()->repaint();
              }},
         };
-        const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
-        misure::miglioriATurno(1, albero); // warms the caches
-        const std::vector<double> t = misure::miglioriATurno(turni, albero);
+        const int minimo = std::max(argomenti->prove, misure::TurniElenchiBrevi);
+        int turniAlbero = 0, turniMese = 0;
+        const std::vector<double> t = misure::miglioriATurnoPerTempo(minimo, albero, turniAlbero);
         preparaMesi();
-        misure::miglioriATurno(1, meseDelCliente);
-        const std::vector<double> m = misure::miglioriATurno(turni, meseDelCliente);
+        const std::vector<double> m = misure::miglioriATurnoPerTempo(minimo, meseDelCliente, turniMese);
 
         // The emission: 200 notes of 20 lines, put back after each run.
         const std::vector<qint64> bolle = aggiungiBolleDiProva(NumeroBolle, RigheBolla);
@@ -226,9 +225,9 @@ int main(int argc, char **argv)
         if (!entro)
             std::fprintf(stderr, "rows shown %d/%d, rows of the queries %d/%d\n", righeClienti, righeMese, nudeClienti,
                          nudeMese);
-        std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs (the lists "
-                    "of %d)\n",
-                    anno, registro, cliente, mese, argomenti->prove, turni);
+        std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs (the tree "
+                    "of %d, the month of %d)\n",
+                    anno, registro, cliente, mese, argomenti->prove, turniAlbero, turniMese);
         const misure::Confronto alberoClienti{t[1], t[0], t[2], t[3], LimiteAlbero};
         const misure::Confronto elencoMese{m[1], m[0], m[2], m[3], LimiteMese};
         std::printf("  customer tree, %d rows (%d texts in sight): %s\n", righeClienti, disegnoAlbero.testi(),

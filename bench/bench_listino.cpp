@@ -16,7 +16,8 @@
 // with the scale and is no anchor: 33 ms at 0.1, 300 ms at 1.0).
 //
 //   bench_listino <database.mdb> [runs]
-//     runs     default 5; the measures take turns and the best wall-clock time of each counts
+//     runs     default 5; the measures take turns and the best wall-clock time of each counts (the
+//              preview's take as many turns as last about two seconds, at least these)
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on
 // settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a).
@@ -122,9 +123,8 @@ int main(int argc, char **argv)
 
     qint64 righe = 0;
     int pagine = 0;
-    misure::DisegnoNudo disegno;
-    double nudo = 1e300, completo = 1e300, mostrata = 1e300, disegnata = 1e300, vuota = 1e300;
-    // One run of each warms the caches.
+    // The PDF and its bare query take turns, one run of each warming the caches.
+    double nudo = 1e300, completo = 1e300;
     for (int prova = -1; prova < prove; ++prova) {
         QElapsedTimer orologio;
         orologio.start();
@@ -135,27 +135,49 @@ int main(int argc, char **argv)
         const double b = millisecondi(orologio);
         pagine = scritto ? listinoPdf().contaPagine() : 0;
         listinoPdf().impostaDati({});
-        const double c = anteprima(disegno);
-        orologio.restart();
-        disegno.disegna();
-        const double e = millisecondi(orologio);
-        const double d = misure::anteprimaVuota(Layout);
-        if (righe <= 0 || pagine <= 0 || c < 0 || d < 0) {
-            std::fprintf(stderr, "the price list did not print (rows %lld, pages %d, preview %.1f, empty %.1f)\n",
-                         static_cast<long long>(righe), pagine, c, d);
+        if (righe <= 0 || pagine <= 0) {
+            std::fprintf(stderr, "the price list did not print (rows %lld, pages %d)\n", static_cast<long long>(righe),
+                         pagine);
             return 2;
         }
         if (prova >= 0) {
             nudo = std::min(nudo, a);
             completo = std::min(completo, b);
-            mostrata = std::min(mostrata, c);
-            disegnata = std::min(disegnata, e);
-            vuota = std::min(vuota, d);
         }
     }
+    // The preview, its bare query, the bare paint of its first page and the preview empty take
+    // turns apart, as many as take about two seconds (at least the runs asked for): at the smaller
+    // scales the preview is a few milliseconds beyond its empty window.
+    misure::DisegnoNudo disegno;
+    double nudoAnteprima = 1e300, mostrata = 1e300, disegnata = 1e300, vuota = 1e300;
+    int turni = 0;
+    for (int prova = -1; prova < turni; ++prova) {
+        QElapsedTimer orologio;
+        orologio.start();
+        scriviTesto(testo);
+        const double a = millisecondi(orologio);
+        const double c = anteprima(disegno);
+        orologio.restart();
+        disegno.disegna();
+        const double e = millisecondi(orologio);
+        const double d = misure::anteprimaVuota(Layout);
+        if (c < 0 || d < 0) {
+            std::fprintf(stderr, "the price list's preview did not paint (preview %.1f, empty %.1f)\n", c, d);
+            return 2;
+        }
+        if (prova < 0) {
+            turni = misure::turniPer(a + c + e + d, prove);
+            continue;
+        }
+        nudoAnteprima = std::min(nudoAnteprima, a);
+        mostrata = std::min(mostrata, c);
+        disegnata = std::min(disegnata, e);
+        vuota = std::min(vuota, d);
+    }
     const misure::Rapporto stampaPdf{completo, nudo, LimiteRapporto, LimiteRegolaPdf};
-    const misure::Confronto primaPagina{mostrata, nudo, disegnata, vuota, LimiteRapportoAnteprima};
-    std::printf("platform %s, best of %d runs\n", qPrintable(QGuiApplication::platformName()), prove);
+    const misure::Confronto primaPagina{mostrata, nudoAnteprima, disegnata, vuota, LimiteRapportoAnteprima};
+    std::printf("platform %s, best of %d runs (the preview of %d turns)\n", qPrintable(QGuiApplication::platformName()),
+                prove, turni);
     std::printf("rows %lld, pages %d, text file %lld bytes, PDF %lld bytes\n", static_cast<long long>(righe), pagine,
                 static_cast<long long>(QFileInfo(testo).size()), static_cast<long long>(QFileInfo(pdf).size()));
     std::printf("PDF, all pages (%.3f ms/page) against the bare query written as text: %s\n", completo / pagine,

@@ -148,9 +148,9 @@ int main(int argc, char **argv)
              perFornitore->viewport()->repaint();
          }},
     };
-    misure::miglioriATurno(1, misure); // warms the caches
-    const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
-    const std::vector<double> t = misure::miglioriATurno(turni, misure);
+    int turni = 0;
+    const std::vector<double> t =
+        misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
 
     const char *nomi[] = {"every load of the year in \"Tutti\"", "supplier tree", "a supplier's year"};
     const double limiti[] = {LimiteTutti, LimiteAlbero, LimiteFornitore};

@@ -147,10 +147,15 @@ int main(int argc, char **argv)
         {{}, [&] { disegnoAnteprimaScadenze.disegna(); }},
         {{}, [&] { anteprime[3].push_back(misure::anteprimaVuota(layoutScadenze)); }},
     };
-    misure::miglioriATurno(1, misure); // warms the caches
+    // One turn warms the caches; then as many as take about two seconds, at least the runs asked
+    // for: at the smaller scales a preview is a few milliseconds beyond its empty window.
+    double giro = 0;
+    for (double ms : misure::miglioriATurno(1, misure))
+        giro += ms;
     for (std::vector<double> &tempi : anteprime)
         tempi.clear();
-    const std::vector<double> m = misure::miglioriATurno(argomenti->prove, misure);
+    const int turni = misure::turniPer(giro, argomenti->prove);
+    const std::vector<double> m = misure::miglioriATurno(turni, misure);
     double migliori[4];
     for (int i = 0; i < 4; ++i) {
         migliori[i] = *std::min_element(anteprime[i].begin(), anteprime[i].end());
@@ -165,7 +170,7 @@ int main(int argc, char **argv)
     const misure::Confronto elenco{m[1], m[0], m[2], m[3], LimiteElenco};
     const misure::Rapporto datiElenco{m[4], m[0], LimiteDatiElenco, misure::LimiteRegola};
     const misure::Rapporto datiScadenze{m[6], m[5], LimiteDatiScadenze, misure::LimiteRegola};
-    std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, argomenti->prove);
+    std::printf("invoice summary and schedule prints, year %lld, best of %d turns\n", anno, turni);
     std::printf("  summary list, %d rows (%d texts in sight): %s\n", righeMostrate, disegnoLista.testi(),
                 elenco.figure().constData());
     misure::riportaVerifica(QStringLiteral("summary list"), elenco);

@@ -11,8 +11,10 @@
 // too. The sample keys come from the middle of the articles that have one, whatever their number.
 //
 //   bench_ricerca_articolo <database.mdb> [runs]
-//     runs     default 7; the measures of a search take turns, and the best wall-clock time of
-//              each is printed, so that other work on the machine weighs on them alike
+//     runs     default 7, the least number of turns; the measures of a search take turns, more
+//              of them for a search that takes little time (about two seconds of turns), and the
+//              best wall-clock time of each is printed, so that other work on the machine weighs
+//              on them alike
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on
 // settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a without a
@@ -44,6 +46,7 @@ struct Ricerca {
     QString descrizione;
     QString chiave;
     int campo;
+    QString verifica = {}; // its check's name, the same at every scale: the description when empty
 };
 
 } // namespace
@@ -68,11 +71,12 @@ int main(int argc, char **argv)
     }
     const std::vector<Ricerca> ricerche = {
         {QStringLiteral("code, empty text (every article)"), QString(), 0},
-        {QStringLiteral("code contains ") + codice.left(4), codice.left(4), 0},
-        {QStringLiteral("code contains ") + codice, codice, 0},
-        {QStringLiteral("bar code ") + barre, barre, 1},
+        {QStringLiteral("code contains ") + codice.left(4), codice.left(4), 0,
+         QStringLiteral("code contains its first 4 characters")},
+        {QStringLiteral("code contains ") + codice, codice, 0, QStringLiteral("code contains a whole code")},
+        {QStringLiteral("bar code ") + barre, barre, 1, QStringLiteral("a whole bar code")},
         {QStringLiteral("bar code, empty text"), QString(), 1},
-        {QStringLiteral("supplier code ") + fornitore, fornitore, 2},
+        {QStringLiteral("supplier code ") + fornitore, fornitore, 2, QStringLiteral("a whole supplier code")},
         {QStringLiteral("supplier code, empty text"), QString(), 2},
         {QStringLiteral("description, empty text (every article)"), QString(), 3},
         {QStringLiteral("description contains vite"), QStringLiteral("vite"), 3},
@@ -102,7 +106,7 @@ int main(int argc, char **argv)
         };
         auto cerca = [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo, misure::finestraChiamante()); };
         const misure::EsitoRicerca esito = misure::misuraRicerca(prove, passi, lettura, cerca);
-        misure::stampaRicerca(ricerca.descrizione, esito);
+        misure::stampaRicerca(ricerca.descrizione, esito, ricerca.verifica);
         if (esito.righe > 1 && risultato < 0) {
             std::printf("  no row chosen!\n");
             entro = false;

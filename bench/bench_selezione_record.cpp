@@ -7,7 +7,8 @@
 //   bench_selezione_record <database.mdb> [runs]
 //
 // The database comes from bench_crea_database_grande (100,000 articles); it is only read. The
-// measures take turns; the best wall-clock time of each of the runs (default 5) is printed. Run
+// measures take turns, at least `runs` (default 5), more when they take little time (about two
+// seconds of turns); the best wall-clock time of each is printed. Run
 // it on an X server (xvfb-run -a without a desktop).
 #include "core/frmSelezioneRecord.h"
 #include "core/data/modMain.h"
@@ -82,15 +83,20 @@ int main(int argc, char **argv)
     misure::primaDellaConferma({});
     misure::elencoVuoto(6);
     disegno.disegna();
-    const std::vector<double> migliori =
-        misure::miglioriATurno(prove, {[&] { righeQuery = queryNuda(); }, [&] { righeElenco = aperturaElenco(); },
-                                       [] { misure::elencoVuoto(6); }, [&] { disegno.disegna(); }});
+    int turni = 0;
+    const std::vector<double> migliori = misure::miglioriATurnoPerTempo(
+        prove,
+        {{{}, [&] { righeQuery = queryNuda(); }},
+         {{}, [&] { righeElenco = aperturaElenco(); }},
+         {{}, [] { misure::elencoVuoto(6); }},
+         {{}, [&] { disegno.disegna(); }}},
+        turni);
     if (righeQuery != righeElenco) {
         std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righeElenco, righeQuery);
         return 1;
     }
     const misure::Confronto confronto{migliori[1], migliori[0], migliori[3], migliori[2], LimiteRapporto};
-    std::printf("record pick list over %d articles, best of %d runs (%d texts in sight)\n", righeQuery, prove,
+    std::printf("record pick list over %d articles, best of %d turns (%d texts in sight)\n", righeQuery, turni,
                 disegno.testi());
     std::printf("  %s\n", confronto.figure().constData());
     misure::riportaVerifica(QStringLiteral("record pick list"), confronto);

@@ -169,7 +169,7 @@ StatoFile::StatoFile(const QString &percorso) : m_percorso(percorso)
     m_firma = {std::int64_t(dimensione), std::int64_t(modifica.time_since_epoch().count())};
 }
 
-std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *nome, const char *file)
+std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *nome, const char *file, int prove)
 {
     if (!displayDisponibile(nome))
         return std::nullopt;
@@ -179,7 +179,7 @@ std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *
         std::fprintf(stderr, "usage: %s %s [runs]\n", nome, file);
         return std::nullopt;
     }
-    return Argomenti{percorso, StatoFile(percorso), argc > 2 ? std::max(1, std::atoi(argv[2])) : 7};
+    return Argomenti{percorso, StatoFile(percorso), argc > 2 ? std::max(1, std::atoi(argv[2])) : prove};
 }
 
 int eseguiScritture(int argc, char **argv, const std::function<std::optional<bool>(const QString &, int)> &misura)
@@ -304,6 +304,23 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
             migliori[i] = std::min(migliori[i], millisecondi(misure[i].misura));
         }
     return migliori;
+}
+
+int turniPer(double giroMs, int minimo)
+{
+    constexpr double DurataMs = 2000;
+    const double perDurata = DurataMs / std::max(giroMs, 0.001);
+    return std::max(minimo, int(std::min<double>(TurniMassimi, perDurata)));
+}
+
+std::vector<double> miglioriATurnoPerTempo(int minimo, const std::vector<MisuraPreparata> &misure, int &turni)
+{
+    const std::vector<double> primo = miglioriATurno(1, misure);
+    double giro = 0;
+    for (double ms : primo)
+        giro += ms;
+    turni = turniPer(giro, minimo);
+    return miglioriATurno(turni, misure);
 }
 
 namespace {
@@ -480,7 +497,10 @@ EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, cons
         turni.push_back(ultimoElencoVuoto);
         turni.push_back([&disegno] { disegno.disegna(); });
     }
-    const std::vector<double> migliori = miglioriATurno(prove, turni);
+    std::vector<MisuraPreparata> preparate;
+    for (const auto &turno : turni)
+        preparate.push_back({{}, turno});
+    const std::vector<double> migliori = miglioriATurnoPerTempo(prove, preparate, esito.turni);
     esito.passi = migliori[0];
     if (esito.conElenco)
         esito.confronto = {migliori[2], migliori[1], migliori[4], migliori[3], LimiteRegola};
@@ -494,19 +514,19 @@ void stampaIntestazioneRicerche()
     std::printf("a search that shows a list: (shown - empty) / (bare + paint), limit %.2f; one that shows none: "
                 "shown / bare, limit %.2f (the rule's %.2f)\n",
                 LimiteRegola, LimiteRicercaSenzaElenco, LimiteRegola);
-    std::printf("%-44s %7s %8s %8s %8s %9s %8s %6s %5s %8s\n", "search (best of the runs, ms)", "rows", "step", "bare",
-                "paint", "shown", "empty", "ratio", "limit", "headroom");
+    std::printf("%-44s %7s %5s %8s %8s %8s %9s %8s %6s %5s %8s\n", "search (best of the turns, ms)", "rows", "turns",
+                "step", "bare", "paint", "shown", "empty", "ratio", "limit", "headroom");
 }
 
-void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito)
+void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito, const QString &verifica)
 {
     const Confronto &c = esito.confronto;
     const QByteArray vuoto = esito.conElenco ? QByteArray::number(c.vuoto, 'f', 2) : QByteArrayLiteral("no list");
     const QByteArray disegno = c.disegno ? QByteArray::number(*c.disegno, 'f', 2) : QByteArrayLiteral("-");
-    std::printf("%-44s %7lld %8.2f %8.2f %8s %9.2f %8s %6.2f %5.2f %8.2f%s\n", qPrintable(descrizione),
-                static_cast<long long>(esito.righe), esito.passi, c.nudo, disegno.constData(), c.mostrato, vuoto.constData(),
-                c.rapporto(), c.limite, c.margine(), c.entro() ? "" : "  OVER");
-    riportaVerifica(descrizione, c.rapporto(), c.limite, LimiteRegola);
+    std::printf("%-44s %7lld %5d %8.2f %8.2f %8s %9.2f %8s %6.2f %5.2f %8.2f%s\n", qPrintable(descrizione),
+                static_cast<long long>(esito.righe), esito.turni, esito.passi, c.nudo, disegno.constData(), c.mostrato,
+                vuoto.constData(), c.rapporto(), c.limite, c.margine(), c.entro() ? "" : "  OVER");
+    riportaVerifica(verifica.isEmpty() ? descrizione : verifica, c.rapporto(), c.limite, LimiteRegola);
 }
 
 void elencoVuoto(int colonne)

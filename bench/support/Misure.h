@@ -50,10 +50,10 @@ struct Argomenti {
 };
 
 // Before QApplication: whether there is a display (displayDisponibile), the benchmark's own
-// settings (impostazioniProprie), then its arguments; nothing, after printing the usage
-// "<nome> <file> [runs]", when the file is not there.
+// settings (impostazioniProprie), then its arguments (the runs `prove` when not given); nothing,
+// after printing the usage "<nome> <file> [runs]", when the file is not there.
 std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *nome,
-                                             const char *file = "<database.mdb>");
+                                             const char *file = "<database.mdb>", int prove = 7);
 
 // A writing benchmark's main, "<program> <large.mdb> [runs]" (default 20 runs): on settings of its
 // own, the input copied into a temporary folder and `misura(copia, prove)` run on the copy, any
@@ -102,6 +102,17 @@ struct MisuraPreparata {
     std::function<void()> misura;
 };
 std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata> &misure);
+
+// The turns for measures that took `giroMs` together in one turn: enough for them to run about two
+// seconds in all, at least `minimo` and at most TurniMassimi. A list that appears in a fraction of
+// a millisecond so takes hundreds, and the best of each side is its own, not what the machine's
+// load let it be: the ratio of such a list is a small difference of two small times, which a few
+// turns leave spread over twice its range. A large one keeps the turns asked for.
+constexpr int TurniMassimi = 400;
+int turniPer(double giroMs, int minimo);
+// The measures once, which warms the caches, then in as many turns as turniPer gives for that
+// first turn: the best time of each, and in `turni` the turns taken.
+std::vector<double> miglioriATurnoPerTempo(int minimo, const std::vector<MisuraPreparata> &misure, int &turni);
 
 // A window, list, tree or preview that appears is held to twice its bare query plus the bare
 // painting of what it shows (DisegnoNudo: the same texts drawn by plain QPainter calls), plus what
@@ -177,16 +188,18 @@ struct EsitoRicerca {
     double passi = 0;   // its statement stepped through, nothing read
     bool conElenco = false;
     Confronto confronto{};
+    int turni = 0; // the turns taken (miglioriATurnoPerTempo)
 };
 // `passi` steps through the statement and gives its rows; `lettura` steps through it reading the
 // columns the list shows, as text (the bare statement); `cerca` runs the search up to its list
-// painted. One run of each warms the caches first.
+// painted. One run of each warms the caches first; then at least `prove` turns, more for a search
+// that takes little time (miglioriATurnoPerTempo).
 EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, const std::function<void()> &lettura,
                            const std::function<void()> &cerca);
-// The heading of the table of searches, and a search's row (with its check line, named after the
-// search).
+// The heading of the table of searches, and a search's row with its check line, named `verifica`
+// (the same at every scale; the description by default).
 void stampaIntestazioneRicerche();
-void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito);
+void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito, const QString &verifica = {});
 
 // Done once a pick list has painted, right before it is confirmed, while it holds its rows
 // (what it costs in memory is looked at then, and what it shows); nothing when empty.
