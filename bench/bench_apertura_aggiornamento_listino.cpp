@@ -3,9 +3,9 @@
 //   query    the list's articles as the window reads them: the join of the articles, their
 //            prices in the list and their VAT rates, in the articles' order, stepped through with
 //            its columns read as the list needs them (ID, two texts, price, rate). The window
-//            sorts them by description itself; the same join ordered by description through the
-//            collation took up to twice the window at the largest scale, so that a window twice
-//            as slow could not be told from the scale;
+//            puts them in description order itself (from the index on the description); the same
+//            join ordered by description through the collation took up to twice the window at
+//            the largest scale, so that a window twice as slow could not be told from the scale;
 //   window   the window made and shown and the list loaded by "Filtra / Cerca", up to the end of
 //            the list's first paint;
 //   empty    the window made and shown with its empty list, up to the end of the list's first

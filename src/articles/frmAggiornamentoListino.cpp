@@ -9,6 +9,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
+#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -50,6 +51,8 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
     lvwListino = new QTreeView(this);
     lvwListino->setObjectName(QStringLiteral("lvwListino"));
     lvwListino->setModel(m_articoli);
+    // Each text laid out once and the tick boxes drawn once per look, not at every paint.
+    lvwListino->setItemDelegate(new ui::DelegatoElenco(lvwListino));
     lvwListino->setRootIsDecorated(false);
     lvwListino->setUniformRowHeights(true);
     lvwListino->setAllColumnsShowFocus(true);
