@@ -13,7 +13,7 @@
 //   paint    the texts the list showed as its first paint ended (its cells in sight and its
 //            headings) drawn by plain QPainter calls into a pixmap of the list's size (DisegnoNudo).
 // Later openings: in this process, taking turns (at least `runs`, more when they take little time:
-// about two seconds of turns), the best counts; what the list shows is read from it at its first
+// a few seconds of turns), the best counts; what the list shows is read from it at its first
 // opening here. First opening: each sample runs in a fresh process of
 // this benchmark with the database opened as the program opens it, so that each pays what a first
 // time pays (the file's pages read and decrypted, the memory faulted in, Qt's first layout and
@@ -148,7 +148,7 @@ int principale(const misure::Argomenti &argomenti)
     int righeFinestra = 0;
     misure::DisegnoNudo disegno;
     // The windows are timed up to their own paint: the turns are taken here. The first warms the
-    // caches, reads what the list shows, and sets how many follow: about two seconds of them, at
+    // caches, reads what the list shows, and sets how many follow: a few seconds of them, at
     // least the runs asked for.
     double nudo = 1e300, mostrato = 1e300, disegnato = 1e300, vuoto = 1e300;
     int turni = 0;

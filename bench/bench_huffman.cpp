@@ -217,7 +217,7 @@ constexpr Limiti LimitiFile{4, 3.6, 2.1}, LimitiCasuali{4, 3.4, 2.4};
 constexpr Limiti LimitiMisti{7, 4.4, 6.0}, LimitiPagine{7, 4.0, 6.0}, LimitiTesto{7, 4.4, 5.6};
 
 // Runs of each measure; the best counts.
-constexpr int Prove = 3;
+constexpr int Prove = 5; // 3 left the pages' decode spread over more than its range allows at 0.3
 
 struct Result
 {

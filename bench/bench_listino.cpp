@@ -17,7 +17,7 @@
 //
 //   bench_listino <database.mdb> [runs]
 //     runs     default 5; the measures take turns and the best wall-clock time of each counts (the
-//              preview's take as many turns as last about two seconds, at least these)
+//              preview's take as many turns as last a few seconds, at least these)
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on
 // settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a).
@@ -146,7 +146,7 @@ int main(int argc, char **argv)
         }
     }
     // The preview, its bare query, the bare paint of its first page and the preview empty take
-    // turns apart, as many as take about two seconds (at least the runs asked for): at the smaller
+    // turns apart, as many as take a few seconds (at least the runs asked for): at the smaller
     // scales the preview is a few milliseconds beyond its empty window.
     misure::DisegnoNudo disegno;
     double nudoAnteprima = 1e300, mostrata = 1e300, disegnata = 1e300, vuota = 1e300;

@@ -5,7 +5,7 @@
 // the anchors write is made durable, as the program's are. Also the process's memory peak across
 // a backup and a restore, which stream the file through the codec, and the parts of a restore.
 //
-//   bench_manutenzione <large.mdb> [runs]      (default 3)
+//   bench_manutenzione <large.mdb> [runs]      (default 5)
 //
 // The input file is copied first and left as it was; every operation works on the copy. zstd
 // must be installed (scripts/bench installs it).
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     misure::impostazioniProprie();
     QCoreApplication app(argc, argv);
     const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
-    const int prove = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int prove = argc > 2 ? std::atoi(argv[2]) : 5; // 3 left the backup and the restore spread over twice their range
 
     // Beside one another on one file system, as in the program's folder.
     QTemporaryDir cartella(QFileInfo(ingresso.percorso()).absolutePath() + QStringLiteral("/bench-manutenzione-XXXXXX"));

@@ -147,7 +147,7 @@ int main(int argc, char **argv)
         {{}, [&] { disegnoAnteprimaScadenze.disegna(); }},
         {{}, [&] { anteprime[3].push_back(misure::anteprimaVuota(layoutScadenze)); }},
     };
-    // One turn warms the caches; then as many as take about two seconds, at least the runs asked
+    // One turn warms the caches; then as many as take a few seconds, at least the runs asked
     // for: at the smaller scales a preview is a few milliseconds beyond its empty window.
     double giro = 0;
     for (double ms : misure::miglioriATurno(1, misure))

@@ -14,7 +14,7 @@
 //
 //   bench_ricerca_clienti <database.mdb> [runs] [filter]
 //     runs     default 7, the least number of turns (more for a search that takes little time:
-//              about two seconds of turns); the best of each measure is printed
+//              a few seconds of turns); the best of each measure is printed
 //     filter   only the searches whose description contains this text
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on

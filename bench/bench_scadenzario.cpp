@@ -23,7 +23,7 @@
 //   query (the same SQL stepped through reading every column) and the bare paint of the texts the
 //   grid shows, plus the refresh of a year without documents (limit: shown - empty <= 2 x (bare
 //   query + bare paint)).
-// The start-ups take the best of 60 turns at least: their figures are small beside a window's
+// The start-ups take the best of 100 turns at least: their figures are small beside a window's
 // mapping.
 //
 //   bench_scadenzario <database.mdb> [runs]
@@ -69,7 +69,7 @@ namespace {
 
 // The start-ups' figures are small differences of large ones (at 0.1 a millisecond between two
 // start-ups of 17): more turns than the default, which left them spread over twice their range.
-constexpr int TurniAvvio = 60;
+constexpr int TurniAvvio = 100;
 // Each a little above its quiet runs at every scale and below twice its lowest median: start-up 0.59
 // to 1.06, the main window against a bare one 1.62 to 1.81, alarm on against off 0.92 to 1.02; the
 // schedule keeps the 1.1 it was given against the anchor without the bare paint, and the alarm's

@@ -308,7 +308,7 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
 
 int turniPer(double giroMs, int minimo)
 {
-    constexpr double DurataMs = 2000;
+    constexpr double DurataMs = 4000;
     const double perDurata = DurataMs / std::max(giroMs, 0.001);
     return std::max(minimo, int(std::min<double>(TurniMassimi, perDurata)));
 }

@@ -103,9 +103,9 @@ struct MisuraPreparata {
 };
 std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata> &misure);
 
-// The turns for measures that took `giroMs` together in one turn: enough for them to run about two
-// seconds in all, at least `minimo` and at most TurniMassimi. A list that appears in a fraction of
-// a millisecond so takes hundreds, and the best of each side is its own, not what the machine's
+// The turns for measures that took `giroMs` together in one turn: enough for them to run about
+// four seconds in all, at least `minimo` and at most TurniMassimi. A list that appears in a
+// fraction of a millisecond so takes hundreds, and the best of each side is its own, not what the machine's
 // load let it be: the ratio of such a list is a small difference of two small times, which a few
 // turns leave spread over twice its range. A large one keeps the turns asked for.
 constexpr int TurniMassimi = 400;
