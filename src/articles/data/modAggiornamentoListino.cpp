@@ -2,6 +2,7 @@
 
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
+#include "platform/TestiPiuLunghi.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transazione.h"
 
@@ -32,9 +33,12 @@ ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca)
     if (ricerca.filtro != FiltroArticoli::Nessuno)
         query.bind(2, ricerca.testo);
     ArticoliListino articoli;
+    TestiPiuLunghi codiciPiuLunghi;
     while (query.next()) {
+        const QByteArrayView codice = query.testoUtf8(1);
+        codiciPiuLunghi.considera(qsizetype(articoli.m_id.size()), codice.size());
         articoli.m_id.push_back(query.intero(0));
-        articoli.m_codici.aggiungi(query.testoUtf8(1));
+        articoli.m_codici.aggiungi(codice);
         const QByteArrayView descrizione = query.testoUtf8(2);
         articoli.m_descrizioni.aggiungi(descrizione);
         articoli.m_senzaDescrizione.push_back(descrizione.data() == nullptr);
@@ -49,6 +53,8 @@ ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca)
     std::vector<int> daOrdinare(conDescrizione, ordine.end());
     articoli.m_descrizioni.ordina(daOrdinare);
     std::copy(daOrdinare.begin(), daOrdinare.end(), conDescrizione);
+    for (const qsizetype letta : codiciPiuLunghi.righe())
+        articoli.m_codiciPiuLunghi.push_back(int(std::find(ordine.begin(), ordine.end(), int(letta)) - ordine.begin()));
     return articoli;
 }
 
