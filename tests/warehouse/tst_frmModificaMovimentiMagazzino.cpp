@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "AmbienteMagazzino.h"
 #include "archive/ModelloAlberoClienti.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -113,6 +115,45 @@ private slots:
         QVERIFY(!controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->isEnabled());
         QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_1"))->text(), QStringLiteral("&Chiudi"));
         QCOMPARE(testoRiga(vista(f, QStringLiteral("lvwDettagli")), 2).section(QLatin1Char('|'), 8), QStringLiteral("S"));
+        f->close();
+    }
+
+    // A description longer than its column's own width: the columns take the whole list, a text cut
+    // only where no room is left; the room the window gains goes to the description, which then shows
+    // whole, every other column keeping its width.
+    void descrizioneAllaStanzaRimasta()
+    {
+        AmbienteMagazzino a;
+        magazzino::CaricoDaRegistrare c;
+        c.numero = QStringLiteral("12");
+        c.dataDocumento = QStringLiteral("05/01/2005");
+        c.dataOperazione = QStringLiteral("10/01/2005");
+        c.idFornitore = 10;
+        c.righe = {testmagazzino::rigaCarico(QStringLiteral("r1"), QStringLiteral("VITE10"), 1,
+                                             QStringLiteral("COLLA PER PIASTRELLE C1 25 KG PRESA RAPIDA GRIGIA"), 10000, 250),
+                   testmagazzino::rigaCarico(QStringLiteral("r2"), QStringLiteral("DADO"), 3, QStringLiteral("Dado"), 4000, 90)};
+        QVERIFY(magazzino::RegistraCarico(c));
+        frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(3, a.principale.finestra);
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTreeView *righe = vista(f, QStringLiteral("lvwDettagli"));
+        const QHeaderView *colonne = righe->header();
+        QCOMPARE(colonne->length(), righe->viewport()->width());
+        const auto larghezze = [colonne] {
+            QList<int> l;
+            for (int col = 0; col < colonne->count(); ++col)
+                l << colonne->sectionSize(col);
+            return l;
+        };
+        const QList<int> prima = larghezze();
+        const int vistaPrima = righe->viewport()->width();
+
+        f->resize(f->size() + QSize(400, 300));
+        QTRY_VERIFY(righe->viewport()->width() > vistaPrima);
+        QList<int> attese = prima;
+        attese[1] += righe->viewport()->width() - vistaPrima;
+        QCOMPARE(larghezze(), attese);
+        QCOMPARE(testiTagliati(f), QStringList());
         f->close();
     }
 
