@@ -1,7 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
-#include "support/TestiTagliati.h"
+#include "support/StanzaAllaDescrizione.h"
 
 #include "AmbienteMagazzino.h"
 #include "archive/ModelloAlberoClienti.h"
@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -136,24 +135,7 @@ private slots:
         frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(3, a.principale.finestra);
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QTreeView *righe = vista(f, QStringLiteral("lvwDettagli"));
-        const QHeaderView *colonne = righe->header();
-        QCOMPARE(colonne->length(), righe->viewport()->width());
-        const auto larghezze = [colonne] {
-            QList<int> l;
-            for (int col = 0; col < colonne->count(); ++col)
-                l << colonne->sectionSize(col);
-            return l;
-        };
-        const QList<int> prima = larghezze();
-        const int vistaPrima = righe->viewport()->width();
-
-        f->resize(f->size() + QSize(400, 300));
-        QTRY_VERIFY(righe->viewport()->width() > vistaPrima);
-        QList<int> attese = prima;
-        attese[1] += righe->viewport()->width() - vistaPrima;
-        QCOMPARE(larghezze(), attese);
-        QCOMPARE(testiTagliati(f), QStringList());
+        QCOMPARE(erroriStanzaAllaDescrizione(f, vista(f, QStringLiteral("lvwDettagli")), 1), QString());
         f->close();
     }
 
