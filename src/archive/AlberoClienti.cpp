@@ -54,8 +54,6 @@ private:
     // Only the few longest names are measured: a tree of thousands is sized as quickly as a short one.
     int larghezzaNomi() const
     {
-        if (m_clienti->rowCount() == 0)
-            return 0;
         const auto larghezza = [this](const QModelIndex &nodo, int livello) {
             return sizeHintForIndex(nodo).width() + indentation() * (livello + (rootIsDecorated() ? 1 : 0));
         };

@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace modAggiornamentoListino;
