@@ -22,7 +22,7 @@ namespace {
 using Accesso = db::BloccoArchivio::Accesso;
 
 // The description of the error a claim ends with; empty when it succeeds.
-QString rifiuto(const QString &percorso)
+QString rifiutoDelBlocco(const QString &percorso)
 {
     try {
         db::BloccoArchivio blocco(percorso);
@@ -32,14 +32,14 @@ QString rifiuto(const QString &percorso)
     return {};
 }
 
-QString giaAperto(const QString &percorso, const QString &chi)
+QString testoGiaAperto(const QString &percorso, const QString &chi)
 {
     return QStringLiteral("3045 - Il database '%1' è già aperto in un'altra copia di Quorvel%2. Chiudere l'altra copia "
                           "prima di aprirlo.")
         .arg(percorso, chi);
 }
 
-int modi(const QString &percorso)
+int modiDelFile(const QString &percorso)
 {
     struct stat stato{};
     return ::stat(QFile::encodeName(percorso).constData(), &stato) == 0 ? int(stato.st_mode & 07777) : -1;
@@ -71,13 +71,13 @@ private slots:
         const db::BloccoArchivio blocco(collegamento);
         QCOMPARE(blocco.accesso(), Accesso::Esclusivo);
         QCOMPARE(blocco.percorsoBlocco(), database.cartella() + QStringLiteral("/.dbqveuro.mdb.blocco"));
-        QCOMPARE(rifiuto(database.percorso()), giaAperto(database.percorso(), questaCopia()));
+        QCOMPARE(rifiutoDelBlocco(database.percorso()), testoGiaAperto(database.percorso(), questaCopia()));
         QVERIFY(blocco.custodisce(database.percorso()));
 
         // A lock file removed meanwhile guards nothing: the holder has to claim the file again.
         QVERIFY(QFile::remove(blocco.percorsoBlocco()));
         QVERIFY(!blocco.custodisce(database.percorso()));
-        QCOMPARE(rifiuto(altrove.filePath(QStringLiteral("nessuno.mdb"))),
+        QCOMPARE(rifiutoDelBlocco(altrove.filePath(QStringLiteral("nessuno.mdb"))),
                  QStringLiteral("3024 - Impossibile trovare il file '%1'.").arg(altrove.filePath(QStringLiteral("nessuno.mdb"))));
     }
 
@@ -99,7 +99,7 @@ private slots:
         DatabaseDiProva file;
         QVERIFY(::chmod(QFile::encodeName(file.percorso()).constData(), mode_t(database)) == 0);
         const db::BloccoArchivio preso(file.percorso());
-        QCOMPARE(modi(preso.percorsoBlocco()), blocco);
+        QCOMPARE(modiDelFile(preso.percorsoBlocco()), blocco);
     }
 
     // A lock file this user cannot write (made by another user) can only be held shared: copies
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(primo->accesso(), Accesso::Condiviso);
         QCOMPARE(secondo->accesso(), Accesso::Condiviso);
         QVERIFY(!primo->consenteScrittura());
-        QCOMPARE(rifiuto(database.percorso()), giaAperto(database.percorso(), QString()));
+        QCOMPARE(rifiutoDelBlocco(database.percorso()), testoGiaAperto(database.percorso(), QString()));
 
         primo.reset();
         secondo.reset();

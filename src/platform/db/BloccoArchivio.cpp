@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -45,7 +46,7 @@ flock tuttoIlFile(short tipo)
 // The lock of the open file, not of the process: a second claim within one process conflicts
 // too, and closing another descriptor of the file cannot drop it. Where the file system lacks
 // it, the process's lock (the one SQLite itself relies on). 0 or the errno of the failure.
-int blocca(int fd, short tipo)
+int bloccaTuttoIlFile(int fd, short tipo)
 {
     flock f = tuttoIlFile(tipo);
     if (::fcntl(fd, F_OFD_SETLK, &f) == 0)
@@ -142,7 +143,7 @@ BloccoArchivio::BloccoArchivio(const QString &percorsoDatabase)
         }
         throw fileBloccoInutilizzabile(m_percorsoBlocco, err);
     }
-    const int err = blocca(m_fd, tipo);
+    const int err = bloccaTuttoIlFile(m_fd, tipo);
     if (err != 0) {
         const DbError errore = err == EAGAIN || err == EACCES ? giaAperto(percorsoDatabase, m_fd)
                                                               : fileBloccoInutilizzabile(m_percorsoBlocco, err);
