@@ -1,6 +1,7 @@
 #pragma once
 // Applies a key filter to a field: every typed character goes through the filter before the
-// field sees it, and a character the filter discards never reaches the field. A box's filter also
+// field sees it, and a character the filter discards never reaches the field. Keys that type no
+// character (Delete, Backspace, Ctrl+A, undo, the arrows) are the field's own, whatever they carry. A box's filter also
 // judges text that arrives whole (pasted, the selection pasted with the middle button; it takes no
 // dropped text):
 // the resulting text must hold only characters the filter keeps, fit the box's length and pass the
