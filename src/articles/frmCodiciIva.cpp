@@ -42,8 +42,8 @@ frmCodiciIva::frmCodiciIva(QWidget *genitore) : QWidget(genitore)
         },
         [] { return ColonnaDescrizione; });
     lvwCodiciIva->setMinimumWidth(ui::twipInPixelX(5900));
-    ui::collega(lvwCodiciIva, &QTreeView::doubleClicked, this, [this] { cmdNuova_Click(1); },
-                QStringLiteral("lvwCodiciIva_DblClick"));
+    // A row double-clicked, or confirmed with Enter, opens as "&Modifica..." does.
+    ui::collegaApertura(lvwCodiciIva, this, [this] { cmdNuova_Click(1); }, QStringLiteral("lvwCodiciIva_DblClick"));
 
     auto pulsante = [this](const QString &testo, const QString &nome) {
         auto *p = new QPushButton(testo, this);

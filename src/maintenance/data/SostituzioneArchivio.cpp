@@ -72,7 +72,7 @@ void sostituisciArchivio(const QString &nuovo, const QString &copiaPrecedente)
 {
     ContestoProgramma &programma = contesto();
     const QString percorso = programma.connessione().percorso();
-    programma.chiudi();
+    programma.chiudiPerSostituire();
     try {
         if (!copiaPrecedente.isEmpty())
             conserva(percorso, copiaPrecedente);

@@ -106,4 +106,9 @@ DbError DbError::daSqlite(sqlite3 *handle, int codice)
     return errore;
 }
 
+DbError fileInesistente(const QString &percorso)
+{
+    return DbError(FileInesistente, QStringLiteral("Impossibile trovare il file '%1'.").arg(percorso));
+}
+
 } // namespace db
