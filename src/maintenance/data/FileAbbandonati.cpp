@@ -1,5 +1,7 @@
 #include "maintenance/data/FileAbbandonati.h"
 
+#include "maintenance/data/FileDiLavoro.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -18,7 +20,8 @@ bool processoVivo(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto)
+void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto,
+                            const QString &protetto)
 {
     const QRegularExpression nome(QRegularExpression::anchoredPattern(QRegularExpression::escape(prefisso) +
                                                                       QStringLiteral("(\\d+)") + resto));
@@ -29,7 +32,7 @@ void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, co
             continue;
         const qint64 pid = corrispondenza.captured(1).toLongLong();
         if (pid == QCoreApplication::applicationPid() || !processoVivo(pid))
-            dir.remove(trovato);
+            rimuoviSeAbbandonato(dir.filePath(trovato), protetto);
     }
 }
 

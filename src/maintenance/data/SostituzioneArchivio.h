@@ -4,12 +4,20 @@
 
 namespace manutenzione {
 
+class FileDiLavoro;
+
+// Whether the database at `percorso` may be replaced, asked before an operation that replaces it
+// does anything: the file can be written (a file made read-only stays as it is, though renaming
+// over it would succeed) and so can its folder, where the replacement is made. Throws Errore.
+void controllaSostituibile(const QString &percorso);
+
 // `nuovo`, already checked and in the same folder as the database in use, replaces it by a
-// rename, so that the database path always holds one whole file, the old or the new; then the
-// program's context is opened again on it. With `copiaPrecedente`, the previous file stays there.
-// Throws Errore: before the rename the database in use is untouched and open again; after it,
-// when the new file does not open, the previous one is put back.
-void sostituisciArchivio(const QString &nuovo, const QString &copiaPrecedente = {});
+// rename, so that the database path always holds one whole file, the old or the new, with the
+// old one's permissions; then the program's context is opened again on it. With
+// `copiaPrecedente`, the previous file stays there. Throws Errore: before the rename the database
+// in use is untouched and open again; after it, when the new file does not open, the previous one
+// is put back.
+void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente = {});
 
 // The name of the dated copy of `percorso` beside it: dbqveuro_20050131_120000.mdb.
 QString copiaDatata(const QString &percorso);

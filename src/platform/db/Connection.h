@@ -44,7 +44,8 @@ public:
     // writes its journal beside the file, cannot be written.
     bool soloLettura() const;
 
-    // Writes an encrypted copy of the whole database to a new file, keyed with `chiave`.
+    // Writes an encrypted copy of the whole database to a new file, or to an empty one the caller
+    // made for it, keyed with `chiave`.
     void esportaCifrato(const QString &destinazione, const QString &chiave);
 
     sqlite3 *handle() const { return m_handle; }
