@@ -109,6 +109,18 @@ void scriviContenuto(const QString &percorso, const QByteArray &dati)
     QCOMPARE(file.write(dati), dati.size());
 }
 
+// A backup of another business's rows, to restore, written in `cartella`.
+QString backupDiAltreRighe(const QString &cartella)
+{
+    const QString altro = QDir(cartella).filePath(QStringLiteral("altro.mdb"));
+    const QString backup = QDir(cartella).filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+    creaDatabase(altro, RigheDelBackup);
+    clsHuffman h;
+    if (!h.EncodeFile(altro, backup))
+        QTest::qFail("the backup to restore cannot be written", __FILE__, __LINE__);
+    return backup;
+}
+
 struct Messaggi
 {
     explicit Messaggi(clsHuffman &h)
@@ -564,14 +576,7 @@ private slots:
         QTemporaryDir cartella, altrove;
         const QString percorso = cartella.filePath(nome);
         creaDatabase(percorso, Fixture);
-        const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-        {
-            // a backup of other rows to restore
-            const QString altro = altrove.filePath(QStringLiteral("altro.mdb"));
-            creaDatabase(altro, RigheDelBackup);
-            clsHuffman h;
-            QVERIFY(h.EncodeFile(altro, backup));
-        }
+        const QString backup = backupDiAltreRighe(altrove.path());
         contesto().apri(percorso);
         const QStringList prima = righe(contesto().connessione());
         const QByteArray impronta = improntaFile(percorso);
@@ -625,13 +630,7 @@ private slots:
         QFETCH(QString, messaggio);
         DatabaseDiProva database(Fixture);
         QTemporaryDir altrove;
-        const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-        {
-            const QString altro = altrove.filePath(QStringLiteral("altro.mdb"));
-            creaDatabase(altro, RigheDelBackup);
-            clsHuffman h;
-            QVERIFY(h.EncodeFile(altro, backup));
-        }
+        const QString backup = backupDiAltreRighe(altrove.path());
         apriATutti(altrove.path());
         impostaPermessi(database, permessi);
         const QByteArray impronta = improntaFile(database.percorso());
