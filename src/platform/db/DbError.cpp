@@ -70,6 +70,8 @@ QString descrizioneItaliana(int esteso, const QString &messaggio)
                         campiDi(messaggio));
     case SQLITE_CONSTRAINT_FOREIGNKEY:
         return QStringLiteral("Operazione non consentita: il record è collegato ad altri dati dell'archivio.");
+    case SQLITE_CONSTRAINT_TRIGGER:
+        return messaggio; // a trigger's refusal is its author's text, not the engine's
     default:
         break;
     }

@@ -4,8 +4,9 @@
 // every other error keeps SQLite's extended result code (a plain SQLITE_ERROR whose text is
 // SQLite's own for another code takes that code). Every description is Italian: the conditions a
 // user can meet (a duplicate, a missing text, related records, a locked, read-only or full file, a
-// file that is not a database or has lost its tables) said as such, anything else as an unexpected
-// error; SQLite's own English text stays in sqlite() and in the log, for diagnosis.
+// file that is not a database or has lost its tables) said as such, a trigger's refusal in its own
+// words, anything else as an unexpected error; SQLite's own English text stays in sqlite() and in
+// the log, for diagnosis.
 #include "platform/Errore.h"
 
 struct sqlite3;
