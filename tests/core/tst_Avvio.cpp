@@ -257,6 +257,8 @@ private slots:
     }
 
     // A file that cannot be written opens, and the user is told so once, before any save fails.
+    // So does one whose lock file cannot be written (made by another user): its claim is only
+    // shared, and a copy that could write would be kept out by nothing else.
     void databaseSoloLetturaDettoAllAvvio_data()
     {
         QTest::addColumn<QString>("caso");
@@ -264,12 +266,14 @@ private slots:
         QTest::newRow("writable") << "writable" << false;
         QTest::newRow("read-only file") << "file" << true;
         QTest::newRow("read-only folder") << "folder" << true;
+        QTest::newRow("read-only lock file") << "lock" << true;
     }
     void databaseSoloLetturaDettoAllAvvio()
     {
         QFETCH(QString, caso);
         QFETCH(bool, avviso);
         const QString percorso = m_programma.filePath(QStringLiteral("dbqveuro.mdb"));
+        const QString blocco = m_programma.filePath(QStringLiteral(".dbqveuro.mdb.blocco"));
         creaDatabase(percorso, CheArchivio);
         QVERIFY(QDir(m_programma.path()).mkdir(QStringLiteral("images")) && QDir(m_programma.path()).mkdir(QStringLiteral("logo")));
         apriATutti(m_programma.path());
@@ -278,7 +282,14 @@ private slots:
         QFile::setPermissions(percorso, caso == QLatin1String("file") ? lettura : lettura | scrittura);
         if (caso == QLatin1String("folder"))
             QFile::setPermissions(m_programma.path(), lettura | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+        if (caso == QLatin1String("lock")) {
+            QFile altrui(blocco);
+            QVERIFY(altrui.open(QIODevice::WriteOnly));
+            altrui.close();
+            QFile::setPermissions(blocco, lettura);
+        }
 
+        impostazioniATutti();
         DialoghiScriptati dialoghi;
         FinestreAvvioFinte finestre;
         {
@@ -288,16 +299,22 @@ private slots:
             QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
         }
         QCOMPARE(finestre.passi, QStringList({"splash", "principale", "mostra"}));
+        // Only a folder that cannot be written has no lock file.
+        QCOMPARE(QFileInfo::exists(blocco), caso != QLatin1String("folder"));
         if (!avviso) {
             QVERIFY(dialoghi.messaggi.isEmpty());
             return;
         }
-        QCOMPARE(dialoghi.messaggi.size(), 1);
-        QCOMPARE(dialoghi.messaggi[0].testo,
-                 QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno salvate.\n") +
-                     QDir::toNativeSeparators(percorso));
+        QString atteso = QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno salvate.\n") +
+                         QDir::toNativeSeparators(percorso);
+        if (caso == QLatin1String("lock"))
+            atteso += QStringLiteral("\nIl file di blocco '%1', che impedisce di aprire il database in due copie di "
+                                     "Quorvel, non può essere scritto.")
+                          .arg(QDir::toNativeSeparators(blocco));
+        QCOMPARE(dialoghi.testi(), QStringList{atteso});
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
+        QVERIFY(modMain::ConnessioneDB().soloLettura());
     }
 
     // A file that ended the start-up is not reopened on its own at the next start: the user is

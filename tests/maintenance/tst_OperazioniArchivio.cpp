@@ -693,14 +693,14 @@ private slots:
         const auto ripristinaTmpdir = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
         qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
         const QString backup = destinazione.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-        QStringList allaCopia;
+        // Opened first, so that the start-up's settings are saved where the user could not.
+        database.apriComeConnessioneProgramma();
+        const QStringList allaCopia = righe(contesto().connessione());
         QString cartellaIstantanea;
         {
             UtenteComune utente;
             if (!utente.attivo())
                 QSKIP("cannot run as an ordinary user, for whom file modes count");
-            database.apriComeConnessioneProgramma();
-            allaCopia = righe(contesto().connessione());
             clsHuffman h;
             Messaggi messaggi(h);
             QVERIFY(manutenzione::backupArchivio(h, backup, [&] {

@@ -28,7 +28,7 @@ void compattaArchivio()
 {
     db::Connection &connessione = contesto().connessione();
     const QString percorso = connessione.percorso();
-    controllaSostituibile(percorso);
+    controllaSostituibile();
     rimuoviLavoriInterrotti(percorso);
     FileDiLavoro lavoro(fileLavoroCompattazione(percorso), percorso);
 

@@ -21,7 +21,7 @@ QString fileLavoroRipristino(const QString &percorsoDatabase)
 void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
 {
     const QString percorso = contesto().connessione().percorso();
-    controllaSostituibile(percorso);
+    controllaSostituibile();
     rimuoviLavoriInterrotti(percorso);
     // Whatever happens, the work file does not stay behind.
     FileDiLavoro lavoro(fileLavoroRipristino(percorso), percorso);

@@ -78,19 +78,22 @@ QString copiaDatata(const QString &percorso)
     return file.absoluteDir().filePath(nome + suffisso);
 }
 
-void controllaSostituibile(const QString &percorso)
+void controllaSostituibile()
 {
-    const QFileInfo file(percorso);
-    if (!file.isWritable()) {
-        qCWarning(registroSostituzione, "%s cannot be written: it is not replaced", qUtf8Printable(percorso));
-        throw db::DbError::diCodice(SQLITE_READONLY);
-    }
+    const ContestoProgramma &programma = contesto();
+    programma.controllaFileAlSuoPercorso();
+    const db::Connection &connessione = programma.connessione();
+    const QFileInfo file(connessione.percorso());
     const QFileInfo cartella(file.absolutePath());
     if (!cartella.isWritable() || !cartella.isExecutable())
         throw Errore(HuffmanError::PermissionDenied,
                      QStringLiteral("Impossibile scrivere nella cartella del database (%1): il database non può essere "
                                     "sostituito.")
                          .arg(QDir::toNativeSeparators(cartella.absoluteFilePath())));
+    if (!file.isWritable() || connessione.soloLettura()) {
+        qCWarning(registroSostituzione, "%s may only be read: it is not replaced", qUtf8Printable(file.filePath()));
+        throw db::DbError::diCodice(SQLITE_READONLY);
+    }
 }
 
 void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
@@ -98,7 +101,7 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     ContestoProgramma &programma = contesto();
     const QString percorso = programma.connessione().percorso();
     nuovo.permessiDi(percorso);
-    programma.chiudi();
+    programma.chiudiPerSostituire();
     try {
         if (!copiaPrecedente.isEmpty())
             conserva(percorso, copiaPrecedente);

@@ -6,10 +6,11 @@ namespace manutenzione {
 
 class FileDiLavoro;
 
-// Whether the database at `percorso` may be replaced, asked before an operation that replaces it
-// does anything: the file can be written (a file made read-only stays as it is, though renaming
-// over it would succeed) and so can its folder, where the replacement is made. Throws Errore.
-void controllaSostituibile(const QString &percorso);
+// Whether the database the program has open may be replaced, asked before an operation that
+// replaces it does anything: its path still names it, its folder, where the replacement is made,
+// can be written, and so can the file, as the program uses it (a file made read-only stays as it
+// is, though renaming over it would succeed). Throws Errore.
+void controllaSostituibile();
 
 // `nuovo`, already checked and in the same folder as the database in use, replaces it by a
 // rename, so that the database path always holds one whole file, the old or the new, with the

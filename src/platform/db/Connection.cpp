@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -21,22 +22,23 @@ Connection::~Connection()
     sqlite3_close_v2(m_handle);
 }
 
-std::unique_ptr<Connection> Connection::apri(const QString &percorso, const QString &chiave)
+std::unique_ptr<Connection> Connection::apri(const QString &percorso, const QString &chiave, Accesso accesso)
 {
     const QFileInfo file(percorso);
     if (!file.exists() || !file.isFile())
-        throw DbError(FileInesistente, QStringLiteral("Impossibile trovare il file '%1'.").arg(percorso));
+        throw fileInesistente(percorso);
     // The page size is not written anywhere readable before the key has opened the first page:
     // try the new size, then the old one. A file that is not made of whole new pages has old ones.
+    const int modo = accesso == Accesso::SoloLettura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (file.size() % DimensionePagina == 0) {
         try {
-            return collega(percorso, chiave, SQLITE_OPEN_READWRITE, DimensionePagina);
+            return collega(percorso, chiave, modo, DimensionePagina);
         } catch (const DbError &errore) {
             if (errore.numero() != SQLITE_NOTADB)
                 throw;
         }
     }
-    return collega(percorso, chiave, SQLITE_OPEN_READWRITE, DimensionePaginaPrecedente);
+    return collega(percorso, chiave, modo, DimensionePaginaPrecedente);
 }
 
 std::unique_ptr<Connection> Connection::creaNuovo(const QString &percorso, const QString &chiave, int dimensionePagina)
@@ -65,6 +67,11 @@ std::unique_ptr<Connection> Connection::collega(const QString &percorso, const Q
     // Reading the schema proves the key: with a wrong key, a wrong page size or a foreign file this fails.
     connessione->prepara(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
     connessione->eseguiScript(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA cache_size = -%1;").arg(CachePagineKiB));
+    struct stat stato{};
+    if (::stat(nome.constData(), &stato) == 0) {
+        connessione->m_dispositivo = stato.st_dev;
+        connessione->m_inode = stato.st_ino;
+    }
     return connessione;
 }
 
@@ -111,6 +118,13 @@ bool Connection::soloLettura() const
         return true;
     const QFileInfo cartella(QFileInfo(m_percorso).absolutePath());
     return !cartella.isWritable() || !cartella.isExecutable();
+}
+
+bool Connection::fileAlSuoPercorso() const
+{
+    struct stat stato{};
+    const QByteArray nome = QFileInfo(m_percorso).absoluteFilePath().toUtf8();
+    return ::stat(nome.constData(), &stato) == 0 && stato.st_dev == m_dispositivo && stato.st_ino == m_inode;
 }
 
 void Connection::esportaCifrato(const QString &destinazione, const QString &chiave)

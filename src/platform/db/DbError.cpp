@@ -149,4 +149,9 @@ DbError DbError::diCodice(int codice, const QString &messaggio)
     return DbError(numero, descrizioneItaliana(codice, messaggio));
 }
 
+DbError fileInesistente(const QString &percorso)
+{
+    return DbError(FileInesistente, QStringLiteral("Impossibile trovare il file '%1'.").arg(percorso));
+}
+
 } // namespace db

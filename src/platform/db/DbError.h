@@ -19,6 +19,7 @@ enum NumeroErrore : int {
     RecordCorrelati = 3200,   // refused by a foreign key
     NessunRecord = 3021,      // read past the last row / no current row
     FileInesistente = 3024,   // no database file at the path
+    FileGiaAperto = 3045,     // the file is open in another copy of the program
 };
 
 class DbError : public Errore
@@ -38,5 +39,8 @@ public:
 private:
     QString m_sqlite;
 };
+
+// The error of a path where no database file is.
+DbError fileInesistente(const QString &percorso);
 
 } // namespace db
