@@ -8,6 +8,7 @@
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/AggiornamentiSchema.h"
+#include "platform/db/BloccoArchivio.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transazione.h"
 #include "support/DatabaseDiProva.h"
@@ -622,6 +623,10 @@ private slots:
         QTest::newRow("restore, read-only folder") << "ripristino" << Permessi::CartellaSoloLettura << cartella;
         QTest::newRow("compaction, read-only file") << "compattazione" << Permessi::FileSoloLettura << file;
         QTest::newRow("compaction, read-only folder") << "compattazione" << Permessi::CartellaSoloLettura << cartella;
+        // The file may be written, but the lock file that keeps a second copy out may not: the
+        // database is open for reading only, and others may be reading it.
+        QTest::newRow("restore, read-only lock file") << "ripristino" << Permessi::Scrivibili << file;
+        QTest::newRow("compaction, read-only lock file") << "compattazione" << Permessi::Scrivibili << file;
     }
     void databaseNonScrivibile()
     {
@@ -633,12 +638,15 @@ private slots:
         const QString backup = backupDiAltreRighe(altrove.path());
         apriATutti(altrove.path());
         impostaPermessi(database, permessi);
+        if (permessi == Permessi::Scrivibili)
+            scriviContenuto(db::BloccoArchivio::percorsoBloccoDi(database.percorso()), {}); // root's, 0644
         const QByteArray impronta = improntaFile(database.percorso());
         const auto permessiFile = QFile::permissions(database.percorso());
         UtenteComune utente;
         if (!utente.attivo())
             QSKIP("cannot run as an ordinary user, for whom file modes count");
         database.apriComeConnessioneProgramma();
+        QVERIFY(contesto().connessione().soloLettura());
         const QStringList prima = righe(contesto().connessione());
 
         QString detto;
