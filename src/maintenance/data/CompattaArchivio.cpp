@@ -37,7 +37,8 @@ void compattaArchivio()
         connessione.esportaCifrato(lavoro.percorso(), impostazioni::chiaveDatabase());
     } catch (const db::DbError &errore) {
         // A full disk or a folder that cannot be written told as the backup tells it.
-        const HuffmanError motivo = comeErroreCodec(errore, QStringLiteral("compattaArchivio"), QFileInfo(percorso).absolutePath());
+        const HuffmanError motivo =
+            comeErroreCodec(errore, QStringLiteral("compattaArchivio"), QFileInfo(percorso).absolutePath());
         throw Errore(motivo.number(), motivo.description());
     }
     verificaArchivio(lavoro.percorso());

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -34,6 +35,13 @@ void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, co
         if (pid == QCoreApplication::applicationPid() || !processoVivo(pid))
             rimuoviSeAbbandonato(dir.filePath(trovato), protetto);
     }
+}
+
+void rimuoviTemporaneiAbbandonati(const QString &file, const QString &protetto)
+{
+    const QFileInfo info(file);
+    rimuoviFileAbbandonati(info.absolutePath(), info.fileName() + QStringLiteral(".tmp-"), QStringLiteral("-\\d+"),
+                           protetto);
 }
 
 } // namespace manutenzione

@@ -14,4 +14,7 @@ bool processoVivo(qint64 pid);
 void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto,
                             const QString &protetto = {});
 
+// The temporary files "<file>.tmp-<pid>-<n>" a file is written through, beside it, removed so.
+void rimuoviTemporaneiAbbandonati(const QString &file, const QString &protetto = {});
+
 } // namespace manutenzione

@@ -130,8 +130,8 @@ FileDiLavoro::FileDiLavoro(const QString &percorso, const QString &database) : m
         const int err = errno;
         if (err != EEXIST) {
             const HuffmanError motivo = HuffmanError::fromErrno(err, {}, false);
-            throw Errore(motivo.number(),
-                         QStringLiteral("Impossibile creare il file di lavoro '%1': %2.").arg(nativo, motivo.description()));
+            throw Errore(motivo.number(), QStringLiteral("Impossibile creare il file di lavoro '%1': %2.")
+                                              .arg(nativo, motivo.description()));
         }
         if (tentativo >= 2 || !rimuoviSeAbbandonato(percorso, database))
             throw Errore(ErroreFileDiLavoro,

@@ -57,7 +57,8 @@ HuffmanError HuffmanError::diskFull(const QString &source, const QString &folder
     if (folder.isEmpty())
         return ordinary(DiskFull, source);
     return {DiskFull, source,
-            QStringLiteral("Disco pieno: non c'è spazio sufficiente nella cartella '%1'.").arg(QDir::toNativeSeparators(folder))};
+            QStringLiteral("Disco pieno: non c'è spazio sufficiente nella cartella '%1'.")
+                .arg(QDir::toNativeSeparators(folder))};
 }
 
 HuffmanError HuffmanError::fromErrno(int err, const QString &source, bool reading, const QString &folder)

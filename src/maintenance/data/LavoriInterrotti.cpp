@@ -6,6 +6,7 @@
 #include "maintenance/data/FileDiLavoro.h"
 #include "maintenance/data/RipristinoArchivio.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace manutenzione {
@@ -19,9 +20,8 @@ void rimuoviLavoriInterrotti(const QString &percorsoDatabase)
     rimuoviFileAbbandonati(cartella, prefissoIstantanea(), QStringLiteral("\\.mdb"), percorsoDatabase);
     // The temporary files the codec writes a file through: the restore's work file written so by
     // earlier versions, and a backup's when the user keeps backups beside the database.
-    const QString temporaneo = QStringLiteral(".tmp-");
-    rimuoviFileAbbandonati(cartella, QFileInfo(ripristino).fileName() + temporaneo, QStringLiteral("-\\d+"), percorsoDatabase);
-    rimuoviFileAbbandonati(cartella, nomeFileBackup() + temporaneo, QStringLiteral("-\\d+"), percorsoDatabase);
+    rimuoviTemporaneiAbbandonati(ripristino, percorsoDatabase);
+    rimuoviTemporaneiAbbandonati(QDir(cartella).filePath(nomeFileBackup()), percorsoDatabase);
 }
 
 } // namespace manutenzione

@@ -31,7 +31,8 @@ constexpr int ErroreFile = HuffmanError::PathFileAccessError;
 Errore erroreDiSistema(const QString &cosa, int err)
 {
     qCWarning(registroSostituzione, "%s: %s", qUtf8Printable(cosa), std::strerror(err));
-    return Errore(ErroreFile, QStringLiteral("%1: %2.").arg(cosa, HuffmanError::fromErrno(err, {}, false).description()));
+    const QString motivo = HuffmanError::fromErrno(err, {}, false).description();
+    return Errore(ErroreFile, QStringLiteral("%1: %2.").arg(cosa, motivo));
 }
 
 // Makes a rename in the folder durable.

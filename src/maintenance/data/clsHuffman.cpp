@@ -483,9 +483,7 @@ public:
             keepMode = true;
         }
         // "nome.tmp-<pid>-<n>" files that a killed process left.
-        const QFileInfo file(QFile::decodeName(m_nome));
-        manutenzione::rimuoviFileAbbandonati(file.absolutePath(), file.fileName() + QStringLiteral(".tmp-"),
-                                             QStringLiteral("-\\d+"));
+        manutenzione::rimuoviTemporaneiAbbandonati(QFile::decodeName(m_nome));
         static unsigned counter = 0;
         for (int attempt = 0; m_fd < 0; ++attempt) {
             m_temporaneo = m_nome + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter);
