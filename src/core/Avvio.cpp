@@ -5,6 +5,7 @@
 #include "core/data/Impostazioni.h"
 #include "core/data/SelezioneFile.h"
 #include "core/data/modMain.h"
+#include "maintenance/data/LavoriInterrotti.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/Errore.h"
 #include "platform/interaction/MessaggiErrore.h"
@@ -132,6 +133,8 @@ EsitoAvvio Main(FinestreAvvio &finestre)
         if (!ApriDatabase())
             return EsitoAvvio::Terminato;
         AvvisaSeSoloLettura();
+        // A database-sized file left by a backup, restore or compaction that was cut short.
+        manutenzione::rimuoviLavoriInterrotti(contesto().percorsoDB);
         if (!modArchivi::EsisteArchivio()) {
             ui::messaggio(QStringLiteral("Attenzione! Non esiste nessun archivio. Procedere alla creazione di un nuovo archivio."),
                           ui::Icona::Informazione, QStringLiteral("Controllo archivi"));

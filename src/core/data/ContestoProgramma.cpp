@@ -63,13 +63,18 @@ void ContestoProgramma::chiudi()
     m_blocco.reset();
 }
 
-void ContestoProgramma::chiudiPerSostituire()
+void ContestoProgramma::controllaFileAlSuoPercorso() const
 {
     if (!connessione().fileAlSuoPercorso())
         throw Errore(75, QStringLiteral("Il file del database '%1' è stato sostituito o rimosso da un altro programma "
                                         "dopo l'apertura: l'operazione è stata annullata per non perderlo. "
                                         "Chiudere e riavviare Quorvel.")
                              .arg(QDir::toNativeSeparators(connessione().percorso())));
+}
+
+void ContestoProgramma::chiudiPerSostituire()
+{
+    controllaFileAlSuoPercorso();
     m_connessione.reset();
 }
 

@@ -45,6 +45,8 @@ public:
     // with everything still open, when the path no longer names the file that is open (another
     // program replaced or removed it): putting a file there now would lose that one.
     void chiudiPerSostituire();
+    // The check of chiudiPerSostituire alone, for an operation to ask before it starts its work.
+    void controllaFileAlSuoPercorso() const;
     bool aperto() const { return m_connessione != nullptr; }
     // The claim on the file in use; null when none is held.
     const db::BloccoArchivio *blocco() const { return m_blocco.get(); }

@@ -130,13 +130,17 @@ bool Connection::fileAlSuoPercorso() const
 void Connection::esportaCifrato(const QString &destinazione, const QString &chiave)
 {
     // The online backup API would write an unencrypted copy: export into a keyed attached file.
-    // The connection may not create files, so the copy starts as an empty file of our own.
-    if (QFileInfo::exists(destinazione))
+    // The connection may not create files, so the copy starts as an empty file: the caller's, or
+    // one of our own.
+    const QFileInfo esistente(destinazione);
+    const bool delChiamante = esistente.exists();
+    if (delChiamante && (!esistente.isFile() || esistente.size() > 0))
         throw DbError(SQLITE_CANTOPEN, QStringLiteral("Il file '%1' esiste già.").arg(destinazione));
-    QFile vuoto(destinazione);
-    if (!vuoto.open(QIODevice::WriteOnly))
-        throw DbError(SQLITE_CANTOPEN, QStringLiteral("Impossibile creare il file '%1'.").arg(destinazione));
-    vuoto.close();
+    if (!delChiamante) {
+        QFile vuoto(destinazione);
+        if (!vuoto.open(QIODevice::WriteOnly))
+            throw DbError(SQLITE_CANTOPEN, QStringLiteral("Impossibile creare il file '%1'.").arg(destinazione));
+    }
     try {
         esegui(QStringLiteral("ATTACH DATABASE ? AS copia KEY ?"), {QFileInfo(destinazione).absoluteFilePath(), chiave});
         try {
@@ -162,7 +166,11 @@ void Connection::esportaCifrato(const QString &destinazione, const QString &chia
         if (!copia.open(QIODevice::ReadWrite) || ::fsync(copia.handle()) != 0)
             throw DbError(SQLITE_IOERR_FSYNC, QStringLiteral("Impossibile scrivere il file '%1'.").arg(destinazione));
     } catch (...) {
-        QFile::remove(destinazione); // never leave a half-written copy behind
+        // Never leave a half-written copy behind.
+        if (delChiamante)
+            QFile::resize(destinazione, 0);
+        else
+            QFile::remove(destinazione);
         throw;
     }
 }

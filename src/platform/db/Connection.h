@@ -51,7 +51,8 @@ public:
     // program): the connection still works on the file it opened, which has no name any more.
     bool fileAlSuoPercorso() const;
 
-    // Writes an encrypted copy of the whole database to a new file, keyed with `chiave`.
+    // Writes an encrypted copy of the whole database to a new file, or to an empty one the caller
+    // made for it, keyed with `chiave`.
     void esportaCifrato(const QString &destinazione, const QString &chiave);
 
     sqlite3 *handle() const { return m_handle; }
