@@ -30,9 +30,17 @@ bool bloccoNonSupportato(int err)
     return err == EINVAL || err == ENOLCK || err == EOPNOTSUPP;
 }
 
-QString testoDiSistema(int err)
+// The user reads why in Italian; the system's own words go to the log.
+QString motivoInItaliano(int err)
 {
-    return QString::fromLocal8Bit(std::strerror(err));
+    qWarning("lock file: %s", std::strerror(err));
+    if (bloccoNonSupportato(err))
+        return QStringLiteral("la cartella non consente di bloccare i file");
+    if (senzaPermesso(err))
+        return QStringLiteral("autorizzazione negata");
+    if (err == EIO)
+        return QStringLiteral("errore di I/O della periferica");
+    return QStringLiteral("errore di accesso al file (codice %1)").arg(err);
 }
 
 flock tuttoIlFile(short tipo)
@@ -93,7 +101,7 @@ DbError giaAperto(const QString &database, int fd)
 DbError fileBloccoInutilizzabile(const QString &percorso, int err)
 {
     return DbError(ErroreFileBlocco, QStringLiteral("Impossibile usare il file di blocco '%1' accanto al database: %2")
-                                         .arg(percorso, testoDiSistema(err)));
+                                         .arg(percorso, motivoInItaliano(err)));
 }
 
 bool stessoFile(const struct stat &a, const struct stat &b)
