@@ -3,9 +3,11 @@
 // with its key, pass the integrity check and hold exactly the rows it held before, or, after a
 // restore that got as far as replacing the file, exactly the backup's rows. A backup file that
 // is there after a cut backup is decoded and checked as a restore checks it, and must hold the
-// database's rows. Then the same operation runs again to its end in the same folder, over
-// whatever the cut left there: afterwards no work file of it may be left anywhere. Only kills
-// that landed while the child was at work count, and the runs asked for must all be such kills.
+// database's rows. After every other kill the program starts on the database, and no work file
+// may be left beside it. Then the same operation runs again to its end in the same folder, over
+// whatever is left there: afterwards no work file of it may be left anywhere, nor anything in the
+// system's temporary folder. Only kills that landed while the child was at work count, and the
+// runs asked for must all be such kills.
 //
 //   bench_interruzioni_manutenzione <database.mdb> [runs]      (default 20 for each operation)
 //
@@ -14,7 +16,7 @@
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
-#include "maintenance/data/FileAbbandonati.h"
+#include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
@@ -30,7 +32,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -39,11 +40,15 @@
 
 namespace {
 
-// The child: one operation on `database`, to its end.
+// The child: one operation on `database`, to its end, or the start-up's clean-up beside it.
 int figlio(const QString &operazione, const QString &database, const QString &backup)
 {
     try {
         contesto().ricarica(database);
+        if (operazione == QLatin1String("avvio")) {
+            manutenzione::rimuoviLavoriInterrotti(database);
+            return 0;
+        }
         clsHuffman codec;
         if (!misure::segnalaInizio())
             return 1;
@@ -122,23 +127,25 @@ QString controllaBackup(const QString &backup, const QString &decodificato, cons
     return {};
 }
 
-// Work files an operation left behind: its temporary files beside the database and the backup,
-// the restore's and the compaction's work files, the backup's snapshot.
-QStringList avanzi(const QString &cartella, const QString &radice)
+// Work files left beside the database: the restore's and the compaction's, the backup's snapshot,
+// temporary files.
+QStringList avanziAccanto(const QString &cartella)
 {
     QStringList trovati;
     for (const QString &nome : QDir(cartella).entryList(QDir::Files))
         if (nome != QLatin1String("dbqveuro.mdb") && !nome.startsWith(QLatin1String("dbqveuro_")))
             trovati << nome;
+    return trovati;
+}
+
+// Besides those, the backup's temporary files beside it and anything in the temporary folder.
+QStringList avanzi(const QString &cartella, const QString &radice, const QString &temporanei)
+{
+    QStringList trovati = avanziAccanto(cartella);
     for (const QString &nome : QDir(radice).entryList({QStringLiteral("*.tmp-*")}, QDir::Files))
         trovati << nome;
-    // Snapshots of processes that are gone (another program's backup may be running meanwhile).
-    const QRegularExpression istantanea(QStringLiteral("^DBQVEURO_istantanea-(\\d+)\\.mdb$"));
-    for (const QString &nome : QDir::temp().entryList({QStringLiteral("DBQVEURO_istantanea-*")}, QDir::Files)) {
-        const auto trovata = istantanea.match(nome);
-        if (trovata.hasMatch() && !manutenzione::processoVivo(trovata.captured(1).toLongLong()))
-            trovati << QDir::temp().filePath(nome);
-    }
+    for (const QString &nome : QDir(temporanei).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        trovati << QDir(temporanei).filePath(nome);
     return trovati;
 }
 
@@ -159,8 +166,7 @@ int prove(const misure::ProveInterruzione &p)
     const QString cartella = radice.filePath(QStringLiteral("lavoro"));
     const QString database = cartella + QStringLiteral("/dbqveuro.mdb");
     const QString backup = radice.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-    // A temporary folder of its own for the children's snapshots, so that those another program
-    // or another run of this harness leaves in the common one are not taken for this one's.
+    // A temporary folder of its own for the children, which must leave nothing there.
     const QString temporanei = radice.filePath(QStringLiteral("temporanei"));
     QDir().mkpath(temporanei);
     qputenv("TMPDIR", QFile::encodeName(temporanei));
@@ -197,7 +203,7 @@ int prove(const misure::ProveInterruzione &p)
             return 1;
         }
         const QString decodificato = radice.filePath(QStringLiteral("decodificato.mdb"));
-        int primaDellaSostituzione = 0, dopo = 0, backupControllati = 0, falliti = 0;
+        int primaDellaSostituzione = 0, dopo = 0, backupControllati = 0, falliti = 0, riavvii = 0;
         const auto errore = [&](qint64 dopoUs, const QString &cosa) {
             ++falliti;
             std::printf("%s, killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
@@ -219,12 +225,22 @@ int prove(const misure::ProveInterruzione &p)
                 if (!esito.isEmpty())
                     errore(dopoUs, esito);
             }
-            // Over what the cut left behind, the operation runs again to its end, and leaves nothing.
+            // Every other time the program starts first: nothing is left beside the database.
+            if (++riavvii % 2 == 0) {
+                if (misure::eseguiFiglio(figlio.programma.constData(), {QStringLiteral("avvio"), database, sorgente}, -1) != 0) {
+                    errore(dopoUs, QStringLiteral("the next start fails"));
+                    return;
+                }
+                const QStringList rimasti = avanziAccanto(cartella);
+                if (!rimasti.isEmpty())
+                    errore(dopoUs, QStringLiteral("left behind after the next start: ") + rimasti.join(QStringLiteral(", ")));
+            }
+            // Over what is left, the operation runs again to its end, and leaves nothing.
             if (misure::eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1) != 0) {
                 errore(dopoUs, QStringLiteral("the next run fails"));
                 return;
             }
-            const QStringList rimasti = avanzi(cartella, radice.path());
+            const QStringList rimasti = avanzi(cartella, radice.path(), temporanei);
             if (!rimasti.isEmpty())
                 errore(dopoUs, QStringLiteral("left behind after the next run: ") + rimasti.join(QStringLiteral(", ")));
             if (diBackup) {

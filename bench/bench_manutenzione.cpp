@@ -19,6 +19,7 @@
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
+#include "maintenance/data/FileDiLavoro.h"
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/SostituzioneArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
@@ -147,6 +148,7 @@ int main(int argc, char **argv)
             }
         };
         const QString lavoro = manutenzione::fileLavoroRipristino(database);
+        std::unique_ptr<manutenzione::FileDiLavoro> tenuto;
 
         const std::vector<double> tempi = misure::miglioriATurno(prove, {
             {[&] { QFile::remove(copiaFile); }, [&] { misure::copiaDurevole(database, copiaFile); }},
@@ -170,12 +172,16 @@ int main(int argc, char **argv)
              }},
             {[&] { QFile::remove(copiaFile); }, [&] { codec.EncodeFile(database, copiaFile); }},
             // The restore's steps one by one, as ripristinaArchivio takes them.
-            {[&] { rimuoviCopieDatate(cartella.path()); QFile::remove(lavoro); },
-             [&] { codec.decodificaFile(backup, lavoro); }},
+            {[&] {
+                 rimuoviCopieDatate(cartella.path());
+                 tenuto.reset();
+                 tenuto = std::make_unique<manutenzione::FileDiLavoro>(lavoro, database);
+             },
+             [&] { codec.decodificaNelFile(backup, lavoro); }},
             {{}, [&] { manutenzione::verificaArchivio(lavoro); }},
-            {{}, [&] { manutenzione::sostituisciArchivio(lavoro, manutenzione::copiaDatata(database)); }},
+            {{}, [&] { manutenzione::sostituisciArchivio(*tenuto, manutenzione::copiaDatata(database)); }},
         });
-        QFile::remove(lavoro);
+        tenuto.reset();
         const double fileCopia = tempi[0], compressione = tempi[1], decompressione = tempi[2], integrita = tempi[3],
                      tBackup = tempi[4], tRipristino = tempi[5], vacuum = tempi[6], tCompattazione = tempi[7],
                      codifica = tempi[9], decodifica = tempi[10], verifica = tempi[11], sostituzione = tempi[12];

@@ -1,12 +1,14 @@
 #include "archive/AlberoClienti.h"
 
 #include "archive/ModelloAlberoClienti.h"
-#include "platform/ui/ColonneInVista.h"
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
+#include "platform/ui/RegistroFinestre.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -18,11 +20,15 @@
 
 namespace {
 
-// The tree as wide as the root and the customers in sight need, the root open.
+// The tree as wide as the root and the longest of its customers' names need, up to half the room
+// the program's windows open in; the root open.
 class VistaAlberoClienti : public QTreeView
 {
 public:
-    using QTreeView::QTreeView;
+    VistaAlberoClienti(ModelloAlberoClienti *modello, QWidget *genitore) : QTreeView(genitore), m_clienti(modello)
+    {
+        setModel(modello);
+    }
 
     void reset() override
     {
@@ -37,31 +43,64 @@ public:
     {
         QSize misura = QTreeView::sizeHint();
         if (!m_larghezzaNomi)
-            m_larghezzaNomi = larghezzaNomiInVista();
+            m_larghezzaNomi = larghezzaNomi();
         const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
-        misura.setWidth(std::max(ui::twipInPixelX(2500), *m_larghezzaNomi + 2 * frameWidth() + barra));
+        const int nomi = std::min(*m_larghezzaNomi + 2 * frameWidth() + barra, metaDellArea());
+        misura.setWidth(std::max(ui::twipInPixelX(2500), nomi));
         return misura;
     }
 
 private:
-    int larghezzaNomiInVista() const
+    // Only the few longest names are measured: a tree of thousands is sized as quickly as a short one.
+    int larghezzaNomi() const
     {
-        const QAbstractItemModel *modello = model();
-        if (!modello || modello->rowCount() == 0)
-            return 0;
-        const QModelIndex radice = modello->index(0, 0);
         const auto larghezza = [this](const QModelIndex &nodo, int livello) {
             return sizeHintForIndex(nodo).width() + indentation() * (livello + (rootIsDecorated() ? 1 : 0));
         };
-        int larghezzaMassima = larghezza(radice, 0);
-        const int nodi =
-            std::min(modello->rowCount(radice), ui::righeInVista(this, sizeHintForIndex(radice).height()) - 1);
-        for (int r = 0; r < nodi; ++r)
-            larghezzaMassima = std::max(larghezzaMassima, larghezza(modello->index(r, 0, radice), 1));
+        int larghezzaMassima = larghezza(m_clienti->radice(), 0);
+        for (const QModelIndex &cliente : m_clienti->clientiPiuLunghi())
+            larghezzaMassima = std::max(larghezzaMassima, larghezza(cliente, 1));
         return larghezzaMassima;
     }
 
+    // Half the main window's client area, else half the screen.
+    int metaDellArea() const
+    {
+        if (const QMdiArea *area = ui::RegistroFinestre::istanza().areaFigli())
+            return area->viewport()->width() / 2;
+        const QScreen *schermo = screen();
+        return (schermo ? schermo->availableGeometry().width() : 1024) / 2;
+    }
+
+    ModelloAlberoClienti *m_clienti;
     mutable std::optional<int> m_larghezzaNomi; // measured once for the customers read
+};
+
+// The panel asks for the room of its two sides, its margins and the bar between them: the splitter
+// leaves out the bar and the margins, so that the sides would open narrower than they asked, the
+// list's columns wider than the list.
+class PannelloAlberoElenco : public QSplitter
+{
+public:
+    using QSplitter::QSplitter;
+
+    QSize sizeHint() const override
+    {
+        int barre = 0;
+        for (int i = 1; i < count(); ++i)
+            if (!widget(i)->isHidden())
+                barre += handleWidth();
+        return conMargini(QSplitter::sizeHint()) + QSize(barre, 0);
+    }
+    // Its least counts the bars already.
+    QSize minimumSizeHint() const override { return conMargini(QSplitter::minimumSizeHint()); }
+
+private:
+    QSize conMargini(QSize misura) const
+    {
+        const QMargins margini = contentsMargins();
+        return misura + QSize(margini.left() + margini.right(), margini.top() + margini.bottom());
+    }
 };
 
 } // namespace
@@ -69,9 +108,8 @@ private:
 QTreeView *nuovoAlberoClienti(ModelloAlberoClienti *modello, QWidget *genitore, const QObject *finestra,
                               const std::function<void(const QModelIndex &)> &nodoScelto, const QString &routine)
 {
-    auto *albero = new VistaAlberoClienti(genitore);
+    auto *albero = new VistaAlberoClienti(modello, genitore);
     albero->setObjectName(QStringLiteral("tvwClienti"));
-    albero->setModel(modello);
     albero->setHeaderHidden(true);
     albero->setUniformRowHeights(true);
     // A screenful of thousands of names: each laid out once, not three or four times.
@@ -103,7 +141,7 @@ QTreeView *nuovoAlberoClienti(ModelloAlberoClienti *modello, QWidget *genitore, 
 
 QSplitter *alberoAccantoElenco(QTreeView *albero, QWidget *elenco, const QString &nome, QWidget *genitore)
 {
-    auto *pannello = new QSplitter(Qt::Horizontal, genitore);
+    auto *pannello = new PannelloAlberoElenco(Qt::Horizontal, genitore);
     pannello->setObjectName(nome);
     pannello->setChildrenCollapsible(false);
     pannello->setAutoFillBackground(true);

@@ -14,7 +14,8 @@ class ModelloAlberoClienti;
 
 // `nodoScelto` runs as `finestra`'s handler `routine` for a node clicked, or reached with the keyboard
 // once the keys pause (one pressed with the mouse counts once, by its click). The tree asks to open
-// as wide as the names in sight need, and no narrower than 2500 twips.
+// as wide as its longest name needs, no narrower than 2500 twips and no wider than half the room
+// the program's windows open in.
 QTreeView *nuovoAlberoClienti(ModelloAlberoClienti *modello, QWidget *genitore, const QObject *finestra,
                               const std::function<void(const QModelIndex &)> &nodoScelto, const QString &routine);
 

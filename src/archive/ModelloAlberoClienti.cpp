@@ -1,6 +1,7 @@
 #include "archive/ModelloAlberoClienti.h"
 
 #include "archive/data/ChiaveNodo.h"
+#include "platform/TestiPiuLunghi.h"
 
 #include <QFont>
 #include <algorithm>
@@ -34,7 +35,19 @@ void ModelloAlberoClienti::leggiClienti(const std::function<void(archivio::Elenc
     beginResetModel();
     std::swap(m_clienti, m_scorta);
     m_mesi.assign(m_clienti.size(), 0);
+    TestiPiuLunghi piuLunghi;
+    for (std::size_t i = 0; i < m_clienti.size(); ++i)
+        piuLunghi.considera(qsizetype(i), m_clienti.nome(i).size());
+    m_piuLunghi = piuLunghi.righe();
     endResetModel();
+}
+
+std::vector<QModelIndex> ModelloAlberoClienti::clientiPiuLunghi() const
+{
+    std::vector<QModelIndex> nodi;
+    for (const qsizetype posizione : m_piuLunghi)
+        nodi.push_back(createIndex(int(posizione), 0, NodoCliente));
+    return nodi;
 }
 
 QModelIndex ModelloAlberoClienti::radice() const

@@ -21,6 +21,9 @@ public:
     // tree stays as it was. Reading again reuses the memory of the last reading.
     void leggiClienti(const std::function<void(archivio::ElencoClienti &)> &leggi);
     QModelIndex radice() const;
+    // The nodes of the few customers with the longest names (by characters, not measured), the
+    // ones to measure for the width the tree needs.
+    std::vector<QModelIndex> clientiPiuLunghi() const;
     // The customer's node, or an invalid index.
     QModelIndex nodoCliente(qint64 idCliente) const;
     // Adds the twelve month nodes under a customer node, bold where `mesi` says; nothing when
@@ -41,6 +44,7 @@ private:
     // internalId: 0 the root, 1 a customer (row = its position), 2 + position a month of that customer.
     archivio::ElencoClienti m_clienti;
     archivio::ElencoClienti m_scorta; // the list before the last, its memory for the next reading
+    std::vector<qsizetype> m_piuLunghi; // positions of the longest names, longest first
     std::vector<quint16> m_mesi; // per customer: bit 0 its month nodes made, bit 1 to 12 a bold month
     QString m_testoRadice;
 };

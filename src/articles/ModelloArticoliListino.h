@@ -19,6 +19,8 @@ public:
 
     // IDArticolo of every ticked row, in row order.
     std::vector<qint64> articoliSpuntati() const;
+    // The rows of the few longest codes (ArticoliListino).
+    const std::vector<int> &righeCodiciPiuLunghi() const { return m_articoli.righeCodiciPiuLunghi(); }
     void spuntaTutti(bool spunta);
 
     int rowCount(const QModelIndex &genitore = {}) const override;

@@ -9,9 +9,9 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
-#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
 #include "platform/interaction/clsCursorWait.h"
 
 #include <QComboBox>
@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace modAggiornamentoListino;
@@ -48,15 +47,7 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
     cmdFiltra->setObjectName(QStringLiteral("cmdFiltra"));
 
     m_articoli = new ModelloArticoliListino(this);
-    lvwListino = new QTreeView(this);
-    lvwListino->setObjectName(QStringLiteral("lvwListino"));
-    lvwListino->setModel(m_articoli);
-    // Each text laid out once and the tick boxes drawn once per look, not at every paint.
-    lvwListino->setItemDelegate(new ui::DelegatoElenco(lvwListino));
-    lvwListino->setRootIsDecorated(false);
-    lvwListino->setUniformRowHeights(true);
-    lvwListino->setAllColumnsShowFocus(true);
-    lvwListino->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwListino = ui::nuovaVistaElenco(QStringLiteral("lvwListino"), m_articoli, this);
     lvwListino->setContextMenuPolicy(Qt::CustomContextMenu);
 
     cmbVariazione = new QComboBox(this);
@@ -159,11 +150,24 @@ void frmAggiornamentoListino::CaricaListini()
     cmbListini->setCurrentIndex(cmbListini->count() > 0 ? 0 : -1);
 }
 
+// The window keeps its size: the code column is as wide as its longest codes need (measured when
+// the articles are read), the other columns as their texts in sight need, and the description
+// takes what is left, giving up what the others take beyond their own widths.
 void frmAggiornamentoListino::ImpostaColonne()
 {
-    const int larghezze[] = {1500, 3300, 1500, 1500, 1500};
-    for (int c = 0; c < int(std::size(larghezze)); ++c)
-        lvwListino->setColumnWidth(c, ui::twipInPixelX(larghezze[c]));
+    static constexpr int ColonnaCodice = 0, ColonnaDescrizione = 1;
+    static constexpr int larghezze[] = {1500, 3300, 1500, 1500, 1500};
+    lvwListino->adattaColonne(
+        [this](int c) {
+            if (c >= int(std::size(larghezze)))
+                return 0;
+            int larghezza = ui::twipInPixelX(larghezze[c]);
+            if (c == ColonnaCodice)
+                for (const int riga : m_articoli->righeCodiciPiuLunghi())
+                    larghezza = std::max(larghezza, lvwListino->sizeHintForIndex(m_articoli->index(riga, c)).width());
+            return larghezza;
+        },
+        [] { return ColonnaDescrizione; });
 }
 
 void frmAggiornamentoListino::cmbFiltro_Click()

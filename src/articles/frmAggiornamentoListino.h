@@ -9,7 +9,10 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTreeView;
+
+namespace ui {
+class VistaElenco;
+}
 
 // Raises or lowers by a percentage the prices of the ticked articles in one price list.
 class frmAggiornamentoListino : public QWidget
@@ -41,7 +44,7 @@ private:
     QComboBox *cmbFiltro;
     QLineEdit *txtFiltro;
     QPushButton *cmdFiltra;
-    QTreeView *lvwListino;
+    ui::VistaElenco *lvwListino;
     QComboBox *cmbVariazione;
     QLineEdit *txtPercentuale;
     QPushButton *cmdAggiorna;

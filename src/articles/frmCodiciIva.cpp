@@ -9,13 +9,14 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace {
 const QString TitoloCodiciIva = QStringLiteral("Tabella codici IVA");
@@ -32,22 +33,17 @@ frmCodiciIva::frmCodiciIva(QWidget *genitore) : QWidget(genitore)
     m_elenco->setHorizontalHeaderLabels(
         {QStringLiteral("Codice"), QStringLiteral("Aliquota %"), QStringLiteral("Descrizione")});
     m_elenco->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
-    lvwCodiciIva = new QTreeView(this);
-    lvwCodiciIva->setObjectName(QStringLiteral("lvwCodiciIva"));
-    lvwCodiciIva->setModel(m_elenco);
-    lvwCodiciIva->setRootIsDecorated(false);
-    lvwCodiciIva->setItemsExpandable(false);
-    lvwCodiciIva->setAllColumnsShowFocus(true);
-    lvwCodiciIva->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwCodiciIva->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwCodiciIva->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwCodiciIva->header()->setStretchLastSection(false);
-    lvwCodiciIva->header()->resizeSection(0, ui::twipInPixelX(1000));
-    lvwCodiciIva->header()->resizeSection(1, ui::twipInPixelX(1500));
-    lvwCodiciIva->header()->resizeSection(2, ui::twipInPixelX(3100));
+    lvwCodiciIva = ui::nuovaVistaElenco(QStringLiteral("lvwCodiciIva"), m_elenco, this);
+    // Each column at least its own width, wider for its texts; the description takes the room left.
+    lvwCodiciIva->adattaColonne(
+        [](int c) {
+            static constexpr int larghezze[] = {1000, 1500, 3100};
+            return c < int(std::size(larghezze)) ? ui::twipInPixelX(larghezze[c]) : 0;
+        },
+        [] { return ColonnaDescrizione; });
     lvwCodiciIva->setMinimumWidth(ui::twipInPixelX(5900));
-    ui::collega(lvwCodiciIva, &QTreeView::doubleClicked, this, [this] { cmdNuova_Click(1); },
-                QStringLiteral("lvwCodiciIva_DblClick"));
+    // A row double-clicked, or confirmed with Enter, opens as "&Modifica..." does.
+    ui::collegaApertura(lvwCodiciIva, this, [this] { cmdNuova_Click(1); }, QStringLiteral("lvwCodiciIva_DblClick"));
 
     auto pulsante = [this](const QString &testo, const QString &nome) {
         auto *p = new QPushButton(testo, this);

@@ -5,7 +5,10 @@
 
 class QPushButton;
 class QStandardItemModel;
-class QTreeView;
+
+namespace ui {
+class VistaElenco;
+}
 
 class frmCodiciIva : public QWidget
 {
@@ -41,7 +44,7 @@ private:
     // Shows the entry dialog; false when it was cancelled (and Annulla is reset).
     bool mostraInserimento(class frmInserimentoCodiceIva &dialogo);
 
-    QTreeView *lvwCodiciIva;
+    ui::VistaElenco *lvwCodiciIva;
     QStandardItemModel *m_elenco;
     QPushButton *cmdNuova_0;
     QPushButton *cmdNuova_1;

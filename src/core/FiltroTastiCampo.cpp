@@ -2,6 +2,7 @@
 
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/TastoDigitato.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ QString FiltroTastiCampo::filtraTesto(const QString &testo) const
 
 bool FiltroTastiCampo::tastoAmmesso(QLineEdit *casella, const QString &testo) const
 {
-    if (!casella || !m_regola || testo.isEmpty() || testo.at(0).unicode() < 32)
+    if (!casella || !m_regola || testo.isEmpty())
         return true;
     return m_regola(testoRisultante(casella, testo));
 }
@@ -184,9 +185,9 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
             incolla(casella, QClipboard::Clipboard);
         return true;
     }
-    // Focus moves and the dialog's cancel key are not typing: they never reach a filter.
-    if (tasto->text().isEmpty() || tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab ||
-        tasto->key() == Qt::Key_Escape)
+    // Only what is typed is judged: editing keys (Delete brings "\x7f" on X11), focus moves, Esc
+    // and shortcuts reach the box as they would a box without filter.
+    if (!ui::tastoDigitato(*tasto))
         return false;
     const QString filtrato = filtraTesto(tasto->text());
     if (!tastoAmmesso(casella, filtrato))

@@ -1,8 +1,9 @@
 #pragma once
 // Applies a key filter to a field: every typed character goes through the filter before the
-// field sees it, and a character the filter discards never reaches the field. A box's filter also
-// judges text that arrives whole (pasted, the selection pasted with the middle button; it takes no
-// dropped text):
+// field sees it, and a character the filter discards never reaches the field. Keys that type no
+// character (Delete, Backspace, Ctrl+A, undo, the arrows) are the field's own, whatever text they
+// carry. A box's filter also judges text that arrives whole (pasted, the selection pasted with the
+// middle button; it takes no dropped text):
 // the resulting text must hold only characters the filter keeps, fit the box's length and pass the
 // field's own rule, or the text is refused whole with a message naming the field. A typed key that
 // would break the rule or the length is dropped, as the box drops a key beyond its length.

@@ -1,10 +1,8 @@
 #include "customers/ModelloDestinazioni.h"
 
-#include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
 
-#include <QHeaderView>
-#include <QTreeView>
 #include <iterator>
 
 namespace {
@@ -20,21 +18,10 @@ constexpr int NumeroColonne = int(std::size(Colonne));
 
 ModelloDestinazioni::ModelloDestinazioni(QObject *genitore) : QAbstractTableModel(genitore) {}
 
-void ModelloDestinazioni::ImpostaColonneDestinazioni(QTreeView *lvwDestinazioni, ModelloDestinazioni *modello)
+void ModelloDestinazioni::ImpostaColonneDestinazioni(ui::VistaElenco *lvwDestinazioni)
 {
-    lvwDestinazioni->setModel(modello);
-    lvwDestinazioni->setRootIsDecorated(false);
-    lvwDestinazioni->setItemsExpandable(false);
-    lvwDestinazioni->setUniformRowHeights(true);
-    lvwDestinazioni->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwDestinazioni->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwDestinazioni->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwDestinazioni->setAllColumnsShowFocus(true);
-    lvwDestinazioni->header()->setStretchLastSection(false);
-    std::vector<int> larghezze;
-    for (const Colonna &colonna : Colonne)
-        larghezze.push_back(ui::twipInPixelX(colonna.larghezza));
-    ui::colonneAlContenuto(lvwDestinazioni, std::move(larghezze));
+    lvwDestinazioni->adattaColonne(
+        [](int c) { return c < NumeroColonne ? ui::twipInPixelX(Colonne[c].larghezza) : 0; }, [] { return 0; });
 }
 
 void ModelloDestinazioni::aggiungi(const QString &chiave, const DestinazioneMerce &destinazione)

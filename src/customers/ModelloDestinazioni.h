@@ -7,7 +7,9 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-class QTreeView;
+namespace ui {
+class VistaElenco;
+}
 
 class ModelloDestinazioni : public QAbstractTableModel
 {
@@ -15,9 +17,9 @@ class ModelloDestinazioni : public QAbstractTableModel
 public:
     explicit ModelloDestinazioni(QObject *genitore = nullptr);
 
-    // Puts the model into the list and sizes its five columns (widths in twips, widened for a
-    // longer text).
-    static void ImpostaColonneDestinazioni(QTreeView *lvwDestinazioni, ModelloDestinazioni *modello);
+    // Sizes the list's five columns: each at least its width in twips, wider for its texts in
+    // sight; the destination's name takes the room left.
+    static void ImpostaColonneDestinazioni(ui::VistaElenco *lvwDestinazioni);
 
     void aggiungi(const QString &chiave, const DestinazioneMerce &destinazione);
     void rimuovi(int riga);

@@ -5,6 +5,7 @@
 #include "customers/ModelloDestinazioni.h"
 #include "customers/data/clsCliente.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/VistaElenco.h"
 #include "platform/interaction/DialogService.h"
 
 #include <QCheckBox>
@@ -350,9 +351,9 @@ QWidget *SchedaCliente::creaDestinazioni()
     pulsanti->addStretch();
     g8->addLayout(pulsanti, 0, 3, 5, 1);
 
-    lvwDestinazioni = new QTreeView(Frame8);
-    lvwDestinazioni->setObjectName(QStringLiteral("lvwDestinazioni"));
-    ModelloDestinazioni::ImpostaColonneDestinazioni(lvwDestinazioni, m_destinazioni);
+    auto *destinazioni = ui::nuovaVistaElenco(QStringLiteral("lvwDestinazioni"), m_destinazioni, Frame8);
+    ModelloDestinazioni::ImpostaColonneDestinazioni(destinazioni);
+    lvwDestinazioni = destinazioni;
     g8->addWidget(lvwDestinazioni, 5, 0, 1, 4);
     g8->setColumnStretch(1, 1);
     g8->setRowStretch(5, 1);

@@ -8,6 +8,7 @@
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -24,10 +25,10 @@ frmSelezioneDestinazione::frmSelezioneDestinazione(QWidget *genitore)
 {
     setObjectName(QStringLiteral("frmSelezioneDestinazione"));
     setWindowTitle(QStringLiteral("Destinazione merce"));
-    resize(ui::dimensioneTwip(8700, 3600)); // wide enough for every column of the list
-    lvwDestinazioni = new QTreeView(this);
-    lvwDestinazioni->setObjectName(QStringLiteral("lvwDestinazioni"));
-    ModelloDestinazioni::ImpostaColonneDestinazioni(lvwDestinazioni, m_destinazioni);
+    resize(ui::dimensioneTwip(8700, 3600)); // at least; wider when the destinations' columns need it
+    auto *destinazioni = ui::nuovaVistaElenco(QStringLiteral("lvwDestinazioni"), m_destinazioni, this);
+    ModelloDestinazioni::ImpostaColonneDestinazioni(destinazioni);
+    lvwDestinazioni = destinazioni;
 
     const char *testi[] = {"&Ok", "&Annulla"};
     auto *pulsanti = new QHBoxLayout;
@@ -39,6 +40,8 @@ frmSelezioneDestinazione::frmSelezioneDestinazione(QWidget *genitore)
         pulsanti->addWidget(cmdAzioni[i]);
     }
     cmdAzioni[0]->setDefault(true); // Enter; Esc rejects the dialog, as "&Annulla" does
+    // Enter on the list's row is "&Ok" as well (a double click does nothing).
+    connect(destinazioni, &ui::VistaElenco::rigaConfermata, this, [this] { cmdAzioni_Click(0); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lvwDestinazioni);
     layout->addLayout(pulsanti);
@@ -59,6 +62,11 @@ void frmSelezioneDestinazione::showEvent(QShowEvent *evento)
     if (!m_caricato) {
         m_caricato = true;
         Form_Load();
+        // Wide enough for the columns of the destinations read, still centred where it was placed.
+        lvwDestinazioni->updateGeometry();
+        const QSize prima = size();
+        resize(prima.expandedTo(sizeHint()));
+        move(pos() - QPoint((width() - prima.width()) / 2, (height() - prima.height()) / 2));
     }
     QDialog::showEvent(evento);
 }

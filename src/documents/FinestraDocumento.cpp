@@ -16,7 +16,7 @@
 #include "documents/data/ElencoDettagli.h"
 #include "documents/frmDettagliIVA.h"
 #include "platform/interaction/DialogService.h"
-#include "platform/ui/ColonneAlContenuto.h"
+#include "platform/ui/VistaElenco.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/GestoriProtetti.h"
 
@@ -239,20 +239,13 @@ QWidget *FinestraDocumento::creaCorpo(const DidascalieRighe &didascalie)
     g->addLayout(comandi, 4, 0, 1, 8);
     g->setColumnStretch(6, 1);
 
-    lvwDettagli = new QTreeView(pagina);
-    lvwDettagli->setObjectName(QStringLiteral("lvwDettagli"));
-    lvwDettagli->setAccessibleName(QStringLiteral("Righe del documento"));
-    lvwDettagli->setRootIsDecorated(false);
-    lvwDettagli->setUniformRowHeights(true);
-    lvwDettagli->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwDettagli->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwDettagli->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwDettagli->setModel(m_elenco);
-    lvwDettagli->header()->setStretchLastSection(false);
-    modFunzioniComuni::ImpostaColonneDettagli(lvwDettagli);
+    auto *righe = ui::nuovaVistaElenco(QStringLiteral("lvwDettagli"), m_elenco, pagina);
+    righe->setAccessibleName(QStringLiteral("Righe del documento"));
     // A column narrower than its heading ("C.Iva" in 400 twips) or its texts (a quantity with
-    // decimals under "Q.") is widened to show them whole.
-    ui::colonneAlContenuto(lvwDettagli, std::vector<int>{});
+    // decimals under "Q.") is widened to show them whole; the description takes the room left.
+    modFunzioniComuni::AdattaColonneDettagli(righe, documenti::ElencoDettagli::colonne(),
+                                             documenti::ElencoDettagli::Descrizione);
+    lvwDettagli = righe;
     int larghezza = 0;
     for (int c = 0; c < m_elenco->columnCount(); ++c)
         larghezza += lvwDettagli->header()->sectionSize(c);

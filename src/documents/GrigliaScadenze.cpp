@@ -11,6 +11,7 @@
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/LarghezzaTesti.h"
+#include "platform/ui/TastoDigitato.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -327,9 +328,8 @@ void GrigliaScadenze::Griglia_DblClick()
 
 bool GrigliaScadenze::Griglia_KeyPress(const QKeyEvent &tasto)
 {
-    const bool carattere = !tasto.text().isEmpty() && tasto.text().at(0).unicode() >= 32 &&
-                           tasto.text().at(0).unicode() != 127 &&
-                           !(tasto.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    // A character typed opens the editor with it; Alt and Meta keys are the window's.
+    const bool carattere = ui::tastoDigitato(tasto) && !(tasto.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
     const bool apre = tastoInvio(tasto) || tasto.key() == Qt::Key_Space || tasto.key() == Qt::Key_Backspace;
     if (!carattere && !apre)
         return false;

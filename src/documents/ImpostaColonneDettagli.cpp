@@ -2,6 +2,7 @@
 
 #include "documents/data/ElencoDettagli.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VistaElenco.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -26,6 +27,18 @@ void ImpostaColonneDettagli(QTreeView *lvw)
 void ImpostaColonneDettagli(QTableView *lvw)
 {
     ImpostaColonneDettagli(lvw->horizontalHeader());
+}
+
+void AdattaColonneDettagli(ui::VistaElenco *lvw, std::span<const documenti::ColonnaDettagli> colonne, int descrizione)
+{
+    lvw->adattaColonne(
+        [colonne](int c) {
+            if (c >= int(colonne.size()))
+                return 0;
+            const int twip = colonne[std::size_t(c)].larghezzaTwip;
+            return ui::twipInPixelX(twip > 0 ? twip : LarghezzaPredefinitaDettagli);
+        },
+        [descrizione] { return descrizione; });
 }
 
 } // namespace modFunzioniComuni

@@ -17,10 +17,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-const QString NomeBackup = QStringLiteral("DBQVEURO_Backup.bk");
-}
-
 FRM_Backup::FRM_Backup(QWidget *genitore) : FinestraOperazione(genitore)
 {
     setObjectName(QStringLiteral("FRM_Backup"));
@@ -99,7 +95,7 @@ void FRM_Backup::Command2_Click()
     }
     Label3->show();
     // The separator goes in whatever the folder ends with, as the program always did.
-    const QString destinazione = Text2->text() + QLatin1Char('/') + NomeBackup;
+    const QString destinazione = Text2->text() + QLatin1Char('/') + manutenzione::nomeFileBackup();
     ProgressBar1->show();
     esegui({Text2, Drive1, Dir1, Command2}, [&] { manutenzione::backupArchivio(*Huffman, destinazione, &lasciaDipingere); });
     ProgressBar1->setValue(0);

@@ -7,16 +7,15 @@
 #include "core/data/modMain.h"
 #include "customers/data/clsCliente.h"
 #include "customers/modRicercaClientiFornitori.h"
+#include "documents/ImpostaColonneDettagli.h"
 #include "documents/data/TestiDettaglio.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/money/CalcoloRiga.h"
 #include "platform/ui/GestoriProtetti.h"
-#include "platform/ui/Twips.h"
 #include "warehouse/data/ElencoDettagliMagazzino.h"
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,19 +42,12 @@ QString testoImporto(Valuta importo)
     return modFunzioniComuni::FormattaImporto(QVariant::fromValue(importo)).toString();
 }
 
-// A column without a width of its own gets the list's default, one inch.
-constexpr int LarghezzaPredefinita = 1440;
-
 } // namespace
 
-void ImpostaColonneMagazzino(QTreeView *lvwDettagli)
+void ImpostaColonneMagazzino(ui::VistaElenco *lvwDettagli)
 {
-    const auto &colonne = ElencoDettagliMagazzino::colonne();
-    QHeaderView *intestazione = lvwDettagli->header();
-    for (int i = 0; i < int(colonne.size()) && i < intestazione->count(); ++i) {
-        const int twip = colonne[std::size_t(i)].larghezzaTwip;
-        intestazione->resizeSection(i, ui::twipInPixelX(twip > 0 ? twip : LarghezzaPredefinita));
-    }
+    modFunzioniComuni::AdattaColonneDettagli(lvwDettagli, ElencoDettagliMagazzino::colonne(),
+                                             ElencoDettagliMagazzino::Descrizione);
 }
 
 ControlloreRigheMagazzino::ControlloreRigheMagazzino(QWidget *finestra, const ControlliCarico &controlli,

@@ -20,6 +20,10 @@ class QPushButton;
 class QTreeView;
 class QWidget;
 
+namespace ui {
+class VistaElenco;
+}
+
 namespace magazzino {
 
 class ElencoDettagliMagazzino;
@@ -133,7 +137,8 @@ private:
     qint64 m_idRiga = 0;
 };
 
-// The nine columns' widths in twips (the model gives their headings).
-void ImpostaColonneMagazzino(QTreeView *lvwDettagli);
+// The nine columns, each at least its width in twips, fitted to their texts in sight; the
+// description takes the room the list has left (the model gives their headings).
+void ImpostaColonneMagazzino(ui::VistaElenco *lvwDettagli);
 
 } // namespace magazzino

@@ -4,6 +4,7 @@
 #include "core/LimiteImporto.h"
 #include "core/data/modFunzioniComuni.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/VistaElenco.h"
 #include "warehouse/data/ElencoDettagliMagazzino.h"
 
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace magazzino {
@@ -138,14 +138,9 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
     g->addLayout(pulsanti, 0, 5, 4, 1);
     g->setColumnStretch(4, 1);
 
-    c.lvwDettagli = new QTreeView(this);
-    c.lvwDettagli->setObjectName(QStringLiteral("lvwDettagli"));
-    c.lvwDettagli->setRootIsDecorated(false);
-    c.lvwDettagli->setUniformRowHeights(true);
-    c.lvwDettagli->setSelectionBehavior(QAbstractItemView::SelectRows);
-    c.lvwDettagli->setSelectionMode(QAbstractItemView::SingleSelection);
-    c.lvwDettagli->setModel(m_elenco);
-    ImpostaColonneMagazzino(c.lvwDettagli);
+    auto *lvwDettagli = ui::nuovaVistaElenco(QStringLiteral("lvwDettagli"), m_elenco, this);
+    ImpostaColonneMagazzino(lvwDettagli);
+    c.lvwDettagli = lvwDettagli;
 
     c.txtNumeroRighe = casellaCalcolata(this, QStringLiteral("txtNumeroRighe"));
     c.txtTotaleImportoRigheDocumento = casellaCalcolata(this, QStringLiteral("txtTotaleImportoRigheDocumento"));

@@ -2,6 +2,7 @@
 #include "support/TestRegistry.h"
 
 #include "AmbienteModificaFattura.h"
+#include "support/TastiDiModifica.h"
 #include "archive/frmModificaFattura.h"
 #include "core/data/modFunzioniComuni.h"
 #include "documents/GrigliaScadenze.h"
@@ -203,6 +204,20 @@ private slots:
 
     // "Elimina" is there for the current line as soon as "&Modifica" is pressed, without clicking
     // the line again.
+    // In edit mode Delete and the other editing keys work in every filtered box of the editor (the
+    // general discount, the line's boxes, the schedule's cell editors) as in a box without filter.
+    void tastiDiModificaNeiCampiFiltrati()
+    {
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QStringList provate;
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate).join(QLatin1Char('\n')), QString());
+        QCOMPARE(provate.join(QLatin1Char(' ')),
+                 QStringLiteral("casella_2 casella_3 casella_5 txtColliNumero txtPrezzo "
+                                "txtQuantita txtScontoGenerale txtSconto_0 txtSconto_1 txtSconto_2"));
+    }
+
     void eliminaDopoModifica()
     {
         AmbienteModificaFattura ambiente;

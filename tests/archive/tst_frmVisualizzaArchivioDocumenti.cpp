@@ -1,3 +1,4 @@
+#include "support/AlberoAiNomi.h"
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
 #include "support/NomiLunghi.h"
@@ -466,6 +467,21 @@ private slots:
         QTRY_VERIFY(tutte->width() > tutteprima);
         QCOMPARE(tutte->header()->length(), tutte->viewport()->width());
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // The tree opens as wide as its longest name, even one far below the names in sight, within half
+    // the room the windows open in.
+    void alberoAlNomePiuLungo_data() { righeAlberoAiNomi(); }
+    void alberoAlNomePiuLungo()
+    {
+        QFETCH(QString, cliente);
+        QFETCH(QString, fornitore);
+        QFETCH(bool, oltreMeta);
+        AmbienteArchivio ambiente(NomiInFondo(cliente, fornitore));
+        frmVisualizzaArchivioDocumenti *f = ambiente.apri();
+        vistaPerCliente(f, true);
+        QCOMPARE(erroriAlberoAiNomi(f, vista(f, "tvwClienti"), vista(f, "lvwDocumenti"), ambiente.principale.area, oltreMeta),
+                 QString());
     }
 
     // Enter on a row opens it as a double click does; the tree read with the keys loads one

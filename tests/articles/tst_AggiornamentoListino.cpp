@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +29,17 @@ const QString Articoli = QStringLiteral(
     "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES "
     " (27, 3, 99900), (28, 3, 123450), (29, 3, 10000), (30, 3, 5),"
     " (27, 1, 99900), (28, 1, 99900), (29, 1, 99900), (30, 1, 99900);");
+
+// Sixty articles of short codes, then two long codes whose descriptions sort last, out of sight
+// when the list is read: eleven characters, and the fifteen a code takes; all priced in list 2.
+const QString CodiciLunghi = QStringLiteral(
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+    "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) "
+    "SELECT 100 + i, printf('A%02d', i), printf('ARTICOLO %02d', i), 1 FROM n;"
+    "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES "
+    " (200, 'BUO-00019/A', 'BUONO ACQUISTO 10 EURO', 1),"
+    " (201, 'CAV-H07RN-F3G25', 'ZOCCOLO BATTISCOPA IN ROVERE SBIANCATO PREVERNICIATO 70 MM', 1);"
+    "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) SELECT IDArticolo, 2, 123456 FROM Articoli;");
 
 QString prezzi(const DatabaseDiProva &database, int listino)
 {
@@ -232,6 +244,30 @@ private slots:
 
         digita(f.percentuale, QStringLiteral("1a 2.34"));
         QCOMPARE(f.percentuale->text(), QStringLiteral("123"));
+    }
+
+    // The window keeps its size; the code column is as wide as its heading and its widest code need
+    // from the moment the articles are read, wherever that code is (it does not change as the rows
+    // scroll), and the description gives up the difference: the columns fill the list, none beyond it.
+    void codiciInteri()
+    {
+        DatabaseDiProva database(CodiciLunghi);
+        database.apriComeConnessioneProgramma();
+        Finestra f;
+        f.finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.finestra));
+        const QSize dimensione = f.finestra.size();
+        f.carica(2);
+        QCOMPARE(f.righe()->rowCount(), 62);
+        QCOMPARE(f.finestra.size(), dimensione);
+        const QHeaderView *colonne = f.lista->header();
+        QCOMPARE(colonne->length(), f.lista->viewport()->width());
+        const int codice = colonne->sectionSize(0);
+        for (int r = 0; r < f.righe()->rowCount(); ++r)
+            QVERIFY2(f.lista->sizeHintForIndex(f.righe()->index(r, 0)).width() <= codice, qPrintable(f.testo(r, 0)));
+        f.lista->scrollToBottom();
+        QCOMPARE(colonne->sectionSize(0), codice);
+        QCOMPARE(colonne->length(), f.lista->viewport()->width());
     }
 
     void aggiornaGliArticoliSpuntati()

@@ -21,7 +21,8 @@ using namespace testsupport;
 
 namespace {
 // Enough payment modes for the grid to need its vertical scroll bar, banks with credit lines in
-// the millions and hundreds of millions, and articles with 13-digit bar codes.
+// the millions and hundreds of millions, articles with 13-digit bar codes, and a VAT code whose
+// description in capitals is wider than its column's own width.
 const QString Righe = QStringLiteral(
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
     "INSERT INTO ModalitaPagamento (ModalitaPagamento, \"GG-1\", \"GG-2\", \"GG-3\", \"DF-FM\") "
@@ -30,7 +31,8 @@ const QString Righe = QStringLiteral(
     "('Banca Popolare dell''Emilia Romagna', 12500000000, 0), ('Credito Cooperativo di Bologna', 1000000000, 0),"
     "('Banca Nazionale', 2500000000000, 0);"
     "INSERT INTO Articoli (CodiceMagazzino, CodiceBarreFornitore, CodiceFornitore, DescrizionePrincipale, IDCodiceIva) VALUES "
-    "('A1', '8001234567890', 'F-100', 'Vite', 1), ('A2', '8009876543210', 'F-200', 'Dado', 1);");
+    "('A1', '8001234567890', 'F-100', 'Vite', 1), ('A2', '8009876543210', 'F-200', 'Dado', 1);"
+    "INSERT INTO TabellaCodiciIva (CodiceIva, AliquotaIva, Descrizione) VALUES ('N', 0, 'OPERAZIONI NON SOGGETTE ART.7');");
 } // namespace
 
 // The windows whose size is fixed, or whose lists have widths of their own, show every caption,
@@ -62,6 +64,7 @@ private slots:
         QTest::newRow("aggiornamento listino") << QStringLiteral("frmAggiornamentoListino");
         QTest::newRow("modalita pagamento") << QStringLiteral("frmModalitaPagamento");
         QTest::newRow("dati azienda") << QStringLiteral("frmInformazioniDitta");
+        QTest::newRow("codici IVA") << QStringLiteral("frmCodiciIva");
     }
     void finestre()
     {
@@ -71,6 +74,8 @@ private slots:
             aperta = std::make_unique<frmAggiornamentoListino>();
         else if (finestra == QLatin1String("frmModalitaPagamento"))
             aperta = std::make_unique<frmModalitaPagamento>();
+        else if (finestra == QLatin1String("frmCodiciIva"))
+            aperta = std::make_unique<frmCodiciIva>();
         else
             aperta = std::make_unique<frmInformazioniDitta>();
         aperta->show();

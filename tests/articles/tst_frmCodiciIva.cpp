@@ -2,12 +2,14 @@
 #include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
 #include "core/data/clsTabellaCodiciIVA.h"
 #include "articles/frmCodiciIva.h"
 #include "core/data/modMain.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -253,6 +255,68 @@ private slots:
         QCOMPARE(dialoghi.messaggi.size(), messaggio.isEmpty() ? 0 : 1);
         if (!messaggio.isEmpty())
             QCOMPARE(dialoghi.messaggi[0].testo, messaggio);
+    }
+
+    // A row reached with the arrows and confirmed with Enter opens, as a double click on it does:
+    // the dialog shows that row's code.
+    void aperturaConInvioODoppioClic_data()
+    {
+        QTest::addColumn<int>("tasto"); // 0: a double click on the row
+        QTest::addColumn<int>("modificatori");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("double click") << 0 << 0;
+    }
+    void aperturaConInvioODoppioClic()
+    {
+        QFETCH(int, tasto);
+        QFETCH(int, modificatori);
+        apri();
+        DialoghiScriptati dialoghi;
+        frmCodiciIva finestra;
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+        QVERIFY(QTest::qWaitForWindowActive(&finestra));
+        auto *elenco = finestra.findChild<QTreeView *>(QStringLiteral("lvwCodiciIva"));
+        elenco->setFocus();
+        QTest::keyClick(elenco, Qt::Key_Down);
+        QTest::keyClick(elenco, Qt::Key_Down);
+        QString mostrato;
+        ProssimaModale dialogo([&](QWidget *d) {
+            mostrato = leggi(d).codice;
+            premi(d, QStringLiteral("Command1_1"));
+        });
+        if (tasto != 0) {
+            QTest::keyClick(elenco, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+        } else {
+            const QPoint centro = elenco->visualRect(elenco->model()->index(2, 0)).center();
+            QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, centro);
+            QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, {}, centro);
+        }
+        QVERIFY(dialogo.eseguita());
+        QCOMPARE(mostrato, righe(finestra)[2].section(QLatin1Char(' '), 1, 1));
+        QVERIFY(finestra.isVisible());
+        QVERIFY(dialoghi.messaggi.isEmpty());
+    }
+
+    // The entry dialog's code (capitals) and rate (digits) take Delete and the other editing keys
+    // as a box without filter does.
+    void tastiDiModificaNeiCampiFiltrati()
+    {
+        apri();
+        DialoghiScriptati dialoghi;
+        frmCodiciIva finestra;
+        finestra.show();
+        QStringList provate;
+        QStringList differenze;
+        ProssimaModale dialogo([&](QWidget *d) {
+            differenze = differenzeNeiCampiFiltrati(d, provate);
+            premi(d, QStringLiteral("Command1_1"));
+        });
+        premi(&finestra, QStringLiteral("cmdNuova_0"));
+        QVERIFY(dialogo.eseguita());
+        QCOMPARE(differenze.join(QLatin1Char('\n')), QString());
+        QCOMPARE(provate.join(QLatin1Char(' ')), QStringLiteral("txtAliquota txtCodice"));
     }
 
     // A cancelled dialog, or one closed from the window manager, leaves nothing behind for the next.

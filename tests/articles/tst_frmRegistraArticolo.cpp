@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/TastiDiModifica.h"
 #include "support/ControlliSchedaArticolo.h"
 #include "support/ArchivioPieno.h"
 #include "support/DatabaseDiProva.h"
@@ -491,6 +492,19 @@ private slots:
         QCOMPARE(dialoghi.messaggi[1].titolo, QStringLiteral("Anagrafica Articoli"));
         QCOMPARE(testoScheda(scheda, 0), QStringLiteral("PIENO-999999"));
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
+
+    // Delete and the other editing keys work in the card's filtered boxes (the code in capitals,
+    // the ten prices) as in a box without filter, whatever text the keys carry.
+    void tastiDiModificaNeiCampiFiltrati()
+    {
+        frmRegistraArticolo scheda;
+        scheda.show();
+        QStringList provate;
+        QCOMPARE(differenzeNeiCampiFiltrati(&scheda, provate).join(QLatin1Char('\n')), QString());
+        QCOMPARE(provate.join(QLatin1Char(' ')),
+                 QStringLiteral("txtArticolo_0 txtEuro_0 txtEuro_1 txtEuro_2 txtEuro_3 "
+                                "txtEuro_4 txtEuro_5 txtEuro_6 txtEuro_7 txtEuro_8 txtEuro_9"));
     }
 
     void virgolaSuUnTestoSelezionato()

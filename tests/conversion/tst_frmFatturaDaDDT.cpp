@@ -1,3 +1,4 @@
+#include "support/AlberoAiNomi.h"
 #include "support/ComandiFinestra.h"
 #include "support/NomiLunghi.h"
 #include "support/ProssimaModale.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTranslator>
 
@@ -33,6 +35,15 @@ using testconversione::AmbienteConversione;
 using testconversione::righeElenco;
 
 namespace {
+
+// NERI ANNA (4) and her forty delivery notes of December 2005, register 1, each invoiced on the 31st:
+// more than the list shows at once.
+const QString NoteFatturate = QStringLiteral(
+    "INSERT INTO Clienti (IDCliente, Cliente, Tipo) VALUES (4, 'NERI ANNA', 'C');"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+    "INSERT INTO Bolle (IDBolla, NumeroDocumento, AnnoDocumento, NumeroRegistro, IDCliente, DataDocumento, Tipo,"
+    " CausaleTrasporto, EmessaFattura, NumeroFattura, DataFattura) "
+    "SELECT 100 + i, 100 + i, 2005, 1, 4, '2005-12-01', 'V', 'VENDITA', 'S', 1000 + i, '2005-12-31' FROM n;");
 
 class AmbienteFatturaDaDDT : public AmbienteConversione
 {
@@ -178,10 +189,8 @@ private slots:
         QCOMPARE(a.albero->model()->rowCount(a.cliente(QStringLiteral("ROSSI MARIO"))), 12);
     }
 
-    // Ticks: black rows cannot be ticked, the button follows the ticks, the pop-up commands tick
-    // and untick the red rows, and any rebuild of the list drops the ticks.
-    // A trader's long names, nine beginning alike: the tree opens showing the names in sight whole
-    // beside the list, and it and the list share the room the window gains.
+    // A trader's long names, nine beginning alike: the tree opens showing its names whole beside the
+    // list, and it and the list share the room the window gains.
     void alberoAllaMisuraDeiNomi()
     {
         AmbienteFatturaDaDDT a(NomiLunghi);
@@ -197,6 +206,32 @@ private slots:
         QCOMPARE(testiTagliati(a.finestra), QStringList());
     }
 
+    // The tree opens as wide as its longest name, even one far below the names in sight, within half
+    // the room the windows open in.
+    void alberoAlNomePiuLungo_data() { righeAlberoAiNomi(); }
+    void alberoAlNomePiuLungo()
+    {
+        QFETCH(QString, cliente);
+        QFETCH(QString, fornitore);
+        QFETCH(bool, oltreMeta);
+        AmbienteFatturaDaDDT a(NomiInFondo(cliente, fornitore));
+        QCOMPARE(erroriAlberoAiNomi(a.finestra, a.albero, a.elenco, a.principale.area, oltreMeta), QString());
+    }
+
+    // More delivery notes than the list shows, each invoiced: once the vertical scroll bar takes its
+    // room, every column, the invoice's date too, still shows whole within the list.
+    void colonneConLaBarraVerticale()
+    {
+        AmbienteFatturaDaDDT a(NoteFatturate);
+        a.clic(a.cliente(QStringLiteral("NERI ANNA")));
+        QCOMPARE(a.elenco->model()->rowCount(), 40);
+        QTRY_VERIFY(a.elenco->verticalScrollBar()->isVisible());
+        QVERIFY(!colonneOltreLaVista(a.elenco));
+        QCOMPARE(testiTagliati(a.finestra), QStringList());
+    }
+
+    // Ticks: black rows cannot be ticked, the button follows the ticks, the pop-up commands tick
+    // and untick the red rows, and any rebuild of the list drops the ticks.
     void spunteEComandi()
     {
         AmbienteFatturaDaDDT a;

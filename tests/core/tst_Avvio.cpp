@@ -1,5 +1,6 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/FinestreAvvioFinte.h"
 #include "support/TestRegistry.h"
 #include "support/UtenteComune.h"
 
@@ -18,33 +19,6 @@
 using namespace testsupport;
 
 namespace {
-
-// Start-up's windows, recorded instead of shown.
-class FinestreFinte : public modMain::FinestreAvvio
-{
-public:
-    void mostraSplash() override { passi << QStringLiteral("splash"); }
-    std::optional<int> creaPrimoArchivio() override
-    {
-        passi << QStringLiteral("nuovo archivio");
-        if (!annoCreato)
-            return std::nullopt;
-        modMain::ConnessioneDB().esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (?)"), {annoCreato});
-        return annoCreato;
-    }
-    void preparaPrincipale(const QString &t, const QString &p) override
-    {
-        titolo = t;
-        pannello = p;
-        passi << QStringLiteral("principale");
-    }
-    void mostraPrincipale() override { passi << QStringLiteral("mostra"); }
-
-    int annoCreato = 0;
-    QStringList passi;
-    QString titolo;
-    QString pannello;
-};
 
 QString impostazione(const QString &chiave)
 {
@@ -87,7 +61,7 @@ private slots:
     {
         creaDatabase(m_programma.filePath(QStringLiteral("dbqveuro.mdb")), CheArchivio);
         DialoghiScriptati dialoghi;
-        FinestreFinte finestre;
+        FinestreAvvioFinte finestre;
         QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
 
         QVERIFY(dialoghi.messaggi.isEmpty());
@@ -122,7 +96,7 @@ private slots:
         creaDatabase(m_programma.filePath(QStringLiteral("dbqveuro.mdb")), CheArchivio);
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), salvato);
         DialoghiScriptati dialoghi;
-        FinestreFinte finestre;
+        FinestreAvvioFinte finestre;
         QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
         QCOMPARE(finestre.titolo, QStringLiteral("Quorvel Ver.4.0.12 Anno: ") + anno);
         QCOMPARE(finestre.pannello, QStringLiteral("Gestione anno ") + anno);
@@ -139,7 +113,7 @@ private slots:
 
         DialoghiScriptati dialoghi;
         dialoghi.scegliFile(scelto);
-        FinestreFinte finestre;
+        FinestreAvvioFinte finestre;
         QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("E' necessario selezionare il percorso del database per Quorvel"));
@@ -155,7 +129,7 @@ private slots:
     void annullareLaSceltaTermina()
     {
         DialoghiScriptati dialoghi; // no file scripted: the dialog is cancelled
-        FinestreFinte finestre;
+        FinestreAvvioFinte finestre;
         QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Terminato);
         QCOMPARE(dialoghi.messaggi.size(), 2);
         const ui::Messaggio &fine = dialoghi.messaggi[1];
@@ -185,7 +159,7 @@ private slots:
 
         DialoghiScriptati dialoghi;
         dialoghi.scegliFile(buono);
-        FinestreFinte finestre;
+        FinestreAvvioFinte finestre;
         QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
         QCOMPARE(dialoghi.messaggi.size(), 2);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
@@ -204,7 +178,7 @@ private slots:
             file.write(QByteArray(4096, 'x'));
         }
         DialoghiScriptati dialoghi;
-        FinestreFinte finestre;
+        FinestreAvvioFinte finestre;
         QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Terminato);
         QCOMPARE(dialoghi.messaggi.size(), 3); // error, question, closing message
         QCOMPARE(dialoghi.messaggi[2].testo, QStringLiteral("Attenzione! Non è stato selezionato alcun database.\nIl programma verrà terminato"));
@@ -225,7 +199,7 @@ private slots:
         creaDatabase(m_programma.filePath(QStringLiteral("dbqveuro.mdb")));
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Anno Riferimento"), QStringLiteral("2004"));
         DialoghiScriptati dialoghi;
-        FinestreFinte finestre;
+        FinestreAvvioFinte finestre;
         finestre.annoCreato = annoCreato;
         QCOMPARE(modMain::Main(finestre) == modMain::EsitoAvvio::Avviato, avviato);
         QCOMPARE(dialoghi.messaggi.size(), 1);
@@ -274,7 +248,7 @@ private slots:
     {
         creaDatabase(m_programma.filePath(QStringLiteral("dbqveuro.mdb")), CheArchivio + QStringLiteral("DELETE FROM DatiAzienda;"));
         DialoghiScriptati dialoghi;
-        FinestreFinte finestre;
+        FinestreAvvioFinte finestre;
         QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Terminato);
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("3021 - ")));
@@ -283,6 +257,8 @@ private slots:
     }
 
     // A file that cannot be written opens, and the user is told so once, before any save fails.
+    // So does one whose lock file cannot be written (made by another user): its claim is only
+    // shared, and a copy that could write would be kept out by nothing else.
     void databaseSoloLetturaDettoAllAvvio_data()
     {
         QTest::addColumn<QString>("caso");
@@ -290,12 +266,14 @@ private slots:
         QTest::newRow("writable") << "writable" << false;
         QTest::newRow("read-only file") << "file" << true;
         QTest::newRow("read-only folder") << "folder" << true;
+        QTest::newRow("read-only lock file") << "lock" << true;
     }
     void databaseSoloLetturaDettoAllAvvio()
     {
         QFETCH(QString, caso);
         QFETCH(bool, avviso);
         const QString percorso = m_programma.filePath(QStringLiteral("dbqveuro.mdb"));
+        const QString blocco = m_programma.filePath(QStringLiteral(".dbqveuro.mdb.blocco"));
         creaDatabase(percorso, CheArchivio);
         QVERIFY(QDir(m_programma.path()).mkdir(QStringLiteral("images")) && QDir(m_programma.path()).mkdir(QStringLiteral("logo")));
         apriATutti(m_programma.path());
@@ -304,9 +282,16 @@ private slots:
         QFile::setPermissions(percorso, caso == QLatin1String("file") ? lettura : lettura | scrittura);
         if (caso == QLatin1String("folder"))
             QFile::setPermissions(m_programma.path(), lettura | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+        if (caso == QLatin1String("lock")) {
+            QFile altrui(blocco);
+            QVERIFY(altrui.open(QIODevice::WriteOnly));
+            altrui.close();
+            QFile::setPermissions(blocco, lettura);
+        }
 
+        impostazioniATutti();
         DialoghiScriptati dialoghi;
-        FinestreFinte finestre;
+        FinestreAvvioFinte finestre;
         {
             UtenteComune utente;
             if (!utente.attivo())
@@ -314,16 +299,22 @@ private slots:
             QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
         }
         QCOMPARE(finestre.passi, QStringList({"splash", "principale", "mostra"}));
+        // Only a folder that cannot be written has no lock file.
+        QCOMPARE(QFileInfo::exists(blocco), caso != QLatin1String("folder"));
         if (!avviso) {
             QVERIFY(dialoghi.messaggi.isEmpty());
             return;
         }
-        QCOMPARE(dialoghi.messaggi.size(), 1);
-        QCOMPARE(dialoghi.messaggi[0].testo,
-                 QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno salvate.\n") +
-                     QDir::toNativeSeparators(percorso));
+        QString atteso = QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno salvate.\n") +
+                         QDir::toNativeSeparators(percorso);
+        if (caso == QLatin1String("lock"))
+            atteso += QStringLiteral("\nIl file di blocco '%1', che impedisce di aprire il database in due copie di "
+                                     "Quorvel, non può essere scritto.")
+                          .arg(QDir::toNativeSeparators(blocco));
+        QCOMPARE(dialoghi.testi(), QStringList{atteso});
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
+        QVERIFY(modMain::ConnessioneDB().soloLettura());
     }
 
     // A file that ended the start-up is not reopened on its own at the next start: the user is
@@ -334,7 +325,7 @@ private slots:
         creaDatabase(difettoso, CheArchivio + QStringLiteral("DELETE FROM TabellaRegistri;"));
         {
             DialoghiScriptati dialoghi;
-            FinestreFinte finestre;
+            FinestreAvvioFinte finestre;
             QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Terminato);
         }
         QTemporaryDir altrove;
@@ -343,7 +334,7 @@ private slots:
         {
             DialoghiScriptati dialoghi;
             dialoghi.scegliFile(buono);
-            FinestreFinte finestre;
+            FinestreAvvioFinte finestre;
             QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
             QCOMPARE(dialoghi.messaggi.size(), 1);
             QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("E' necessario selezionare il percorso del database per Quorvel"));
@@ -352,7 +343,7 @@ private slots:
         modMain::ChiudiConnessione();
         {
             DialoghiScriptati dialoghi; // nothing scripted: a question would cancel and end the start
-            FinestreFinte finestre;
+            FinestreAvvioFinte finestre;
             QCOMPARE(modMain::Main(finestre), modMain::EsitoAvvio::Avviato);
             QVERIFY(dialoghi.messaggi.isEmpty());
             QCOMPARE(contesto().percorsoDB, buono);

@@ -89,7 +89,9 @@ private slots:
         const ui::Messaggio &m = dialoghi.messaggi.first();
         QCOMPARE(m.titolo, QStringLiteral("Errore - Quorvel"));
         QCOMPARE(m.icona, ui::Icona::Critica);
-        QVERIFY(m.testo.startsWith(QStringLiteral("Si e' verificato il seguente errore: \n1 - no such column: TotaleIvaEsclusa")));
+        QVERIFY2(m.testo.startsWith(QStringLiteral("Si e' verificato il seguente errore: \n1 - Impossibile trovare il campo "
+                                                   "'TotaleIvaEsclusa' nel database")),
+                 qPrintable(m.testo));
         QVERIFY(m.testo.endsWith(QStringLiteral("\nModulo: modMain\nRoutine: FirForOneEuro")));
         QCOMPARE(euroFix(), QStringLiteral("<absent>"));
 

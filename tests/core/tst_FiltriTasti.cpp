@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
+#include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
 #include "core/FiltriTasti.h"
@@ -151,6 +152,62 @@ private slots:
         QCOMPARE(campo.text(), atteso);
         QTest::keyClick(&campo, Qt::Key_Backspace);
         QCOMPARE(campo.text(), atteso.chopped(1));
+    }
+
+    // Keys that type no character (Delete, Backspace, Ctrl+A, undo, the arrows...) edit a filtered
+    // box exactly as a free one, whatever text they carry: the filter judges only what is typed.
+    void tastiDiModifica_data()
+    {
+        QTest::addColumn<int>("tipo"); // -1: every character kept
+        QTest::addColumn<bool>("maiuscole");
+        QTest::addColumn<int>("decimali"); // an amount box's rule; -2: none
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("code") << int(TipoFiltro::Codice) << false << -2 << "AB-1/2";
+        QTest::newRow("code in capitals") << int(TipoFiltro::Codice) << true << -2 << "AB-1/2";
+        QTest::newRow("whole number") << int(TipoFiltro::Numerico) << false << -2 << "1234";
+        QTest::newRow("digits") << int(TipoFiltro::Cifre) << false << -2 << "1234";
+        QTest::newRow("date") << int(TipoFiltro::Data) << false << -2 << "01/02/2005";
+        QTest::newRow("amount") << int(TipoFiltro::Importo) << false << -2 << "-1.234,5";
+        QTest::newRow("amount, one comma") << int(TipoFiltro::Importo) << false << -1 << "1.234,567";
+        QTest::newRow("amount, two decimals") << int(TipoFiltro::Importo) << false << 2 << "12,50";
+        QTest::newRow("letters in capitals") << int(TipoFiltro::Lettere) << true << -2 << "AB C";
+        QTest::newRow("any character in capitals") << -1 << true << -2 << "Ab c";
+    }
+    void tastiDiModifica()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, maiuscole);
+        QFETCH(int, decimali);
+        QFETCH(QString, testo);
+        QLineEdit campo;
+        if (decimali > -2)
+            FiltroTastiCampo::applicaImporto(&campo, decimali);
+        else if (tipo < 0)
+            FiltroTastiCampo::applica(&campo, [](int codice) { return codice; }, maiuscole);
+        else
+            FiltroTastiCampo::applica(&campo, TipoFiltro(tipo), maiuscole);
+        QCOMPARE(differenzeDaCasellaLibera(&campo, testo).join(QLatin1Char('\n')), QString());
+    }
+
+    // A character typed with Alt, AltGr (Ctrl+Alt), Shift or from the keypad is still typed, and
+    // judged: a letter stays out of a digits box, a digit goes in.
+    void caratteriConModificatori_data()
+    {
+        QTest::addColumn<int>("modificatori");
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("AltGr") << int(Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("Shift+Alt") << int(Qt::ShiftModifier | Qt::AltModifier);
+        QTest::newRow("keypad") << int(Qt::KeypadModifier);
+        QTest::newRow("Meta") << int(Qt::MetaModifier);
+    }
+    void caratteriConModificatori()
+    {
+        QFETCH(int, modificatori);
+        QLineEdit campo;
+        FiltroTastiCampo::applica(&campo, TipoFiltro::Cifre);
+        QTest::sendKeyEvent(QTest::Click, &campo, Qt::Key_X, QStringLiteral("x"), Qt::KeyboardModifiers(modificatori));
+        QTest::sendKeyEvent(QTest::Click, &campo, Qt::Key_5, QStringLiteral("5"), Qt::KeyboardModifiers(modificatori));
+        QCOMPARE(campo.text(), QStringLiteral("5"));
     }
 
     void carattereAccentato()

@@ -1,6 +1,7 @@
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
 #include "support/ArchivioPieno.h"
+#include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
 #include "customers/SchedaCliente.h"
@@ -71,6 +72,20 @@ private slots:
         AmbienteFinestre::attendi();
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 2\": il campo "
                                                         "accetta al massimo 3 caratteri."});
+    }
+
+    // Delete and the other editing keys work in every filtered box of the card (province and
+    // country in capitals, postcode, VAT number, discounts, the destination's) as in a box without
+    // filter, whatever text the keys carry.
+    void tastiDiModificaNeiCampiFiltrati()
+    {
+        AmbienteFinestre ambiente;
+        auto *scheda = apriScheda();
+        QStringList provate;
+        QCOMPARE(differenzeNeiCampiFiltrati(scheda, provate).join(QLatin1Char('\n')), QString());
+        QCOMPARE(provate.join(QLatin1Char(' ')),
+                 QStringLiteral("txtAnagrafica_13 txtAnagrafica_16 txtAnagrafica_17 txtAnagrafica_18 "
+                                "txtAnagrafica_4 txtAnagrafica_5 txtDestinazioni_3 txtDestinazioni_4 txtStato"));
     }
 
     void registraTuttiICampi()

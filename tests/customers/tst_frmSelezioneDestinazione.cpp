@@ -2,11 +2,13 @@
 #include "support/ComandiFinestra.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
+#include "support/TestiTagliati.h"
 
 #include "customers/DestinatarioDestinazione.h"
 #include "customers/frmSelezioneDestinazione.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 #include <QTreeView>
 
@@ -18,6 +20,12 @@ const QString Destinazioni = QStringLiteral(
     "INSERT INTO Clienti (IDCliente, Cliente, Tipo) VALUES (1, 'ROSSI', 'C'), (2, 'SENZA DESTINAZIONI', 'C');"
     "INSERT INTO DestinazioneMerceClienti (IDDestinazione, IDCliente, Destinazione, Indirizzo, Citta, Provincia, Cap) VALUES "
     "(7, 1, 'Zeta magazzino', 'Via Uno 1', 'Asti', 'AT', '14100'), (30, 1, 'Alfa negozio', 'Via Due 2', 'Alba', 'CN', NULL);");
+
+// A customer whose one destination has a long name.
+const QString NomeLungo = QStringLiteral(
+    "INSERT INTO Clienti (IDCliente, Cliente, Tipo) VALUES (3, 'VERDI', 'C');"
+    "INSERT INTO DestinazioneMerceClienti (IDDestinazione, IDCliente, Destinazione, Indirizzo, Citta, Provincia, Cap) VALUES "
+    "(31, 3, 'MAGAZZINO RICAMBI DI SAN GIOVANNI', 'Via Emilia 12', 'Reggio Emilia', 'RE', '42100');");
 
 // A document window's destination box as the picker sees it: the text shown and the ID kept.
 class BoxDestinazione : public DestinatarioDestinazione
@@ -91,6 +99,24 @@ private slots:
         QCOMPARE(box.tag, QStringLiteral("7"));
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM DestinazioneMerceClienti")), QStringLiteral("2"));
+    }
+
+    // A destination's long name: the room the list has left goes to the names, every text whole.
+    void nomiAllaStanzaRimasta()
+    {
+        AmbienteFinestre ambiente(NomeLungo);
+        BoxDestinazione box;
+        QStringList tagliati{QStringLiteral("not shown")};
+        int colonne = 0, larghezza = -1;
+        scegli(&box, 3, [&](frmSelezioneDestinazione *picker) {
+            QVERIFY(QTest::qWaitForWindowExposed(picker));
+            tagliati = testiTagliati(picker);
+            colonne = lista(picker)->header()->length();
+            larghezza = lista(picker)->viewport()->width();
+            picker->reject();
+        });
+        QCOMPARE(tagliati.join(QStringLiteral(" | ")), QString());
+        QCOMPARE(colonne, larghezza);
     }
 
     void annullaNonScrive_data()

@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
+#include "support/TastiDiModifica.h"
 #include "support/TestiTagliati.h"
 #include "support/TestRegistry.h"
 
@@ -172,6 +173,45 @@ private slots:
         digita(box, QStringLiteral("\n"));
         QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("1,%1").arg(colonna)});
         QTEST(banco.cella(1, colonna), "cella");
+    }
+
+    // The editors of the amounts and of the date of payment take Delete and every other editing
+    // key as a box without filter does, and the cell follows the box: Ctrl+A and Delete empty it,
+    // the balance follows, and the emptied cell is what is saved. On the grid itself Delete types
+    // nothing: no editor opens.
+    void tastiDiModificaNegliEditori_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("saldo"); // once the cell is emptied
+        QTest::newRow("Avere") << 2 << "1.234,50" << "-10,00";
+        QTest::newRow("Dare") << 3 << "-7,25" << "30,00";
+        QTest::newRow("date of payment") << 5 << "05/03/2004" << "20,00";
+    }
+    void tastiDiModificaNegliEditori()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QString, testo);
+        QFETCH(QString, saldo);
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00\t\t20/01/2024")});
+        QVERIFY(banco.pronto());
+        clic(banco.griglia, 1, colonna);
+        premiCanc(vista(banco.griglia));
+        QCOMPARE(aFuoco(), vista(banco.griglia));
+        QVERIFY(!banco.griglia.Modificato());
+        QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+        auto *box = casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna));
+        QCOMPARE(aFuoco(), box);
+        QCOMPARE(differenzeDaCasellaLibera(box, testo).join(QLatin1Char('\n')), QString());
+        QCOMPARE(aFuoco(), box);
+        selezionaTutto(box);
+        premiCanc(box);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(banco.cella(1, colonna), QString());
+        QCOMPARE(banco.cella(1, 4), saldo);
+        digita(box, QStringLiteral("\n"));
+        QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("1,%1").arg(colonna)});
+        QCOMPARE(banco.cella(1, colonna), QString());
     }
 
     // A date of payment that is not a date is dropped when the box closes, silently.

@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/ElencoScriptato.h"
 #include "support/ProssimaModale.h"
+#include "support/StanzaAllaDescrizione.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -226,6 +227,19 @@ private slots:
         QVERIFY2(dettagli.startsWith(QStringLiteral("A   22%  IVA ordinaria 2")), qPrintable(dettagli));
         QVERIFY(dettagli.contains(QStringLiteral("30,78")));
         QVERIFY(dettagli.contains(QStringLiteral("6,77")));
+    }
+
+    // A description longer than its column's own width: the line list's columns fill the list, and
+    // the room the window gains goes to the description, which then shows whole.
+    void descrizioneAllaStanzaRimasta()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        scriviRiga(f, QStringLiteral("COLLA25"), QStringLiteral("COLLA PER PIASTRELLE C1 25 KG PRESA RAPIDA GRIGIA"),
+                   QStringLiteral("Pz"), QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("A - 22%"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f).size(), 1);
+        QCOMPARE(erroriStanzaAllaDescrizione(f, elenco(f), ElencoDettagli::Descrizione), QString());
     }
 
     // A line loaded for a change shows its own discounts and keeps them when it is written back,

@@ -5,6 +5,7 @@
 #include "support/TestiTagliati.h"
 
 #include "AmbienteDocumenti.h"
+#include "support/TastiDiModifica.h"
 #include "app/MenuPrincipale.h"
 #include "core/data/modMain.h"
 #include "core/frmMain.h"
@@ -337,6 +338,30 @@ private slots:
         digita(peso, QStringLiteral("12,5 kg"));
         QCOMPARE(peso->text(), QStringLiteral("12,5 kg"));
         QCOMPARE(testiTagliati(f).join(QStringLiteral(" | ")), QString());
+    }
+
+    // Delete and the other editing keys work in every filtered box of the window (quantity, price,
+    // discounts, parcels, the schedule's cell editors) as in a box without filter, whatever text
+    // the keys carry. The document number, which goes back to 1 when emptied, takes them too.
+    void tastiDiModificaNeiCampiFiltrati()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = ambiente.apriDocumento(2);
+        QStringList provate;
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {QStringLiteral("txtNumeroDocumento")}).join(QLatin1Char('\n')),
+                 QString());
+        QCOMPARE(provate.join(QLatin1Char(' ')),
+                 QStringLiteral("casella_2 casella_3 casella_5 txtColliNumero "
+                                "txtPrezzo txtQuantita txtSconto_0 txtSconto_1 txtSconto_2"));
+        QLineEdit *numero = casella(f, QStringLiteral("txtNumeroDocumento"));
+        numero->setText(QStringLiteral("125"));
+        numero->setCursorPosition(1);
+        premiCanc(numero);
+        QCOMPARE(numero->text(), QStringLiteral("15"));
+        selezionaTutto(numero);
+        premiCanc(numero);
+        QCOMPARE(numero->text(), QStringLiteral("1"));
+        QCOMPARE(numero->selectedText(), QStringLiteral("1"));
     }
 
     void ricercaArticoloDaCodice()

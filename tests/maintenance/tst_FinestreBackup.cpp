@@ -231,7 +231,8 @@ private slots:
         });
         premi(finestra, QStringLiteral("Command2"));
         pieno.reset();
-        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("61\nDisco pieno")});
+        QCOMPARE(m_ambiente->dialoghi.testi(),
+                 QStringList{QStringLiteral("61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.").arg(cartella.path())});
         QVERIFY(!m_ambiente->aperta<FRM_Backup>());
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
         QFile precedente(cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk")));
@@ -254,7 +255,10 @@ private slots:
             DiscoPieno pieno(64 * 1024);
             premi(finestra, QStringLiteral("Command1"));
         }
-        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("61\nDisco pieno")});
+        // the work file is decoded beside the database
+        QCOMPARE(m_ambiente->dialoghi.testi(),
+                 QStringList{QStringLiteral("61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.")
+                                 .arg(m_ambiente->database.cartella())});
         QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Critica);
         QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
         QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});

@@ -8,19 +8,23 @@
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/AggiornamentiSchema.h"
+#include "platform/db/BloccoArchivio.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transazione.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FileVecchio.h"
+#include "support/PermessiDatabase.h"
 #include "support/TestRegistry.h"
+#include "support/UtenteComune.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QMap>
 #include <QTest>
@@ -106,6 +110,18 @@ void scriviContenuto(const QString &percorso, const QByteArray &dati)
     QCOMPARE(file.write(dati), dati.size());
 }
 
+// A backup of another business's rows, to restore, written in `cartella`.
+QString backupDiAltreRighe(const QString &cartella)
+{
+    const QString altro = QDir(cartella).filePath(QStringLiteral("altro.mdb"));
+    const QString backup = QDir(cartella).filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+    creaDatabase(altro, RigheDelBackup);
+    clsHuffman h;
+    if (!h.EncodeFile(altro, backup))
+        QTest::qFail("the backup to restore cannot be written", __FILE__, __LINE__);
+    return backup;
+}
+
 struct Messaggi
 {
     explicit Messaggi(clsHuffman &h)
@@ -123,6 +139,9 @@ const QString MessaggioBackupFatto = QStringLiteral("Il Backup e stato fatto e s
                                            "si consiglia di effettuare periodicamente l'operazione di backup.");
 const QString Ripristinato = QStringLiteral("Il Database e stato ripristinato. .");
 const QString Corrotto = QStringLiteral("Il Data base e corrotto (checksum non accettato i valori)");
+// Permissions as they are for whoever asks, besides the owner's, group's and others' own.
+constexpr QFileDevice::Permissions PermessiUtente = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+
 const QString NonIdentificato =
     QStringLiteral("Impossibile fare il Backup o HE3 e corrotto.(identificazione stringa non trovata)");
 
@@ -175,6 +194,8 @@ private slots:
         contesto().connessione().esegui(QStringLiteral("UPDATE DatiAzienda SET RagioneSocialeRiga1 = 'Cambiata'"));
         contesto().caricaDati();
         const QStringList cambiate = righe(contesto().connessione());
+        const auto permessi = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(database.percorso(), permessi));
         messaggi.testi.clear();
         manutenzione::ripristinaArchivio(h, backup);
 
@@ -183,6 +204,7 @@ private slots:
         QCOMPARE(contesto().connessione().percorso(), database.percorso());
         QCOMPARE(righe(contesto().connessione()), allaCopia);
         QVERIFY(contesto().datiAzienda.RagioneSocialeRiga1 != QStringLiteral("Cambiata")); // reloaded from the file
+        QCOMPARE(QFile::permissions(database.percorso()) & ~PermessiUtente, permessi); // nobody else can read it now
         const QStringList presenti = fileIn(database.cartella());
         QCOMPARE(presenti.size(), 2);
         QCOMPARE(presenti[0], QStringLiteral("dbqveuro.mdb"));
@@ -483,46 +505,277 @@ private slots:
         QCOMPARE(indiciDelProgramma, indiciReali);
     }
 
-    // The snapshot is written in the temporary folder, not beside the database (whose folder may
-    // be read-only), and the next backup replaces one a run cut short left there. So do the
-    // temporary files of the backup and of the restore's work file that a killed process left
-    // beside them; a living process's temporary file stays.
-    void fileDiLavoroFuoriPostoEAvanzi()
+    // Whatever backups, restores and compactions cut short left beside the database goes with the
+    // next operation, whichever it is; the database, the dated copies a restore kept, backup files
+    // and a running process's files stay. So at the backup's destination.
+    void avanziDiOperazioniInterrotte_data()
     {
+        QTest::addColumn<QString>("operazione");
+        QTest::newRow("backup") << "backup";
+        QTest::newRow("restore") << "ripristino";
+        QTest::newRow("compaction") << "compattazione";
+    }
+    void avanziDiOperazioniInterrotte()
+    {
+        QFETCH(QString, operazione);
         DatabaseDiProva database(Fixture);
         database.apriComeConnessioneProgramma();
-        QTemporaryDir cartella;
-        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-        const QString lavoro = manutenzione::fileLavoroRipristino(database.percorso());
-        const QString istantaneaAbbandonata = QDir::temp().filePath(QStringLiteral("DBQVEURO_istantanea-99999999.mdb"));
-        const QStringList avanzi{backup + QStringLiteral(".tmp-99999999-1"), backup + QStringLiteral(".tmp-99999998-7"),
-                                 lavoro + QStringLiteral(".tmp-99999999-2"), lavoro, manutenzione::fileIstantanea(),
-                                 istantaneaAbbandonata};
-        for (const QString &avanzo : avanzi)
-            scriviContenuto(avanzo, "avanzo di un'operazione interrotta");
-        const QString vivo = backup + QStringLiteral(".tmp-1-1"); // pid 1 is always running
-        scriviContenuto(vivo, "di un processo in corso");
+        QTemporaryDir altrove;
+        const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        clsHuffman h;
+        QVERIFY(manutenzione::backupArchivio(h, backup));
+        const QDir cartella(database.cartella());
+        const QStringList avanzi{QStringLiteral("temp_db.mdb"), QStringLiteral("DBQVEURO_bk.mdb"),
+                                 QStringLiteral("DBQVEURO_bk.mdb.tmp-99999999-2"),
+                                 QStringLiteral("DBQVEURO_istantanea-99999999.mdb"),
+                                 QStringLiteral("DBQVEURO_Backup.bk.tmp-99999998-7")};
+        QStringList restano{QStringLiteral("DBQVEURO_Backup.bk"),
+                            QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1"), // pid 1 always runs
+                            QStringLiteral("appunti.txt"), QStringLiteral("dbqveuro.mdb"),
+                            QStringLiteral("dbqveuro_20240131_120000.mdb")};
+        for (const QString &nome : avanzi + restano)
+            if (nome != QLatin1String("dbqveuro.mdb"))
+                scriviContenuto(cartella.filePath(nome), "di un'operazione interrotta, o dell'utente");
+        for (const QString &nome : {QStringLiteral("DBQVEURO_Backup.bk.tmp-99999999-1"),
+                                    QStringLiteral("DBQVEURO_istantanea-99999997.mdb")})
+            scriviContenuto(altrove.filePath(nome), "di un backup interrotto");
 
+        DialoghiScriptati dialoghi;
+        if (operazione == QLatin1String("backup")) {
+            QVERIFY(manutenzione::backupArchivio(h, backup));
+            QCOMPARE(fileIn(altrove.path()), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
+        } else if (operazione == QLatin1String("ripristino")) {
+            manutenzione::ripristinaArchivio(h, backup);
+        } else {
+            CompattaArchivio();
+            QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
+        }
+        QStringList presenti = fileIn(cartella.path());
+        // the copy this restore kept
+        if (operazione == QLatin1String("ripristino"))
+            presenti.removeIf([](const QString &nome) {
+                return nome != QLatin1String("dbqveuro_20240131_120000.mdb") && nome.startsWith(QLatin1String("dbqveuro_"));
+            });
+        restano.sort();
+        QCOMPARE(presenti, restano);
+    }
+
+    // A database under a work file's name is neither taken for one nor replaced through itself.
+    void databaseColNomeDiUnFileDiLavoro_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("operazione");
+        QTest::newRow("backup of temp_db.mdb") << "temp_db.mdb" << "backup";
+        QTest::newRow("backup of DBQVEURO_bk.mdb") << "DBQVEURO_bk.mdb" << "backup";
+        QTest::newRow("compaction of temp_db.mdb") << "temp_db.mdb" << "compattazione";
+        QTest::newRow("restore of DBQVEURO_bk.mdb") << "DBQVEURO_bk.mdb" << "ripristino";
+    }
+    void databaseColNomeDiUnFileDiLavoro()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, operazione);
+        QTemporaryDir cartella, altrove;
+        const QString percorso = cartella.filePath(nome);
+        creaDatabase(percorso, Fixture);
+        const QString backup = backupDiAltreRighe(altrove.path());
+        contesto().apri(percorso);
+        const QStringList prima = righe(contesto().connessione());
+        const QByteArray impronta = improntaFile(percorso);
+        const QString rifiuto = QStringLiteral("Il file di lavoro '%1' è il database in uso: rinominare il database per "
+                                               "poter eseguire l'operazione.")
+                                    .arg(percorso);
         clsHuffman h;
         Messaggi messaggi(h);
-        QStringList nellaCartella;
-        bool istantaneaVista = false;
-        QVERIFY(manutenzione::backupArchivio(h, backup, [&] {
-            nellaCartella = fileIn(database.cartella());
-            istantaneaVista = istantaneaVista || QFileInfo(manutenzione::fileIstantanea()).size() > 100;
-        }));
-        QCOMPARE(nellaCartella, (QStringList{QStringLiteral("DBQVEURO_bk.mdb"),
-                                 QStringLiteral("DBQVEURO_bk.mdb.tmp-99999999-2"),
-                                             QStringLiteral("dbqveuro.mdb")}));
-        QVERIFY(istantaneaVista);
-        QVERIFY(!QFile::exists(manutenzione::fileIstantanea()));
-        QVERIFY(!QFile::exists(istantaneaAbbandonata));
-        QCOMPARE(fileIn(cartella.path()), (QStringList{QStringLiteral("DBQVEURO_Backup.bk"),
-                                           QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1")}));
+        DialoghiScriptati dialoghi;
+        if (operazione == QLatin1String("backup")) {
+            QVERIFY(manutenzione::backupArchivio(h, altrove.filePath(QStringLiteral("nuovo.bk"))));
+        } else if (operazione == QLatin1String("compattazione")) {
+            CompattaArchivio();
+            QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Errore durante la riorganizzazione dell'archivio. "
+                                                                  "Ripetere l'operazione\n") + rifiuto});
+        } else {
+            QString detto;
+            try {
+                manutenzione::ripristinaArchivio(h, backup);
+            } catch (const Errore &errore) {
+                detto = errore.descrizione();
+            }
+            QCOMPARE(detto, rifiuto);
+            QVERIFY(messaggi.testi.isEmpty());
+        }
+        QCOMPARE(fileIn(cartella.path()), QStringList{nome});
+        QCOMPARE(improntaFile(percorso), impronta);
+        QVERIFY(contesto().aperto());
+        QCOMPARE(righe(contesto().connessione()), prima);
+    }
 
-        manutenzione::ripristinaArchivio(h, backup);
-        QCOMPARE(fileIn(database.cartella()).filter(QStringLiteral("DBQVEURO_bk")), QStringList());
-        QVERIFY(QFile::exists(vivo));
+    // A database the user may not write (the file made read-only, or its folder) is neither
+    // restored nor compacted: said before anything is done, nothing replaced, nothing left.
+    void databaseNonScrivibile_data()
+    {
+        QTest::addColumn<QString>("operazione");
+        QTest::addColumn<Permessi>("permessi");
+        QTest::addColumn<QString>("messaggio");
+        const QString file = QStringLiteral("Il database può essere solo letto: le modifiche non possono essere salvate.");
+        const QString cartella = QStringLiteral("Impossibile scrivere nella cartella del database (%1): il database non "
+                                                "può essere sostituito.");
+        QTest::newRow("restore, read-only file") << "ripristino" << Permessi::FileSoloLettura << file;
+        QTest::newRow("restore, read-only folder") << "ripristino" << Permessi::CartellaSoloLettura << cartella;
+        QTest::newRow("compaction, read-only file") << "compattazione" << Permessi::FileSoloLettura << file;
+        QTest::newRow("compaction, read-only folder") << "compattazione" << Permessi::CartellaSoloLettura << cartella;
+        // The file may be written, but the lock file that keeps a second copy out may not: the
+        // database is open for reading only, and others may be reading it.
+        QTest::newRow("restore, read-only lock file") << "ripristino" << Permessi::Scrivibili << file;
+        QTest::newRow("compaction, read-only lock file") << "compattazione" << Permessi::Scrivibili << file;
+    }
+    void databaseNonScrivibile()
+    {
+        QFETCH(QString, operazione);
+        QFETCH(Permessi, permessi);
+        QFETCH(QString, messaggio);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        apriATutti(altrove.path());
+        impostaPermessi(database, permessi);
+        if (permessi == Permessi::Scrivibili)
+            scriviContenuto(db::BloccoArchivio::percorsoBloccoDi(database.percorso()), {}); // root's, 0644
+        const QByteArray impronta = improntaFile(database.percorso());
+        const auto permessiFile = QFile::permissions(database.percorso());
+        UtenteComune utente;
+        if (!utente.attivo())
+            QSKIP("cannot run as an ordinary user, for whom file modes count");
+        database.apriComeConnessioneProgramma();
+        QVERIFY(contesto().connessione().soloLettura());
+        const QStringList prima = righe(contesto().connessione());
+
+        QString detto;
+        if (operazione == QLatin1String("ripristino")) {
+            clsHuffman h;
+            Messaggi messaggi(h);
+            try {
+                manutenzione::ripristinaArchivio(h, backup);
+            } catch (const HuffmanError &errore) {
+                detto = clsHuffman::errorMessage(errore);
+            } catch (const Errore &errore) {
+                detto = errore.descrizione();
+            }
+            QVERIFY(messaggi.testi.isEmpty());
+        } else {
+            DialoghiScriptati dialoghi;
+            CompattaArchivio();
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            detto = dialoghi.messaggi[0].testo;
+            const QString inizio = QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione\n");
+            QVERIFY2(detto.startsWith(inizio), qPrintable(detto));
+            detto.remove(0, inizio.size());
+        }
+        QCOMPARE(detto, messaggio.contains(QLatin1String("%1")) ? messaggio.arg(database.cartella()) : messaggio);
+        QCOMPARE(improntaFile(database.percorso()), impronta);
+        QCOMPARE(QFile::permissions(database.percorso()) & ~PermessiUtente, permessiFile & ~PermessiUtente);
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QVERIFY(contesto().aperto());
+        QCOMPARE(righe(contesto().connessione()), prima);
+    }
+
+    // The snapshot the backup codes is made beside the database, or beside the backup when the
+    // database's folder cannot take it; the system's temporary folder, which may hold far less
+    // than the database, is not needed at all.
+    void backupSenzaCartellaTemporanea_data()
+    {
+        QTest::addColumn<bool>("cartellaDatabaseScrivibile");
+        QTest::newRow("temporary folder read-only") << true;
+        QTest::newRow("temporary and database folders read-only") << false;
+    }
+    void backupSenzaCartellaTemporanea()
+    {
+        QFETCH(bool, cartellaDatabaseScrivibile);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir temporanea, destinazione;
+        apriATutti(destinazione.path());
+        // The user may read it but not write in it.
+        QFile::setPermissions(temporanea.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                                     QFile::ReadOther | QFile::ExeOther);
+        impostaPermessi(database, cartellaDatabaseScrivibile ? Permessi::Scrivibili : Permessi::CartellaSoloLettura);
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        const auto ripristinaTmpdir = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+        qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
+        const QString backup = destinazione.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        // Opened first, so that the start-up's settings are saved where the user could not.
+        database.apriComeConnessioneProgramma();
+        const QStringList allaCopia = righe(contesto().connessione());
+        QString cartellaIstantanea;
+        {
+            UtenteComune utente;
+            if (!utente.attivo())
+                QSKIP("cannot run as an ordinary user, for whom file modes count");
+            clsHuffman h;
+            Messaggi messaggi(h);
+            QVERIFY(manutenzione::backupArchivio(h, backup, [&] {
+                for (const QString &cartella : {database.cartella(), destinazione.path(), temporanea.path()})
+                    if (!QDir(cartella).entryList({QStringLiteral("DBQVEURO_istantanea-*")}, QDir::Files).isEmpty())
+                        cartellaIstantanea = cartella;
+            }));
+            QCOMPARE(messaggi.testi, QStringList{MessaggioBackupFatto});
+            contesto().chiudi();
+        }
+        QCOMPARE(cartellaIstantanea, cartellaDatabaseScrivibile ? database.cartella() : destinazione.path());
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QCOMPARE(fileIn(destinazione.path()), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
+        QCOMPARE(fileIn(temporanea.path()), QStringList());
+        QTemporaryDir verifica;
+        const QString decodificato = verifica.filePath(QStringLiteral("decodificato.mdb"));
+        clsHuffman h;
+        h.decodificaFile(backup, decodificato);
+        QCOMPARE(righeDi(decodificato), allaCopia);
+    }
+
+    // What the engine says in English goes to the log; the user reads why in Italian.
+    void compattazioneRifiutataDalMotore_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QString>("inglese");
+        QTest::newRow("another program holds the file")
+            << "bloccato"
+            << "Il database è bloccato da un altro utente o programma che lo sta modificando. Riprovare tra qualche istante."
+            << "database is locked";
+        QTest::newRow("the file is no longer a database")
+            << "non database" << "Il file non è un database di Quorvel, oppure la password del database non è corretta."
+            << "file is encrypted or is not a database";
+    }
+    void compattazioneRifiutataDalMotore()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, motivo);
+        QFETCH(QString, inglese);
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        std::unique_ptr<db::Connection> altro;
+        QByteArray contenuto;
+        if (caso == QLatin1String("bloccato")) {
+            altro = database.apriSeparata();
+            altro->eseguiScript(QStringLiteral("BEGIN EXCLUSIVE")); // no one reads until it ends
+        } else {
+            QFile file(database.percorso());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            contenuto = file.readAll();
+            QVERIFY(file.seek(0));
+            file.write(QByteArray(contenuto.size(), 'x'));
+        }
+        const QByteArray impronta = improntaFile(database.percorso());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(inglese)));
+        DialoghiScriptati dialoghi;
+        CompattaArchivio();
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Errore durante la riorganizzazione dell'archivio. "
+                                                              "Ripetere l'operazione\n") + motivo});
+        QCOMPARE(improntaFile(database.percorso()), impronta);
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        if (altro)
+            altro->eseguiScript(QStringLiteral("ROLLBACK"));
+        else
+            scriviContenuto(database.percorso(), contenuto);
     }
 
     void backupFallito_data()
@@ -530,7 +783,8 @@ private slots:
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("destination folder missing") << "cartella" << "76\nImpossibile trovare il percorso";
-        QTest::newRow("medium full while coding") << "pieno codifica" << "61\nDisco pieno";
+        QTest::newRow("medium full while coding")
+            << "pieno codifica" << "61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.";
     }
     void backupFallito()
     {
@@ -559,7 +813,7 @@ private slots:
             fatto = manutenzione::backupArchivio(h, backup);
         }
         QVERIFY(!fatto);
-        QCOMPARE(messaggi.testi, QStringList{messaggio});
+        QCOMPARE(messaggi.testi, QStringList{messaggio.arg(cartella.path())});
         QCOMPARE(improntaFile(database.percorso()), prima);
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         QCOMPARE(fileIn(cartella.path()), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
@@ -567,7 +821,8 @@ private slots:
 
     void backupIstantaneaFallita()
     {
-        // The snapshot cannot be written: reported in the codec's way, nothing left behind.
+        // The snapshot cannot be written beside the database nor beside the backup: reported in
+        // the codec's way, naming the folder where room was missing, nothing left behind.
         DatabaseDiProva database(Fixture);
         database.apriComeConnessioneProgramma();
         QTemporaryDir cartella;
@@ -581,9 +836,8 @@ private slots:
         }
         QVERIFY(!fatto);
         QCOMPARE(messaggi.testi.size(), 1);
-        QVERIFY2(messaggi.testi[0] == QStringLiteral("61\nDisco pieno")
-                     || messaggi.testi[0] == QStringLiteral("57\nErrore di I/O della periferica"),
-                 qPrintable(messaggi.testi[0]));
+        QCOMPARE(messaggi.testi[0],
+                 QStringLiteral("61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.").arg(cartella.path()));
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         QVERIFY(fileIn(cartella.path()).isEmpty());
         QVERIFY(contesto().aperto());
@@ -603,6 +857,8 @@ private slots:
         const qint64 dimensionePrima = QFileInfo(database.percorso()).size();
         // A work file left by an earlier run does not stop it.
         scriviContenuto(manutenzione::fileLavoroCompattazione(database.percorso()), "avanzo");
+        const auto permessi = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
+        QVERIFY(QFile::setPermissions(database.percorso(), permessi));
 
         DialoghiScriptati dialoghi;
         CompattaArchivio();
@@ -614,6 +870,7 @@ private slots:
         QVERIFY2(QFileInfo(database.percorso()).size() < dimensionePrima,
                  qPrintable(QStringLiteral("%1 -> %2").arg(dimensionePrima).arg(QFileInfo(database.percorso()).size())));
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QCOMPARE(QFile::permissions(database.percorso()) & ~PermessiUtente, permessi);
         // the new file is the program's database: it writes, and the start-up check ran on it
         contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Cremona')"));
         QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Cremona'")),
@@ -635,7 +892,8 @@ private slots:
         const QStringList linee = dialoghi.messaggi[0].testo.split(QLatin1Char('\n'));
         QCOMPARE(linee.size(), 2);
         QCOMPARE(linee[0], QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione"));
-        QVERIFY2(linee[1] == QStringLiteral("Disco pieno") || linee[1] == QStringLiteral("Errore di I/O della periferica"),
+        QVERIFY2(linee[1] == QStringLiteral("Disco pieno: non c'è spazio sufficiente nella cartella '%1'.").arg(database.cartella())
+                     || linee[1] == QStringLiteral("Errore di I/O della periferica"),
                  qPrintable(linee[1]));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore critico"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);

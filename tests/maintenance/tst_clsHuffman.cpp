@@ -507,7 +507,7 @@ void tst_clsHuffman::encodeFileFailureKeepsPreviousBackup_data()
     QTest::newRow("source is a folder") << "folder" << "-2147221504\nSorgente Data base non esiste";
     QTest::newRow("source empty") << "empty" << "9\nIl file è vuoto: non contiene alcun dato.";
     QTest::newRow("destination folder missing") << "nofolder" << "76\nImpossibile trovare il percorso";
-    QTest::newRow("medium full while writing") << "full" << "61\nDisco pieno";
+    QTest::newRow("medium full while writing") << "full" << "61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.";
 }
 
 void tst_clsHuffman::encodeFileFailureKeepsPreviousBackup()
@@ -550,7 +550,7 @@ void tst_clsHuffman::encodeFileFailureKeepsPreviousBackup()
     }
 
     QVERIFY(!ok);
-    QCOMPARE(texts, QStringList{message});
+    QCOMPARE(texts, QStringList{message.contains(QLatin1String("%1")) ? message.arg(dir.path()) : message});
     QCOMPARE(icons.value(0), clsHuffman::MessageIcon::None);
     QCOMPARE(readFile(dir.filePath("DBQVEURO_Backup.bk")), previous);
     QCOMPARE(filesIn(dir.path()), before); // no work file left

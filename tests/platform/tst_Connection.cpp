@@ -1,4 +1,5 @@
 #include "support/DatabaseDiProva.h"
+#include "support/PermessiDatabase.h"
 #include "support/TestRegistry.h"
 #include "support/UtenteComune.h"
 
@@ -24,22 +25,7 @@ const QString ArticoloConIvaA = QStringLiteral(
     "SELECT 'ART1', 'Articolo', IDCodiceIva FROM TabellaCodiciIva WHERE CodiceIva = 'A';");
 const QString NuovoCodiceIva = QStringLiteral("INSERT INTO TabellaCodiciIva (CodiceIva, AliquotaIva, Descrizione) VALUES ('Z', 4, 'Nuovo')");
 
-// How the database file and its folder are left for the user that opens it.
-enum class Permessi { Scrivibili, FileSoloLettura, CartellaSoloLettura };
-
-void imposta(const DatabaseDiProva &database, Permessi permessi)
-{
-    apriATutti(database.cartella());
-    const auto lettura = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const auto scrittura = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    QFile::setPermissions(database.percorso(), permessi == Permessi::FileSoloLettura ? lettura : lettura | scrittura);
-    if (permessi == Permessi::CartellaSoloLettura)
-        QFile::setPermissions(database.cartella(), lettura | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Permessi)
 
 class tst_Connection : public QObject
 {
@@ -160,6 +146,14 @@ private slots:
         QTest::newRow("full disk") << "full" << SQLITE_FULL
                                    << "Il disco è pieno: le modifiche non possono essere salvate nel database."
                                    << "database or disk is full";
+        QTest::newRow("file emptied while open")
+            << "emptied" << SQLITE_ERROR
+            << "Impossibile trovare la tabella 'ModalitaPagamento' nel database: il file potrebbe essere stato svuotato, "
+               "sostituito o danneggiato."
+            << "no such table: ModalitaPagamento";
+        QTest::newRow("anything else") << "unexpected" << SQLITE_ERROR
+                                       << "Errore imprevisto del database: l'operazione non è stata eseguita."
+                                       << "syntax error";
     }
     void erroriDelDatabaseInItaliano()
     {
@@ -170,7 +164,7 @@ private slots:
         DatabaseDiProva database(ArticoloConIvaA);
         std::optional<UtenteComune> utente;
         if (caso.startsWith(QLatin1String("read-only"))) {
-            imposta(database, caso == QLatin1String("read-only file") ? Permessi::FileSoloLettura : Permessi::CartellaSoloLettura);
+            impostaPermessi(database, caso == QLatin1String("read-only file") ? Permessi::FileSoloLettura : Permessi::CartellaSoloLettura);
             utente.emplace();
             if (!utente->attivo())
                 QSKIP("cannot run as an ordinary user, for whom file modes count");
@@ -201,6 +195,11 @@ private slots:
             QVERIFY(pagine.next());
             connessione->eseguiScript(QStringLiteral("PRAGMA max_page_count = %1").arg(pagine.intero(0)));
             sql = QStringLiteral("INSERT INTO Comuni (Comune, Provincia, Cap) VALUES (hex(randomblob(100000)), 'TO', '10100')");
+        } else if (caso == QLatin1String("emptied")) {
+            QVERIFY(QFile::resize(database.percorso(), 0));
+            sql = QStringLiteral("SELECT * FROM ModalitaPagamento");
+        } else if (caso == QLatin1String("unexpected")) {
+            sql = QStringLiteral("SELEC 1");
         }
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(inglese)));
@@ -235,7 +234,7 @@ private slots:
         QFETCH(Permessi, permessi);
         QFETCH(bool, soloLettura);
         DatabaseDiProva database;
-        imposta(database, permessi);
+        impostaPermessi(database, permessi);
         UtenteComune utente;
         if (!utente.attivo())
             QSKIP("cannot run as an ordinary user, for whom file modes count");

@@ -1,4 +1,5 @@
 #include "AmbienteScadenzario.h"
+#include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
 #include "app/MenuPrincipale.h"
@@ -245,6 +246,84 @@ private slots:
         digita(QApplication::focusWidget(), QStringLiteral("9,5\n"));
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT avere FROM Scadenzario WHERE ID = 2")), QStringLiteral("995000"));
         QCOMPARE(g->elenco().testo(rigaDi(f, 2), 4), QStringLiteral("99,50"));
+    }
+
+    // A cell's amount or date typed, then cleared with Ctrl+A and Delete (or with Delete over the
+    // selection the box opens with), and another row reached: the instalment keeps no value.
+    void cellaSvuotataConCanc_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("digitato"); // before the clearing; "" for the stored value only
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<bool>("conCtrlA");
+        QTest::addColumn<bool>("conClic"); // the other row reached by a click, or by the Down arrow
+        QTest::addColumn<QString>("campo");
+        const int x11 = int(FormaTasto::X11);
+        const int senzaTesto = int(FormaTasto::SenzaTesto);
+        const int conLettera = int(FormaTasto::ConLettera);
+        QTest::newRow("Avere typed on an empty instalment")
+            << qint64(5) << 2 << "123456789012340" << x11 << true << false << "avere";
+        QTest::newRow("Avere typed, keys without text")
+            << qint64(5) << 2 << "123456789012340" << senzaTesto << true << false << "avere";
+        QTest::newRow("Avere typed, Ctrl+A with its letter")
+            << qint64(5) << 2 << "123456789012340" << conLettera << true << true << "avere";
+        QTest::newRow("stored Avere, Delete over the selection")
+            << qint64(1) << 2 << "" << x11 << false << true << "avere";
+        QTest::newRow("stored Dare") << qint64(5) << 3 << "" << x11 << true << true << "dare";
+        QTest::newRow("payment date typed")
+            << qint64(1) << 5 << "05/03/2004" << x11 << true << false << "Data_Pagamento";
+    }
+    void cellaSvuotataConCanc()
+    {
+        QFETCH(qint64, id);
+        QFETCH(int, colonna);
+        QFETCH(QString, digitato);
+        QFETCH(int, forma);
+        QFETCH(bool, conCtrlA);
+        QFETCH(bool, conClic);
+        QFETCH(QString, campo);
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        GrigliaScadenze *g = griglia(f);
+        QTableView *vista = controllo<QTableView>(g, QStringLiteral("Griglia"));
+        const int riga = rigaDi(f, id);
+        const auto clic = [vista](int r, int c) {
+            const QRect cella = vista->visualRect(vista->model()->index(r - 1, c));
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, cella.center());
+        };
+        clic(riga, colonna);
+        QTest::keyClick(vista, Qt::Key_Return); // the box opens with the cell's text, all selected
+        auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(box && box->isVisible());
+        if (!digitato.isEmpty()) {
+            digita(box, digitato);
+            QVERIFY(!g->elenco().testo(riga, colonna).isEmpty());
+        }
+        if (conCtrlA)
+            selezionaTutto(box, FormaTasto(forma));
+        premiCanc(box, FormaTasto(forma));
+        if (conClic)
+            clic(riga + 1, 1);
+        else
+            QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(ambiente.database.valore(
+                     QStringLiteral("SELECT IFNULL(%1, '<null>') FROM Scadenzario WHERE ID = %2").arg(campo).arg(id)),
+                 QStringLiteral("<null>"));
+        QCOMPARE(g->elenco().testo(riga, colonna), QString());
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // The days box and the grid's cell editors take Delete and the other editing keys as a box
+    // without filter does.
+    void tastiDiModificaNeiCampiFiltrati()
+    {
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QStringList provate;
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate).join(QLatin1Char('\n')), QString());
+        QCOMPARE(provate.join(QLatin1Char(' ')), QStringLiteral("Text1 casella_2 casella_3 casella_5"));
     }
 
     void scritturaFallitaRicaricaLElenco()

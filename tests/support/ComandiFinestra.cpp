@@ -1,5 +1,7 @@
 #include "ComandiFinestra.h"
 
+#include "TastiDiModifica.h"
+
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,7 +59,7 @@ void scrivi(QWidget *campo, const QString &testo)
         note->selectAll();
     else
         qFatal("%s is not a box to write in", qPrintable(campo->objectName()));
-    QTest::keyClick(campo, Qt::Key_Delete);
+    premiCanc(campo); // as X11 sends it, with its "\x7f"
     digita(campo, testo);
 }
 

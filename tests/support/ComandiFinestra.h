@@ -24,8 +24,8 @@ QLineEdit *casella(const QWidget *finestra, const QString &nome);
 // is the Return key. Typing into a disabled control ends the run: the user could not, and its keys
 // would only reach the window behind it.
 void digita(QWidget *campo, const QString &testo);
-// Replaces the text of a box (QLineEdit or QPlainTextEdit) by typing: all of it selected, Delete,
-// then `testo`.
+// Replaces the text of a box (QLineEdit or QPlainTextEdit) by typing: all of it selected, Delete
+// (as X11 sends it, carrying "\x7f"), then `testo`.
 void scrivi(QWidget *campo, const QString &testo);
 void scrivi(const QWidget *finestra, const QString &nome, const QString &testo);
 

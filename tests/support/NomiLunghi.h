@@ -35,4 +35,16 @@ inline const QString NomiLunghi = QStringLiteral(
     "INSERT INTO MovimentiMagazzino (IDMovimenti, NumeroDocumento, AnnoDocumento, DataDocumento, DataOperazione,"
     " IDFornitore, NumeroDettagli) VALUES (201, 101, 2005, '2005-11-28', '2005-11-29', 211, 0);");
 
+// Three hundred customers and suppliers of short names, "ANAGRAFICA 001" to "ANAGRAFICA 300" (the odd
+// ones suppliers), ahead of the customer `cliente` and the supplier `fornitore`, whose names sort
+// last: out of sight as a tree of them opens, even on a tall screen. IDs from 1001.
+inline QString NomiInFondo(const QString &cliente, const QString &fornitore)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                          "INSERT INTO Clienti (IDCliente, Cliente, Tipo) "
+                          "SELECT 1000 + i, printf('ANAGRAFICA %03d', i), CASE i % 2 WHEN 0 THEN 'C' ELSE 'F' END FROM n;"
+                          "INSERT INTO Clienti (IDCliente, Cliente, Tipo) VALUES (1301, '") +
+           cliente + QStringLiteral("', 'C'), (1302, '") + fornitore + QStringLiteral("', 'F');");
+}
+
 } // namespace testsupport

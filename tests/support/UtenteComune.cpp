@@ -1,6 +1,9 @@
 #include "UtenteComune.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <grp.h>
 #include <unistd.h>
 
@@ -45,6 +48,19 @@ void apriATutti(const QString &cartella)
     QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                         QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
                                         QFile::ExeOther);
+}
+
+void impostazioniATutti()
+{
+    const QFileInfo file(
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QV2004"), QStringLiteral("QV2004")).fileName());
+    const QString casa = QDir(QFile::decodeName(qgetenv("HOME"))).absolutePath();
+    QDir().mkpath(file.absolutePath());
+    for (QDir cartella = file.absoluteDir(); cartella.absolutePath().startsWith(casa) && !cartella.isRoot(); cartella.cdUp())
+        apriATutti(cartella.absolutePath());
+    if (file.exists())
+        QFile::setPermissions(file.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                           QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
 }
 
 } // namespace testsupport

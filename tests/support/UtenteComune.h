@@ -29,4 +29,8 @@ private:
 // Makes `cartella` (a fresh temporary folder) reachable and writable by every user.
 void apriATutti(const QString &cartella);
 
+// Makes the test's settings store (its folders from the test's home down, and its file) reachable
+// and writable by every user, so that the program saves its settings as "nobody" too.
+void impostazioniATutti();
+
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
+#include "support/StanzaAllaDescrizione.h"
 
 #include "AmbienteMagazzino.h"
 #include "archive/ModelloAlberoClienti.h"
@@ -113,6 +114,28 @@ private slots:
         QVERIFY(!controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->isEnabled());
         QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_1"))->text(), QStringLiteral("&Chiudi"));
         QCOMPARE(testoRiga(vista(f, QStringLiteral("lvwDettagli")), 2).section(QLatin1Char('|'), 8), QStringLiteral("S"));
+        f->close();
+    }
+
+    // A description longer than its column's own width: the columns take the whole list, a text cut
+    // only where no room is left; the room the window gains goes to the description, which then shows
+    // whole, every other column keeping its width.
+    void descrizioneAllaStanzaRimasta()
+    {
+        AmbienteMagazzino a;
+        magazzino::CaricoDaRegistrare c;
+        c.numero = QStringLiteral("12");
+        c.dataDocumento = QStringLiteral("05/01/2005");
+        c.dataOperazione = QStringLiteral("10/01/2005");
+        c.idFornitore = 10;
+        c.righe = {testmagazzino::rigaCarico(QStringLiteral("r1"), QStringLiteral("VITE10"), 1,
+                                             QStringLiteral("COLLA PER PIASTRELLE C1 25 KG PRESA RAPIDA GRIGIA"), 10000, 250),
+                   testmagazzino::rigaCarico(QStringLiteral("r2"), QStringLiteral("DADO"), 3, QStringLiteral("Dado"), 4000, 90)};
+        QVERIFY(magazzino::RegistraCarico(c));
+        frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(3, a.principale.finestra);
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(erroriStanzaAllaDescrizione(f, vista(f, QStringLiteral("lvwDettagli")), 1), QString());
         f->close();
     }
 

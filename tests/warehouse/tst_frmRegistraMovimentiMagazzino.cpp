@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/TastiDiModifica.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
 
@@ -279,6 +280,18 @@ private slots:
         QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("1,23"));
         scrivi(f, QStringLiteral("txtSconto_0"), QStringLiteral("1x23"));
         QCOMPARE(casella(f, QStringLiteral("txtSconto_0"))->text(), QStringLiteral("12"));
+    }
+
+    // Delete and the other editing keys work in every filtered box of the load (quantity, price,
+    // discounts) as in a box without filter, whatever text the keys carry.
+    void tastiDiModificaNeiCampiFiltrati()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        QStringList provate;
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate).join(QLatin1Char('\n')), QString());
+        QCOMPARE(provate.join(QLatin1Char(' ')),
+                 QStringLiteral("txtPrezzo txtQuantita txtSconto_0 txtSconto_1 txtSconto_2"));
     }
 
     // The three discount boxes share their label: a text refused in any of them names that box.

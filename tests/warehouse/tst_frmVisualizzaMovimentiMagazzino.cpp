@@ -1,3 +1,4 @@
+#include "support/AlberoAiNomi.h"
 #include "support/ComandiFinestra.h"
 #include "support/NomiLunghi.h"
 #include "support/TestRegistry.h"
@@ -107,6 +108,24 @@ private slots:
         QTRY_VERIFY(tutti->width() > tuttiPrima);
         QCOMPARE(tutti->header()->length(), tutti->viewport()->width());
         QVERIFY(a.dialoghi.messaggi.isEmpty());
+        b->close();
+    }
+
+    // The supplier tree opens as wide as its longest name, even one far below the names in sight,
+    // within half the room the windows open in.
+    void alberoAlNomePiuLungo_data() { righeAlberoAiNomi(); }
+    void alberoAlNomePiuLungo()
+    {
+        QFETCH(QString, cliente);
+        QFETCH(QString, fornitore);
+        QFETCH(bool, oltreMeta);
+        AmbienteMagazzino a(NomiInFondo(cliente, fornitore));
+        frmVisualizzaMovimentiMagazzino *b = apriSfogliatore(a);
+        QVERIFY(b);
+        vista(b, 1);
+        QCOMPARE(erroriAlberoAiNomi(b, controllo<QTreeView>(b, QStringLiteral("tvwClienti")),
+                                    controllo<QTreeView>(b, QStringLiteral("lvwDocumenti")), a.principale.area, oltreMeta),
+                 QString());
         b->close();
     }
 };

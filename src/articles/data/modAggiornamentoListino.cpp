@@ -2,6 +2,7 @@
 
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
+#include "platform/TestiPiuLunghi.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transazione.h"
@@ -34,9 +35,12 @@ ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca)
     if (ricerca.filtro != FiltroArticoli::Nessuno)
         query.bind(2, ricerca.testo);
     ArticoliListino articoli;
+    TestiPiuLunghi codiciPiuLunghi;
     while (query.next()) {
+        const QByteArrayView codice = query.testoUtf8(1);
+        codiciPiuLunghi.considera(qsizetype(articoli.m_id.size()), codice.size());
         articoli.m_id.push_back(query.intero(0));
-        articoli.m_codici.aggiungi(query.testoUtf8(1));
+        articoli.m_codici.aggiungi(codice);
         articoli.m_descrizioni.aggiungi(query.testoUtf8(2));
         articoli.m_prezzi.push_back(query.valuta(3).decimillesimi());
         articoli.m_aliquote.push_back(int(query.intero(4)));
@@ -61,6 +65,8 @@ ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca)
     for (std::size_t riga = 0; riga < id.size(); ++riga)
         if (!messe[riga])
             ordine.push_back(int(riga));
+    for (const qsizetype letta : codiciPiuLunghi.righe())
+        articoli.m_codiciPiuLunghi.push_back(int(std::find(ordine.begin(), ordine.end(), int(letta)) - ordine.begin()));
     return articoli;
 }
 

@@ -29,6 +29,9 @@ public:
     QString DescrizionePrincipale(int riga) const { return m_descrizioni.testo(qsizetype(aggiunta(riga))); }
     Valuta Prezzo(int riga) const { return Valuta::daDecimillesimi(m_prezzi[aggiunta(riga)]); }
     int AliquotaIva(int riga) const { return m_aliquote[aggiunta(riga)]; }
+    // The rows of the few longest codes (by bytes, not measured), longest first: the codes to
+    // measure for the width of their column.
+    const std::vector<int> &righeCodiciPiuLunghi() const { return m_codiciPiuLunghi; }
 
 private:
     friend ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca);
@@ -41,6 +44,7 @@ private:
     std::vector<qint64> m_prezzi; // ten-thousandths
     std::vector<int> m_aliquote;
     std::vector<int> m_ordine; // row of the list -> row read
+    std::vector<int> m_codiciPiuLunghi; // rows of the list
 };
 
 // The articles with a price in that list and a known VAT code, by main description as the

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 
 #include <QDate>
+#include <QDir>
 
 namespace {
 
@@ -36,9 +37,21 @@ ContestoProgramma &contesto()
 void ContestoProgramma::apri(const QString &percorso)
 {
     m_connessione.reset();
-    auto nuova = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
+    // The claim held stays when the same file opens again (after a restore or a compaction); a
+    // new one is kept only if the file opens.
+    std::unique_ptr<db::BloccoArchivio> nuovo;
+    if (!m_blocco || !m_blocco->custodisce(percorso)) {
+        m_blocco.reset();
+        nuovo = std::make_unique<db::BloccoArchivio>(percorso);
+    }
+    const db::BloccoArchivio &blocco = nuovo ? *nuovo : *m_blocco;
+    auto nuova = db::Connection::apri(percorso, impostazioni::chiaveDatabase(),
+                                      blocco.consenteScrittura() ? db::Connection::Accesso::LetturaScrittura
+                                                                 : db::Connection::Accesso::SoloLettura);
     ControllaVersione(*nuova);
     db::applicaAggiornamenti(*nuova);
+    if (nuovo)
+        m_blocco = std::move(nuovo);
     m_connessione = std::move(nuova);
     percorsoDB = percorso;
     modMain::ControllaEuroFix();
@@ -46,6 +59,22 @@ void ContestoProgramma::apri(const QString &percorso)
 
 void ContestoProgramma::chiudi()
 {
+    m_connessione.reset();
+    m_blocco.reset();
+}
+
+void ContestoProgramma::controllaFileAlSuoPercorso() const
+{
+    if (!connessione().fileAlSuoPercorso())
+        throw Errore(75, QStringLiteral("Il file del database '%1' è stato sostituito o rimosso da un altro programma "
+                                        "dopo l'apertura: l'operazione è stata annullata per non perderlo. "
+                                        "Chiudere e riavviare Quorvel.")
+                             .arg(QDir::toNativeSeparators(connessione().percorso())));
+}
+
+void ContestoProgramma::chiudiPerSostituire()
+{
+    controllaFileAlSuoPercorso();
     m_connessione.reset();
 }
 

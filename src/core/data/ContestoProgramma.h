@@ -4,6 +4,7 @@
 // place instead of leaving stale copies in globals.
 #include "core/data/DatiAzienda.h"
 #include "core/data/modArray.h"
+#include "platform/db/BloccoArchivio.h"
 #include "platform/db/Connection.h"
 
 #include <QObject>
@@ -33,10 +34,22 @@ public:
     ContestoProgramma &operator=(const ContestoProgramma &) = delete;
 
     // Opens the file (closing the one in use), checks its version row and runs the one-time
-    // total fix; the path is remembered only once the file has opened.
+    // total fix; the path is remembered only once the file has opened. The file is claimed for
+    // this copy of the program first: one open in another copy is refused (DbError FileGiaAperto)
+    // before anything is read, and one whose claim can only be shared opens for reading.
     void apri(const QString &percorso);
+    // Closes the connection and lets other copies have the file.
     void chiudi();
+    // Before the file at the database path is put in place of the one open: closes the connection
+    // and keeps this copy's claim, so that no other copy opens the file in between. Throws Errore,
+    // with everything still open, when the path no longer names the file that is open (another
+    // program replaced or removed it): putting a file there now would lose that one.
+    void chiudiPerSostituire();
+    // The check of chiudiPerSostituire alone, for an operation to ask before it starts its work.
+    void controllaFileAlSuoPercorso() const;
     bool aperto() const { return m_connessione != nullptr; }
+    // The claim on the file in use; null when none is held.
+    const db::BloccoArchivio *blocco() const { return m_blocco.get(); }
     // Throws 3704 when no database is open.
     db::Connection &connessione() const;
 
@@ -62,6 +75,8 @@ public:
 
 private:
     AvvisiContesto m_avvisi;
+    // Declared before the connection, so that the claim outlives it.
+    std::unique_ptr<db::BloccoArchivio> m_blocco;
     std::unique_ptr<db::Connection> m_connessione;
 };
 

@@ -1,5 +1,8 @@
 #include "core/data/Impostazioni.h"
 
+#include "platform/interaction/DialogService.h"
+
+#include <QDir>
 #include <QSettings>
 
 #include <limits>
@@ -10,6 +13,19 @@ namespace {
 QSettings negozio()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QV2004"), QStringLiteral("QV2004"));
+}
+
+// Once per run: each later setting is lost the same way, and the program goes on without them.
+void AvvisaImpostazioniNonSalvate(const QString &file)
+{
+    static bool detto = false;
+    if (detto)
+        return;
+    detto = true;
+    ui::messaggio(QStringLiteral("Attenzione! Non è possibile salvare le impostazioni di Quorvel nel file\n%1\n"
+                                 "Le modifiche alle impostazioni varranno solo fino alla chiusura del programma.")
+                      .arg(QDir::toNativeSeparators(file)),
+                  ui::Icona::Esclamazione, QStringLiteral("Quorvel"));
 }
 } // namespace
 
@@ -23,6 +39,8 @@ void salva(const QString &sezione, const QString &chiave, const QString &valore)
     QSettings s = negozio();
     s.setValue(sezione + QLatin1Char('/') + chiave, valore);
     s.sync();
+    if (s.status() == QSettings::AccessError)
+        AvvisaImpostazioniNonSalvate(s.fileName());
 }
 
 QString chiaveDatabase()

@@ -3,6 +3,8 @@
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/FileAbbandonati.h"
+#include "maintenance/data/FileDiLavoro.h"
+#include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -15,27 +17,21 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <memory>
 
 namespace manutenzione {
 
-HuffmanError comeErroreCodec(const db::DbError &errore, const QString &origine)
+HuffmanError comeErroreCodec(const db::DbError &errore, const QString &origine, const QString &cartella)
 {
     switch (errore.numero() & 0xFF) {
-    case SQLITE_FULL: return HuffmanError::ordinary(HuffmanError::DiskFull, origine);
+    case SQLITE_FULL: return HuffmanError::diskFull(origine, cartella);
     case SQLITE_IOERR: return HuffmanError::ordinary(HuffmanError::DeviceIoError, origine);
     case SQLITE_PERM:
     case SQLITE_READONLY: return HuffmanError::ordinary(HuffmanError::PermissionDenied, origine);
     case SQLITE_CANTOPEN: return HuffmanError::ordinary(HuffmanError::PathFileAccessError, origine);
     default:
-        break;
+        return HuffmanError(errore.numero(), origine, errore.descrizione());
     }
-    // The export reports the failures of its own statements as a plain SQLITE_ERROR with SQLite's text.
-    const QString testo = errore.sqlite().isEmpty() ? errore.descrizione() : errore.sqlite();
-    if (testo.contains(QLatin1String("is full")))
-        return HuffmanError::ordinary(HuffmanError::DiskFull, origine);
-    if (testo.contains(QLatin1String("I/O")))
-        return HuffmanError::ordinary(HuffmanError::DeviceIoError, origine);
-    return HuffmanError(errore.numero(), origine, errore.descrizione());
 }
 
 namespace {
@@ -72,67 +68,109 @@ private:
     db::Connection &m_connessione;
 };
 
+const QString OrigineBackup = QStringLiteral("clsHuffman.EncodeFile()");
+const QString PrefissoIstantanea = QStringLiteral("DBQVEURO_istantanea-");
+
+// The snapshot could not be written in a folder (no room, no permission): another may take it.
+struct IstantaneaNonScritta
+{
+    HuffmanError errore;
+};
+
 // The file's own encrypted pages copied as they are: still encrypted with the program's key and
 // at the speed of a file copy (an export would decrypt and encrypt every page again).
 void copiaFile(const QString &origine, const QString &destinazione, const std::function<void()> &inAttesa)
 {
+    const QString cartella = QFileInfo(destinazione).absolutePath();
     QFile ingresso(origine);
     if (!ingresso.open(QIODevice::ReadOnly))
-        throw db::DbError(SQLITE_CANTOPEN, QStringLiteral("Impossibile leggere il file '%1'.").arg(origine));
+        throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, OrigineBackup);
     QFile uscita(destinazione);
-    if (!uscita.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw db::DbError(SQLITE_CANTOPEN, QStringLiteral("Impossibile creare il file '%1'.").arg(destinazione));
+    errno = 0;
+    if (!uscita.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
+        throw IstantaneaNonScritta{HuffmanError::fromErrno(errno, OrigineBackup, false, cartella)};
     QByteArray blocco(1 << 20, Qt::Uninitialized);
     for (;;) {
+        errno = 0;
         const qint64 letti = ingresso.read(blocco.data(), blocco.size());
         if (letti < 0)
-            throw db::DbError(SQLITE_IOERR, ingresso.errorString());
+            throw HuffmanError::fromErrno(errno, OrigineBackup, true);
         if (letti == 0)
             break;
         errno = 0;
-        if (uscita.write(blocco.constData(), letti) != letti || !uscita.flush()) {
-            const bool pieno = errno == ENOSPC || errno == EFBIG;
-            throw db::DbError(pieno ? SQLITE_FULL : SQLITE_IOERR, uscita.errorString());
-        }
+        if (uscita.write(blocco.constData(), letti) != letti || !uscita.flush())
+            throw IstantaneaNonScritta{HuffmanError::fromErrno(errno, OrigineBackup, false, cartella)};
         if (inAttesa)
             inAttesa();
     }
 }
 
-struct RimuoviFile
+// The snapshot, in the first of `cartelle` that takes it.
+std::unique_ptr<FileDiLavoro> istantanea(db::Connection &connessione, const QStringList &cartelle,
+                                         const std::function<void()> &inAttesa)
 {
-    QString percorso;
-    ~RimuoviFile() { QFile::remove(percorso); }
-};
-
-const QString PrefissoIstantanea = QStringLiteral("DBQVEURO_istantanea-");
+    for (qsizetype i = 0;; ++i) {
+        try {
+            std::unique_ptr<FileDiLavoro> copia;
+            try {
+                copia = std::make_unique<FileDiLavoro>(fileIstantanea(cartelle[i]), connessione.percorso());
+            } catch (const Errore &errore) {
+                throw IstantaneaNonScritta{HuffmanError(errore.numero(), OrigineBackup, errore.descrizione())};
+            }
+            LetturaBloccata lettura(connessione);
+            copiaFile(connessione.percorso(), copia->percorso(), inAttesa);
+            return copia;
+        } catch (const IstantaneaNonScritta &fallita) {
+            if (i + 1 == cartelle.size())
+                throw fallita.errore;
+        }
+    }
+}
 
 } // namespace
 
-QString fileIstantanea()
+QString nomeFileBackup()
 {
-    // In the temporary folder: the database's own folder may be read-only. Named after the process,
-    // as two backups may run at once there.
-    return QDir::temp().filePath(PrefissoIstantanea + QString::number(QCoreApplication::applicationPid()) +
-                                 QStringLiteral(".mdb"));
+    return QStringLiteral("DBQVEURO_Backup.bk");
+}
+
+QString prefissoIstantanea()
+{
+    return PrefissoIstantanea;
+}
+
+QString fileIstantanea(const QString &cartella)
+{
+    // Named after the process: two backups may run at once in a folder.
+    return QDir(cartella).filePath(PrefissoIstantanea + QString::number(QCoreApplication::applicationPid()) +
+                                   QStringLiteral(".mdb"));
 }
 
 bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std::function<void()> &inAttesa)
 {
     db::Connection &connessione = contesto().connessione();
-    const QString istantanea = fileIstantanea();
-    // The snapshots of backups that were cut short.
-    rimuoviFileAbbandonati(QDir::tempPath(), PrefissoIstantanea, QStringLiteral("\\.mdb"));
-    RimuoviFile rimuovi{istantanea};
+    const QString database = connessione.percorso();
+    const QString cartellaBackup = QFileInfo(destinazione).absolutePath();
+    rimuoviLavoriInterrotti(database);
+    rimuoviFileAbbandonati(cartellaBackup, PrefissoIstantanea, QStringLiteral("\\.mdb"), database);
+    // Beside the database, on its own disk, where it costs a plain copy; where the backup goes
+    // when that folder cannot take it (read-only, full). Never in the system's temporary folder,
+    // which may be far smaller than the database.
+    QStringList cartelle{QFileInfo(database).absolutePath()};
+    if (!cartelle.contains(cartellaBackup))
+        cartelle << cartellaBackup;
+    std::unique_ptr<FileDiLavoro> copia;
     try {
-        LetturaBloccata lettura(connessione);
-        copiaFile(connessione.percorso(), istantanea, inAttesa);
+        copia = istantanea(connessione, cartelle, inAttesa);
     } catch (const db::DbError &errore) {
-        const HuffmanError comeCodec = comeErroreCodec(errore, QStringLiteral("clsHuffman.EncodeFile()"));
+        const HuffmanError comeCodec = comeErroreCodec(errore, OrigineBackup);
         emit huffman.Message(clsHuffman::errorMessage(comeCodec), clsHuffman::errorIcon(comeCodec));
         return false;
+    } catch (const HuffmanError &errore) {
+        emit huffman.Message(clsHuffman::errorMessage(errore), clsHuffman::errorIcon(errore));
+        return false;
     }
-    return huffman.EncodeFile(istantanea, destinazione);
+    return huffman.EncodeFile(copia->percorso(), destinazione);
 }
 
 } // namespace manutenzione

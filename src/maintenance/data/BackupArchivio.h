@@ -13,18 +13,24 @@ class DbError;
 
 namespace manutenzione {
 
-// Codes an encrypted snapshot of the open database (a copy of its file made in the temporary
-// folder under a read lock, so still encrypted and consistent, and deleted afterwards whatever
-// happens) into `destinazione` through `huffman`, which reports the outcome with its messages, a
-// failed snapshot included. True when the backup was written. `inAttesa` runs now and then while
-// the snapshot is made.
+// Codes an encrypted snapshot of the open database (a copy of its file made under a read lock, so
+// still encrypted and consistent, and deleted afterwards whatever happens) into `destinazione`
+// through `huffman`, which reports the outcome with its messages, a failed snapshot included. The
+// snapshot is made beside the database, or beside the backup when the database's folder cannot
+// take it. True when the backup was written. `inAttesa` runs now and then while the snapshot is
+// made.
 bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std::function<void()> &inAttesa = {});
 
-// A database error in the codec's terms (a full disk, an I/O error, a folder that cannot be
-// written: with the codec's Italian descriptions), so that it is reported as the codec's own.
-HuffmanError comeErroreCodec(const db::DbError &errore, const QString &origine);
+// A database error in the codec's terms (a full disk, naming `cartella` when given, an I/O error,
+// a folder that cannot be written: with the codec's Italian descriptions), so that it is reported
+// as the codec's own.
+HuffmanError comeErroreCodec(const db::DbError &errore, const QString &origine, const QString &cartella = {});
 
-// The snapshot's file, in the temporary folder.
-QString fileIstantanea();
+// The name of the backup file in the folder the user chooses.
+QString nomeFileBackup();
+
+// The snapshot's file in `cartella`, and the start of its name.
+QString fileIstantanea(const QString &cartella);
+QString prefissoIstantanea();
 
 } // namespace manutenzione

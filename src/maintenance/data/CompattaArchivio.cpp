@@ -3,6 +3,8 @@
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
+#include "maintenance/data/FileDiLavoro.h"
+#include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/SostituzioneArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "platform/Errore.h"
@@ -25,23 +27,21 @@ QString fileLavoroCompattazione(const QString &percorsoDatabase)
 void compattaArchivio()
 {
     db::Connection &connessione = contesto().connessione();
-    const QString lavoro = fileLavoroCompattazione(connessione.percorso());
-    QFile::remove(lavoro);
-    struct Rimuovi
-    {
-        QString percorso;
-        ~Rimuovi() { QFile::remove(percorso); }
-    } rimuovi{lavoro};
+    const QString percorso = connessione.percorso();
+    controllaSostituibile();
+    rimuoviLavoriInterrotti(percorso);
+    FileDiLavoro lavoro(fileLavoroCompattazione(percorso), percorso);
 
     // Every table written afresh, page after page, with the same key: the compacted copy.
     try {
-        connessione.esportaCifrato(lavoro, impostazioni::chiaveDatabase());
+        connessione.esportaCifrato(lavoro.percorso(), impostazioni::chiaveDatabase());
     } catch (const db::DbError &errore) {
-        // SQLite's own words are English: the failure told as the backup tells it.
-        const HuffmanError motivo = comeErroreCodec(errore, QStringLiteral("compattaArchivio"));
+        // A full disk or a folder that cannot be written told as the backup tells it.
+        const HuffmanError motivo =
+            comeErroreCodec(errore, QStringLiteral("compattaArchivio"), QFileInfo(percorso).absolutePath());
         throw Errore(motivo.number(), motivo.description());
     }
-    verificaArchivio(lavoro);
+    verificaArchivio(lavoro.percorso());
     sostituisciArchivio(lavoro);
 }
 

@@ -10,7 +10,8 @@ void CompattaArchivio();
 namespace manutenzione {
 
 // The work: an encrypted copy written afresh beside the database ("temp_db.mdb", one left by an
-// earlier run is replaced), checked, then put in the database's place and opened. Throws Errore;
+// earlier run is replaced), checked, then put in the database's place and opened. A database that
+// cannot be replaced (controllaSostituibile) is refused before anything is done. Throws Errore;
 // the database is then as it was and open again.
 void compattaArchivio();
 

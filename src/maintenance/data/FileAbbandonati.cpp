@@ -1,7 +1,10 @@
 #include "maintenance/data/FileAbbandonati.h"
 
+#include "maintenance/data/FileDiLavoro.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -18,7 +21,8 @@ bool processoVivo(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto)
+void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto,
+                            const QString &protetto)
 {
     const QRegularExpression nome(QRegularExpression::anchoredPattern(QRegularExpression::escape(prefisso) +
                                                                       QStringLiteral("(\\d+)") + resto));
@@ -29,8 +33,15 @@ void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, co
             continue;
         const qint64 pid = corrispondenza.captured(1).toLongLong();
         if (pid == QCoreApplication::applicationPid() || !processoVivo(pid))
-            dir.remove(trovato);
+            rimuoviSeAbbandonato(dir.filePath(trovato), protetto);
     }
+}
+
+void rimuoviTemporaneiAbbandonati(const QString &file, const QString &protetto)
+{
+    const QFileInfo info(file);
+    rimuoviFileAbbandonati(info.absolutePath(), info.fileName() + QStringLiteral(".tmp-"), QStringLiteral("-\\d+"),
+                           protetto);
 }
 
 } // namespace manutenzione

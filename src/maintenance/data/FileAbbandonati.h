@@ -8,8 +8,13 @@ namespace manutenzione {
 // True while the process `pid` runs (or belongs to another user, which it may not be asked about).
 bool processoVivo(qint64 pid);
 
-// Removes from `cartella` each file named `prefisso` + a process id + `suffisso` (the id followed
-// by anything the regular expression `resto` matches) whose process is gone, or is this one.
-void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto);
+// Removes from `cartella` each file named `prefisso` + a process id + what the regular expression
+// `resto` matches, whose process is gone (or is this one) and which no running process holds
+// (rimuoviSeAbbandonato); never `protetto`, the database in use.
+void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto,
+                            const QString &protetto = {});
+
+// The temporary files "<file>.tmp-<pid>-<n>" a file is written through, beside it, removed so.
+void rimuoviTemporaneiAbbandonati(const QString &file, const QString &protetto = {});
 
 } // namespace manutenzione

@@ -1,5 +1,7 @@
 #include "maintenance/data/HuffmanError.h"
 
+#include <QDir>
+
 #include <cerrno>
 
 HuffmanError::HuffmanError(qint32 number, QString source, QString description)
@@ -50,7 +52,16 @@ HuffmanError HuffmanError::ordinary(qint32 number, const QString &source)
     return {number, source, text};
 }
 
-HuffmanError HuffmanError::fromErrno(int err, const QString &source, bool reading)
+HuffmanError HuffmanError::diskFull(const QString &source, const QString &folder)
+{
+    if (folder.isEmpty())
+        return ordinary(DiskFull, source);
+    return {DiskFull, source,
+            QStringLiteral("Disco pieno: non c'è spazio sufficiente nella cartella '%1'.")
+                .arg(QDir::toNativeSeparators(folder))};
+}
+
+HuffmanError HuffmanError::fromErrno(int err, const QString &source, bool reading, const QString &folder)
 {
     switch (err) {
     case ENOENT: return ordinary(reading ? FileNotFound : PathNotFound, source);
@@ -60,7 +71,7 @@ HuffmanError HuffmanError::fromErrno(int err, const QString &source, bool readin
     case EROFS: return ordinary(PermissionDenied, source);
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return ordinary(DiskFull, source);
+    case EFBIG: return diskFull(source, folder);
 #ifdef ENOMEDIUM
     case ENOMEDIUM:
 #endif

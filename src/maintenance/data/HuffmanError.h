@@ -38,8 +38,11 @@ public:
 
     // An ordinary error with its usual description.
     static HuffmanError ordinary(qint32 number, const QString &source);
-    // The ordinary error that matches a failed file operation's errno.
-    static HuffmanError fromErrno(int err, const QString &source, bool reading);
+    // The ordinary error that matches a failed file operation's errno; a full disk names
+    // `folder`, the folder written in, when it is given.
+    static HuffmanError fromErrno(int err, const QString &source, bool reading, const QString &folder = {});
+    // No room left for a file in `folder`.
+    static HuffmanError diskFull(const QString &source, const QString &folder);
 
 private:
     qint32 m_number;

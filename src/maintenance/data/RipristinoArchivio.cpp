@@ -1,13 +1,14 @@
 #include "maintenance/data/RipristinoArchivio.h"
 
 #include "core/data/ContestoProgramma.h"
+#include "maintenance/data/FileDiLavoro.h"
+#include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/SostituzioneArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace manutenzione {
@@ -20,20 +21,13 @@ QString fileLavoroRipristino(const QString &percorsoDatabase)
 void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
 {
     const QString percorso = contesto().connessione().percorso();
-    const QString lavoro = fileLavoroRipristino(percorso);
-    QDir().mkpath(QFileInfo(lavoro).absolutePath());
-    // One left by a restore that was cut short.
-    QFile::remove(lavoro);
+    controllaSostituibile();
+    rimuoviLavoriInterrotti(percorso);
     // Whatever happens, the work file does not stay behind.
-    struct Rimuovi
-    {
-        QString percorso;
-        ~Rimuovi() { QFile::remove(percorso); }
-    } rimuovi{lavoro};
-
-    huffman.decodificaFile(backup, lavoro);
+    FileDiLavoro lavoro(fileLavoroRipristino(percorso), percorso);
+    huffman.decodificaNelFile(backup, lavoro.percorso());
     try {
-        verificaArchivio(lavoro);
+        verificaArchivio(lavoro.percorso());
     } catch (const Errore &errore) {
         throw Errore(errore.numero(), errore.descrizione() + QStringLiteral("\nL'archivio in uso non è stato modificato."));
     }

@@ -1,12 +1,18 @@
 #include "maintenance/data/SostituzioneArchivio.h"
 
 #include "core/data/ContestoProgramma.h"
+#include "maintenance/data/FileDiLavoro.h"
+#include "maintenance/data/HuffmanError.h"
 #include "platform/Errore.h"
+#include "platform/db/DbError.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,11 +23,16 @@ namespace manutenzione {
 
 namespace {
 
-constexpr int ErroreFile = 75; // path/file access error
+Q_LOGGING_CATEGORY(registroSostituzione, "quorvel.manutenzione")
 
+constexpr int ErroreFile = HuffmanError::PathFileAccessError;
+
+// The system's words go to the log; the user reads the codec's Italian ones.
 Errore erroreDiSistema(const QString &cosa, int err)
 {
-    return Errore(ErroreFile, QStringLiteral("%1: %2").arg(cosa, QString::fromLocal8Bit(std::strerror(err))));
+    qCWarning(registroSostituzione, "%s: %s", qUtf8Printable(cosa), std::strerror(err));
+    const QString motivo = HuffmanError::fromErrno(err, {}, false).description();
+    return Errore(ErroreFile, QStringLiteral("%1: %2.").arg(cosa, motivo));
 }
 
 // Makes a rename in the folder durable.
@@ -68,15 +79,35 @@ QString copiaDatata(const QString &percorso)
     return file.absoluteDir().filePath(nome + suffisso);
 }
 
-void sostituisciArchivio(const QString &nuovo, const QString &copiaPrecedente)
+void controllaSostituibile()
+{
+    const ContestoProgramma &programma = contesto();
+    programma.controllaFileAlSuoPercorso();
+    const db::Connection &connessione = programma.connessione();
+    const QFileInfo file(connessione.percorso());
+    const QFileInfo cartella(file.absolutePath());
+    if (!cartella.isWritable() || !cartella.isExecutable())
+        throw Errore(HuffmanError::PermissionDenied,
+                     QStringLiteral("Impossibile scrivere nella cartella del database (%1): il database non può essere "
+                                    "sostituito.")
+                         .arg(QDir::toNativeSeparators(cartella.absoluteFilePath())));
+    if (!file.isWritable() || connessione.soloLettura()) {
+        qCWarning(registroSostituzione, "%s may only be read: it is not replaced", qUtf8Printable(file.filePath()));
+        throw db::DbError::diCodice(SQLITE_READONLY);
+    }
+}
+
+void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
 {
     ContestoProgramma &programma = contesto();
     const QString percorso = programma.connessione().percorso();
-    programma.chiudi();
+    nuovo.permessiDi(percorso);
+    programma.chiudiPerSostituire();
     try {
         if (!copiaPrecedente.isEmpty())
             conserva(percorso, copiaPrecedente);
-        rinomina(nuovo, percorso);
+        rinomina(nuovo.percorso(), percorso);
+        nuovo.consegnato();
     } catch (...) {
         programma.ricarica(percorso);
         throw;

@@ -1,6 +1,7 @@
 #include "maintenance/data/clsHuffman.h"
 
 #include "maintenance/data/FileAbbandonati.h"
+#include "maintenance/data/FileDiLavoro.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -454,10 +456,13 @@ private:
 
 // Writes fileName through a temporary file in the same folder, renamed over it by conferma(), so
 // that an existing fileName stays intact until the new content is complete on disk. Without
-// conferma() the temporary file goes and fileName is left as it was.
+// conferma() the temporary file goes and fileName is left as it was. A work file of the caller's
+// (UscitaFile::SulPosto) is written in place instead: nothing needs keeping there.
 class UscitaFile : public Uscita
 {
 public:
+    struct SulPosto {};
+
     UscitaFile(const QString &fileName, const QString &source) : Uscita(UscitaMemoria::BufferFile), m_source(source)
     {
         m_nome = QFile::encodeName(fileName);
@@ -469,6 +474,7 @@ public:
                 std::free(real);
             }
         }
+        m_cartella = QFileInfo(QFile::decodeName(m_nome)).absolutePath();
         mode_t mode = 0666; // narrowed by the umask for a new file
         bool keepMode = false;
         struct stat st;
@@ -477,15 +483,14 @@ public:
             keepMode = true;
         }
         // "nome.tmp-<pid>-<n>" files that a killed process left.
-        const QFileInfo file(QFile::decodeName(m_nome));
-        manutenzione::rimuoviFileAbbandonati(file.absolutePath(), file.fileName() + QStringLiteral(".tmp-"),
-                                             QStringLiteral("-\\d+"));
+        manutenzione::rimuoviTemporaneiAbbandonati(QFile::decodeName(m_nome));
         static unsigned counter = 0;
         for (int attempt = 0; m_fd < 0; ++attempt) {
             m_temporaneo = m_nome + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter);
-            m_fd = ::open(m_temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            // Marked as this process's while it lives, so that no other process takes it for a leftover.
+            m_fd = manutenzione::creaFileTenuto(QFile::decodeName(m_temporaneo), O_WRONLY, mode);
             if (m_fd < 0 && (errno != EEXIST || attempt >= 100))
-                throw HuffmanError::fromErrno(errno, source, false);
+                throw fallito(errno);
         }
         if (keepMode && ::fchmod(m_fd, mode) != 0) {
             const int err = errno;
@@ -494,11 +499,20 @@ public:
             throw fallito(err);
         }
     }
+    UscitaFile(const QString &fileName, const QString &source, SulPosto)
+        : Uscita(UscitaMemoria::BufferFile), m_source(source), m_nome(QFile::encodeName(fileName))
+    {
+        m_cartella = QFileInfo(fileName).absolutePath();
+        m_fd = ::open(m_nome.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (m_fd < 0)
+            throw fallito(errno);
+        m_sulPosto = true;
+    }
     ~UscitaFile() override
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        if (!m_confermato)
+        if (!m_confermato && !m_sulPosto)
             ::unlink(m_temporaneo.constData());
     }
 
@@ -511,9 +525,11 @@ public:
         m_fd = -1;
         if (::close(fd) != 0)
             throw fallito(errno);
-        if (::rename(m_temporaneo.constData(), m_nome.constData()) != 0)
+        if (!m_sulPosto && ::rename(m_temporaneo.constData(), m_nome.constData()) != 0)
             throw fallito(errno);
         m_confermato = true;
+        if (m_sulPosto)
+            return;
         // Make the rename itself durable; a failure here leaves a complete file either way.
         const qsizetype slash = m_nome.lastIndexOf('/');
         const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : m_nome.left(slash);
@@ -540,13 +556,15 @@ protected:
     }
 
 private:
-    HuffmanError fallito(int err) const { return HuffmanError::fromErrno(err, m_source, false); }
+    HuffmanError fallito(int err) const { return HuffmanError::fromErrno(err, m_source, false, m_cartella); }
 
     QString m_source;
     QByteArray m_nome;
+    QString m_cartella;
     QByteArray m_temporaneo;
     int m_fd = -1;
     bool m_confermato = false;
+    bool m_sulPosto = false;
 };
 
 // Copies a file over another in bounded memory, replacing it only once the copy is complete.
@@ -1184,19 +1202,33 @@ void clsHuffman::codificaFile(const QString &SourceFile, const QString &DestFile
 
 void clsHuffman::decodificaFile(const QString &SourceFile, const QString &DestFile)
 {
+    decodifica(SourceFile, DestFile, false);
+}
+
+void clsHuffman::decodificaNelFile(const QString &SourceFile, const QString &WorkFile)
+{
+    decodifica(SourceFile, WorkFile, true);
+}
+
+void clsHuffman::decodifica(const QString &SourceFile, const QString &DestFile, bool sulPosto)
+{
     const QString source = QStringLiteral("clsHuffman.DecodeFile()");
     try {
         if (!filePresent(SourceFile))
             throw HuffmanError::sourceMissing(source, QStringLiteral("Sorgente Data base non esiste "));
         IngressoFile in(SourceFile, source);
-        UscitaFile out(DestFile, source);
+        std::optional<UscitaFile> out;
+        if (sulPosto)
+            out.emplace(DestFile, source, UscitaFile::SulPosto{});
+        else
+            out.emplace(DestFile, source);
         ProgressTracker progress(this);
-        decode(in, out, progress);
-        out.fine();
+        decode(in, *out, progress);
+        out->fine();
         // An empty database is never what a backup holds: keep the current one.
-        if (out.consegnati() == 0)
+        if (out->consegnati() == 0)
             throw HuffmanError::corruptData();
-        out.conferma();
+        out->conferma();
     } catch (const std::bad_alloc &) {
         throw HuffmanError::ordinary(HuffmanError::OutOfMemory, source);
     }

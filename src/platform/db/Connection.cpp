@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -21,22 +22,23 @@ Connection::~Connection()
     sqlite3_close_v2(m_handle);
 }
 
-std::unique_ptr<Connection> Connection::apri(const QString &percorso, const QString &chiave)
+std::unique_ptr<Connection> Connection::apri(const QString &percorso, const QString &chiave, Accesso accesso)
 {
     const QFileInfo file(percorso);
     if (!file.exists() || !file.isFile())
-        throw DbError(FileInesistente, QStringLiteral("Impossibile trovare il file '%1'.").arg(percorso));
+        throw fileInesistente(percorso);
     // The page size is not written anywhere readable before the key has opened the first page:
     // try the new size, then the old one. A file that is not made of whole new pages has old ones.
+    const int modo = accesso == Accesso::SoloLettura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (file.size() % DimensionePagina == 0) {
         try {
-            return collega(percorso, chiave, SQLITE_OPEN_READWRITE, DimensionePagina);
+            return collega(percorso, chiave, modo, DimensionePagina);
         } catch (const DbError &errore) {
             if (errore.numero() != SQLITE_NOTADB)
                 throw;
         }
     }
-    return collega(percorso, chiave, SQLITE_OPEN_READWRITE, DimensionePaginaPrecedente);
+    return collega(percorso, chiave, modo, DimensionePaginaPrecedente);
 }
 
 std::unique_ptr<Connection> Connection::creaNuovo(const QString &percorso, const QString &chiave, int dimensionePagina)
@@ -65,6 +67,11 @@ std::unique_ptr<Connection> Connection::collega(const QString &percorso, const Q
     // Reading the schema proves the key: with a wrong key, a wrong page size or a foreign file this fails.
     connessione->prepara(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
     connessione->eseguiScript(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA cache_size = -%1;").arg(CachePagineKiB));
+    struct stat stato{};
+    if (::stat(nome.constData(), &stato) == 0) {
+        connessione->m_dispositivo = stato.st_dev;
+        connessione->m_inode = stato.st_ino;
+    }
     return connessione;
 }
 
@@ -113,16 +120,27 @@ bool Connection::soloLettura() const
     return !cartella.isWritable() || !cartella.isExecutable();
 }
 
+bool Connection::fileAlSuoPercorso() const
+{
+    struct stat stato{};
+    const QByteArray nome = QFileInfo(m_percorso).absoluteFilePath().toUtf8();
+    return ::stat(nome.constData(), &stato) == 0 && stato.st_dev == m_dispositivo && stato.st_ino == m_inode;
+}
+
 void Connection::esportaCifrato(const QString &destinazione, const QString &chiave)
 {
     // The online backup API would write an unencrypted copy: export into a keyed attached file.
-    // The connection may not create files, so the copy starts as an empty file of our own.
-    if (QFileInfo::exists(destinazione))
+    // The connection may not create files, so the copy starts as an empty file: the caller's, or
+    // one of our own.
+    const QFileInfo esistente(destinazione);
+    const bool delChiamante = esistente.exists();
+    if (delChiamante && (!esistente.isFile() || esistente.size() > 0))
         throw DbError(SQLITE_CANTOPEN, QStringLiteral("Il file '%1' esiste già.").arg(destinazione));
-    QFile vuoto(destinazione);
-    if (!vuoto.open(QIODevice::WriteOnly))
-        throw DbError(SQLITE_CANTOPEN, QStringLiteral("Impossibile creare il file '%1'.").arg(destinazione));
-    vuoto.close();
+    if (!delChiamante) {
+        QFile vuoto(destinazione);
+        if (!vuoto.open(QIODevice::WriteOnly))
+            throw DbError(SQLITE_CANTOPEN, QStringLiteral("Impossibile creare il file '%1'.").arg(destinazione));
+    }
     try {
         esegui(QStringLiteral("ATTACH DATABASE ? AS copia KEY ?"), {QFileInfo(destinazione).absoluteFilePath(), chiave});
         try {
@@ -148,7 +166,11 @@ void Connection::esportaCifrato(const QString &destinazione, const QString &chia
         if (!copia.open(QIODevice::ReadWrite) || ::fsync(copia.handle()) != 0)
             throw DbError(SQLITE_IOERR_FSYNC, QStringLiteral("Impossibile scrivere il file '%1'.").arg(destinazione));
     } catch (...) {
-        QFile::remove(destinazione); // never leave a half-written copy behind
+        // Never leave a half-written copy behind.
+        if (delChiamante)
+            QFile::resize(destinazione, 0);
+        else
+            QFile::remove(destinazione);
         throw;
     }
 }

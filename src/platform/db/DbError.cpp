@@ -1,6 +1,7 @@
 #include "platform/db/DbError.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace db {
@@ -31,7 +32,28 @@ QString conCampi(const QString &conCampo, const QString &senzaCampo, const QStri
     return campi.isEmpty() ? senzaCampo : conCampo.arg(campi);
 }
 
-// The Italian description of an error a user can meet; empty for the others, which keep SQLite's text.
+// What no user action explains (a statement the engine refuses, memory, an interruption): the
+// number and SQLite's words are for whoever reads the log.
+const QString ErroreImprevisto = QStringLiteral("Errore imprevisto del database: l'operazione non è stata eseguita.");
+
+// The plain SQLITE_ERROR a user meets is a file that no longer holds the program's tables (emptied
+// or replaced while open); anything else is unexpected.
+QString descrizioneErroreGenerico(const QString &messaggio)
+{
+    static const QRegularExpression mancante(QStringLiteral("^no such (table|column): (?:\\w+\\.)?(\\w+)"));
+    const auto trovato = mancante.match(messaggio);
+    if (!trovato.hasMatch())
+        return ErroreImprevisto;
+    return (trovato.captured(1) == QLatin1String("table")
+                ? QStringLiteral("Impossibile trovare la tabella '%1' nel database: il file potrebbe essere stato "
+                                 "svuotato, sostituito o danneggiato.")
+                : QStringLiteral("Impossibile trovare il campo '%1' nel database: il file potrebbe essere stato "
+                                 "sostituito o danneggiato."))
+        .arg(trovato.captured(2));
+}
+
+// The Italian description of an error: the conditions a user can meet said as such, the others
+// as unexpected.
 QString descrizioneItaliana(int esteso, const QString &messaggio)
 {
     switch (esteso) {
@@ -48,10 +70,14 @@ QString descrizioneItaliana(int esteso, const QString &messaggio)
                         campiDi(messaggio));
     case SQLITE_CONSTRAINT_FOREIGNKEY:
         return QStringLiteral("Operazione non consentita: il record è collegato ad altri dati dell'archivio.");
+    case SQLITE_CONSTRAINT_TRIGGER:
+        return messaggio; // a trigger's refusal is its author's text, not the engine's
     default:
         break;
     }
     switch (esteso & 0xff) {
+    case SQLITE_ERROR:
+        return descrizioneErroreGenerico(messaggio);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("Il database è bloccato da un altro utente o programma che lo sta modificando. "
@@ -71,8 +97,22 @@ QString descrizioneItaliana(int esteso, const QString &messaggio)
     case SQLITE_CORRUPT:
         return QStringLiteral("Il file del database è danneggiato.");
     default:
-        return {};
+        return ErroreImprevisto;
     }
+}
+
+// A statement run inside another (the export of an encrypted copy) fails as a plain SQLITE_ERROR
+// carrying the inner statement's text: when that text is SQLite's own for another code, the error
+// is that code's.
+int codiceDelMessaggio(int esteso, const QString &messaggio)
+{
+    if (esteso != SQLITE_ERROR)
+        return esteso;
+    for (const int codice : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_NOTADB, SQLITE_READONLY, SQLITE_FULL, SQLITE_CANTOPEN,
+                             SQLITE_IOERR, SQLITE_CORRUPT})
+        if (messaggio.contains(QLatin1String(sqlite3_errstr(codice))))
+            return codice;
+    return esteso;
 }
 
 } // namespace
@@ -83,10 +123,15 @@ DbError DbError::daSqlite(sqlite3 *handle, int codice)
     const QString messaggio = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
                                      : QString::fromUtf8(sqlite3_errstr(codice));
     qCWarning(registroDb, "SQLite %d: %s", esteso, qUtf8Printable(messaggio));
-    const QString italiana = descrizioneItaliana(esteso, messaggio);
-    const QString descrizione = italiana.isEmpty() ? messaggio : italiana;
-    int numero = esteso;
-    switch (esteso) {
+    DbError errore = diCodice(codiceDelMessaggio(esteso, messaggio), messaggio);
+    errore.m_sqlite = messaggio;
+    return errore;
+}
+
+DbError DbError::diCodice(int codice, const QString &messaggio)
+{
+    int numero = codice;
+    switch (codice) {
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
         numero = ChiaveDuplicata;
@@ -101,9 +146,12 @@ DbError DbError::daSqlite(sqlite3 *handle, int codice)
     default:
         break;
     }
-    DbError errore(numero, descrizione);
-    errore.m_sqlite = messaggio;
-    return errore;
+    return DbError(numero, descrizioneItaliana(codice, messaggio));
+}
+
+DbError fileInesistente(const QString &percorso)
+{
+    return DbError(FileInesistente, QStringLiteral("Impossibile trovare il file '%1'.").arg(percorso));
 }
 
 } // namespace db

@@ -111,7 +111,7 @@ void ColonneInVista::distribuisci()
         !intestazione->isSectionHidden(elastica)) {
         const int avanzo = m_vista->viewport()->width() - larghezzaNaturale();
         const std::size_t e = std::size_t(elastica);
-        larghezze[e] = std::max(m_minime[e], larghezze[e] + avanzo);
+        larghezze[e] = std::max(m_intestazioni[e].second, larghezze[e] + avanzo);
     }
     for (int c = 0; c < int(larghezze.size()); ++c)
         if (intestazione->sectionSize(c) != larghezze[std::size_t(c)])

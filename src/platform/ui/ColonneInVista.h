@@ -2,8 +2,10 @@
 // The columns of a browser's list fitted to the texts in sight. Each column is as wide as its own
 // width, wider when its heading or a text of the rows in sight needs more; only then is the room
 // left over given out, all of it to the list's elastic column (the names), which is also the first
-// to give room back, down to its own width, when the list is narrower than its columns. A column
-// grows as wider texts scroll into sight, and is measured afresh when the rows are read again.
+// to give room back when the list is narrower than its columns (a vertical scroll bar came, wider
+// texts were read after the window opened): below its own width too, its names cut rather than
+// another column pushed out of sight, down to its heading. A column grows as wider texts scroll
+// into sight, and is measured afresh when the rows are read again.
 // Only the rows in sight are measured (before the list is shown, as many as its screen can show),
 // so a list of thousands of rows is fitted as quickly as a short one.
 #include <QObject>

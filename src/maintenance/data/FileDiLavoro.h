@@ -1,0 +1,49 @@
+#pragma once
+// Work files held by the process that writes them. The holder marks its file with a lock that ends
+// with the process, also when it is killed, so that another process (another copy of the program,
+// on this computer or on another one reaching the same folder) tells a file still being written
+// from one that an operation cut short left behind, and removes only the latter.
+#include <QString>
+#include <sys/types.h>
+
+namespace manutenzione {
+
+// A new file at `percorso`, created with `flags` (O_WRONLY or O_RDWR) and `modo`, and marked as
+// held by this process: its descriptor, or -1 with errno (EEXIST when a file is already there).
+// Where the file system keeps no locks the file is made unmarked.
+int creaFileTenuto(const QString &percorso, int flags, mode_t modo);
+
+// Removes the regular file at `percorso` unless a running process holds it (its holder's mark, or
+// any other lock on it) or it is `protetto`, the database in use, whatever name it goes by. True
+// when no file is left there.
+bool rimuoviSeAbbandonato(const QString &percorso, const QString &protetto = {});
+
+// A work file beside the database: created empty (one that an operation cut short left there is
+// removed first) and held while this object lives; removed when it ends, unless consegnato().
+class FileDiLavoro
+{
+public:
+    // Throws Errore when the file cannot be created, when `percorso` is the database `database`
+    // itself, or when a running operation holds a file of that name (another copy of the program
+    // at work in the same folder).
+    FileDiLavoro(const QString &percorso, const QString &database);
+    ~FileDiLavoro();
+    FileDiLavoro(const FileDiLavoro &) = delete;
+    FileDiLavoro &operator=(const FileDiLavoro &) = delete;
+
+    const QString &percorso() const { return m_percorso; }
+
+    // The file takes the permissions, the owner and the group of `modello` (the database it is
+    // about to replace), as far as the user may give them.
+    void permessiDi(const QString &modello);
+    // The file has taken the database's place under its name: it is no longer a work file. Its
+    // descriptor is closed then, before the database is opened on it: closed later, it would drop
+    // the locks the engine takes on the file.
+    void consegnato();
+
+private:
+    QString m_percorso;
+    int m_fd = -1;
+};
+
+} // namespace manutenzione

@@ -1,0 +1,12 @@
+#pragma once
+// What the operations on the database (backup, restore, compaction) leave beside it when they are
+// cut short: the program killed, the computer switched off.
+#include <QString>
+
+namespace manutenzione {
+
+// Removes from the database's folder the work files of those operations whose holder is gone (a
+// running one's stay): never the database, a dated copy kept by a restore, or a backup file.
+void rimuoviLavoriInterrotti(const QString &percorsoDatabase);
+
+} // namespace manutenzione

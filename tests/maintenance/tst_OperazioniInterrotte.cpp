@@ -1,0 +1,152 @@
+#include "core/Avvio.h"
+#include "core/data/ContestoProgramma.h"
+#include "core/data/Impostazioni.h"
+#include "core/data/modMain.h"
+#include "maintenance/data/BackupArchivio.h"
+#include "maintenance/data/CompattaArchivio.h"
+#include "maintenance/data/RipristinoArchivio.h"
+#include "maintenance/data/clsHuffman.h"
+#include "support/DatabaseDiProva.h"
+#include "support/DialoghiScriptati.h"
+#include "support/FiglioSospeso.h"
+#include "support/FinestreAvvioFinte.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using namespace testsupport;
+
+namespace {
+
+// Enough rows for each operation to be caught in the middle of its work.
+const QString RigheInterrotte = QStringLiteral(
+    "INSERT INTO Archivi (AnnoArchivio) VALUES (2005);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+    "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune numero ' || i, 'XX' FROM n;");
+
+QStringList nomiNellaCartella(const QString &cartella)
+{
+    QStringList nomi = QDir(cartella).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    nomi.sort();
+    return nomi;
+}
+
+const QString ComuniInOrdine = QStringLiteral("SELECT Comune FROM Comuni ORDER BY Comune");
+
+// The program started on `percorso` as the user starts it, up to its main window.
+bool avviaIlProgramma(const QString &percorso)
+{
+    impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), percorso);
+    FinestreAvvioFinte finestre;
+    return modMain::Main(finestre) == modMain::EsitoAvvio::Avviato;
+}
+
+// The compaction stopped as soon as its work file is there.
+int fermaAlFileDiLavoro(void *lavoro)
+{
+    if (QFile::exists(*static_cast<const QString *>(lavoro)))
+        FiglioSospeso::fermaQui();
+    return 0;
+}
+
+} // namespace
+
+// A backup, a restore or a compaction killed (kill -9) in the middle of its work leaves its
+// database-sized work files beside the database: the next start of the program removes them, and
+// leaves alone those of an operation still running, another copy of the program's.
+class tst_OperazioniInterrotte : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_programma;
+
+private slots:
+    void init()
+    {
+        azzeraImpostazioni();
+        modMain::ImpostaCartellaProgramma(m_programma.path());
+    }
+    void cleanup() { modMain::ChiudiConnessione(); }
+
+    void operazioneUccisa_data()
+    {
+        QTest::addColumn<QString>("operazione");
+        QTest::newRow("backup, while the snapshot is written") << "backup";
+        QTest::newRow("restore, while the backup is decoded") << "ripristino";
+        QTest::newRow("restore, once the file is replaced") << "ripristino sostituito";
+        QTest::newRow("compaction, while the copy is written") << "compattazione";
+    }
+    void operazioneUccisa()
+    {
+        QFETCH(QString, operazione);
+        DatabaseDiProva database(RigheInterrotte);
+        QTemporaryDir altrove;
+        const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        database.apriComeConnessioneProgramma();
+        {
+            clsHuffman h;
+            QVERIFY(manutenzione::backupArchivio(h, backup));
+        }
+        const QStringList delBackup = database.righe(ComuniInOrdine);
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Dopo il backup')"));
+        const QStringList prima = database.righe(ComuniInOrdine);
+        contesto().chiudi();
+        // Another database in the same folder, which another copy of the program has open.
+        const QString altro = QDir(database.cartella()).filePath(QStringLiteral("altro.mdb"));
+        QVERIFY(QFile::copy(database.percorso(), altro));
+
+        const QString percorso = database.percorso();
+        FiglioSospeso figlio([&] {
+            contesto().ricarica(percorso);
+            clsHuffman h;
+            if (operazione == QLatin1String("backup")) {
+                manutenzione::backupArchivio(h, altrove.filePath(QStringLiteral("nuovo.bk")), &FiglioSospeso::fermaQui);
+            } else if (operazione == QLatin1String("ripristino")) {
+                QObject::connect(&h, &clsHuffman::Progress, [](int) { FiglioSospeso::fermaQui(); });
+                manutenzione::ripristinaArchivio(h, backup);
+            } else if (operazione == QLatin1String("ripristino sostituito")) {
+                QObject::connect(contesto().avvisi(), &AvvisiContesto::ricaricato, [] { FiglioSospeso::fermaQui(); });
+                manutenzione::ripristinaArchivio(h, backup);
+            } else {
+                const QString lavoro = manutenzione::fileLavoroCompattazione(percorso);
+                sqlite3_progress_handler(contesto().connessione().handle(), 10, &fermaAlFileDiLavoro,
+                                         const_cast<QString *>(&lavoro));
+                manutenzione::compattaArchivio();
+            }
+        });
+        QVERIFY(figlio.fermo());
+        const QStringList alLavoro = nomiNellaCartella(database.cartella());
+        const QRegularExpression copiaDatata(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}\\.mdb$"));
+        const bool sostituito = operazione == QLatin1String("ripristino sostituito");
+        QStringList attesi{QStringLiteral("altro.mdb"), QStringLiteral("dbqveuro.mdb")};
+        if (sostituito) {
+            // the previous database, kept by the restore
+            QCOMPARE(alLavoro.filter(copiaDatata).size(), 1);
+            attesi << alLavoro.filter(copiaDatata);
+            attesi.sort();
+        } else {
+            QVERIFY2(alLavoro.size() > attesi.size(), qPrintable(alLavoro.join(QLatin1Char(' '))));
+        }
+
+        // The other copy starts meanwhile: the work of a running operation is not its to remove.
+        DialoghiScriptati dialoghi;
+        QVERIFY(avviaIlProgramma(altro));
+        QCOMPARE(nomiNellaCartella(database.cartella()), alLavoro);
+        modMain::ChiudiConnessione();
+
+        figlio.uccidi();
+        QVERIFY(avviaIlProgramma(percorso));
+        QCOMPARE(nomiNellaCartella(database.cartella()), attesi);
+        QCOMPARE(database.righe(ComuniInOrdine), sostituito ? delBackup : prima);
+        QCOMPARE(dialoghi.testi(), QStringList());
+    }
+};
+
+QV_REGISTER_TEST(tst_OperazioniInterrotte);
+#include "tst_OperazioniInterrotte.moc"
