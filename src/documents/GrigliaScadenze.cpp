@@ -192,9 +192,12 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
         }
         return piuLarga;
     };
+    // The due date is edited in its picker over the cell: the column is wide enough for the picker's
+    // whole date beside its arrow.
     const auto adatta = ui::colonneAlContenuto(Griglia, [this](int colonna) {
         const int twip = colonna < m_elenco->Cols() ? m_elenco->ColWidth(colonna) : 0;
-        return twip > 0 ? ui::twipInPixelX(twip) : 0;
+        const int propria = twip > 0 ? ui::twipInPixelX(twip) : 0;
+        return colonna == ElencoScadenze::ColScadenza ? std::max(propria, DTPicker1->sizeHint().width()) : propria;
     }, rigaPiuLarga);
     connect(m_elenco, &ElencoScadenze::larghezzaColonnaCambiata, this, adatta);
     connect(m_elenco, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int prima, int ultima) {
@@ -204,6 +207,8 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
     connect(m_elenco, &ElencoScadenze::colonnaNascostaCambiata, this, &GrigliaScadenze::applicaVisibilita);
     // The columns' widths make the grid's own width.
     connect(Griglia->horizontalHeader(), &QHeaderView::sectionResized, this, &QWidget::updateGeometry);
+    // A column widens with what is typed in it: its editor, and those of the columns after it, follow.
+    connect(Griglia->horizontalHeader(), &QHeaderView::sectionResized, this, &GrigliaScadenze::collocaEditori);
     connect(Griglia->horizontalHeader(), &QHeaderView::sectionCountChanged, this, &QWidget::updateGeometry);
     setFocusProxy(Griglia);
 }
@@ -512,6 +517,13 @@ QWidget *GrigliaScadenze::editore(int colonna) const
 QRect GrigliaScadenze::rettangoloCella(int riga, int colonna) const
 {
     return Griglia->visualRect(m_elenco->index(riga - 1, colonna));
+}
+
+void GrigliaScadenze::collocaEditori()
+{
+    for (int c = ElencoScadenze::ColScadenza; c <= UltimaCasella; ++c)
+        if (m_rigaEditore[c] > 0 && editore(c)->isVisible())
+            editore(c)->setGeometry(rettangoloCella(m_rigaEditore[c], c));
 }
 
 void GrigliaScadenze::impostaCellaCorrente(int riga, int colonna)

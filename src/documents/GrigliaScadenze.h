@@ -99,6 +99,8 @@ private:
 
     QWidget *editore(int colonna) const;
     QRect rettangoloCella(int riga, int colonna) const;
+    // Each open editor over its cell again, after the columns moved.
+    void collocaEditori();
     void impostaCellaCorrente(int riga, int colonna);
     void assicuraCellaCorrente();
     void applicaVisibilita(int colonna);

@@ -329,6 +329,26 @@ private slots:
         QCOMPARE(banco.cella(2, 1), QStringLiteral("15/02/2024"));
     }
 
+    // While a cell is edited its editor shows all it holds: the due date's picker, arrow and all,
+    // fits its column; an amount box keeps to its cell as the column widens with what is typed.
+    void editoriATestoIntero()
+    {
+        Banco banco(TreRighe);
+        QVERIFY(banco.pronto());
+        QTableView *tabella = vista(banco.griglia);
+        clic(banco.griglia, 2, ElencoScadenze::ColScadenza);
+        digita(tabella, QStringLiteral("3"));
+        auto *calendario = controllo<QDateEdit>(&banco.griglia, QStringLiteral("DTPicker1_1"));
+        QCOMPARE(aFuoco(), calendario);
+        QCOMPARE(testiTagliati(&banco.griglia), QStringList());
+        QTest::keyClick(calendario, Qt::Key_Return);
+
+        scriviNellaCella(banco.griglia, 2, ElencoScadenze::ColAvere, QStringLiteral("1234567890,12"));
+        QCOMPARE(banco.cella(2, ElencoScadenze::ColAvere), QStringLiteral("1.234.567.890,12"));
+        QCOMPARE(aFuoco()->geometry(), tabella->visualRect(tabella->model()->index(1, ElencoScadenze::ColAvere)));
+        QCOMPARE(testiTagliati(&banco.griglia), QStringList());
+    }
+
     // Right at the end of the text goes on to the next column, saving the cell left; inside the
     // text it only moves the caret. Left at the start goes back. Saldo refuses.
     void frecceDestraESinistra()

@@ -1,5 +1,6 @@
 #include "platform/ui/RegistroFinestre.h"
 
+#include "platform/ui/AltNonScrive.h"
 #include "platform/ui/RitornoAttivazione.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ RegistroFinestre::RegistroFinestre(QObject *genitore) : QObject(genitore)
 {
     QCoreApplication::instance()->installEventFilter(this);
     new RitornoAttivazione(this); // every window gives the activation back as it goes
+    new AltNonScrive(this);
     // windows already on screen when the registry is first used
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (eFinestra(widget) && widget->isVisible())
