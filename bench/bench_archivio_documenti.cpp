@@ -26,6 +26,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/QueryNude.h"
 #include "support/UltimoAnno.h"
@@ -47,10 +48,12 @@ using misure::nodoConChiave;
 using misure::numero;
 using misure::queryNuda;
 
-// Within the rule's 2; scripts/bench-limiti tabulates quiet runs to set each above the highest and
-// below twice the lowest at every scale.
-constexpr double LimiteTutte = 1.8, LimiteAlbero = 1.8, LimiteMese = misure::LimiteRegola,
-                 LimiteAnno = misure::LimiteRegola;
+// From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
+// and below twice the lowest. A customer's month lists a few rows, which cost a fraction of the
+// empty list: its figure, a small difference of two nearly equal times, spreads at 0.1 and 0.3
+// (0.46 to 1.14) more than that allows, and is held to 1.25 times its highest at each scale.
+constexpr double LimiteTutte = 1.4, LimiteAlbero = 1.45, LimiteAnno = 1.29;
+constexpr misure::LimitiPerScala LimitiMese{1.45, 1.1, 1.45};
 
 } // namespace
 
@@ -224,7 +227,8 @@ int main(int argc, char **argv)
         {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0], migliori[2], migliori[13],
          LimiteTutte},
         {"customer tree", righeClienti, nudeClienti, migliori[4], migliori[3], migliori[5], migliori[14], LimiteAlbero},
-        {"a customer's month", righeMese, nudeMese, migliori[7], migliori[6], migliori[8], migliori[16], LimiteMese},
+        {"a customer's month", righeMese, nudeMese, migliori[7], migliori[6], migliori[8], migliori[16],
+         misure::limitePerScala(argomenti->percorso, LimitiMese)},
         {"a customer's year", righeCliente, nudeCliente, migliori[10], migliori[9], migliori[11], migliori[15], LimiteAnno},
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,

@@ -20,6 +20,7 @@
 #include "platform/interaction/DialogService.h"
 #include "support/ConversioniDiProva.h"
 #include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 #include "support/QueryNude.h"
@@ -38,8 +39,8 @@ namespace {
 
 constexpr int RigheProforma = 1500;
 // Each a little above its quiet runs at every scale and below twice its lowest median: the
-// conversions 0.92 to 1.11; the list's until quiet runs set it (scripts/bench-limiti).
-constexpr double LimiteElenco = 1.85;
+// conversions 0.92 to 1.24; the list's ratio grows with the scale (0.36 to 0.69), one per scale.
+constexpr misure::LimitiPerScala LimitiElenco{0.6, 0.75, 1.0};
 constexpr double LimiteFattura = 1.6, LimiteBolla = 1.6;
 const QDate Oggi(2025, 6, 30);
 
@@ -155,7 +156,8 @@ int main(int argc, char **argv)
         bool entro = righe == nude;
         if (!entro)
             std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righe, nude);
-        const misure::Confronto elencoProforma{t[1], t[0], t[2], t[3], LimiteElenco};
+        const misure::Confronto elencoProforma{t[1], t[0], t[2], t[3],
+                                                misure::limitePerScala(argomenti->percorso, LimitiElenco)};
         std::printf("pro-forma conversions, year 2025, register 1, best of %d runs (the list of %d)\n", argomenti->prove,
                     turni);
         std::printf("  pro-forma list, %d rows (%d texts in sight): %s\n", righe, disegno.testi(),

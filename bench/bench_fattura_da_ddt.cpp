@@ -46,7 +46,7 @@ constexpr int NumeroBolle = 200;
 constexpr int RigheBolla = 20;
 // The lists keep the rule's limit until quiet runs set theirs (scripts/bench-limiti); the emission
 // (1.13 to 1.18) is held a little above its quiet runs and below twice them.
-constexpr double LimiteAlbero = misure::LimiteRegola, LimiteMese = misure::LimiteRegola, LimiteEmissione = 1.8;
+constexpr double LimiteAlbero = misure::LimiteRegola, LimiteMese = 1.15, LimiteEmissione = 1.8;
 const QDate Oggi(2025, 6, 30);
 
 using misure::nodoConChiave;

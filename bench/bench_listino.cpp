@@ -44,9 +44,11 @@ namespace {
 constexpr int Listino = 1;
 // The limit the PDF was first given; its own is tighter (see the header).
 constexpr double LimiteRegolaPdf = 5.0;
-// Quiet runs: the PDF 2.28 to 2.60 at every scale; the preview's limit stands until quiet runs set it.
-constexpr double LimiteRapporto = 3.6;
-constexpr double LimiteRapportoAnteprima = 1.4;
+// Five quiet runs at each scale: the PDF 2.56 to 3.58, the preview 0.69 to 1.10; each limit at least
+// 1.25 times the highest and below twice the lowest. The first page's time in milliseconds is a
+// ceiling the user would notice, not a ratio: it grows with the list (38 to 530 ms).
+constexpr double LimiteRapporto = 4.6;
+constexpr double LimiteRapportoAnteprima = 1.38;
 constexpr double LimiteAnteprimaMs = 1000.0;
 const QString Titolo = QStringLiteral("Listino di prova");
 const QString Layout = QStringLiteral("arptListinovb");

@@ -26,6 +26,7 @@
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 
 #include <QCoreApplication>
@@ -69,8 +70,10 @@ void rendiDurevole(const QString &file)
 
 // The limits the backup and the restore were first given; their own are tighter (see the header).
 constexpr double LimiteRegolaBackup = 2.5, LimiteRegolaRipristino = 2;
-// Quiet runs: backup 0.86 to 1.29, restore 1.15 to 1.49, compaction 1.31 to 1.64, at every scale.
-constexpr double LimiteBackup = 1.6, LimiteRipristino = 2, LimiteCompattazione = 2;
+// Quiet runs: restore 1.03 to 1.45, compaction 1.15 to 1.43, at every scale; the backup's ratio
+// grows with the file (0.51 to 1.17), one limit per scale.
+constexpr misure::LimitiPerScala LimitiBackup{0.9, 1.3, 1.6};
+constexpr double LimiteRipristino = 2, LimiteCompattazione = 2;
 
 double piccoMb()
 {
@@ -193,7 +196,8 @@ int main(int argc, char **argv)
                     "decode %.0f ms\n", tempi[8], codifica, decodifica);
         std::printf("restore in its steps: decode %.0f ms, check %.0f ms (the bare integrity check %.0f ms of it), "
                     "replacing the file and opening it again %.0f ms\n", decodifica, verifica, integrita, sostituzione);
-        const misure::Rapporto backup{tBackup, fileCopia + compressione, LimiteBackup, LimiteRegolaBackup};
+        const misure::Rapporto backup{tBackup, fileCopia + compressione,
+                                      misure::limitePerScala(ingresso.percorso(), LimitiBackup), LimiteRegolaBackup};
         const misure::Rapporto ripristino{tRipristino, decompressione + integrita, LimiteRipristino, LimiteRegolaRipristino};
         const misure::Rapporto compattazione{tCompattazione, vacuum, LimiteCompattazione, misure::LimiteRegola};
         std::printf("backup against copy + zstd -1:              %s\n", backup.figure().constData());

@@ -19,6 +19,7 @@
 #include "core/data/modMain.h"
 #include "platform/db/Query.h"
 #include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/QueryNude.h"
 #include "support/UltimoAnno.h"
@@ -38,9 +39,12 @@
 
 using misure::numero;
 
-// Within the rule's 2 until quiet runs set each (scripts/bench-limiti); a supplier's year keeps the
-// 1.05 it was given against the anchor without the bare paint, which its ratio now stays below.
-constexpr double LimiteTutti = misure::LimiteRegola, LimiteAlbero = misure::LimiteRegola, LimiteFornitore = 1.05;
+// From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
+// and below twice the lowest. A supplier's year lists three rows, which cost a fraction of the
+// empty list: its figure, a small difference of two nearly equal times, spreads at 1.0 (0.26 to
+// 0.53) more than that allows, and is held to 1.25 times its highest at each scale.
+constexpr double LimiteTutti = 1.1, LimiteAlbero = 1.9;
+constexpr misure::LimitiPerScala LimitiFornitore{0.9, 0.85, 0.7};
 
 int main(int argc, char **argv)
 {
@@ -153,7 +157,7 @@ int main(int argc, char **argv)
         misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
 
     const char *nomi[] = {"every load of the year in \"Tutti\"", "supplier tree", "a supplier's year"};
-    const double limiti[] = {LimiteTutti, LimiteAlbero, LimiteFornitore};
+    const double limiti[] = {LimiteTutti, LimiteAlbero, misure::limitePerScala(argomenti->percorso, LimitiFornitore)};
     std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, turni);
     bool entro = true;
     for (int i = 0; i < 3; ++i) {

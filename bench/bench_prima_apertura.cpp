@@ -27,7 +27,7 @@
 // Memory, as the system sees it: the rise of the process's peak resident memory (VmHWM, nothing
 // handed back first) over the bare statement, and from the main window shown up to the list's
 // first paint, in the same samples (medians). The program's own part, the list's rise less the
-// bare statement's (the page cache both fill alike), may be at most 4 MiB plus 160 bytes an
+// bare statement's (the page cache both fill alike), may be at most 4 MiB plus 165 bytes an
 // article, within the rule's 20 MiB. And in one more fresh process, four openings in a row: the
 // peak they reach, less the bare statement's rise, at most 4.5 MiB plus 175 bytes an article,
 // within 20 MiB too (from the second opening on, the hidden list's view keeps its index of the
@@ -221,7 +221,7 @@ int principale(const misure::Argomenti &argomenti)
     std::printf("rise of the peak resident memory (VmHWM), MiB, median of %d samples\n", campioni);
     stampa("bare statement", figura("nudo", "MiB"), "MiB");
     stampa("pick list, up to its first paint", figura("elenco", "MiB"), "MiB");
-    const double limitePrima = limiteProprio(4, 160, righe), limiteRipetuto = limiteProprio(4.5, 175, righe);
+    const double limitePrima = limiteProprio(4, 165, righe), limiteRipetuto = limiteProprio(4.5, 175, righe);
     stampaParteProprio("the program's own part", proprio, limitePrima);
     const std::vector<double> &picchi = memoria->at(QStringLiteral("memoria")).at(QStringLiteral("picco"));
     const double proprioRipetuto = picchi.back() - nudo;

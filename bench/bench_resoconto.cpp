@@ -27,6 +27,7 @@
 #include "schedule/SelezioneDocumenti.h"
 #include "schedule/frmResoconto.h"
 #include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 #include "support/PrimaPagina.h"
@@ -43,12 +44,12 @@
 
 namespace {
 
-constexpr double LimiteElenco = misure::LimiteRegola, LimiteAnteprimaElenco = misure::LimiteRegola,
-                 LimiteAnteprimaScadenze = misure::LimiteRegola;
-// The summary's print data measured 0.97 to 1.19 at every scale: held a little above that and below
-// twice it; the rest keep the rule's (the schedule's data 1.20 to 1.39; the list and the previews
-// until quiet runs set theirs, scripts/bench-limiti).
-constexpr double LimiteDatiElenco = 1.7, LimiteDatiScadenze = 2;
+// From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
+// and below twice the lowest. The schedule's preview lays out every page before showing the first:
+// at 0.1 and 0.3 (1.28 to 1.77) only the rule's 2 is left above it.
+constexpr double LimiteElenco = 1.5, LimiteAnteprimaElenco = 1.6;
+constexpr misure::LimitiPerScala LimitiAnteprimaScadenze{misure::LimiteRegola, misure::LimiteRegola, 1.6};
+constexpr double LimiteDatiElenco = 1.4, LimiteDatiScadenze = 2;
 
 // Steps through the rows reading every column; the rows.
 int queryNuda(const archivio::QueryArchivio &q)
@@ -165,7 +166,8 @@ int main(int argc, char **argv)
         }
     }
     const misure::Confronto anteprimaElenco{migliori[0], m[0], m[8], migliori[1], LimiteAnteprimaElenco};
-    const misure::Confronto anteprimaScadenze{migliori[2], m[5], m[11], migliori[3], LimiteAnteprimaScadenze};
+    const misure::Confronto anteprimaScadenze{migliori[2], m[5], m[11], migliori[3],
+                                              misure::limitePerScala(argomenti->percorso, LimitiAnteprimaScadenze)};
 
     const misure::Confronto elenco{m[1], m[0], m[2], m[3], LimiteElenco};
     const misure::Rapporto datiElenco{m[4], m[0], LimiteDatiElenco, misure::LimiteRegola};

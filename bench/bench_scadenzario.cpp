@@ -46,6 +46,7 @@
 #include "support/ConnessioneNuda.h"
 #include "support/IstruzioniRegistrate.h"
 #include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 #include "support/UltimoAnno.h"
@@ -69,13 +70,15 @@ namespace {
 
 // The start-ups' figures are small differences of large ones (at 0.1 a millisecond between two
 // start-ups of 17): more turns than the default, which left them spread over twice their range.
+// 300 turns left them as spread as 100 (the X server's mapping of the window decides them).
 constexpr int TurniAvvio = 100;
-// Each a little above its quiet runs at every scale and below twice its lowest median: start-up 0.59
-// to 1.06, the main window against a bare one 1.62 to 1.81, alarm on against off 0.92 to 1.02; the
-// schedule keeps the 1.1 it was given against the anchor without the bare paint, and the alarm's
-// window the rule's, until quiet runs set theirs (scripts/bench-limiti).
-constexpr double LimiteAvvio = 1.3, LimiteFinestraPrincipale = 2.6, LimiteAllarmeAccodato = 1.4;
-constexpr double LimiteAllarme = misure::LimiteRegola, LimiteScadenze = 1.1;
+// From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
+// and below twice the lowest, per scale where the figure follows the scale (the schedule's ratio
+// grows with the rows it lists). The start-up (0.52 to 1.57) and, at 0.1, the alarm's window (0.31
+// to 1.11) spread more than that allows, being differences of two start-ups: held to 1.25 times
+// their highest.
+constexpr double LimiteAvvio = misure::LimiteRegola, LimiteFinestraPrincipale = 1.25, LimiteAllarmeAccodato = 1.4;
+constexpr misure::LimitiPerScala LimitiAllarme{1.4, 1.2, 1.3}, LimitiScadenze{0.4, 0.6, 0.8};
 
 int queryNuda(const scadenzario::FiltroScadenze &filtro)
 {
@@ -309,12 +312,14 @@ int main(int argc, char **argv)
     std::printf("  start-up to the main window painted with the alarm on, against it off:\n    %s\n",
                 allarmeAccodato.figure().constData());
     misure::riportaVerifica(QStringLiteral("start-up with the alarm on"), allarmeAccodato);
-    const misure::Confronto allarme{m[2] - m[4], m[5], m[3], m[6], LimiteAllarme};
+    const misure::Confronto allarme{m[2] - m[4], m[5], m[3], m[6],
+                                    misure::limitePerScala(argomenti->percorso, LimitiAllarme)};
     std::printf("  the alarm's window after it, %s instalments (bare query %d, %d texts in sight):\n    %s\n",
                 elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), righeAllarmeNude, disegnoAllarme.testi(),
                 allarme.figure().constData());
     misure::riportaVerifica(QStringLiteral("the alarm's window"), allarme);
-    const misure::Confronto scadenze{m[8], m[7], m[9], m[10], LimiteScadenze};
+    const misure::Confronto scadenze{m[8], m[7], m[9], m[10],
+                                     misure::limitePerScala(argomenti->percorso, LimitiScadenze)};
     std::printf("  schedule, every box ticked, %d rows (%d texts in sight):\n    %s\n", righeMostrate,
                 disegnoScadenze.testi(), scadenze.figure().constData());
     misure::riportaVerifica(QStringLiteral("schedule"), scadenze);

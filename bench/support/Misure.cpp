@@ -503,7 +503,7 @@ EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, cons
     const std::vector<double> migliori = miglioriATurnoPerTempo(prove, preparate, esito.turni);
     esito.passi = migliori[0];
     if (esito.conElenco)
-        esito.confronto = {migliori[2], migliori[1], migliori[4], migliori[3], LimiteRegola};
+        esito.confronto = {migliori[2], migliori[1], migliori[4], migliori[3], LimiteRicercaConElenco};
     else
         esito.confronto = {migliori[2], migliori[1], std::nullopt, 0, LimiteRicercaSenzaElenco};
     return esito;
@@ -513,7 +513,7 @@ void stampaIntestazioneRicerche()
 {
     std::printf("a search that shows a list: (shown - empty) / (bare + paint), limit %.2f; one that shows none: "
                 "shown / bare, limit %.2f (the rule's %.2f)\n",
-                LimiteRegola, LimiteRicercaSenzaElenco, LimiteRegola);
+                LimiteRicercaConElenco, LimiteRicercaSenzaElenco, LimiteRegola);
     std::printf("%-44s %7s %5s %8s %8s %8s %9s %8s %6s %5s %8s\n", "search (best of the turns, ms)", "rows", "turns",
                 "step", "bare", "paint", "shown", "empty", "ratio", "limit", "headroom");
 }
