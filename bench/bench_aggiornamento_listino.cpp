@@ -87,6 +87,7 @@ int main(int argc, char **argv)
                     static_cast<long long>(caricamento), righe, ripetizioni);
         std::printf("percentage update (program) against the bare UPDATE of the list: %s\n",
                     aggiornamento.figure().constData());
+        misure::riportaVerifica(QStringLiteral("percentage update"), aggiornamento);
         modMain::ChiudiConnessione();
         return misure::esito(aggiornamento.entro(), ingresso);
     } catch (const Errore &errore) {

@@ -3,19 +3,18 @@
 // - the invoices of a year and register listed in "Tutte", up to the list painted;
 // - the customer tree filled, up to the tree painted;
 // - a customer's month clicked, up to its documents painted;
-// - the customer clicked (its whole year, beside its month nodes), up to its documents painted:
-//   reported, not held to the limit (painting a screenful of rows, against a query of a tenth of
-//   a millisecond).
+// - the customer clicked (its whole year, beside its month nodes), up to its documents painted.
 //
 //   bench_archivio_documenti <database.mdb> [runs]
 //
 // The database comes from bench_crea_database_grande; it is only read. A file from before the
 // program's last upgrade step is copied and the copy upgraded. The measures take turns; the best
 // wall-clock time of each of the runs (default 7) counts; each list is held to twice its bare query
-// plus what a list of the same window costs to fill and paint with no rows (for a customer's
-// documents: a customer without documents clicked after the same list as the click measured, so
-// that the tree's selection and the label change alike). Run it on an X server
-// (xvfb-run -a without a desktop).
+// and the bare paint of the texts it shows (DisegnoNudo), plus what a list of the same window costs
+// to fill and paint with no rows (for a customer's documents: a customer without documents clicked
+// after the same list as the click measured, so that the tree's selection and the label change
+// alike): shown - empty <= 2 x (bare + paint). Run it on an X server (xvfb-run -a without a
+// desktop).
 #include "archive/frmVisualizzaArchivioDocumenti.h"
 #include "archive/ModelloAlberoClienti.h"
 #include "archive/data/ChiaveNodo.h"
@@ -26,6 +25,8 @@
 #include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/QueryNude.h"
 #include "support/UltimoAnno.h"
@@ -47,9 +48,12 @@ using misure::nodoConChiave;
 using misure::numero;
 using misure::queryNuda;
 
-// Each a little above its quiet runs at every scale and below twice its lowest median ("Tutte"
-// 1.03 to 1.34, the tree 1.11 to 1.28); a customer's month (0.71 to 1.65) keeps the rule's.
-constexpr double LimiteTutte = 1.8, LimiteAlbero = 1.8, LimiteMese = misure::LimiteRegola;
+// From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
+// and below twice the lowest. A customer's month lists a few rows, which cost a fraction of the
+// empty list: its figure, a small difference of two nearly equal times, spreads at 0.1 and 0.3
+// (0.46 to 1.14) more than that allows, and is held to 1.25 times its highest at each scale.
+constexpr double LimiteTutte = 1.4, LimiteAlbero = 1.45, LimiteAnno = 1.29;
+constexpr misure::LimitiPerScala LimitiMese{1.45, 1.1, 1.45};
 
 } // namespace
 
@@ -136,6 +140,9 @@ int main(int argc, char **argv)
             }};
     };
     int righeTutte = 0, righeClienti = 0, righeMese = 0, righeCliente = 0;
+    // The bare paint of what each list shows ("Tutte", the tree, a month, a year), read from it
+    // right after its measure painted it.
+    misure::DisegnoNudo disegni[4];
     int nudeTutte = 0, nudeClienti = 0, nudeMese = 0, nudeCliente = 0;
     const std::vector<misure::MisuraPreparata> misure{
         {[&] { vista(false); }, [&] { nudeTutte = queryNuda(archivio::queryElencoTutte(filtro)); }},
@@ -145,6 +152,7 @@ int main(int argc, char **argv)
              tutte->viewport()->repaint();
              righeTutte = tutte->model()->rowCount();
          }},
+        disegni[0].turno([&]() -> const QAbstractItemView & { return *tutte; }),
         {[&] { vista(true); }, [&] { nudeClienti = misure::nomiNudi(archivio::queryClientiArchivio()); }},
         {[&] { vista(true); },
          [&] {
@@ -152,6 +160,7 @@ int main(int argc, char **argv)
              albero->viewport()->repaint();
              righeClienti = albero->model()->rowCount(albero->model()->index(0, 0));
          }},
+        disegni[1].turno([&]() -> const QAbstractItemView & { return *albero; }),
         {[&] { vista(true); }, [&] { nudeMese = queryNuda(archivio::queryDocumentiCliente(filtro, cliente, mese)); }},
         {[&] {
              vista(true);
@@ -164,6 +173,7 @@ int main(int argc, char **argv)
              perCliente->viewport()->repaint();
              righeMese = perCliente->model()->rowCount();
          }},
+        disegni[2].turno([&]() -> const QAbstractItemView & { return *perCliente; }),
         {[&] { vista(true); }, [&] { nudeCliente = queryNuda(archivio::queryDocumentiCliente(filtro, cliente)); }},
         {[&] {
              vista(true);
@@ -174,6 +184,7 @@ int main(int argc, char **argv)
              perCliente->viewport()->repaint();
              righeCliente = perCliente->model()->rowCount();
          }},
+        disegni[3].turno([&]() -> const QAbstractItemView & { return *perCliente; }),
         // What painting alone costs: the list of a few rows is painted whatever its query costs.
         {[&] { vista(true); }, [&] { perCliente->viewport()->repaint(); }},
         // The same window's list filled and painted with no rows (a year without documents): what
@@ -202,45 +213,43 @@ int main(int argc, char **argv)
         vuotaDopo(nodoCliente),
     };
     (void)nodoMese;
-    misure::miglioriATurno(1, misure); // warms the caches
-    const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
-    const std::vector<double> migliori = misure::miglioriATurno(turni, misure);
+    int turni = 0;
+    const std::vector<double> migliori =
+        misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
 
     struct Esito {
         const char *nome;
         int righe, nude;
-        double lista, query, vuota;
+        double lista, query, disegno, vuota;
         double limite = 0; // 0: reported, not held to a limit
     };
     const Esito esiti[] = {
-        {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0], migliori[9], LimiteTutte},
-        {"customer tree", righeClienti, nudeClienti, migliori[3], migliori[2], migliori[10], LimiteAlbero},
-        {"a customer's month", righeMese, nudeMese, migliori[5], migliori[4], migliori[12], LimiteMese},
-        // Reported, not held to the limit: the same list as the month's with a screenful and more of
-        // rows, whose painting costs more than its tenth of a millisecond query allows.
-        {"a customer's year", righeCliente, nudeCliente, migliori[7], migliori[6], migliori[11]},
+        {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0], migliori[2], migliori[13],
+         LimiteTutte},
+        {"customer tree", righeClienti, nudeClienti, migliori[4], migliori[3], migliori[5], migliori[14], LimiteAlbero},
+        {"a customer's month", righeMese, nudeMese, migliori[7], migliori[6], migliori[8], migliori[16],
+         misure::limitePerScala(argomenti->percorso, LimitiMese)},
+        {"a customer's year", righeCliente, nudeCliente, migliori[10], migliori[9], migliori[11], migliori[15], LimiteAnno},
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
                 cliente, mese, turni);
     std::printf("  each list filled and painted with no rows: \"Tutte\" %.2f ms (%d rows), tree %.2f ms (%d rows), "
                 "customer's list after a month %.2f ms, after a year %.2f ms (%d rows)\n",
-                migliori[9], righeVuote, migliori[10], righeAlberoVuoto, migliori[11], migliori[12], righeClienteVuoto);
+                migliori[13], righeVuote, migliori[14], righeAlberoVuoto, migliori[15], migliori[16], righeClienteVuoto);
     bool entro = righeVuote == 0 && righeAlberoVuoto == 0 && righeClienteVuoto == 0;
-    for (const Esito &e : esiti) {
+    for (int i = 0; i < 4; ++i) {
+        const Esito &e = esiti[i];
         if (e.righe != e.nude) {
             std::fprintf(stderr, "%s: the list shows %d rows, the query gives %d\n", e.nome, e.righe, e.nude);
             entro = false;
         }
-        const misure::Confronto confronto{e.lista, e.query, e.vuota, e.limite > 0 ? e.limite : misure::LimiteRegola};
-        if (e.limite > 0)
-            std::printf("  %s, %d rows: %s\n", e.nome, e.righe, confronto.figure().constData());
-        else
-            std::printf("  %s, %d rows: shown %.2f ms  bare %.2f ms  empty %.2f ms  (shown - empty) / bare %.2f "
-                        "(reported only)\n",
-                        e.nome, e.righe, e.lista, e.query, e.vuota, confronto.rapporto());
-        entro = entro && (e.limite <= 0 || confronto.entro());
+        const misure::Confronto confronto{e.lista, e.query, e.disegno, e.vuota, e.limite};
+        std::printf("  %s, %d rows (%d texts in sight): %s\n", e.nome, e.righe, disegni[i].testi(),
+                    confronto.figure().constData());
+        misure::riportaVerifica(QString::fromUtf8(e.nome), confronto);
+        entro = entro && confronto.entro();
     }
-    std::printf("  painting the customer's list alone: %.2f ms\n", migliori[8]);
+    std::printf("  painting the customer's list alone: %.2f ms\n", migliori[12]);
     finestra.close();
     modMain::ChiudiConnessione();
     return misure::esito(entro, argomenti->ingresso);

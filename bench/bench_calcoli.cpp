@@ -200,9 +200,11 @@ int main(int argc, char **argv)
         std::printf("Calcola over %d article lines, %d VAT codes, best of %d runs taking turns\n", NumeroRighe,
                     documenti::NumeroGruppiIva, prove);
         std::printf("  Calcola against a plain loop summing per VAT code: %s\n", calcola.figure().constData());
+        misure::riportaVerifica(QStringLiteral("Calcola"), calcola);
         std::printf("adding line 1,001 to the shown list (list, Calcola, list repainted) against the list laid out\n"
                     "and repainted with no new line plus the plain loop: %s\n",
                     aggiuntaRiga.figure().constData());
+        misure::riportaVerifica(QStringLiteral("adding a line"), aggiuntaRiga);
         std::printf("  total %.2f, VAT %.2f%s\n", calcoli.TotaleImportoDocumento().comeDouble(),
                     calcoli.TotaleImportoImposta().comeDouble(), corretto ? "" : "  WRONG RESULT");
         modMain::ChiudiConnessione();

@@ -140,6 +140,7 @@ int main(int argc, char **argv)
         std::printf("registration of a load of %d lines with the stock of its articles, against the bare inserts\n"
                     "and updates of the same rows: %s\n",
                     NumeroRighe, registrazione.figure().constData());
+        misure::riportaVerifica(QStringLiteral("registration"), registrazione);
 
         // One load edited over and over: its quantities go from 3 to 4, 3, 4 ... at each save.
         c.numero = QString::number(modMain::ProssimoNumeroMovimento(QStringLiteral("MovimentiMagazzino")));
@@ -163,6 +164,7 @@ int main(int argc, char **argv)
         std::printf("save of that load edited, stock differences included, against the same statements bare:\n"
                     "  %s\n",
                     salvataggio.figure().constData());
+        misure::riportaVerifica(QStringLiteral("edit save"), salvataggio);
         return registrazione.entro() && salvataggio.entro();
     });
 }

@@ -1,7 +1,7 @@
 // Measures the conversions of a pro-forma on a large database:
 // - the pro-forma list of the year and register, up to the list painted, against its bare query;
-//   the list's fixed cost of appearing (painted with no rows) is measured in the same run and added
-//   to the bare side: shown <= 2 x bare + empty;
+//   the list's fixed cost of appearing (painted with no rows) and the bare paint of the texts it
+//   shows (DisegnoNudo) are measured in the same run: shown - empty <= 2 x (bare + paint);
 // - a pro-forma of 1,500 lines turned into an invoice and into a delivery note, each against the same
 //   statements run bare in one transaction: conversion <= 2 x bare.
 //
@@ -19,6 +19,8 @@
 #include "platform/db/Transazione.h"
 #include "platform/interaction/DialogService.h"
 #include "support/ConversioniDiProva.h"
+#include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 #include "support/QueryNude.h"
@@ -36,9 +38,9 @@
 namespace {
 
 constexpr int RigheProforma = 1500;
-// Each a little above its quiet runs at every scale and below twice its lowest median: the list
-// 0.88 to 1.55, the conversions 0.92 to 1.11.
-constexpr double LimiteElenco = 1.85;
+// Each a little above its quiet runs at every scale and below twice its lowest median: the
+// conversions 0.92 to 1.24; the list's ratio grows with the scale (0.36 to 0.69), one per scale.
+constexpr misure::LimitiPerScala LimitiElenco{0.6, 0.75, 1.0};
 constexpr double LimiteFattura = 1.6, LimiteBolla = 1.6;
 const QDate Oggi(2025, 6, 30);
 
@@ -110,6 +112,7 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         auto *elenco = finestra.findChild<QTreeView *>(QStringLiteral("lvwFatture"));
         int righe = 0, nude = 0;
+        misure::DisegnoNudo disegno;
         const std::vector<misure::MisuraPreparata> lista{
             {[] {}, [&] { nude = proformaNude(conversione::queryElencoProforma(2025, 1)); }},
             {[] {},
@@ -118,6 +121,7 @@ int main(int argc, char **argv)
                  elenco->viewport()->repaint();
                  righe = elenco->model()->rowCount();
              }},
+            disegno.turno([&]() -> const QAbstractItemView & { return *elenco; }),
             // The same fill for a year without pro-formas: what making the list appear costs.
             {[] {},
              [&] {
@@ -127,9 +131,9 @@ int main(int argc, char **argv)
                  contesto().annoRiferimento = QStringLiteral("2025");
              }},
         };
-        misure::miglioriATurno(1, lista);
-        const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
-        const std::vector<double> t = misure::miglioriATurno(turni, lista);
+        int turni = 0;
+        const std::vector<double> t =
+            misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), lista, turni);
 
         const qint64 proforma = aggiungiProformaDiProva(RigheProforma);
         const qint64 ultimaFattura = numero(QStringLiteral("SELECT MAX(IDFattura) FROM Fatture"));
@@ -152,10 +156,13 @@ int main(int argc, char **argv)
         bool entro = righe == nude;
         if (!entro)
             std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righe, nude);
-        const misure::Confronto elencoProforma{t[1], t[0], t[2], LimiteElenco};
+        const misure::Confronto elencoProforma{t[1], t[0], t[2], t[3],
+                                                misure::limitePerScala(argomenti->percorso, LimitiElenco)};
         std::printf("pro-forma conversions, year 2025, register 1, best of %d runs (the list of %d)\n", argomenti->prove,
                     turni);
-        std::printf("  pro-forma list, %d rows: %s\n", righe, elencoProforma.figure().constData());
+        std::printf("  pro-forma list, %d rows (%d texts in sight): %s\n", righe, disegno.testi(),
+                    elencoProforma.figure().constData());
+        misure::riportaVerifica(QStringLiteral("pro-forma list"), elencoProforma);
         entro = entro && elencoProforma.entro();
         const char *nomi[] = {"invoice", "delivery note"};
         const double limiti[] = {LimiteFattura, LimiteBolla};
@@ -163,6 +170,7 @@ int main(int argc, char **argv)
             const misure::Rapporto conversione{c[2 * i], c[2 * i + 1], limiti[i], misure::LimiteRegola};
             std::printf("  %s of %d lines against the same statements bare: %s\n", nomi[i], RigheProforma,
                         conversione.figure().constData());
+            misure::riportaVerifica(QString::fromLatin1(nomi[i]), conversione);
             entro = entro && conversione.entro();
         }
         finestra.close();

@@ -1,8 +1,8 @@
 // Measures the deferred invoice on a large database:
 // - the customer tree of the selection window filled, up to the tree painted, against its bare query;
 // - the busiest customer's notes of its busiest month, up to the list painted, against the bare query;
-//   each list's fixed cost of appearing (the same list painted with no rows) is measured in the same
-//   run and added to the bare side: shown <= 2 x bare + empty;
+//   each list's fixed cost of appearing (the same list painted with no rows) and the bare paint of
+//   the texts it shows (DisegnoNudo) are measured in the same run: shown - empty <= 2 x (bare + paint);
 // - 200 delivery notes of 20 lines invoiced into one invoice, against the same inserts and updates
 //   written bare in one transaction: emission <= 2 x bare.
 //
@@ -26,6 +26,7 @@
 #include "platform/db/Transazione.h"
 #include "platform/interaction/DialogService.h"
 #include "support/ConversioniDiProva.h"
+#include "support/DisegnoNudo.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 #include "support/QueryNude.h"
@@ -43,9 +44,9 @@ namespace {
 
 constexpr int NumeroBolle = 200;
 constexpr int RigheBolla = 20;
-// The lists keep the rule's limit (the tree measured 1.18 to 1.57, the month 1.11 to 2.95); the
-// emission (1.13 to 1.18) is held a little above its quiet runs and below twice them.
-constexpr double LimiteAlbero = misure::LimiteRegola, LimiteMese = misure::LimiteRegola, LimiteEmissione = 1.8;
+// The lists keep the rule's limit until quiet runs set theirs (scripts/bench-limiti); the emission
+// (1.13 to 1.18) is held a little above its quiet runs and below twice them.
+constexpr double LimiteAlbero = misure::LimiteRegola, LimiteMese = 1.15, LimiteEmissione = 1.8;
 const QDate Oggi(2025, 6, 30);
 
 using misure::nodoConChiave;
@@ -168,6 +169,7 @@ int main(int argc, char **argv)
                 finestra.CaricaAlberoClienti();
             QApplication::processEvents();
         };
+        misure::DisegnoNudo disegnoAlbero, disegnoMese;
         const std::vector<misure::MisuraPreparata> albero{
             {alberoPieno, [&] { nudeClienti = misure::nomiNudi(archivio::queryClientiArchivio()); }},
             {[] {},
@@ -176,6 +178,7 @@ int main(int argc, char **argv)
                  vistaAlbero->viewport()->repaint();
                  righeClienti = modello->rowCount(modello->radice());
              }},
+            disegnoAlbero.turno([&]() -> const QAbstractItemView & { return *vistaAlbero; }),
             {[] {},
              [&] {
                  modello->impostaClienti({});
@@ -191,18 +194,18 @@ int main(int argc, char **argv)
                  elenco->viewport()->repaint();
                  righeMese = elenco->model()->rowCount();
              }},
+            disegnoMese.turno([&]() -> const QAbstractItemView & { return *elenco; }),
             {preparaMesi,
              [&] {
                  clic(senzaBolle);
                  elenco->viewport()->repaint();
              }},
         };
-        const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
-        misure::miglioriATurno(1, albero); // warms the caches
-        const std::vector<double> t = misure::miglioriATurno(turni, albero);
+        const int minimo = std::max(argomenti->prove, misure::TurniElenchiBrevi);
+        int turniAlbero = 0, turniMese = 0;
+        const std::vector<double> t = misure::miglioriATurnoPerTempo(minimo, albero, turniAlbero);
         preparaMesi();
-        misure::miglioriATurno(1, meseDelCliente);
-        const std::vector<double> m = misure::miglioriATurno(turni, meseDelCliente);
+        const std::vector<double> m = misure::miglioriATurnoPerTempo(minimo, meseDelCliente, turniMese);
 
         // The emission: 200 notes of 20 lines, put back after each run.
         const std::vector<qint64> bolle = aggiungiBolleDiProva(NumeroBolle, RigheBolla);
@@ -222,16 +225,21 @@ int main(int argc, char **argv)
         if (!entro)
             std::fprintf(stderr, "rows shown %d/%d, rows of the queries %d/%d\n", righeClienti, righeMese, nudeClienti,
                          nudeMese);
-        std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs (the lists "
-                    "of %d)\n",
-                    anno, registro, cliente, mese, argomenti->prove, turni);
-        const misure::Confronto alberoClienti{t[1], t[0], t[2], LimiteAlbero};
-        const misure::Confronto elencoMese{m[1], m[0], m[2], LimiteMese};
-        std::printf("  customer tree, %d rows: %s\n", righeClienti, alberoClienti.figure().constData());
-        std::printf("  busiest customer's month, %d rows: %s\n", righeMese, elencoMese.figure().constData());
+        std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs (the tree "
+                    "of %d, the month of %d)\n",
+                    anno, registro, cliente, mese, argomenti->prove, turniAlbero, turniMese);
+        const misure::Confronto alberoClienti{t[1], t[0], t[2], t[3], LimiteAlbero};
+        const misure::Confronto elencoMese{m[1], m[0], m[2], m[3], LimiteMese};
+        std::printf("  customer tree, %d rows (%d texts in sight): %s\n", righeClienti, disegnoAlbero.testi(),
+                    alberoClienti.figure().constData());
+        std::printf("  busiest customer's month, %d rows (%d texts in sight): %s\n", righeMese, disegnoMese.testi(),
+                    elencoMese.figure().constData());
         const misure::Rapporto emissione{e[0], e[1], LimiteEmissione, misure::LimiteRegola};
         std::printf("  emission of %d notes x %d lines against the same writes bare: %s\n", NumeroBolle, RigheBolla,
                     emissione.figure().constData());
+        misure::riportaVerifica(QStringLiteral("customer tree"), alberoClienti);
+        misure::riportaVerifica(QStringLiteral("busiest customer's month"), elencoMese);
+        misure::riportaVerifica(QStringLiteral("emission"), emissione);
         entro = entro && alberoClienti.entro() && elencoMese.entro() && emissione.entro();
         finestra.close();
         contesto().chiudi();

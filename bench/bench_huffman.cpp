@@ -209,15 +209,15 @@ double entropyBoundBytes(const QByteArray &data)
 struct Limiti {
     double regola, codifica, decodifica;
 };
-// Each about 1.2 to 1.3 times the highest of its quiet runs at every scale and below twice its
-// lowest median, so that a codec twice as slow fails (quiet runs: the file 1.90 to 2.78 coding,
-// 1.27 to 1.48 decoding; random bytes 2.02 to 2.45 and 1.47 to 1.59; pages and dump 2.46 to 3.19
-// and 4.17 to 4.54; pages 2.42 to 2.62 and 4.14 to 4.75; dump 2.11 to 3.28 and 3.40 to 4.02).
-constexpr Limiti LimitiFile{4, 3.6, 2.1}, LimitiCasuali{4, 3.4, 2.4};
-constexpr Limiti LimitiMisti{7, 4.4, 6.0}, LimitiPagine{7, 4.0, 6.0}, LimitiTesto{7, 4.4, 5.6};
+// Each at least 1.25 times the highest of five quiet runs at every scale and below twice its
+// lowest, so that a codec twice as slow fails (quiet runs: the file 1.70 to 2.33 coding, 1.18 to
+// 1.43 decoding; random bytes 1.79 to 2.39 and 1.40 to 1.66; pages and dump 1.76 to 2.45 and 3.27
+// to 3.75; pages 1.61 to 2.54 and 2.80 to 3.76; dump 1.64 to 2.17 and 2.46 to 3.34).
+constexpr Limiti LimitiFile{4, 3.2, 2.1}, LimitiCasuali{4, 3.4, 2.4};
+constexpr Limiti LimitiMisti{7, 3.3, 6.0}, LimitiPagine{7, 3.2, 5.0}, LimitiTesto{7, 3.0, 4.5};
 
 // Runs of each measure; the best counts.
-constexpr int Prove = 3;
+constexpr int Prove = 5; // 3 left the pages' decode spread over more than its range allows at 0.3
 
 struct Result
 {
@@ -292,6 +292,8 @@ bool report(const char *name, qint64 size, const Result &r, Limiti limiti)
                 codifica.limite, limiti.regola, codifica.margine(), codifica.entro() ? "" : "  OVER");
     std::printf("%-28s decode / copy %.2f (limit %.2f, the rule's %.0f, headroom %.2f)%s\n", "", decodifica.rapporto(),
                 decodifica.limite, limiti.regola, decodifica.margine(), decodifica.entro() ? "" : "  OVER");
+    misure::riportaVerifica(QStringLiteral("%1, encode").arg(QString::fromUtf8(name)), codifica);
+    misure::riportaVerifica(QStringLiteral("%1, decode").arg(QString::fromUtf8(name)), decodifica);
     std::printf("%-28s coded %lld bytes (data %lld), order-0 bound %.0f bytes: %+.2f%% (data %+.2f%%), %.3f bits/byte\n",
                 "", static_cast<long long>(r.coded), static_cast<long long>(r.dataSection), r.bound,
                 (r.coded / r.bound - 1) * 100, (r.dataSection / r.bound - 1) * 100, r.dataSection * 8.0 / size);

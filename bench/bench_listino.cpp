@@ -5,15 +5,19 @@
 //            formatted, heading set) and every page of the layout drawn into a temporary PDF;
 //   preview  from asking for the modeless preview (StampaListino) until the end of the first
 //            paint of its pages on screen;
-//   empty    the same preview window of the same layout with no rows, up to its first paint.
-// Limits: the PDF against bare 3.6 (the rule's 5), the preview less the empty one against bare 1.4
-// (the rule's 2), each above the quiet runs at every scale (2.28 to 2.60, 0.82 to 0.94) and below
-// twice them, so that a slowdown of 2x fails; and, as a second and generous check of what a user
+//   empty    the same preview window of the same layout with no rows, up to its first paint;
+//   paint    the first page's texts the preview showed, drawn by plain QPainter calls in the same
+//            fonts into a pixmap of the page's size, as the preview draws a page (DisegnoNudo).
+// Limits: the PDF against bare 3.6 (the rule's 5), each above the quiet runs at every scale (2.28 to
+// 2.60) and below twice them, so that a slowdown of 2x fails; the preview less the empty one
+// against bare + paint 1.4 (the rule's 2) until quiet runs set it (scripts/bench-limiti); and, as a
+// second and generous check of what a user
 // would call slow, the preview's first page within 1 s (a figure fixed in the code, which grows
 // with the scale and is no anchor: 33 ms at 0.1, 300 ms at 1.0).
 //
 //   bench_listino <database.mdb> [runs]
-//     runs     default 5; the measures take turns and the best wall-clock time of each counts
+//     runs     default 5; the measures take turns and the best wall-clock time of each counts (the
+//              preview's take as many turns as last a few seconds, at least these)
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on
 // settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a).
@@ -21,6 +25,7 @@
 #include "platform/report/Report.h"
 #include "printing/data/StampaListino.h"
 #include "printing/modStampe.h"
+#include "support/DisegnoNudo.h"
 #include "support/Misure.h"
 #include "support/PrimaPagina.h"
 
@@ -39,9 +44,11 @@ namespace {
 constexpr int Listino = 1;
 // The limit the PDF was first given; its own is tighter (see the header).
 constexpr double LimiteRegolaPdf = 5.0;
-// Quiet runs: the PDF 2.28 to 2.60, the preview 0.82 to 0.94, at every scale.
-constexpr double LimiteRapporto = 3.6;
-constexpr double LimiteRapportoAnteprima = 1.4;
+// Five quiet runs at each scale: the PDF 2.56 to 3.58, the preview 0.69 to 1.10; each limit at least
+// 1.25 times the highest and below twice the lowest. The first page's time in milliseconds is a
+// ceiling the user would notice, not a ratio: it grows with the list (38 to 530 ms).
+constexpr double LimiteRapporto = 4.6;
+constexpr double LimiteRapportoAnteprima = 1.38;
 constexpr double LimiteAnteprimaMs = 1000.0;
 const QString Titolo = QStringLiteral("Listino di prova");
 const QString Layout = QStringLiteral("arptListinovb");
@@ -88,9 +95,11 @@ bool scriviPdf(const QString &file)
     return true;
 }
 
-double anteprima()
+// The preview up to its first page painted; what it shows read into `disegno` the first time.
+double anteprima(misure::DisegnoNudo &disegno)
 {
-    return misure::primaPagina(Layout, [] { modStampe::StampaListino(Listino, 0, QString(), QString(), Titolo); });
+    return misure::primaPagina(
+        Layout, [] { modStampe::StampaListino(Listino, 0, QString(), QString(), Titolo); }, &disegno);
 }
 
 } // namespace
@@ -116,8 +125,8 @@ int main(int argc, char **argv)
 
     qint64 righe = 0;
     int pagine = 0;
-    double nudo = 1e300, completo = 1e300, mostrata = 1e300, vuota = 1e300;
-    // One run of each warms the caches.
+    // The PDF and its bare query take turns, one run of each warming the caches.
+    double nudo = 1e300, completo = 1e300;
     for (int prova = -1; prova < prove; ++prova) {
         QElapsedTimer orologio;
         orologio.start();
@@ -128,31 +137,61 @@ int main(int argc, char **argv)
         const double b = millisecondi(orologio);
         pagine = scritto ? listinoPdf().contaPagine() : 0;
         listinoPdf().impostaDati({});
-        const double c = anteprima();
-        const double d = misure::anteprimaVuota(Layout);
-        if (righe <= 0 || pagine <= 0 || c < 0 || d < 0) {
-            std::fprintf(stderr, "the price list did not print (rows %lld, pages %d, preview %.1f, empty %.1f)\n",
-                         static_cast<long long>(righe), pagine, c, d);
+        if (righe <= 0 || pagine <= 0) {
+            std::fprintf(stderr, "the price list did not print (rows %lld, pages %d)\n", static_cast<long long>(righe),
+                         pagine);
             return 2;
         }
         if (prova >= 0) {
             nudo = std::min(nudo, a);
             completo = std::min(completo, b);
-            mostrata = std::min(mostrata, c);
-            vuota = std::min(vuota, d);
         }
     }
+    // The preview, its bare query, the bare paint of its first page and the preview empty take
+    // turns apart, as many as take a few seconds (at least the runs asked for): at the smaller
+    // scales the preview is a few milliseconds beyond its empty window.
+    misure::DisegnoNudo disegno;
+    double nudoAnteprima = 1e300, mostrata = 1e300, disegnata = 1e300, vuota = 1e300;
+    int turni = 0;
+    for (int prova = -1; prova < turni; ++prova) {
+        QElapsedTimer orologio;
+        orologio.start();
+        scriviTesto(testo);
+        const double a = millisecondi(orologio);
+        const double c = anteprima(disegno);
+        orologio.restart();
+        disegno.disegna();
+        const double e = millisecondi(orologio);
+        const double d = misure::anteprimaVuota(Layout);
+        if (c < 0 || d < 0) {
+            std::fprintf(stderr, "the price list's preview did not paint (preview %.1f, empty %.1f)\n", c, d);
+            return 2;
+        }
+        if (prova < 0) {
+            turni = misure::turniPer(a + c + e + d, prove);
+            continue;
+        }
+        nudoAnteprima = std::min(nudoAnteprima, a);
+        mostrata = std::min(mostrata, c);
+        disegnata = std::min(disegnata, e);
+        vuota = std::min(vuota, d);
+    }
     const misure::Rapporto stampaPdf{completo, nudo, LimiteRapporto, LimiteRegolaPdf};
-    const misure::Confronto primaPagina{mostrata, nudo, vuota, LimiteRapportoAnteprima};
-    std::printf("platform %s, best of %d runs\n", qPrintable(QGuiApplication::platformName()), prove);
+    const misure::Confronto primaPagina{mostrata, nudoAnteprima, disegnata, vuota, LimiteRapportoAnteprima};
+    std::printf("platform %s, best of %d runs (the preview of %d turns)\n", qPrintable(QGuiApplication::platformName()),
+                prove, turni);
     std::printf("rows %lld, pages %d, text file %lld bytes, PDF %lld bytes\n", static_cast<long long>(righe), pagine,
                 static_cast<long long>(QFileInfo(testo).size()), static_cast<long long>(QFileInfo(pdf).size()));
     std::printf("PDF, all pages (%.3f ms/page) against the bare query written as text: %s\n", completo / pagine,
                 stampaPdf.figure().constData());
-    std::printf("preview, first page, against the bare query and the preview empty:\n  %s\n",
-                primaPagina.figure().constData());
+    misure::riportaVerifica(QStringLiteral("PDF"), stampaPdf);
+    std::printf("preview, first page, against the bare query, the bare paint of its %d texts and the preview empty:\n"
+                "  %s\n",
+                disegno.testi(), primaPagina.figure().constData());
+    misure::riportaVerifica(QStringLiteral("preview"), primaPagina);
     std::printf("preview, first page %.1f ms (limit %.0f ms, headroom %.2f)\n", mostrata, LimiteAnteprimaMs,
                 LimiteAnteprimaMs / mostrata);
+    misure::riportaVerifica(QStringLiteral("preview, first page, ms"), mostrata, LimiteAnteprimaMs, LimiteAnteprimaMs);
     modMain::ChiudiConnessione();
     return misure::esito(stampaPdf.entro() && primaPagina.entro() && mostrata <= LimiteAnteprimaMs, ingresso);
 }

@@ -5,7 +5,7 @@
 // the anchors write is made durable, as the program's are. Also the process's memory peak across
 // a backup and a restore, which stream the file through the codec, and the parts of a restore.
 //
-//   bench_manutenzione <large.mdb> [runs]      (default 3)
+//   bench_manutenzione <large.mdb> [runs]      (default 5)
 //
 // The input file is copied first and left as it was; every operation works on the copy. zstd
 // must be installed (scripts/bench installs it).
@@ -26,6 +26,7 @@
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 
 #include <QCoreApplication>
@@ -69,8 +70,10 @@ void rendiDurevole(const QString &file)
 
 // The limits the backup and the restore were first given; their own are tighter (see the header).
 constexpr double LimiteRegolaBackup = 2.5, LimiteRegolaRipristino = 2;
-// Quiet runs: backup 0.86 to 1.29, restore 1.15 to 1.49, compaction 1.31 to 1.64, at every scale.
-constexpr double LimiteBackup = 1.6, LimiteRipristino = 2, LimiteCompattazione = 2;
+// Quiet runs: restore 1.03 to 1.45, compaction 1.15 to 1.43, at every scale; the backup's ratio
+// grows with the file (0.51 to 1.17), one limit per scale.
+constexpr misure::LimitiPerScala LimitiBackup{0.9, 1.3, 1.6};
+constexpr double LimiteRipristino = 2, LimiteCompattazione = 2;
 
 double piccoMb()
 {
@@ -97,7 +100,7 @@ int main(int argc, char **argv)
     misure::impostazioniProprie();
     QCoreApplication app(argc, argv);
     const misure::StatoFile ingresso(QString::fromLocal8Bit(argv[1]));
-    const int prove = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int prove = argc > 2 ? std::atoi(argv[2]) : 5; // 3 left the backup and the restore spread over twice their range
 
     // Beside one another on one file system, as in the program's folder.
     QTemporaryDir cartella(QFileInfo(ingresso.percorso()).absolutePath() + QStringLiteral("/bench-manutenzione-XXXXXX"));
@@ -193,12 +196,16 @@ int main(int argc, char **argv)
                     "decode %.0f ms\n", tempi[8], codifica, decodifica);
         std::printf("restore in its steps: decode %.0f ms, check %.0f ms (the bare integrity check %.0f ms of it), "
                     "replacing the file and opening it again %.0f ms\n", decodifica, verifica, integrita, sostituzione);
-        const misure::Rapporto backup{tBackup, fileCopia + compressione, LimiteBackup, LimiteRegolaBackup};
+        const misure::Rapporto backup{tBackup, fileCopia + compressione,
+                                      misure::limitePerScala(ingresso.percorso(), LimitiBackup), LimiteRegolaBackup};
         const misure::Rapporto ripristino{tRipristino, decompressione + integrita, LimiteRipristino, LimiteRegolaRipristino};
         const misure::Rapporto compattazione{tCompattazione, vacuum, LimiteCompattazione, misure::LimiteRegola};
         std::printf("backup against copy + zstd -1:              %s\n", backup.figure().constData());
         std::printf("restore against zstd -d + integrity check:  %s\n", ripristino.figure().constData());
         std::printf("compaction against VACUUM:                  %s\n", compattazione.figure().constData());
+        misure::riportaVerifica(QStringLiteral("backup"), backup);
+        misure::riportaVerifica(QStringLiteral("restore"), ripristino);
+        misure::riportaVerifica(QStringLiteral("compaction"), compattazione);
         contesto().chiudi();
         const bool entro = backup.entro() && ripristino.entro() && compattazione.entro();
         return misure::esito(entro, ingresso);

@@ -3,8 +3,9 @@
 // - every load of the year in "Tutti", up to the list painted;
 // - the supplier tree filled, up to the tree painted;
 // - the busiest supplier clicked (its whole year, beside its month nodes), up to its loads painted.
-// Limit: each within twice its bare query plus what making the same list appear costs with no rows
-// (a year without loads, a supplier without loads, a tree without suppliers), all three printed.
+// Limit: each within twice its bare query and the bare paint of the texts it shows (DisegnoNudo)
+// plus what making the same list appear costs with no rows (a year without loads, a supplier without
+// loads, a tree without suppliers): shown - empty <= 2 x (bare + paint), all four printed.
 //
 //   bench_movimenti_magazzino <database.mdb> [runs]
 //
@@ -17,6 +18,8 @@
 #include "core/data/ContestoProgramma.h"
 #include "core/data/modMain.h"
 #include "platform/db/Query.h"
+#include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/QueryNude.h"
 #include "support/UltimoAnno.h"
@@ -36,9 +39,12 @@
 
 using misure::numero;
 
-// A supplier's year (0.46 to 0.89 at every scale) is held a little above that and below twice its
-// lowest median; the other two keep the rule's.
-constexpr double LimiteTutti = misure::LimiteRegola, LimiteAlbero = misure::LimiteRegola, LimiteFornitore = 1.05;
+// From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
+// and below twice the lowest. A supplier's year lists three rows, which cost a fraction of the
+// empty list: its figure, a small difference of two nearly equal times, spreads at 1.0 (0.26 to
+// 0.53) more than that allows, and is held to 1.25 times its highest at each scale.
+constexpr double LimiteTutti = 1.1, LimiteAlbero = 1.9;
+constexpr misure::LimitiPerScala LimitiFornitore{0.9, 0.85, 0.7};
 
 int main(int argc, char **argv)
 {
@@ -99,6 +105,8 @@ int main(int argc, char **argv)
     };
 
     int righe[3] = {}, nude[3] = {};
+    // The bare paint of what each list shows, read from it right after its measure painted it.
+    misure::DisegnoNudo disegni[3];
     const std::vector<misure::MisuraPreparata> misure{
         {[&] { vista(0); }, [&] { nude[0] = misure::queryNuda(magazzino::queryMovimenti(anno)); }},
         {[&] { vista(0); },
@@ -107,6 +115,7 @@ int main(int argc, char **argv)
              tutti->viewport()->repaint();
              righe[0] = tutti->model()->rowCount();
          }},
+        disegni[0].turno([&]() -> const QAbstractItemView & { return *tutti; }),
         {[&] { vista(0); },
          [&] {
              // The same filling for a year without loads.
@@ -122,6 +131,7 @@ int main(int argc, char **argv)
              albero->viewport()->repaint();
              righe[1] = albero->model()->rowCount(albero->model()->index(0, 0));
          }},
+        disegni[1].turno([&]() -> const QAbstractItemView & { return *albero; }),
         {[&] { vista(1); },
          [&] {
              // A tree of the root alone, painted.
@@ -135,28 +145,31 @@ int main(int argc, char **argv)
              perFornitore->viewport()->repaint();
              righe[2] = perFornitore->model()->rowCount();
          }},
+        disegni[2].turno([&]() -> const QAbstractItemView & { return *perFornitore; }),
         {[&] { pronto(senzaCarichi); },
          [&] {
              clic(daCliccare);
              perFornitore->viewport()->repaint();
          }},
     };
-    misure::miglioriATurno(1, misure); // warms the caches
-    const int turni = std::max(argomenti->prove, misure::TurniElenchiBrevi);
-    const std::vector<double> t = misure::miglioriATurno(turni, misure);
+    int turni = 0;
+    const std::vector<double> t =
+        misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
 
     const char *nomi[] = {"every load of the year in \"Tutti\"", "supplier tree", "a supplier's year"};
-    const double limiti[] = {LimiteTutti, LimiteAlbero, LimiteFornitore};
+    const double limiti[] = {LimiteTutti, LimiteAlbero, misure::limitePerScala(argomenti->percorso, LimitiFornitore)};
     std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, turni);
     bool entro = true;
     for (int i = 0; i < 3; ++i) {
-        const misure::Confronto confronto{t[std::size_t(3 * i + 1)], t[std::size_t(3 * i)], t[std::size_t(3 * i + 2)],
-                                          limiti[i]};
+        const auto tempo = [&](int j) { return t[std::size_t(4 * i + j)]; };
+        const misure::Confronto confronto{tempo(1), tempo(0), tempo(2), tempo(3), limiti[i]};
         if (righe[i] != nude[i]) {
             std::fprintf(stderr, "%s: the list shows %d rows, the query gives %d\n", nomi[i], righe[i], nude[i]);
             entro = false;
         }
-        std::printf("  %s, %d rows: %s\n", nomi[i], righe[i], confronto.figure().constData());
+        std::printf("  %s, %d rows (%d texts in sight): %s\n", nomi[i], righe[i], disegni[i].testi(),
+                    confronto.figure().constData());
+        misure::riportaVerifica(QString::fromUtf8(nomi[i]), confronto);
         entro = entro && confronto.entro();
     }
     finestra.close();

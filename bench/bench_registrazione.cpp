@@ -96,6 +96,7 @@ int main(int argc, char **argv)
         std::printf("registration of %d lines, 3 instalments, stock unload, against the bare inserts and updates of\n"
                     "the same rows: %s\n",
                     NumeroRighe, registrazione.figure().constData());
+        misure::riportaVerifica(QStringLiteral("registration"), registrazione);
         return registrazione.entro();
     });
 }

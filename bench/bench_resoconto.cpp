@@ -1,13 +1,15 @@
 // Measures the invoice summary and the two prints of the schedule subsystem on a large database:
 // - a year's summary (first register, every kind) refreshed up to its list painted, against its
-//   bare query plus the refresh of a year without documents (limit: shown <= 2 x bare + empty);
+//   bare query and the bare paint of the texts the list shows (DisegnoNudo), plus the refresh of a
+//   year without documents (limit: shown - empty <= 2 x (bare + paint));
 // - the print data of that summary and of the year's schedule (every box ticked), against their
 //   bare queries (limits 1.7 and 2: the summary's data measures 0.97 to 1.19 at every scale, so
 //   that twice as slow fails);
 // - each print as its button runs it (the selection read again, its print data made, the preview
-//   shown) up to the end of the first paint of its pages, against its bare query plus the same
-//   preview window shown with no rows (limit: shown <= 2 x bare + empty, so that a preview twice
-//   as slow to appear fails).
+//   shown) up to the end of the first paint of its pages, against its bare query and the bare paint
+//   of its first page's texts (into a pixmap of the page's size, as the preview draws a page), plus
+//   the same preview window shown with no rows (limit: shown - empty <= 2 x (bare + paint), so that
+//   a preview twice as slow to appear fails).
 //
 //   bench_resoconto <database.mdb> [runs]
 //
@@ -24,6 +26,8 @@
 #include "schedule/data/Resoconto.h"
 #include "schedule/SelezioneDocumenti.h"
 #include "schedule/frmResoconto.h"
+#include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 #include "support/PrimaPagina.h"
@@ -40,11 +44,12 @@
 
 namespace {
 
-constexpr double LimiteElenco = misure::LimiteRegola, LimiteAnteprimaElenco = misure::LimiteRegola,
-                 LimiteAnteprimaScadenze = misure::LimiteRegola;
-// The summary's print data measured 0.97 to 1.19 at every scale: held a little above that and below
-// twice it; the rest keep the rule's (the list 1.41 to 1.72, the schedule's data 1.20 to 1.39).
-constexpr double LimiteDatiElenco = 1.7, LimiteDatiScadenze = 2;
+// From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
+// and below twice the lowest. The schedule's preview lays out every page before showing the first:
+// at 0.1 and 0.3 (1.28 to 1.77) only the rule's 2 is left above it.
+constexpr double LimiteElenco = 1.5, LimiteAnteprimaElenco = 1.6;
+constexpr misure::LimitiPerScala LimitiAnteprimaScadenze{misure::LimiteRegola, misure::LimiteRegola, 1.6};
+constexpr double LimiteDatiElenco = 1.4, LimiteDatiScadenze = 2;
 
 // Steps through the rows reading every column; the rows.
 int queryNuda(const archivio::QueryArchivio &q)
@@ -108,36 +113,50 @@ int main(int argc, char **argv)
                                                      QStringLiteral("Intero anno"), QStringLiteral("Tutti i Clienti"),
                                                      QStringLiteral("Tutti i Registri"));
     };
-    // The print as its button runs it, up to the first page painted.
-    const auto anteprima = [&](const QString &layout, const std::function<modStampe::PreparazioneStampa()> &prepara) {
-        return misure::primaPagina(layout, [&] {
-            scadenzario::StampaSelezione(true, prepara, QStringLiteral("bench_resoconto"), finestra.get());
-        });
+    // The print as its button runs it, up to the first page painted; what the preview shows read
+    // into `disegno` the first time.
+    const auto anteprima = [&](const QString &layout, const std::function<modStampe::PreparazioneStampa()> &prepara,
+                               misure::DisegnoNudo &disegno) {
+        return misure::primaPagina(
+            layout,
+            [&] { scadenzario::StampaSelezione(true, prepara, QStringLiteral("bench_resoconto"), finestra.get()); },
+            &disegno);
     };
     const QString layoutElenco = preparaElenco().layout, layoutScadenze = preparaScadenze().layout;
     // A preview times itself, up to its pages painted: the summary's, its empty one, the
     // schedule's, its empty one.
     std::vector<double> anteprime[4];
+    // The bare paint of what the list shows and of each preview's first page.
+    misure::DisegnoNudo disegnoLista, disegnoAnteprimaElenco, disegnoAnteprimaScadenze;
 
-    const std::vector<std::function<void()>> misure{
-        [&] { righeNude = queryNuda(scadenzario::queryResoconto(finestra->Filtro())); },
-        [&] { righeMostrate = refresh(annoPieno); },
-        [&] { refresh(QStringLiteral("1900")); },
-        [&] { stampaElenco = preparaElenco(); },
-        [&] { righeScadenzeNude = queryNuda(scadenzario::queryScadenze(tutte)); },
-        [&] {
-            stampaScadenze = preparaScadenze();
-            righeScadenze = int(stampaScadenze->dati.principale.righe());
-        },
-        [&] { anteprime[0].push_back(anteprima(layoutElenco, preparaElenco)); },
-        [&] { anteprime[1].push_back(misure::anteprimaVuota(layoutElenco)); },
-        [&] { anteprime[2].push_back(anteprima(layoutScadenze, preparaScadenze)); },
-        [&] { anteprime[3].push_back(misure::anteprimaVuota(layoutScadenze)); },
+    const std::vector<misure::MisuraPreparata> misure{
+        {{}, [&] { righeNude = queryNuda(scadenzario::queryResoconto(finestra->Filtro())); }},
+        {{}, [&] { righeMostrate = refresh(annoPieno); }},
+        disegnoLista.turno([&]() -> const QAbstractItemView & { return *lista; }),
+        {{}, [&] { refresh(QStringLiteral("1900")); }},
+        {{}, [&] { stampaElenco = preparaElenco(); }},
+        {{}, [&] { righeScadenzeNude = queryNuda(scadenzario::queryScadenze(tutte)); }},
+        {{},
+         [&] {
+             stampaScadenze = preparaScadenze();
+             righeScadenze = int(stampaScadenze->dati.principale.righe());
+         }},
+        {{}, [&] { anteprime[0].push_back(anteprima(layoutElenco, preparaElenco, disegnoAnteprimaElenco)); }},
+        {{}, [&] { disegnoAnteprimaElenco.disegna(); }},
+        {{}, [&] { anteprime[1].push_back(misure::anteprimaVuota(layoutElenco)); }},
+        {{}, [&] { anteprime[2].push_back(anteprima(layoutScadenze, preparaScadenze, disegnoAnteprimaScadenze)); }},
+        {{}, [&] { disegnoAnteprimaScadenze.disegna(); }},
+        {{}, [&] { anteprime[3].push_back(misure::anteprimaVuota(layoutScadenze)); }},
     };
-    misure::miglioriATurno(1, misure); // warms the caches
+    // One turn warms the caches; then as many as take a few seconds, at least the runs asked
+    // for: at the smaller scales a preview is a few milliseconds beyond its empty window.
+    double giro = 0;
+    for (double ms : misure::miglioriATurno(1, misure))
+        giro += ms;
     for (std::vector<double> &tempi : anteprime)
         tempi.clear();
-    const std::vector<double> m = misure::miglioriATurno(argomenti->prove, misure);
+    const int turni = misure::turniPer(giro, argomenti->prove);
+    const std::vector<double> m = misure::miglioriATurno(turni, misure);
     double migliori[4];
     for (int i = 0; i < 4; ++i) {
         migliori[i] = *std::min_element(anteprime[i].begin(), anteprime[i].end());
@@ -146,21 +165,30 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    const misure::Confronto anteprimaElenco{migliori[0], m[0], migliori[1], LimiteAnteprimaElenco};
-    const misure::Confronto anteprimaScadenze{migliori[2], m[4], migliori[3], LimiteAnteprimaScadenze};
+    const misure::Confronto anteprimaElenco{migliori[0], m[0], m[8], migliori[1], LimiteAnteprimaElenco};
+    const misure::Confronto anteprimaScadenze{migliori[2], m[5], m[11], migliori[3],
+                                              misure::limitePerScala(argomenti->percorso, LimitiAnteprimaScadenze)};
 
-    const misure::Confronto elenco{m[1], m[0], m[2], LimiteElenco};
-    const misure::Rapporto datiElenco{m[3], m[0], LimiteDatiElenco, misure::LimiteRegola};
-    const misure::Rapporto datiScadenze{m[5], m[4], LimiteDatiScadenze, misure::LimiteRegola};
-    std::printf("invoice summary and schedule prints, year %lld, best of %d runs\n", anno, argomenti->prove);
-    std::printf("  summary list, %d rows: %s\n", righeMostrate, elenco.figure().constData());
+    const misure::Confronto elenco{m[1], m[0], m[2], m[3], LimiteElenco};
+    const misure::Rapporto datiElenco{m[4], m[0], LimiteDatiElenco, misure::LimiteRegola};
+    const misure::Rapporto datiScadenze{m[6], m[5], LimiteDatiScadenze, misure::LimiteRegola};
+    std::printf("invoice summary and schedule prints, year %lld, best of %d turns\n", anno, turni);
+    std::printf("  summary list, %d rows (%d texts in sight): %s\n", righeMostrate, disegnoLista.testi(),
+                elenco.figure().constData());
+    misure::riportaVerifica(QStringLiteral("summary list"), elenco);
     std::printf("  summary print data against its bare query: %s\n", datiElenco.figure().constData());
+    misure::riportaVerifica(QStringLiteral("summary print data"), datiElenco);
     std::printf("  schedule print data, %d rows, against its bare query: %s\n", righeScadenze,
                 datiScadenze.figure().constData());
-    std::printf("  the summary's print up to its first page, against its bare query and the preview empty:\n    %s\n",
-                anteprimaElenco.figure().constData());
-    std::printf("  the schedule's print up to its first page, against its bare query and the preview empty:\n    %s\n",
-                anteprimaScadenze.figure().constData());
+    misure::riportaVerifica(QStringLiteral("schedule print data"), datiScadenze);
+    std::printf("  the summary's print up to its first page (%d texts), against its bare query, the bare paint\n"
+                "  of its first page and the preview empty:\n    %s\n",
+                disegnoAnteprimaElenco.testi(), anteprimaElenco.figure().constData());
+    misure::riportaVerifica(QStringLiteral("the summary's print preview"), anteprimaElenco);
+    std::printf("  the schedule's print up to its first page (%d texts), against its bare query, the bare paint\n"
+                "  of its first page and the preview empty:\n    %s\n",
+                disegnoAnteprimaScadenze.testi(), anteprimaScadenze.figure().constData());
+    misure::riportaVerifica(QStringLiteral("the schedule's print preview"), anteprimaScadenze);
     bool entro = elenco.entro() && datiElenco.entro() && datiScadenze.entro() && anteprimaElenco.entro() &&
                  anteprimaScadenze.entro();
     if (righeMostrate != righeNude || righeScadenze != righeScadenzeNude) {

@@ -2,16 +2,19 @@
 // filled, sorted, shown and painted for every matching row, timed up to the end of its first paint
 // (then confirmed and released), against the bare statement: its rows stepped through with the
 // listed columns read as text, as any reader of them must. A search that shows a list is held to
-// twice that plus the same pick list (the one its window keeps between searches) shown again with
-// no rows; a lookup that shows none (no row, or the one row found at once) to 1.5 times its bare
+// twice that and the bare paint of the texts it shows (DisegnoNudo) plus the same pick list (the one
+// its window keeps between searches) shown again with no rows: shown - empty <= 2 x (bare + paint);
+// a lookup that shows none (no row, or the one row found at once) to 1.5 times its bare
 // statement alone. Every search is judged: one twice as slow fails wherever its ratio is over 1; a
 // lookup that shows no list costs about its bare statement (ratio about 1), so that twice as slow,
 // at about 2, fails its 1.5. The time of the rows stepped through without reading them is printed
 // too. The sample keys come from the middle of the articles that have one, whatever their number.
 //
 //   bench_ricerca_articolo <database.mdb> [runs]
-//     runs     default 7; the measures of a search take turns, and the best wall-clock time of
-//              each is printed, so that other work on the machine weighs on them alike
+//     runs     default 7, the least number of turns; the measures of a search take turns, more
+//              of them for a search that takes little time (a few seconds of turns), and the
+//              best wall-clock time of each is printed, so that other work on the machine weighs
+//              on them alike
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on
 // settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a without a
@@ -43,6 +46,7 @@ struct Ricerca {
     QString descrizione;
     QString chiave;
     int campo;
+    QString verifica = {}; // its check's name, the same at every scale: the description when empty
 };
 
 } // namespace
@@ -67,11 +71,12 @@ int main(int argc, char **argv)
     }
     const std::vector<Ricerca> ricerche = {
         {QStringLiteral("code, empty text (every article)"), QString(), 0},
-        {QStringLiteral("code contains ") + codice.left(4), codice.left(4), 0},
-        {QStringLiteral("code contains ") + codice, codice, 0},
-        {QStringLiteral("bar code ") + barre, barre, 1},
+        {QStringLiteral("code contains ") + codice.left(4), codice.left(4), 0,
+         QStringLiteral("code contains its first 4 characters")},
+        {QStringLiteral("code contains ") + codice, codice, 0, QStringLiteral("code contains a whole code")},
+        {QStringLiteral("bar code ") + barre, barre, 1, QStringLiteral("a whole bar code")},
         {QStringLiteral("bar code, empty text"), QString(), 1},
-        {QStringLiteral("supplier code ") + fornitore, fornitore, 2},
+        {QStringLiteral("supplier code ") + fornitore, fornitore, 2, QStringLiteral("a whole supplier code")},
         {QStringLiteral("supplier code, empty text"), QString(), 2},
         {QStringLiteral("description, empty text (every article)"), QString(), 3},
         {QStringLiteral("description contains vite"), QStringLiteral("vite"), 3},
@@ -101,7 +106,7 @@ int main(int argc, char **argv)
         };
         auto cerca = [&] { risultato = modRicercaArticolo::RicercaArticolo(ricerca.chiave, ricerca.campo, misure::finestraChiamante()); };
         const misure::EsitoRicerca esito = misure::misuraRicerca(prove, passi, lettura, cerca);
-        misure::stampaRicerca(ricerca.descrizione, esito);
+        misure::stampaRicerca(ricerca.descrizione, esito, ricerca.verifica);
         if (esito.righe > 1 && risultato < 0) {
             std::printf("  no row chosen!\n");
             entro = false;

@@ -2,8 +2,9 @@
 // each search, with the record pick list filled, sorted, shown and painted for every matching row,
 // timed up to the end of its first paint (then confirmed and released), against the bare
 // statement: its rows stepped through with the listed columns read as text, as any reader of them
-// must. A search that shows a list is held to twice that plus the same pick list (the one its
-// window keeps between searches) shown again with no rows; a lookup that shows none (no row, or the
+// must. A search that shows a list is held to twice that and the bare paint of the texts it shows
+// (DisegnoNudo) plus the same pick list (the one its window keeps between searches) shown again with
+// no rows: shown - empty <= 2 x (bare + paint); a lookup that shows none (no row, or the
 // one row found at once) to 1.5 times its bare statement alone. Every search is judged: one twice
 // as slow fails wherever its ratio is over 1; a lookup that shows no list costs about its bare
 // statement (ratio about 1), so that twice as slow, at about 2, fails its 1.5. The time of the rows
@@ -12,7 +13,8 @@
 // them alike.
 //
 //   bench_ricerca_clienti <database.mdb> [runs] [filter]
-//     runs     default 7; the best run of each measure is printed
+//     runs     default 7, the least number of turns (more for a search that takes little time:
+//              a few seconds of turns); the best of each measure is printed
 //     filter   only the searches whose description contains this text
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on

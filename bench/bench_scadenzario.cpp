@@ -13,15 +13,17 @@
 // - the alarm's own window, which lists what falls due and shows only when it lists something, from
 //   the main window painted to the end of the first paint of the alarm's list (the same start-up
 //   with the alarm off, run to its end, taken off), against twice the alarm's bare query on the
-//   file just opened plus the same window appearing with nothing listed over the main window left
-//   settled, also up to the end of its list's first paint (limit: shown <= 2 x bare query + empty).
+//   file just opened and the bare paint of the texts its list shows (DisegnoNudo), plus the same
+//   window appearing with nothing listed over the main window left settled, also up to the end of
+//   its list's first paint (limit: shown - empty <= 2 x (bare query + bare paint)).
 //   Both sides end at the first paint the user sees: a repaint after it would count the rows'
 //   painting twice, and the empty window, repainted at once, was never painted (the area had not
 //   yet laid it out);
 // - a year's schedule with every box ticked, refreshed up to the grid painted, against its bare
-//   query (the same SQL stepped through reading every column) plus the refresh of a year without
-//   documents (limit: shown <= 2 x bare query + empty).
-// The start-ups take the best of 20 turns at least: their figures are small beside a window's
+//   query (the same SQL stepped through reading every column) and the bare paint of the texts the
+//   grid shows, plus the refresh of a year without documents (limit: shown - empty <= 2 x (bare
+//   query + bare paint)).
+// The start-ups take the best of 100 turns at least: their figures are small beside a window's
 // mapping.
 //
 //   bench_scadenzario <database.mdb> [runs]
@@ -43,6 +45,8 @@
 #include "schedule/frmScadenze.h"
 #include "support/ConnessioneNuda.h"
 #include "support/IstruzioniRegistrate.h"
+#include "support/DisegnoNudo.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 #include "support/UltimoAnno.h"
@@ -64,14 +68,17 @@
 
 namespace {
 
-// The start-ups' figures are small differences of large ones: more turns than the default.
-constexpr int TurniAvvio = 20;
-// Each a little above its quiet runs at every scale and below twice its lowest median: start-up 0.59
-// to 1.06, the main window against a bare one 1.62 to 1.81, alarm on against off 0.92 to 1.02, the
-// schedule 0.50 to 0.94 (at 0.1 its ratio halves, so that there a slowdown of 2x only reaches the
-// limit); the alarm's window (1.14 to 1.33) keeps the rule's.
-constexpr double LimiteAvvio = 1.3, LimiteFinestraPrincipale = 2.6, LimiteAllarmeAccodato = 1.4;
-constexpr double LimiteAllarme = misure::LimiteRegola, LimiteScadenze = 1.1;
+// The start-ups' figures are small differences of large ones (at 0.1 a millisecond between two
+// start-ups of 17): more turns than the default, which left them spread over twice their range.
+// 300 turns left them as spread as 100 (the X server's mapping of the window decides them).
+constexpr int TurniAvvio = 100;
+// From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
+// and below twice the lowest, per scale where the figure follows the scale (the schedule's ratio
+// grows with the rows it lists). The start-up (0.52 to 1.57) and, at 0.1, the alarm's window (0.31
+// to 1.11) spread more than that allows, being differences of two start-ups: held to 1.25 times
+// their highest.
+constexpr double LimiteAvvio = misure::LimiteRegola, LimiteFinestraPrincipale = 1.25, LimiteAllarmeAccodato = 1.4;
+constexpr misure::LimitiPerScala LimitiAllarme{1.4, 1.2, 1.3}, LimitiScadenze{0.4, 0.6, 0.8};
 
 int queryNuda(const scadenzario::FiltroScadenze &filtro)
 {
@@ -246,10 +253,20 @@ int main(int argc, char **argv)
         return griglia->model()->rowCount();
     };
 
+    // The alarm's grid in the main window just started, and what it shows.
+    const auto grigliaInAllarme = [&]() -> const QAbstractItemView & {
+        for (QMdiSubWindow *figlia : aperta->areaFinestre()->subWindowList())
+            if (auto *trovata = figlia->widget()->findChild<QTableView *>(QStringLiteral("Griglia")))
+                return *trovata;
+        std::fprintf(stderr, "the alarm's window did not show\n");
+        std::exit(2);
+    };
+    misure::DisegnoNudo disegnoAllarme, disegnoScadenze;
     const std::vector<misure::MisuraPreparata> misure{
         {primaDellAvvio(false), [&] { aperta = avvio(false, false); }},
         {primaDellAvvio(true), [&] { aperta = avvio(true, false); }},
         {primaDellAvvio(true), [&] { aperta = avvio(true, true); }},
+        disegnoAllarme.turno(grigliaInAllarme),
         {primaDellAvvio(false), [&] { aperta = avvio(false, true); }},
         {[&] {
              chiudiTutto();
@@ -270,6 +287,7 @@ int main(int argc, char **argv)
              righeNude = queryNuda(finestra->Filtro());
          }},
         {chiudi, [&] { righeMostrate = refresh(annoPieno); }},
+        disegnoScadenze.turno([&]() -> const QAbstractItemView & { return *griglia; }),
         {chiudi, [&] { refresh(QStringLiteral("1900")); }},
         {chiudiTutto, avvioNudo},
         {chiudiTutto, finestraNuda},
@@ -281,22 +299,30 @@ int main(int argc, char **argv)
     chiudi();
 
     std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, turni);
-    const misure::Confronto avvioAncorato{m[0], m[9], m[11], LimiteAvvio};
+    const misure::Confronto avvioAncorato{m[0], m[11], std::nullopt, m[13], LimiteAvvio};
     std::printf("  start-up to the main window painted, against its %d statements bare (the plain library's opening\n"
                 "  included) and the same main window painted with nothing read, the file under a raw key:\n    %s\n",
                 istruzioniNude, avvioAncorato.figure().constData());
-    const misure::Rapporto principale{m[11], m[10], LimiteFinestraPrincipale};
+    misure::riportaVerifica(QStringLiteral("start-up"), avvioAncorato);
+    const misure::Rapporto principale{m[13], m[12], LimiteFinestraPrincipale};
     std::printf("  the main window painted with nothing read, against a bare Qt main window painted:\n    %s\n",
                 principale.figure().constData());
+    misure::riportaVerifica(QStringLiteral("the main window with nothing read"), principale);
     const misure::Rapporto allarmeAccodato{m[1], m[0], LimiteAllarmeAccodato};
     std::printf("  start-up to the main window painted with the alarm on, against it off:\n    %s\n",
                 allarmeAccodato.figure().constData());
-    const misure::Confronto allarme{m[2] - m[3], m[4], m[5], LimiteAllarme};
-    std::printf("  the alarm's window after it, %s instalments (bare query %d):\n    %s\n",
-                elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), righeAllarmeNude,
+    misure::riportaVerifica(QStringLiteral("start-up with the alarm on"), allarmeAccodato);
+    const misure::Confronto allarme{m[2] - m[4], m[5], m[3], m[6],
+                                    misure::limitePerScala(argomenti->percorso, LimitiAllarme)};
+    std::printf("  the alarm's window after it, %s instalments (bare query %d, %d texts in sight):\n    %s\n",
+                elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), righeAllarmeNude, disegnoAllarme.testi(),
                 allarme.figure().constData());
-    const misure::Confronto scadenze{m[7], m[6], m[8], LimiteScadenze};
-    std::printf("  schedule, every box ticked, %d rows:\n    %s\n", righeMostrate, scadenze.figure().constData());
+    misure::riportaVerifica(QStringLiteral("the alarm's window"), allarme);
+    const misure::Confronto scadenze{m[8], m[7], m[9], m[10],
+                                     misure::limitePerScala(argomenti->percorso, LimitiScadenze)};
+    std::printf("  schedule, every box ticked, %d rows (%d texts in sight):\n    %s\n", righeMostrate,
+                disegnoScadenze.testi(), scadenze.figure().constData());
+    misure::riportaVerifica(QStringLiteral("schedule"), scadenze);
     bool entro =
         avvioAncorato.entro() && principale.entro() && allarmeAccodato.entro() && allarme.entro() && scadenze.entro();
     if (righeMostrate != righeNude || elencateAllarme != QString::number(righeAllarmeNude)) {

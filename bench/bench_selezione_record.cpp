@@ -1,19 +1,23 @@
 // Measures the record pick list on a large database: the time to open it over every article
 // (window made, filled, sorted by code, highlighted, shown, up to the end of the list's first
 // paint; the confirm after it is not timed) against the bare query that feeds it (step through the
-// rows, reading the same columns as text) plus the same list opened with no rows.
+// rows, reading the same columns as text) and the bare paint of the texts it shows (DisegnoNudo),
+// plus the same list opened with no rows: list - empty <= 2 x (bare + paint).
 //
 //   bench_selezione_record <database.mdb> [runs]
 //
-// The database comes from bench_crea_database_grande (100,000 articles); it is only read. The two
-// measures take turns; the best wall-clock time of each of the runs (default 5) is printed. Run
+// The database comes from bench_crea_database_grande (100,000 articles); it is only read. The
+// measures take turns, at least `runs` (default 5), more when they take little time (about two
+// seconds of turns); the best wall-clock time of each is printed. Run
 // it on an X server (xvfb-run -a without a desktop).
 #include "core/frmSelezioneRecord.h"
 #include "core/data/modMain.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "support/DisegnoNudo.h"
 #include "support/Misure.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 
 #include <cstdio>
@@ -68,19 +72,34 @@ int main(int argc, char **argv)
     if (prove == 0)
         return 2;
 
-    // One run each warms the caches.
+    // One run each warms the caches; what the list shows is read as its first paint ends.
+    misure::DisegnoNudo disegno;
+    misure::primaDellaConferma([&disegno] {
+        if (QAbstractItemView *vista = misure::vistaUltimoElenco(); vista && !disegno.raccolto())
+            disegno.raccogli(*vista);
+    });
     int righeQuery = queryNuda();
     int righeElenco = aperturaElenco();
+    misure::primaDellaConferma({});
     misure::elencoVuoto(6);
-    const std::vector<double> migliori = misure::miglioriATurno(
-        prove, {[&] { righeQuery = queryNuda(); }, [&] { righeElenco = aperturaElenco(); }, [] { misure::elencoVuoto(6); }});
+    disegno.disegna();
+    int turni = 0;
+    const std::vector<double> migliori = misure::miglioriATurnoPerTempo(
+        prove,
+        {{{}, [&] { righeQuery = queryNuda(); }},
+         {{}, [&] { righeElenco = aperturaElenco(); }},
+         {{}, [] { misure::elencoVuoto(6); }},
+         {{}, [&] { disegno.disegna(); }}},
+        turni);
     if (righeQuery != righeElenco) {
         std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righeElenco, righeQuery);
         return 1;
     }
-    const misure::Confronto confronto{migliori[1], migliori[0], migliori[2], LimiteRapporto};
-    std::printf("record pick list over %d articles, best of %d runs\n", righeQuery, prove);
+    const misure::Confronto confronto{migliori[1], migliori[0], migliori[3], migliori[2], LimiteRapporto};
+    std::printf("record pick list over %d articles, best of %d turns (%d texts in sight)\n", righeQuery, turni,
+                disegno.testi());
     std::printf("  %s\n", confronto.figure().constData());
+    misure::riportaVerifica(QStringLiteral("record pick list"), confronto);
     modMain::ChiudiConnessione();
     return misure::esito(confronto.entro(), ingresso);
 }

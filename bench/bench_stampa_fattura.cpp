@@ -132,6 +132,7 @@ int main(int argc, char **argv)
         std::printf("  against the bare query of its lines and its %d texts drawn by plain QPainter into a PDF:\n"
                     "    %s\n",
                     nude.testi(), stampaPdf.figure().constData());
+        misure::riportaVerifica(QStringLiteral("invoice to PDF"), stampaPdf);
         if (nude.pagine() != pagine) {
             std::fprintf(stderr, "the anchor drew %d pages, the print %d\n", nude.pagine(), pagine);
             return 2;

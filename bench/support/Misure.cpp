@@ -8,6 +8,7 @@
 #include "platform/Errore.h"
 #include "platform/MemoriaProcesso.h"
 #include "platform/interaction/DialogService.h"
+#include "support/DisegnoNudo.h"
 #include "support/NessunDialogo.h"
 
 #include <QAbstractItemView>
@@ -121,6 +122,9 @@ double millisecondi(const std::function<void()> &lavoro)
 
 void impostazioniProprie()
 {
+    // What the program's start-up does before any window: a window opened again finds the memory
+    // the last one freed, rather than faulting every page in anew.
+    memoria::TrattieniMemoriaLiberata();
     static QTemporaryDir cartella(QDir::tempPath() + QStringLiteral("/qv-bench-XXXXXX")); // removed at exit
     if (!cartella.isValid()) { // the user's own settings would be used instead
         std::fprintf(stderr, "cannot make a temporary folder for the settings: %s\n", qPrintable(cartella.errorString()));
@@ -165,7 +169,7 @@ StatoFile::StatoFile(const QString &percorso) : m_percorso(percorso)
     m_firma = {std::int64_t(dimensione), std::int64_t(modifica.time_since_epoch().count())};
 }
 
-std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *nome, const char *file)
+std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *nome, const char *file, int prove)
 {
     if (!displayDisponibile(nome))
         return std::nullopt;
@@ -175,7 +179,7 @@ std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *
         std::fprintf(stderr, "usage: %s %s [runs]\n", nome, file);
         return std::nullopt;
     }
-    return Argomenti{percorso, StatoFile(percorso), argc > 2 ? std::max(1, std::atoi(argv[2])) : 7};
+    return Argomenti{percorso, StatoFile(percorso), argc > 2 ? std::max(1, std::atoi(argv[2])) : prove};
 }
 
 int eseguiScritture(int argc, char **argv, const std::function<std::optional<bool>(const QString &, int)> &misura)
@@ -237,7 +241,6 @@ int preparaRicerche(int argc, char **argv, const char *uso, int prove)
         std::fprintf(stderr, "%s\n", uso);
         return 0;
     }
-    memoria::TrattieniMemoriaLiberata(); // as the program does at start-up
     if (!apriInLettura(QString::fromLocal8Bit(argv[1])))
         return 0;
     auto *applicazione = QCoreApplication::instance();
@@ -303,6 +306,23 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
     return migliori;
 }
 
+int turniPer(double giroMs, int minimo)
+{
+    constexpr double DurataMs = 4000;
+    const double perDurata = DurataMs / std::max(giroMs, 0.001);
+    return std::max(minimo, int(std::min<double>(TurniMassimi, perDurata)));
+}
+
+std::vector<double> miglioriATurnoPerTempo(int minimo, const std::vector<MisuraPreparata> &misure, int &turni)
+{
+    const std::vector<double> primo = miglioriATurno(1, misure);
+    double giro = 0;
+    for (double ms : primo)
+        giro += ms;
+    turni = turniPer(giro, minimo);
+    return miglioriATurno(turni, misure);
+}
+
 namespace {
 
 // "(limit 1.50, the rule's 2.00, headroom 1.21)", the rule's limit only when tighter.
@@ -317,10 +337,14 @@ QString limiteEMargine(double limite, double regola, double margine)
 
 QByteArray Confronto::figure() const
 {
-    return QStringLiteral("shown %1 ms  bare %2 ms  empty %3 ms  (shown - empty) / bare %4 %5%6")
+    const QString paint = disegno ? QStringLiteral("  bare paint %1 ms").arg(*disegno, 0, 'f', 2) : QString();
+    const QString ancoraScritta = disegno ? QStringLiteral("(bare + paint)") : QStringLiteral("bare");
+    return QStringLiteral("shown %1 ms  bare %2 ms%3  empty %4 ms  (shown - empty) / %5 %6 %7%8")
         .arg(mostrato, 0, 'f', 2)
         .arg(nudo, 0, 'f', 2)
+        .arg(paint)
         .arg(vuoto, 0, 'f', 2)
+        .arg(ancoraScritta)
         .arg(rapporto(), 0, 'f', 2)
         .arg(limiteEMargine(limite, LimiteRegola, margine()))
         .arg(entro() ? QString() : QStringLiteral("  OVER"))
@@ -338,6 +362,21 @@ QByteArray Rapporto::figure() const
         .toUtf8();
 }
 
+void riportaVerifica(const QString &nome, double figura, double limite, double regola)
+{
+    std::printf("check | %s | %.3f | %.3f | %.3f\n", qPrintable(nome), figura, limite, regola);
+}
+
+void riportaVerifica(const QString &nome, const Confronto &confronto)
+{
+    riportaVerifica(nome, confronto.rapporto(), confronto.limite, LimiteRegola);
+}
+
+void riportaVerifica(const QString &nome, const Rapporto &rapporto)
+{
+    riportaVerifica(nome, rapporto.rapporto(), rapporto.limite, rapporto.regola > 0 ? rapporto.regola : rapporto.limite);
+}
+
 void clicSulNodo(QTreeView *albero, const QModelIndex &nodo)
 {
     albero->scrollTo(nodo);
@@ -347,6 +386,11 @@ void clicSulNodo(QTreeView *albero, const QModelIndex &nodo)
 void primaDellaConferma(std::function<void()> azione)
 {
     azionePrimaDellaConferma() = std::move(azione);
+}
+
+QAbstractItemView *vistaUltimoElenco()
+{
+    return ultimoDipinto ? ultimoDipinto->findChild<QAbstractItemView *>(QStringLiteral("lwSelect")) : nullptr;
 }
 
 namespace {
@@ -439,34 +483,50 @@ EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, cons
     esito.righe = passi();
     lettura();
     const int prima = dipinti;
+    // What the list shows, read as its first paint ends.
+    DisegnoNudo disegno;
+    primaDellaConferma([&disegno] {
+        if (QAbstractItemView *vista = vistaUltimoElenco(); vista && !disegno.raccolto())
+            disegno.raccogli(*vista);
+    });
     cerca();
+    primaDellaConferma({});
     esito.conElenco = dipinti > prima;
     std::vector<std::function<void()>> turni{[&] { esito.righe = passi(); }, lettura, cerca};
-    if (esito.conElenco)
+    if (esito.conElenco) {
         turni.push_back(ultimoElencoVuoto);
-    const std::vector<double> migliori = miglioriATurno(prove, turni);
+        turni.push_back([&disegno] { disegno.disegna(); });
+    }
+    std::vector<MisuraPreparata> preparate;
+    for (const auto &turno : turni)
+        preparate.push_back({{}, turno});
+    const std::vector<double> migliori = miglioriATurnoPerTempo(prove, preparate, esito.turni);
     esito.passi = migliori[0];
-    esito.confronto = {migliori[2], migliori[1], esito.conElenco ? migliori[3] : 0,
-                       esito.conElenco ? LimiteRegola : LimiteRicercaSenzaElenco};
+    if (esito.conElenco)
+        esito.confronto = {migliori[2], migliori[1], migliori[4], migliori[3], LimiteRicercaConElenco};
+    else
+        esito.confronto = {migliori[2], migliori[1], std::nullopt, 0, LimiteRicercaSenzaElenco};
     return esito;
 }
 
 void stampaIntestazioneRicerche()
 {
-    std::printf("a search that shows a list: (shown - empty) / bare, limit %.2f; one that shows none: shown / bare, limit "
-                "%.2f (the rule's %.2f)\n",
-                LimiteRegola, LimiteRicercaSenzaElenco, LimiteRegola);
-    std::printf("%-44s %7s %8s %8s %9s %8s %6s %5s %8s\n", "search (best of the runs, ms)", "rows", "step", "bare",
-                "shown", "empty", "ratio", "limit", "headroom");
+    std::printf("a search that shows a list: (shown - empty) / (bare + paint), limit %.2f; one that shows none: "
+                "shown / bare, limit %.2f (the rule's %.2f)\n",
+                LimiteRicercaConElenco, LimiteRicercaSenzaElenco, LimiteRegola);
+    std::printf("%-44s %7s %5s %8s %8s %8s %9s %8s %6s %5s %8s\n", "search (best of the turns, ms)", "rows", "turns",
+                "step", "bare", "paint", "shown", "empty", "ratio", "limit", "headroom");
 }
 
-void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito)
+void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito, const QString &verifica)
 {
     const Confronto &c = esito.confronto;
     const QByteArray vuoto = esito.conElenco ? QByteArray::number(c.vuoto, 'f', 2) : QByteArrayLiteral("no list");
-    std::printf("%-44s %7lld %8.2f %8.2f %9.2f %8s %6.2f %5.2f %8.2f%s\n", qPrintable(descrizione),
-                static_cast<long long>(esito.righe), esito.passi, c.nudo, c.mostrato, vuoto.constData(), c.rapporto(), c.limite,
-                c.margine(), c.entro() ? "" : "  OVER");
+    const QByteArray disegno = c.disegno ? QByteArray::number(*c.disegno, 'f', 2) : QByteArrayLiteral("-");
+    std::printf("%-44s %7lld %5d %8.2f %8.2f %8s %9.2f %8s %6.2f %5.2f %8.2f%s\n", qPrintable(descrizione),
+                static_cast<long long>(esito.righe), esito.turni, esito.passi, c.nudo, disegno.constData(), c.mostrato,
+                vuoto.constData(), c.rapporto(), c.limite, c.margine(), c.entro() ? "" : "  OVER");
+    riportaVerifica(verifica.isEmpty() ? descrizione : verifica, c.rapporto(), c.limite, LimiteRegola);
 }
 
 void elencoVuoto(int colonne)

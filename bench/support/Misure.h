@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QAbstractItemView;
 class QModelIndex;
 class QTreeView;
 class QWidget;
@@ -19,7 +20,8 @@ namespace misure {
 // Before QApplication and before any setting is read: the benchmark's own settings, in a
 // temporary folder (XDG_CONFIG_HOME) that goes when it ends, holding what opening the database
 // needs: the user's database key, and the one-time total fix marked done, so that opening never
-// writes to the file. The user's own settings are never written.
+// writes to the file. The user's own settings are never written. Freed memory is kept in the
+// process as the program's start-up keeps it (memoria::TrattieniMemoriaLiberata).
 void impostazioniProprie();
 
 // Before QApplication: whether there is a display to paint on. The pick lists are measured
@@ -48,10 +50,10 @@ struct Argomenti {
 };
 
 // Before QApplication: whether there is a display (displayDisponibile), the benchmark's own
-// settings (impostazioniProprie), then its arguments; nothing, after printing the usage
-// "<nome> <file> [runs]", when the file is not there.
+// settings (impostazioniProprie), then its arguments (the runs `prove` when not given); nothing,
+// after printing the usage "<nome> <file> [runs]", when the file is not there.
 std::optional<Argomenti> argomentiConDisplay(int argc, char **argv, const char *nome,
-                                             const char *file = "<database.mdb>");
+                                             const char *file = "<database.mdb>", int prove = 7);
 
 // A writing benchmark's main, "<program> <large.mdb> [runs]" (default 20 runs): on settings of its
 // own, the input copied into a temporary folder and `misura(copia, prove)` run on the copy, any
@@ -101,22 +103,39 @@ struct MisuraPreparata {
 };
 std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata> &misure);
 
-// A window or list that appears is held to twice its bare query plus what making the same window
-// or list appear with no rows costs, measured in the same run: so a query of a fraction of a
-// millisecond is not held to what the X server needs to map a window. The ratio printed is
-// (shown - empty) / bare, limit 2 unless a list that measures far below it is held closer (the
-// rule's 2 then printed beside it).
+// The turns for measures that took `giroMs` together in one turn: enough for them to run about
+// four seconds in all, at least `minimo` and at most TurniMassimi. A list that appears in a
+// fraction of a millisecond so takes hundreds, and the best of each side is its own, not what the machine's
+// load let it be: the ratio of such a list is a small difference of two small times, which a few
+// turns leave spread over twice its range. A large one keeps the turns asked for.
+constexpr int TurniMassimi = 400;
+int turniPer(double giroMs, int minimo);
+// The measures once, which warms the caches, then in as many turns as turniPer gives for that
+// first turn: the best time of each, and in `turni` the turns taken.
+std::vector<double> miglioriATurnoPerTempo(int minimo, const std::vector<MisuraPreparata> &misure, int &turni);
+
+// A window, list, tree or preview that appears is held to twice its bare query plus the bare
+// painting of what it shows (DisegnoNudo: the same texts drawn by plain QPainter calls), plus what
+// making the same window or list appear with no rows costs, all measured in the same run:
+//   shown - empty <= 2 x (bare query + bare paint)
+// so that a query of a fraction of a millisecond is held neither to what the X server needs to map
+// a window nor to less than any Qt program needs to draw the same texts. The ratio printed is
+// (shown - empty) / (bare query + bare paint), limit 2 unless a figure that measures far below it
+// is held closer (the rule's 2 then printed beside it). A window that shows no list (a main
+// window at start-up) has no bare paint.
 constexpr double LimiteRegola = 2;
 struct Confronto {
     double mostrato; // up to the list painted
     double nudo; // the bare query
+    std::optional<double> disegno; // the bare paint of what it shows
     double vuoto; // the same list shown with no rows
     double limite = LimiteRegola;
-    double rapporto() const { return (mostrato - vuoto) / nudo; }
-    bool entro() const { return mostrato <= limite * nudo + vuoto; }
+    double ancora() const { return nudo + disegno.value_or(0); }
+    double rapporto() const { return (mostrato - vuoto) / ancora(); }
+    bool entro() const { return mostrato - vuoto <= limite * ancora(); }
     // How many times the ratio fits in its limit.
     double margine() const { return limite / rapporto(); }
-    // The three figures, the ratio, its limit (and the rule's, when tighter) and the headroom, on
+    // The four figures, the ratio, its limit (and the rule's, when tighter) and the headroom, on
     // one line.
     QByteArray figure() const;
 };
@@ -136,6 +155,13 @@ struct Rapporto {
     QByteArray figure() const;
 };
 
+// The line scripts/bench-limiti reads, one for every figure a benchmark judges, in one form for
+// all of them: "check | <name> | <figure> | <limit> | <the rule's limit>" (the figure a ratio,
+// MiB or ms, as the check judges it; the names unique within a benchmark).
+void riportaVerifica(const QString &nome, double figura, double limite, double regola);
+void riportaVerifica(const QString &nome, const Confronto &confronto);
+void riportaVerifica(const QString &nome, const Rapporto &rapporto);
+
 // A node of a tree clicked with the mouse, as the user would: brought into view, pressed and
 // released on it.
 void clicSulNodo(QTreeView *albero, const QModelIndex &nodo);
@@ -151,29 +177,39 @@ void elencoVuoto(int colonne);
 void ultimoElencoVuoto();
 
 // A search of a search benchmark, measured in turns with its bare statement and, when it shows a
-// pick list, with the same list shown empty: held to shown <= 2 x bare + empty, or, when it shows
-// no list (no row, or the one row found at once), to LimiteRicercaSenzaElenco times its bare
-// statement alone: such a lookup costs about its statement, so that a lookup twice as slow, at about
-// twice its statement, fails.
-constexpr double LimiteRicercaSenzaElenco = 1.5;
+// pick list, with the same list shown empty and the bare paint of what it shows (DisegnoNudo, read
+// from the list as its first paint ends): held to shown - empty <= LimiteRicercaConElenco x (bare +
+// paint), a little within the rule's 2 so that a search whose ratio is at about 1 in a quiet run
+// fails when twice as slow, or, when it shows no list (no row, or the one row found at once), to
+// LimiteRicercaSenzaElenco times its bare statement alone: such a lookup costs about its statement,
+// so that a lookup twice as slow, at about twice its statement, fails. Both set from quiet runs at
+// the three scales (scripts/bench-limiti).
+constexpr double LimiteRicercaConElenco = 1.95;
+constexpr double LimiteRicercaSenzaElenco = 1.7;
 struct EsitoRicerca {
     qint64 righe = 0;   // the rows of its statement
     double passi = 0;   // its statement stepped through, nothing read
     bool conElenco = false;
     Confronto confronto{};
+    int turni = 0; // the turns taken (miglioriATurnoPerTempo)
 };
 // `passi` steps through the statement and gives its rows; `lettura` steps through it reading the
 // columns the list shows, as text (the bare statement); `cerca` runs the search up to its list
-// painted. One run of each warms the caches first.
+// painted. One run of each warms the caches first; then at least `prove` turns, more for a search
+// that takes little time (miglioriATurnoPerTempo).
 EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, const std::function<void()> &lettura,
                            const std::function<void()> &cerca);
-// The heading of the table of searches, and a search's row.
+// The heading of the table of searches, and a search's row with its check line, named `verifica`
+// (the same at every scale; the description by default).
 void stampaIntestazioneRicerche();
-void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito);
+void stampaRicerca(const QString &descrizione, const EsitoRicerca &esito, const QString &verifica = {});
 
 // Done once a pick list has painted, right before it is confirmed, while it holds its rows
-// (what it costs in memory is looked at then); nothing when empty.
+// (what it costs in memory is looked at then, and what it shows); nothing when empty.
 void primaDellaConferma(std::function<void()> azione);
+// The list of the pick list painted last (null before any): what it shows is read from it in
+// primaDellaConferma.
+QAbstractItemView *vistaUltimoElenco();
 
 // Runs `apri`, which makes a window appear and gives the widget whose first paint the user waits
 // for (a list's viewport), then the event loop up to the end of that first paint: the wall-clock

@@ -3,7 +3,7 @@
 // read once beforehand, drawn again by plain QPainter calls into a PDF file of as many pages.
 #include <QFont>
 #include <QPageLayout>
-#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -15,22 +15,29 @@ class DocumentoReport;
 
 namespace misure {
 
+// A text of a page as printed: its box, its font at the size printed, its alignment in the box and
+// its lines.
 struct TestoNudo {
-    QPointF origine; // twips from the paper's corner
+    QRectF riquadro; // twips from the paper's corner
+    QFont carattere; // family, weight and slant of its control, at `punti`
     double punti = 0;
+    Qt::Alignment allineamento = Qt::AlignLeft;
     QStringList righe;
 };
+
+// The texts of page `numero` (from 1) of `documento` as it prints now; reading them runs the report
+// layer, so it is done outside any measure.
+std::vector<TestoNudo> testiNudi(const report::DocumentoReport &documento, int numero);
 
 class PagineNude
 {
 public:
-    // The texts of every page of `documento` as it prints now, and its paper; reading them runs the
-    // report layer, so it is done once, outside any measure.
+    // The texts of every page of `documento` as it prints now, and its paper.
     explicit PagineNude(const report::DocumentoReport &documento);
 
     int pagine() const { return int(m_pagine.size()); }
     int testi() const;
-    // Every page into `file` through QPdfWriter, one drawText per printed line in one font family.
+    // Every page into `file` through QPdfWriter, one drawText per printed line in its control's font.
     void scriviPdf(const QString &file) const;
 
 private:

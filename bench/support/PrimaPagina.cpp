@@ -3,6 +3,7 @@
 #include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
 #include "platform/report/VistaPagine.h"
+#include "support/DisegnoNudo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,7 +12,7 @@
 
 namespace misure {
 
-double primaPagina(const QString &layout, const std::function<void()> &mostra)
+double primaPagina(const QString &layout, const std::function<void()> &mostra, DisegnoNudo *disegno)
 {
     QElapsedTimer orologio;
     orologio.start();
@@ -29,6 +30,8 @@ double primaPagina(const QString &layout, const std::function<void()> &mostra)
     QTimer::singleShot(10000, &attesa, &QEventLoop::quit);
     attesa.exec();
     QObject::disconnect(collegamento);
+    if (disegno && !disegno->raccolto() && dipinta >= 0)
+        disegno->raccogliAnteprima(*finestra);
     finestra->close();
     QCoreApplication::processEvents();
     return dipinta;

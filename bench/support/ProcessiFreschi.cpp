@@ -71,7 +71,7 @@ int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std:
                              const std::function<int(const Argomenti &)> &principale)
 {
     const QString misura = misuraFresca(argc, argv);
-    const auto argomenti = argomentiConDisplay(argc, argv, nome);
+    const auto argomenti = argomentiConDisplay(argc, argv, nome, "<database.mdb>", CampioniFreschi);
     if (!argomenti)
         return 2;
     QApplication app(argc, argv);

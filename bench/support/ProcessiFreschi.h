@@ -33,9 +33,12 @@ std::optional<std::map<QString, Figure>> campioniFreschi(const QStringList &argo
 
 double mediana(std::vector<double> valori);
 
-// The main of a benchmark with fresh samples, "<nome> <database.mdb> [runs]", on an X server and
-// settings of its own, the QApplication made: in a sample's process `campione(measure)`, else
-// `principale(arguments)`. Their result is the process's exit status.
+// The main of a benchmark with fresh samples, "<nome> <database.mdb> [runs]" (default
+// CampioniFreschi), on an X server and settings of its own, the QApplication made: in a sample's
+// process `campione(measure)`, else `principale(arguments)`. Their result is the process's exit
+// status. A median of 11 fresh processes: of 7, it moved by half its range from one run to the
+// next on a machine doing other work.
+constexpr int CampioniFreschi = 11;
 int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
                              const std::function<int(const Argomenti &)> &principale);
 

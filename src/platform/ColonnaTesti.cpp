@@ -3,6 +3,8 @@
 #include "platform/AllocatoreMappato.h"
 #include "platform/db/Confronto.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -131,49 +133,117 @@ void accodaChiave(QByteArrayView utf8, TestoTemporaneo &chiavi, QString &piegato
     }
 }
 
+// Eight bytes of a key (fewer at its end, the rest taken as zeros) as a number whose order is
+// theirs, ASCII capitals read as small letters: an ASCII text is its own key without a copy, and a
+// key already folded has no capitals left.
+quint64 parolaChiave(const char *dove, std::size_t quanti)
+{
+    quint64 parola = 0;
+    std::memcpy(&parola, dove, std::min<std::size_t>(quanti, 8));
+    constexpr quint64 Alti = 0x8080808080808080ull;
+    const quint64 bassi = parola & ~Alti;
+    const quint64 almenoA = bassi + 0x3f3f3f3f3f3f3f3full; // a byte's high bit set from 'A' on
+    const quint64 oltreZ = bassi + 0x2525252525252525ull;  // and from past 'Z' on
+    const quint64 maiuscole = almenoA & ~oltreZ & ~parola & Alti;
+    return qFromBigEndian(parola | (maiuscole >> 2));
+}
+
 } // namespace
 
 void ColonnaTesti::ordina(std::vector<int> &righe) const
 {
-    // The texts folded as the collation folds them, as ordered bytes, all in one buffer: their
-    // first sixteen bytes packed in two numbers decide most comparisons, the whole keys break the
-    // ties, and then the place in `righe`, which keeps equal texts in their order.
+    // Each text's key is the text folded as the collation folds it, as ordered bytes: an ASCII
+    // text (nearly every code and most descriptions) is read in place with its capitals as small
+    // letters, any other folded into a buffer of its own. The rows are sorted by sixteen bytes of
+    // their keys at a time, packed in two numbers: first the first sixteen, then, within each run
+    // of rows still tied, the next sixteen, and so on; a run whose rows all have the same bytes
+    // there (the same text many times) needs no sorting at that depth. Comparing whole keys
+    // instead reaches into the texts at random for most comparisons, as a list's texts often
+    // share a long beginning (the same item from many makers), and costs several times more.
+    // Rows whose keys are equal keep their order in `righe`.
     struct Voce {
-        quint64 prefisso[2];
-        int posizione;
-        int riga; // in the room the alignment leaves anyway
+        quint64 prefisso[2]; // the key's sixteen bytes from the depth reached
+        const char *chiave;
+        quint32 lunghezza;
+        int posizione; // in `righe`
     };
-    TestoTemporaneo chiavi;
-    chiavi.reserve(std::size_t(m_lunghezza) + 64);
-    VettoreTemporaneo<quint32> inizio(righe.size() + 1);
+    constexpr std::size_t Passo = 16;
     VettoreTemporaneo<Voce> voci(righe.size());
+    TestoTemporaneo piegate;
     QByteArray appoggio;
     QString piegato;
     for (std::size_t k = 0; k < righe.size(); ++k) {
-        inizio[k] = quint32(chiavi.size());
-        accodaChiave(byte(righe[k], appoggio), chiavi, piegato);
-        const std::size_t lunghezza = chiavi.size() - inizio[k];
+        const QByteArrayView testo = byte(righe[k], appoggio);
         Voce &voce = voci[k];
-        for (std::size_t c = 0; c < 16; ++c) {
-            quint64 &parte = voce.prefisso[c / 8];
-            parte = (c % 8 ? parte << 8 : 0) | (c < lunghezza ? quint8(chiavi[inizio[k] + c]) : 0u);
-        }
         voce.posizione = int(k);
-        voce.riga = righe[k];
+        voce.lunghezza = quint32(testo.size());
+        const bool ascii = std::none_of(testo.begin(), testo.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        if (ascii && testo.data() != appoggio.constData()) {
+            voce.chiave = testo.data();
+        } else {
+            // Its place in `piegate` for now: the buffer may still move.
+            const std::size_t inizio = piegate.size();
+            accodaChiave(testo, piegate, piegato);
+            voce.chiave = nullptr;
+            voce.prefisso[0] = inizio;
+            voce.lunghezza = quint32(piegate.size() - inizio);
+        }
     }
-    inizio.back() = quint32(chiavi.size());
-    auto chiave = [&](int k) {
-        return std::string_view(chiavi.data(), chiavi.size()).substr(inizio[std::size_t(k)], inizio[std::size_t(k) + 1] - inizio[std::size_t(k)]);
+    for (Voce &voce : voci)
+        if (!voce.chiave)
+            voce.chiave = piegate.data() + voce.prefisso[0];
+
+    // The key's bytes past `profondita`, at most one more than a prefix holds: rows tied on their
+    // prefixes with more than that left are decided further on.
+    const auto resto = [](const Voce &voce, std::size_t profondita) {
+        return std::min<std::size_t>(voce.lunghezza - profondita, Passo + 1);
     };
-    std::sort(voci.begin(), voci.end(), [&](const Voce &a, const Voce &b) {
-        if (a.prefisso[0] != b.prefisso[0])
-            return a.prefisso[0] < b.prefisso[0];
-        if (a.prefisso[1] != b.prefisso[1])
-            return a.prefisso[1] < b.prefisso[1];
-        const int confronto = chiave(a.posizione).compare(chiave(b.posizione));
-        return confronto != 0 ? confronto < 0 : a.posizione < b.posizione;
-    });
+    const auto carica = [](Voce &voce, std::size_t profondita) {
+        const std::size_t dentro = voce.lunghezza - profondita;
+        voce.prefisso[0] = parolaChiave(voce.chiave + profondita, dentro);
+        voce.prefisso[1] = dentro > 8 ? parolaChiave(voce.chiave + profondita + 8, dentro - 8) : 0;
+    };
+    // The runs still to sort, as [da, a) at a depth; one at a time, not by recursion: equal long
+    // texts go as deep as they are long. The rows of a run are in their order in `righe`.
+    struct Tratto {
+        std::size_t da, a, profondita;
+    };
+    std::vector<Tratto> daOrdinare{{0, voci.size(), 0}};
+    while (!daOrdinare.empty()) {
+        const auto [da, a, profondita] = daOrdinare.back();
+        daOrdinare.pop_back();
+        const auto pari = [&](const Voce &x, const Voce &y) {
+            return x.prefisso[0] == y.prefisso[0] && x.prefisso[1] == y.prefisso[1] &&
+                   resto(x, profondita) == resto(y, profondita);
+        };
+        bool tuttiPari = true;
+        for (std::size_t k = da; k < a; ++k) {
+            carica(voci[k], profondita);
+            tuttiPari = tuttiPari && pari(voci[k], voci[da]);
+        }
+        if (!tuttiPari)
+            std::sort(voci.begin() + std::ptrdiff_t(da), voci.begin() + std::ptrdiff_t(a), [&](const Voce &x, const Voce &y) {
+                if (x.prefisso[0] != y.prefisso[0])
+                    return x.prefisso[0] < y.prefisso[0];
+                if (x.prefisso[1] != y.prefisso[1])
+                    return x.prefisso[1] < y.prefisso[1];
+                const std::size_t restoX = resto(x, profondita), restoY = resto(y, profondita);
+                if (restoX != restoY)
+                    return restoX < restoY; // the key that ends here comes first
+                return x.posizione < y.posizione;
+            });
+        // Rows tied on these bytes whose keys go on.
+        for (std::size_t k = da; k < a;) {
+            std::size_t fine = k + 1;
+            while (fine < a && pari(voci[k], voci[fine]))
+                ++fine;
+            if (fine - k > 1 && resto(voci[k], profondita) > Passo)
+                daOrdinare.push_back({k, fine, profondita + Passo});
+            k = fine;
+        }
+    }
     // In place: the rows' memory stays where it is, none is left behind in the heap.
+    const VettoreTemporaneo<int> date(righe.begin(), righe.end());
     for (std::size_t k = 0; k < voci.size(); ++k)
-        righe[k] = voci[k].riga;
+        righe[k] = date[std::size_t(voci[k].posizione)];
 }

@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(trovati.join(QLatin1Char(' ')), articoli);
     }
 
-    // Sorted in the program as the database's collation sorts, case and accents aside: articles
-    // without a description first, equal descriptions by ID.
+    // In the order of the database's collation, case and accents aside: articles without a
+    // description first, equal descriptions by ID.
     void ordinePerDescrizione()
     {
         DatabaseDiProva database(QStringLiteral(

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,21 @@ QList<QByteArray> testiDiProva()
             testi << QByteArray(150000, 'a') + "é" + QByteArray(70000, 'b');
     }
     return testi;
+}
+
+// The rows `righe` of a column of `testi` as the column sorts them, and as the database's
+// collation orders them, equal texts in the order given.
+std::pair<std::vector<int>, std::vector<int>> ordinateEAttese(const QList<QByteArray> &testi, std::vector<int> righe)
+{
+    ColonnaTesti colonna;
+    for (const QByteArray &testo : testi)
+        colonna.aggiungi(QByteArrayView(testo));
+    std::vector<int> attese = righe;
+    std::stable_sort(attese.begin(), attese.end(), [&](int a, int b) {
+        return db::confrontaTesti(testi[a].constData(), int(testi[a].size()), testi[b].constData(), int(testi[b].size())) < 0;
+    });
+    colonna.ordina(righe);
+    return {righe, attese};
 }
 
 } // namespace
@@ -83,20 +99,37 @@ private slots:
                                         QList<QByteArray>{"Straße", "STRASSE", "e\xcc\x81", "É", "ab\xcc\x81", "ab", "a\xc3",
                                                           "zeta", "ζeta", "Èrba", "erbe", "A1", "AB", "roma", "ROMA",
                                                           "Ａbc", "𝄞x", "\xef\xbf\xbd"};
-        ColonnaTesti colonna;
-        for (const QByteArray &testo : testi)
-            colonna.aggiungi(QByteArrayView(testo));
         // Every other row, backwards: ties keep that order, not the order the rows were added.
         std::vector<int> righe;
         for (int r = int(testi.size()) - 1; r >= 0; r -= 2)
             righe.push_back(r);
-        std::vector<int> attese = righe;
-        std::stable_sort(attese.begin(), attese.end(), [&](int a, int b) {
-            return db::confrontaTesti(testi[a].constData(), int(testi[a].size()), testi[b].constData(),
-                                      int(testi[b].size())) < 0;
-        });
-        colonna.ordina(righe);
-        QCOMPARE(righe, attese);
+        const auto [ordinate, attese] = ordinateEAttese(testi, righe);
+        QCOMPARE(ordinate, attese);
+    }
+
+    // Texts alike for sixteen bytes or thirty-two and more, differing or ending right at those
+    // places, the same text many times, capitals and the signs on either side of the letters:
+    // the sort goes sixteen bytes at a time and reads an ASCII text in place, its capitals as small
+    // letters, and must still give the collation's order, equal texts in the order given.
+    void ordineOltreISediciByte()
+    {
+        const QByteArray sedici = "Colla per piastr", trentadue = sedici + "elle C1 25 KG It";
+        QList<QByteArray> testi;
+        for (const QByteArray &base : {sedici, trentadue, trentadue + "alline Mapei 2024"}) {
+            for (const QByteArray &coda : {QByteArray(), QByteArray("a"), QByteArray("A"), QByteArray("@"), QByteArray("["),
+                                           QByteArray("`"), QByteArray("{"), QByteArray("Z"), QByteArray("z"), QByteArray("è"),
+                                           QByteArray("È"), QByteArray(" "), QByteArray("\x7f"), QByteArray("ab"), QByteArray("AB")}) {
+                testi << base + coda << base.toUpper() + coda << base.toLower() + coda << base.chopped(1) + coda;
+                testi << base + coda; // again: equal texts keep their order
+            }
+        }
+        testi << "città" << "CITTA" << "Città del Vaticano e dintorni" << "CITTA DEL VATICANO E DINTORNI" << "cittadella";
+        for (int volte = 0; volte < 40; ++volte)
+            testi << trentadue + "alline" << trentadue.toUpper() + "ALLINE";
+        std::vector<int> righe(std::size_t(testi.size()));
+        std::iota(righe.rbegin(), righe.rend(), 0); // backwards
+        const auto [ordinate, attese] = ordinateEAttese(testi, righe);
+        QCOMPARE(ordinate, attese);
     }
 };
 

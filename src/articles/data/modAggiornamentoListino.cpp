@@ -3,19 +3,20 @@
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 #include "platform/TestiPiuLunghi.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transazione.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace modAggiornamentoListino {
 
 ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca)
 {
-    // Sorted here rather than by ORDER BY: the database would compare the descriptions through
-    // the collation a million and a half times, where folding each once and sorting the folded
-    // texts costs a tenth of it. The rows come in key order, so equal descriptions stay by ID.
+    // The rows are read in key order, then put in the order of the index on the main description,
+    // which the database keeps by its collation (those without one first, equal ones by ID):
+    // stepping through that index costs a tenth of sorting a hundred thousand descriptions, by the
+    // database through the collation (ORDER BY on the join) or here.
     QString sql = QStringLiteral(
         "SELECT Articoli.IDArticolo, Articoli.CodiceMagazzino, Articoli.DescrizionePrincipale, ListiniPrezzi.Prezzo, "
         "TabellaCodiciIva.AliquotaIva FROM TabellaCodiciIva INNER JOIN (Articoli INNER JOIN ListiniPrezzi ON "
@@ -28,7 +29,8 @@ ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca)
     }
     sql += QStringLiteral(" ORDER BY ListiniPrezzi.IDArticolo");
 
-    auto query = modMain::ConnessioneDB().prepara(sql);
+    db::Connection &connessione = modMain::ConnessioneDB();
+    auto query = connessione.prepara(sql);
     query.bind(1, ricerca.IDListino);
     if (ricerca.filtro != FiltroArticoli::Nessuno)
         query.bind(2, ricerca.testo);
@@ -39,20 +41,30 @@ ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca)
         codiciPiuLunghi.considera(qsizetype(articoli.m_id.size()), codice.size());
         articoli.m_id.push_back(query.intero(0));
         articoli.m_codici.aggiungi(codice);
-        const QByteArrayView descrizione = query.testoUtf8(2);
-        articoli.m_descrizioni.aggiungi(descrizione);
-        articoli.m_senzaDescrizione.push_back(descrizione.data() == nullptr);
+        articoli.m_descrizioni.aggiungi(query.testoUtf8(2));
         articoli.m_prezzi.push_back(query.valuta(3).decimillesimi());
         articoli.m_aliquote.push_back(int(query.intero(4)));
     }
-    auto &ordine = articoli.m_ordine;
-    ordine.resize(articoli.m_id.size());
-    std::iota(ordine.begin(), ordine.end(), 0);
-    const auto conDescrizione = std::stable_partition(ordine.begin(), ordine.end(),
-                                                      [&](int riga) { return articoli.m_senzaDescrizione[std::size_t(riga)]; });
-    std::vector<int> daOrdinare(conDescrizione, ordine.end());
-    articoli.m_descrizioni.ordina(daOrdinare);
-    std::copy(daOrdinare.begin(), daOrdinare.end(), conDescrizione);
+    const std::vector<qint64> &id = articoli.m_id;
+    std::vector<int> &ordine = articoli.m_ordine;
+    ordine.reserve(id.size());
+    std::vector<bool> messe(id.size(), false);
+    auto perDescrizione =
+        connessione.prepara(QStringLiteral("SELECT IDArticolo FROM Articoli ORDER BY DescrizionePrincipale, IDArticolo"));
+    while (perDescrizione.next()) {
+        const qint64 articolo = perDescrizione.intero(0);
+        const auto trovato = std::lower_bound(id.begin(), id.end(), articolo);
+        if (trovato == id.end() || *trovato != articolo)
+            continue; // not in this list, or filtered out
+        const auto riga = std::size_t(trovato - id.begin());
+        messe[riga] = true;
+        ordine.push_back(int(riga));
+    }
+    // A row the second reading did not meet (an article another program changed in between) goes
+    // last rather than missing.
+    for (std::size_t riga = 0; riga < id.size(); ++riga)
+        if (!messe[riga])
+            ordine.push_back(int(riga));
     for (const qsizetype letta : codiciPiuLunghi.righe())
         articoli.m_codiciPiuLunghi.push_back(int(std::find(ordine.begin(), ordine.end(), int(letta)) - ordine.begin()));
     return articoli;

@@ -41,8 +41,7 @@ private:
     std::vector<qint64> m_id;
     ColonnaTesti m_codici;
     ColonnaTesti m_descrizioni;
-    std::vector<bool> m_senzaDescrizione; // NULL, which sorts before any text
-    std::vector<qint64> m_prezzi;         // ten-thousandths
+    std::vector<qint64> m_prezzi; // ten-thousandths
     std::vector<int> m_aliquote;
     std::vector<int> m_ordine; // row of the list -> row read
     std::vector<int> m_codiciPiuLunghi; // rows of the list

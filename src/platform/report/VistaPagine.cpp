@@ -131,21 +131,26 @@ void VistaPagine::notificaPagina()
     }
 }
 
+QRect VistaPagine::dovePagina(int numero) const
+{
+    const QSize pagina = misuraPagina();
+    const int x = std::max((viewport()->width() - pagina.width()) / 2, Spazio) - horizontalScrollBar()->value();
+    return QRect(QPoint(x, Spazio + (numero - 1) * passo() - verticalScrollBar()->value()), pagina);
+}
+
 void VistaPagine::paintEvent(QPaintEvent *evento)
 {
     QPainter painter(viewport());
     painter.fillRect(evento->rect(), palette().color(QPalette::Dark));
     if (!m_pagine || m_pagine->numeroPagine() == 0)
         return;
-    const QSize pagina = misuraPagina();
     const qreal rapporto = devicePixelRatioF();
     const int dpiSchermo = qRound(m_dpi * rapporto);
     const int alto = verticalScrollBar()->value();
-    const int x = std::max((viewport()->width() - pagina.width()) / 2, Spazio) - horizontalScrollBar()->value();
     const int prima = std::max((alto - Spazio) / passo(), 0);
     bool disegnate = false;
     for (int i = prima; i < m_pagine->numeroPagine(); ++i) {
-        const QRect dove(QPoint(x, Spazio + i * passo() - alto), pagina);
+        const QRect dove = dovePagina(i + 1);
         if (dove.top() >= viewport()->height())
             break;
         if (!dove.intersects(evento->rect()))

@@ -32,6 +32,9 @@ public:
     void ingrandisci();
     void riduci();
 
+    // Where page `numero` (from 1) lies in the viewport as the view draws it now.
+    QRect dovePagina(int numero) const;
+
     static constexpr int DpiMinimo = 12;
     static constexpr int DpiMassimo = 600;
 
