@@ -76,7 +76,7 @@ constexpr int TurniAvvio = 100;
 // and below twice the lowest, per scale where the figure follows the scale (the schedule's ratio
 // grows with the rows it lists). The start-up (0.52 to 1.57) and, at 0.1, the alarm's window (0.31
 // to 1.11) spread more than that allows, being differences of two start-ups: held to 1.25 times
-// their highest.
+// their highest (the start-up to the rule's 2).
 constexpr double LimiteAvvio = misure::LimiteRegola, LimiteFinestraPrincipale = 1.25, LimiteAllarmeAccodato = 1.4;
 constexpr misure::LimitiPerScala LimitiAllarme{1.4, 1.2, 1.3}, LimitiScadenze{0.4, 0.6, 0.8};
 
