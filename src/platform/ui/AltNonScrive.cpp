@@ -1,5 +1,7 @@
 #include "platform/ui/AltNonScrive.h"
 
+#include "platform/ui/TastoDigitato.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,11 +29,10 @@ protected:
     {
         if (evento->type() != QEvent::KeyPress)
             return false;
-        const auto *tasto = static_cast<const QKeyEvent *>(evento);
-        const Qt::KeyboardModifiers modificatori = tasto->modifiers();
+        const auto &tasto = *static_cast<const QKeyEvent *>(evento);
+        const Qt::KeyboardModifiers modificatori = tasto.modifiers();
         // Ctrl with Alt is AltGr on some keyboards: it types.
-        return (modificatori & Qt::AltModifier) && !(modificatori & Qt::ControlModifier) &&
-               !tasto->text().isEmpty() && tasto->text().front().isPrint();
+        return (modificatori & Qt::AltModifier) && !(modificatori & Qt::ControlModifier) && tastoDigitato(tasto);
     }
 };
 
