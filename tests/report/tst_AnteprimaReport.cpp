@@ -269,7 +269,7 @@ private slots:
     // A page drawn by bands, in any order, overlapping or with gaps filled between, comes out as
     // drawn whole: every row painted once, a text or a line cut by a band's edge drawn in both
     // halves and in neither twice. "Registro" becomes a thick slanted line ending a few pixels below
-    // row 70, so only its pen reaches the band above.
+    // row 70, so only its pen reaches the band above; the logo, rows 104 to 171, a scaled picture.
     void perBandeComeIntera_data()
     {
         QTest::addColumn<QList<QPoint>>("bande"); // rows x..y-1, y < 0: to the bottom
@@ -278,6 +278,7 @@ private slots:
         QTest::newRow("middle, then the gaps above and below") << QList<QPoint>{{60, 80}, {0, 10}, {200, -1}};
         QTest::newRow("overlapping") << QList<QPoint>{{0, 70}, {40, 120}, {100, -1}};
         QTest::newRow("upward, one pen above a line") << QList<QPoint>{{80, -1}, {70, 80}, {0, 70}};
+        QTest::newRow("across the picture") << QList<QPoint>{{0, 130}, {500, -1}, {131, 140}};
     }
     void perBandeComeIntera()
     {
@@ -289,6 +290,11 @@ private slots:
         linea.tipo = TipoControllo::Linea;
         linea.impostaDimensioni(2000, 200);
         linea.spessore = 60;
+        QImage logo(37, 23, QImage::Format_RGB32);
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x)
+                logo.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
+        documento.controllo(QStringLiteral("H"), QStringLiteral("imgLogo")).impostaImmagine(logo);
         const QImage intera = documento.immaginePagina(1, Dpi);
 
         PagineAnteprima pagine(documento);
