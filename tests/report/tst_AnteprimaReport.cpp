@@ -9,6 +9,7 @@
 #include "platform/report/data/PagineAnteprima.h"
 
 #include <QAction>
+#include <climits>
 #include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
@@ -233,7 +234,7 @@ private slots:
         QCOMPARE(documento.nomeFile(), QStringLiteral("Prova - Documento"));
     }
 
-    // A long list opens drawing the pages in sight only, and a jump to its end draws that page
+    // A long list opens drawing the parts of pages in sight only, and a jump to its end draws that page
     // alone, not the ones in between.
     void pagineDisegnateSoloSeViste()
     {
@@ -245,6 +246,11 @@ private slots:
         QVERIFY(disegno->pagineDisegnate() >= 1);
         QVERIFY2(disegno->pagineDisegnate() <= 2, qPrintable(QString::number(disegno->pagineDisegnate())));
         QCOMPARE(finestra->paginaCorrente(), 1);
+        // Of those, only the rows in sight.
+        const QWidget *vista = finestra->vista()->viewport();
+        QVERIFY(disegno->righeDisegnate() > 0);
+        QVERIFY2(disegno->righeDisegnate() <= vista->height() * vista->devicePixelRatio(),
+                 qPrintable(QStringLiteral("%1 rows in %2").arg(disegno->righeDisegnate()).arg(vista->height())));
 
         premi(finestra, "actUltimaPagina");
         const int prima = disegno->pagineDisegnate();
@@ -254,8 +260,50 @@ private slots:
         // Back to a page drawn already: it is not drawn again.
         premi(finestra, "actPrimaPagina");
         const int dopo = disegno->pagineDisegnate();
+        const qint64 righe = disegno->righeDisegnate();
         finestra->vista()->viewport()->repaint();
         QCOMPARE(disegno->pagineDisegnate(), dopo);
+        QCOMPARE(disegno->righeDisegnate(), righe);
+    }
+
+    // A page drawn by bands, in any order, overlapping or with gaps filled between, comes out as
+    // drawn whole: every row painted once, a text or a line cut by a band's edge drawn in both
+    // halves and in neither twice. "Registro" becomes a thick slanted line ending a few pixels below
+    // row 70, so only its pen reaches the band above; the logo, rows 104 to 171, a scaled picture.
+    void perBandeComeIntera_data()
+    {
+        QTest::addColumn<QList<QPoint>>("bande"); // rows x..y-1, y < 0: to the bottom
+        QTest::newRow("top, then the rest") << QList<QPoint>{{0, 50}, {50, -1}};
+        QTest::newRow("the rest, then the top") << QList<QPoint>{{50, -1}, {0, 50}};
+        QTest::newRow("middle, then the gaps above and below") << QList<QPoint>{{60, 80}, {0, 10}, {200, -1}};
+        QTest::newRow("overlapping") << QList<QPoint>{{0, 70}, {40, 120}, {100, -1}};
+        QTest::newRow("upward, one pen above a line") << QList<QPoint>{{80, -1}, {70, 80}, {0, 70}};
+        QTest::newRow("across the picture") << QList<QPoint>{{0, 130}, {500, -1}, {131, 140}};
+    }
+    void perBandeComeIntera()
+    {
+        QFETCH(QList<QPoint>, bande);
+        constexpr int Dpi = 96;
+        DocumentoReport documento(provareport::layoutDiProva(QStringLiteral("provaGruppi")));
+        documento.impostaDati(provareport::documenti({3, 2}));
+        Controllo &linea = documento.controllo(QStringLiteral("H"), QStringLiteral("Registro"));
+        linea.tipo = TipoControllo::Linea;
+        linea.impostaDimensioni(2000, 200);
+        linea.spessore = 60;
+        QImage logo(37, 23, QImage::Format_RGB32);
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x)
+                logo.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
+        documento.controllo(QStringLiteral("H"), QStringLiteral("imgLogo")).impostaImmagine(logo);
+        const QImage intera = documento.immaginePagina(1, Dpi);
+
+        PagineAnteprima pagine(documento);
+        for (const QPoint &banda : bande)
+            pagine.immagine(1, Dpi, banda.x(), banda.y() < 0 ? INT_MAX : banda.y());
+        QCOMPARE(pagine.righeDisegnate(), intera.height());
+        QCOMPARE(pagine.pagineDisegnate(), 1);
+        QVERIFY(pagine.immagine(1, Dpi) == intera);
+        QCOMPARE(pagine.righeDisegnate(), intera.height());
     }
 
     // The toolbar's page commands, the page box "n / N" and the commands that cannot apply greyed.

@@ -3,6 +3,7 @@
 #include "support/TestiTagliati.h"
 
 #include "platform/report/data/ErroreReport.h"
+#include "platform/report/data/PercorsoPagina.h"
 
 #include <QFile>
 #include <QPainter>
@@ -113,6 +114,39 @@ private slots:
         QVERIFY(testo);
         QCOMPARE(testo->rettangolo, QRectF(567 + 100, 567 + 1500, 3000, 400));
         QVERIFY(inchiostro(documento.immaginePagina(1, Dpi), testo->rettangolo) > 0);
+    }
+
+    // A part of the page walks only the controls whose ink may reach into it, texts not looked up:
+    // a strip inside the row of the number and the register, and one just above it that the
+    // number's border still reaches.
+    void soloIControlliInVista_data()
+    {
+        QTest::addColumn<double>("da"); // twips below the top of the number's box
+        QTest::addColumn<double>("a");
+        QTest::addColumn<QStringList>("attesi");
+        QTest::newRow("inside the row") << 30.0 << 80.0 << QStringList{QStringLiteral("Text6"), QStringLiteral("Registro")};
+        QTest::newRow("above the border") << -20.0 << -5.0 << QStringList{QStringLiteral("Text6"), QStringLiteral("Registro")};
+        QTest::newRow("between the row and the picture") << 340.0 << 380.0 << QStringList{};
+    }
+    void soloIControlliInVista()
+    {
+        QFETCH(double, da);
+        QFETCH(double, a);
+        QFETCH(QStringList, attesi);
+        const DocumentoReport documento = documentoDiProva();
+        const std::vector<Pagina> pagine = documento.pagine();
+        const double alto = boxInH(documento, QStringLiteral("Text6")).top();
+        const auto visitati = [&](std::optional<QRectF> visibile) {
+            QStringList nomi;
+            percorriPagina({documento.layout(), documento.dati(), 1, int(pagine.size()), QDate()}, pagine[0],
+                           [&](const Sezione &, const Controllo &c, const QString &, const TestoAdattato &, const QRectF &) {
+                               nomi << c.nome;
+                           },
+                           visibile);
+            return nomi;
+        };
+        QCOMPARE(visitati(QRectF(0, alto + da, 20000, a - da)), attesi);
+        QVERIFY(visitati(std::nullopt).size() > attesi.size() + 5);
     }
 
     // A picture fills its box as far as its proportions allow, centred; none until one is set.

@@ -155,7 +155,12 @@ void VistaPagine::paintEvent(QPaintEvent *evento)
             break;
         if (!dove.intersects(evento->rect()))
             continue;
-        painter.drawImage(dove, m_pagine->immagine(i + 1, dpiSchermo));
+        // Only the rows of the page this paint shows; its image's rows at the screen's pixel ratio.
+        const QRect vista = evento->rect().intersected(dove).translated(0, -dove.top());
+        const double scala = double(m_pagine->misuraPagina(dpiSchermo).height()) / std::max(dove.height(), 1);
+        const int da = static_cast<int>(std::floor(vista.top() * scala));
+        const int a = static_cast<int>(std::ceil((vista.bottom() + 1) * scala));
+        painter.drawImage(dove, m_pagine->immagine(i + 1, dpiSchermo, da, a));
         painter.setPen(palette().color(QPalette::Shadow));
         painter.drawRect(dove.adjusted(-1, -1, 0, 0));
         disegnate = true;

@@ -1,7 +1,7 @@
 #pragma once
-// The pages of a preview one under the other in a scrollable view. Only the pages in sight are
-// drawn, when they come into sight; the zoom is a resolution, so a page image is drawn at exactly
-// the size it is shown.
+// The pages of a preview one under the other in a scrollable view. Only the parts of the pages in
+// sight are drawn, when they come into sight; the zoom is a resolution, so a page image is drawn at
+// exactly the size it is shown.
 #include <QAbstractScrollArea>
 
 namespace report {

@@ -2,6 +2,8 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPaintEngine>
 
 #include <algorithm>
@@ -67,8 +69,17 @@ public:
                                                 [&](const QLineF &l) { return lineaDiritta(l, pennaLinee); });
             m_linee.erase(oblique, m_linee.end());
             m_p.setRenderHint(QPainter::Antialiasing, smussato);
-        }
-        if (!m_linee.empty()) {
+            // The others as the outline their pen covers: the rasterizer's own wide lines come out a
+            // shade apart where a clip cuts them, and a page drawn by bands must match it drawn whole.
+            if (!m_linee.empty()) {
+                QPainterPath tratti;
+                for (const QLineF &l : m_linee) {
+                    tratti.moveTo(l.p1());
+                    tratti.lineTo(l.p2());
+                }
+                m_p.fillPath(QPainterPathStroker(pennaLinee).createStroke(tratti), pennaLinee.color());
+            }
+        } else if (!m_linee.empty()) {
             m_p.setPen(pennaLinee);
             m_p.drawLines(m_linee.data(), int(m_linee.size()));
         }
@@ -139,7 +150,7 @@ private:
         if (c.sfondo)
             m_p.fillRect(box, *c.sfondo);
         if (c.bordo) {
-            m_p.setPen(penna(15));
+            m_p.setPen(penna(SpessoreBordo));
             m_p.setBrush(Qt::NoBrush);
             m_p.drawRect(box);
         }
@@ -229,6 +240,17 @@ private:
     bool m_pixel;
 };
 
+// A painter clipped to a part of the page walks only the controls that reach into it, a pixel
+// round it for antialiasing: what the clip keeps out would not show anyway. Twips from the corner.
+std::optional<QRectF> inVista(const QPainter &painter)
+{
+    if (!painter.hasClipping())
+        return std::nullopt;
+    const QRectF clip = painter.clipBoundingRect().adjusted(-1, -1, 1, 1);
+    const double twipsX = 1440.0 / painter.device()->logicalDpiX(), twipsY = 1440.0 / painter.device()->logicalDpiY();
+    return QRectF(clip.x() * twipsX, clip.y() * twipsY, clip.width() * twipsX, clip.height() * twipsY);
+}
+
 } // namespace
 
 void disegnaPagina(QPainter &painter, const ContestoPagina &contesto, const Pagina &pagina)
@@ -237,7 +259,7 @@ void disegnaPagina(QPainter &painter, const ContestoPagina &contesto, const Pagi
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Pittore pittore(painter);
-    percorriPagina(contesto, pagina, std::ref(pittore));
+    percorriPagina(contesto, pagina, std::ref(pittore), inVista(painter));
     pittore.tracciaLinee();
     painter.restore();
 }

@@ -38,6 +38,9 @@ struct Carattere {
     bool corsivo = false;
 };
 
+// The pen of a text box's border, in twips.
+constexpr int SpessoreBordo = 15;
+
 struct Controllo {
     QString nome;
     TipoControllo tipo = TipoControllo::Etichetta;

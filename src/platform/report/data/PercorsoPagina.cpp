@@ -53,9 +53,19 @@ QString testoDi(const ContestoPagina &contesto, const Fascia &fascia, const Cont
     }
 }
 
+// Whether a control may leave ink in `area`: its box grown by half the widest pen that draws it
+// and by what a glyph may overhang its line (accents above the font's ascent, italic tails).
+bool tocca(const Controllo &c, const QRectF &box, const QRectF &area)
+{
+    constexpr double Sporgenza = 60; // twips, 3 points
+    const double sbordo = std::max(c.spessore, SpessoreBordo) / 2.0 + Sporgenza;
+    return box.adjusted(-sbordo, -sbordo, sbordo, sbordo).intersects(area);
+}
+
 } // namespace
 
-void percorriPagina(const ContestoPagina &contesto, const Pagina &pagina, const VisitaControllo &visita)
+void percorriPagina(const ContestoPagina &contesto, const Pagina &pagina, const VisitaControllo &visita,
+                    const std::optional<QRectF> &visibile)
 {
     const QMarginsF &margini = contesto.layout.margini;
     Colonne colonne;
@@ -66,6 +76,8 @@ void percorriPagina(const ContestoPagina &contesto, const Pagina &pagina, const 
             if (!c.visibile)
                 continue;
             const QRectF box(margini.left() + c.x, alto + c.y, c.larghezza, c.altezza);
+            if (visibile && !tocca(c, box, *visibile))
+                continue;
             const QString testo = testoDi(contesto, fascia, c, colonne);
             if (c.tipo == TipoControllo::Etichetta || c.tipo == TipoControllo::Testo)
                 visita(sezione, c, testo, adattaTesto(c, testo, box.size()), box);

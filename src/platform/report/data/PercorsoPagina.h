@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QRectF>
 #include <functional>
+#include <optional>
 
 namespace report {
 
@@ -24,6 +25,9 @@ struct ContestoPagina {
 using VisitaControllo = std::function<void(const Sezione &sezione, const Controllo &controllo, const QString &testo,
                                            const TestoAdattato &scritta, const QRectF &twips)>;
 
-void percorriPagina(const ContestoPagina &contesto, const Pagina &pagina, const VisitaControllo &visita);
+// `visibile`, in twips from the paper's corner: only the controls whose ink may reach into it are
+// walked, their texts not even looked up (a preview drawing the part of a page in sight).
+void percorriPagina(const ContestoPagina &contesto, const Pagina &pagina, const VisitaControllo &visita,
+                    const std::optional<QRectF> &visibile = std::nullopt);
 
 } // namespace report

@@ -639,7 +639,7 @@ struct ScritturaPdf::Stato {
     void scritta(const Controllo &c, const TestoAdattato &scritta, const QRectF &box)
     {
         if (c.sfondo || c.bordo)
-            rettangolo(box, c.sfondo, c.bordo ? 15.0 : -1.0);
+            rettangolo(box, c.sfondo, c.bordo ? double(SpessoreBordo) : -1.0);
         if (scritta.righe.isEmpty())
             return;
         int indice = -1;
