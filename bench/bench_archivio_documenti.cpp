@@ -8,13 +8,14 @@
 //   bench_archivio_documenti <database.mdb> [runs]
 //
 // The database comes from bench_crea_database_grande; it is only read. A file from before the
-// program's last upgrade step is copied and the copy upgraded. The measures take turns; the best
-// wall-clock time of each of the runs (default 7) counts; each list is held to twice its bare query
-// and the bare paint of the texts it shows (DisegnoNudo), plus what a list of the same window costs
-// to fill and paint with no rows (for a customer's documents: a customer without documents clicked
-// after the same list as the click measured, so that the tree's selection and the label change
-// alike): shown - empty <= 2 x (bare + paint). Run it on an X server (xvfb-run -a without a
-// desktop).
+// program's last upgrade step is copied and the copy upgraded. The measures take turns, at least the
+// runs asked for (default 7), more when they take little time (a few seconds of turns), and the
+// wall-clock time of each that a quarter of its turns beat counts (its first quartile); each list
+// is held to twice its bare query and the bare paint of the texts it shows (DisegnoNudo), plus what
+// a list of the same window costs to fill and paint with no rows (for a customer's documents: a
+// customer without documents clicked after the same list as the click measured, so that the tree's
+// selection and the label change alike): shown - empty <= 2 x (bare + paint). Run it on an X
+// server (xvfb-run -a without a desktop).
 #include "archive/frmVisualizzaArchivioDocumenti.h"
 #include "archive/ModelloAlberoClienti.h"
 #include "archive/data/ChiaveNodo.h"
@@ -215,7 +216,7 @@ int main(int argc, char **argv)
     (void)nodoMese;
     int turni = 0;
     const std::vector<double> migliori =
-        misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
+        misure::quartiliATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
 
     struct Esito {
         const char *nome;
@@ -231,7 +232,7 @@ int main(int argc, char **argv)
          misure::limitePerScala(argomenti->percorso, LimitiMese)},
         {"a customer's year", righeCliente, nudeCliente, migliori[10], migliori[9], migliori[11], migliori[15], LimiteAnno},
     };
-    std::printf("document archive, year %lld, register %d, customer %lld, month %d, best of %d runs\n", anno, registro,
+    std::printf("document archive, year %lld, register %d, customer %lld, month %d, first quartile of %d turns\n", anno, registro,
                 cliente, mese, turni);
     std::printf("  each list filled and painted with no rows: \"Tutte\" %.2f ms (%d rows), tree %.2f ms (%d rows), "
                 "customer's list after a month %.2f ms, after a year %.2f ms (%d rows)\n",

@@ -133,7 +133,7 @@ int main(int argc, char **argv)
         };
         int turni = 0;
         const std::vector<double> t =
-            misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), lista, turni);
+            misure::quartiliATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), lista, turni);
 
         const qint64 proforma = aggiungiProformaDiProva(RigheProforma);
         const qint64 ultimaFattura = numero(QStringLiteral("SELECT MAX(IDFattura) FROM Fatture"));
@@ -158,7 +158,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righe, nude);
         const misure::Confronto elencoProforma{t[1], t[0], t[2], t[3],
                                                 misure::limitePerScala(argomenti->percorso, LimitiElenco)};
-        std::printf("pro-forma conversions, year 2025, register 1, best of %d runs (the list of %d)\n", argomenti->prove,
+        std::printf("pro-forma conversions, year 2025, register 1, best of %d runs (the list: first quartile of %d turns)\n", argomenti->prove,
                     turni);
         std::printf("  pro-forma list, %d rows (%d texts in sight): %s\n", righe, disegno.testi(),
                     elencoProforma.figure().constData());

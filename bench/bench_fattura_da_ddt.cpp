@@ -203,9 +203,9 @@ int main(int argc, char **argv)
         };
         const int minimo = std::max(argomenti->prove, misure::TurniElenchiBrevi);
         int turniAlbero = 0, turniMese = 0;
-        const std::vector<double> t = misure::miglioriATurnoPerTempo(minimo, albero, turniAlbero);
+        const std::vector<double> t = misure::quartiliATurnoPerTempo(minimo, albero, turniAlbero);
         preparaMesi();
-        const std::vector<double> m = misure::miglioriATurnoPerTempo(minimo, meseDelCliente, turniMese);
+        const std::vector<double> m = misure::quartiliATurnoPerTempo(minimo, meseDelCliente, turniMese);
 
         // The emission: 200 notes of 20 lines, put back after each run.
         const std::vector<qint64> bolle = aggiungiBolleDiProva(NumeroBolle, RigheBolla);
@@ -225,8 +225,8 @@ int main(int argc, char **argv)
         if (!entro)
             std::fprintf(stderr, "rows shown %d/%d, rows of the queries %d/%d\n", righeClienti, righeMese, nudeClienti,
                          nudeMese);
-        std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs (the tree "
-                    "of %d, the month of %d)\n",
+        std::printf("deferred invoice, year %lld, register %d, customer %lld, month %d, best of %d runs (first quartiles: the "
+                    "tree of %d turns, the month of %d)\n",
                     anno, registro, cliente, mese, argomenti->prove, turniAlbero, turniMese);
         const misure::Confronto alberoClienti{t[1], t[0], t[2], t[3], LimiteAlbero};
         const misure::Confronto elencoMese{m[1], m[0], m[2], m[3], LimiteMese};

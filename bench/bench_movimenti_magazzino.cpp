@@ -10,8 +10,9 @@
 //   bench_movimenti_magazzino <database.mdb> [runs]
 //
 // The database comes from bench_crea_database_grande; it is only read (a file from before the
-// program's last upgrade step is copied and the copy upgraded). The measures take turns; the best
-// wall-clock time of each of the runs (default 7) counts. Run it on an X server (xvfb-run -a).
+// program's last upgrade step is copied and the copy upgraded). The measures take turns, at least the
+// runs asked for (default 7), more when they take little time (a few seconds of turns), and the
+// wall-clock time of each that a quarter of its turns beat counts (its first quartile). Run it on an X server (xvfb-run -a).
 #include "archive/data/ChiaveNodo.h"
 #include "archive/ModelloAlberoClienti.h"
 #include "archive/ModelloDocumentiArchivio.h"
@@ -154,11 +155,11 @@ int main(int argc, char **argv)
     };
     int turni = 0;
     const std::vector<double> t =
-        misure::miglioriATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
+        misure::quartiliATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
 
     const char *nomi[] = {"every load of the year in \"Tutti\"", "supplier tree", "a supplier's year"};
     const double limiti[] = {LimiteTutti, LimiteAlbero, misure::limitePerScala(argomenti->percorso, LimitiFornitore)};
-    std::printf("warehouse loads, year %lld, supplier %lld, best of %d runs\n", anno, fornitore, turni);
+    std::printf("warehouse loads, year %lld, supplier %lld, first quartile of %d turns\n", anno, fornitore, turni);
     bool entro = true;
     for (int i = 0; i < 3; ++i) {
         const auto tempo = [&](int j) { return t[std::size_t(4 * i + j)]; };

@@ -13,7 +13,7 @@
 //   bench_ricerca_articolo <database.mdb> [runs]
 //     runs     default 7, the least number of turns; the measures of a search take turns, more
 //              of them for a search that takes little time (a few seconds of turns), and the
-//              best wall-clock time of each is printed, so that other work on the machine weighs
+//              first quartile of each one's wall-clock times is printed, so that other work on the machine weighs
 //              on them alike
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on

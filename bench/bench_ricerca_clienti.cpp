@@ -8,13 +8,13 @@
 // one row found at once) to 1.5 times its bare statement alone. Every search is judged: one twice
 // as slow fails wherever its ratio is over 1; a lookup that shows no list costs about its bare
 // statement (ratio about 1), so that twice as slow, at about 2, fails its 1.5. The time of the rows
-// stepped through without reading them is printed too. Times are wall-clock times, the best of
-// the runs, the measures of a search taking turns so that other work on the machine weighs on
-// them alike.
+// stepped through without reading them is printed too. Times are wall-clock times, the first quartile
+// of the turns (the time a quarter of them beat), the measures of a search taking turns so that
+// other work on the machine weighs on them alike.
 //
 //   bench_ricerca_clienti <database.mdb> [runs] [filter]
 //     runs     default 7, the least number of turns (more for a search that takes little time:
-//              a few seconds of turns); the best of each measure is printed
+//              a few seconds of turns); the first quartile of each measure is printed
 //     filter   only the searches whose description contains this text
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on

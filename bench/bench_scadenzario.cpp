@@ -23,8 +23,8 @@
 //   query (the same SQL stepped through reading every column) and the bare paint of the texts the
 //   grid shows, plus the refresh of a year without documents (limit: shown - empty <= 2 x (bare
 //   query + bare paint)).
-// The start-ups take the best of 100 turns at least: their figures are small beside a window's
-// mapping.
+// The start-ups take 100 turns at least, and the time of each measure that a quarter of its turns
+// beat (its first quartile) counts: their figures are small differences of two start-ups.
 //
 //   bench_scadenzario <database.mdb> [runs]
 //
@@ -295,10 +295,10 @@ int main(int argc, char **argv)
     };
     const int turni = std::max(argomenti->prove, TurniAvvio);
     misure::miglioriATurno(1, misure); // warms the caches
-    const std::vector<double> m = misure::miglioriATurno(turni, misure);
+    const std::vector<double> m = misure::quartiliATurno(turni, misure);
     chiudi();
 
-    std::printf("payment schedule, year %lld, warning days 10, best of %d runs\n", anno, turni);
+    std::printf("payment schedule, year %lld, warning days 10, first quartile of %d turns\n", anno, turni);
     const misure::Confronto avvioAncorato{m[0], m[11], std::nullopt, m[13], LimiteAvvio};
     std::printf("  start-up to the main window painted, against its %d statements bare (the plain library's opening\n"
                 "  included) and the same main window painted with nothing read, the file under a raw key:\n    %s\n",

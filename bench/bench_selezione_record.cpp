@@ -8,8 +8,8 @@
 //
 // The database comes from bench_crea_database_grande (100,000 articles); it is only read. The
 // measures take turns, at least `runs` (default 5), more when they take little time (about two
-// seconds of turns); the best wall-clock time of each is printed. Run
-// it on an X server (xvfb-run -a without a desktop).
+// seconds of turns); the wall-clock time of each that a quarter of its turns beat (its first
+// quartile) is printed. Run it on an X server (xvfb-run -a without a desktop).
 #include "core/frmSelezioneRecord.h"
 #include "core/data/modMain.h"
 #include "platform/db/Connection.h"
@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     misure::elencoVuoto(6);
     disegno.disegna();
     int turni = 0;
-    const std::vector<double> migliori = misure::miglioriATurnoPerTempo(
+    const std::vector<double> quartili = misure::quartiliATurnoPerTempo(
         prove,
         {{{}, [&] { righeQuery = queryNuda(); }},
          {{}, [&] { righeElenco = aperturaElenco(); }},
@@ -95,8 +95,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the list shows %d rows, the query gives %d\n", righeElenco, righeQuery);
         return 1;
     }
-    const misure::Confronto confronto{migliori[1], migliori[0], migliori[3], migliori[2], LimiteRapporto};
-    std::printf("record pick list over %d articles, best of %d turns (%d texts in sight)\n", righeQuery, turni,
+    const misure::Confronto confronto{quartili[1], quartili[0], quartili[3], quartili[2], LimiteRapporto};
+    std::printf("record pick list over %d articles, first quartile of %d turns (%d texts in sight)\n", righeQuery, turni,
                 disegno.testi());
     std::printf("  %s\n", confronto.figure().constData());
     misure::riportaVerifica(QStringLiteral("record pick list"), confronto);

@@ -294,16 +294,45 @@ std::vector<double> miglioriATurno(int prove, const std::vector<std::function<vo
     return migliori;
 }
 
-std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata> &misure)
+namespace {
+
+// Every turn's time of each measure, by measure.
+std::vector<std::vector<double>> tempiATurno(int prove, const std::vector<MisuraPreparata> &misure)
 {
-    std::vector<double> migliori(misure.size(), 1e300);
+    std::vector<std::vector<double>> tempi(misure.size());
     for (int prova = 0; prova < prove; ++prova)
         for (std::size_t i = 0; i < misure.size(); ++i) {
             if (misure[i].prepara)
                 misure[i].prepara();
-            migliori[i] = std::min(migliori[i], millisecondi(misure[i].misura));
+            tempi[i].push_back(millisecondi(misure[i].misura));
         }
+    return tempi;
+}
+
+// The time a quarter of the turns beat (the best of fewer than five turns).
+double primoQuartile(std::vector<double> tempi)
+{
+    const auto quarto = tempi.begin() + std::ptrdiff_t((tempi.size() - 1) / 4);
+    std::nth_element(tempi.begin(), quarto, tempi.end());
+    return *quarto;
+}
+
+} // namespace
+
+std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata> &misure)
+{
+    std::vector<double> migliori;
+    for (const std::vector<double> &tempi : tempiATurno(prove, misure))
+        migliori.push_back(*std::min_element(tempi.begin(), tempi.end()));
     return migliori;
+}
+
+std::vector<double> quartiliATurno(int prove, const std::vector<MisuraPreparata> &misure)
+{
+    std::vector<double> quartili;
+    for (std::vector<double> &tempi : tempiATurno(prove, misure))
+        quartili.push_back(primoQuartile(std::move(tempi)));
+    return quartili;
 }
 
 int turniPer(double giroMs, int minimo)
@@ -313,14 +342,22 @@ int turniPer(double giroMs, int minimo)
     return std::max(minimo, int(std::min<double>(TurniMassimi, perDurata)));
 }
 
-std::vector<double> miglioriATurnoPerTempo(int minimo, const std::vector<MisuraPreparata> &misure, int &turni)
+std::vector<double> quartiliATurnoPerTempo(int minimo, const std::vector<MisuraPreparata> &misure, int &turni)
 {
-    const std::vector<double> primo = miglioriATurno(1, misure);
     double giro = 0;
-    for (double ms : primo)
+    for (double ms : miglioriATurno(1, misure))
         giro += ms;
     turni = turniPer(giro, minimo);
-    return miglioriATurno(turni, misure);
+    return quartiliATurno(turni, misure);
+}
+
+double mediana(std::vector<double> valori)
+{
+    if (valori.empty())
+        return 0;
+    std::sort(valori.begin(), valori.end());
+    const std::size_t meta = valori.size() / 2;
+    return valori.size() % 2 ? valori[meta] : (valori[meta - 1] + valori[meta]) / 2;
 }
 
 namespace {
@@ -500,12 +537,12 @@ EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, cons
     std::vector<MisuraPreparata> preparate;
     for (const auto &turno : turni)
         preparate.push_back({{}, turno});
-    const std::vector<double> migliori = miglioriATurnoPerTempo(prove, preparate, esito.turni);
-    esito.passi = migliori[0];
+    const std::vector<double> quartili = quartiliATurnoPerTempo(prove, preparate, esito.turni);
+    esito.passi = quartili[0];
     if (esito.conElenco)
-        esito.confronto = {migliori[2], migliori[1], migliori[4], migliori[3], LimiteRicercaConElenco};
+        esito.confronto = {quartili[2], quartili[1], quartili[4], quartili[3], LimiteRicercaConElenco};
     else
-        esito.confronto = {migliori[2], migliori[1], std::nullopt, 0, LimiteRicercaSenzaElenco};
+        esito.confronto = {quartili[2], quartili[1], std::nullopt, 0, LimiteRicercaSenzaElenco};
     return esito;
 }
 
@@ -514,7 +551,7 @@ void stampaIntestazioneRicerche()
     std::printf("a search that shows a list: (shown - empty) / (bare + paint), limit %.2f; one that shows none: "
                 "shown / bare, limit %.2f (the rule's %.2f)\n",
                 LimiteRicercaConElenco, LimiteRicercaSenzaElenco, LimiteRegola);
-    std::printf("%-44s %7s %5s %8s %8s %8s %9s %8s %6s %5s %8s\n", "search (best of the turns, ms)", "rows", "turns",
+    std::printf("%-44s %7s %5s %8s %8s %8s %9s %8s %6s %5s %8s\n", "search (first quartile, ms)", "rows", "turns",
                 "step", "bare", "paint", "shown", "empty", "ratio", "limit", "headroom");
 }
 

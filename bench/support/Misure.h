@@ -86,7 +86,7 @@ int preparaRicerche(int argc, char **argv, const char *uso, int prove = 7);
 QWidget *finestraChiamante();
 
 // The turns of a list that appears in a fraction of a millisecond, at least: a few runs of it would
-// let the machine's load, not the list, decide the best of each side.
+// let the machine's load, not the list, decide its time.
 constexpr int TurniElenchiBrevi = 50;
 
 // The measures take turns `prove` times and the best wall-clock time of each, in milliseconds, is
@@ -105,14 +105,23 @@ std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata>
 
 // The turns for measures that took `giroMs` together in one turn: enough for them to run about
 // four seconds in all, at least `minimo` and at most TurniMassimi. A list that appears in a
-// fraction of a millisecond so takes hundreds, and the best of each side is its own, not what the machine's
-// load let it be: the ratio of such a list is a small difference of two small times, which a few
-// turns leave spread over twice its range. A large one keeps the turns asked for.
+// fraction of a millisecond so takes hundreds. A large one keeps the turns asked for.
 constexpr int TurniMassimi = 400;
 int turniPer(double giroMs, int minimo);
+
+// The measures take turns `prove` times and the time of each that a quarter of its turns beat (its
+// first quartile), in milliseconds, is returned in their order. A figure that is a small
+// difference of two small times (a list of three rows against the same list empty, a start-up
+// against the same window with nothing read) moved with the best turn of each side, which one
+// lucky turn decides: from one quiet run to the next it spread over twice its range, whatever the
+// turns. The first quartile is decided by many turns alike and holds still; the machine's load must
+// slow three turns in four to move it.
+std::vector<double> quartiliATurno(int prove, const std::vector<MisuraPreparata> &misure);
 // The measures once, which warms the caches, then in as many turns as turniPer gives for that
-// first turn: the best time of each, and in `turni` the turns taken.
-std::vector<double> miglioriATurnoPerTempo(int minimo, const std::vector<MisuraPreparata> &misure, int &turni);
+// first turn: the first quartile of each, and in `turni` the turns taken.
+std::vector<double> quartiliATurnoPerTempo(int minimo, const std::vector<MisuraPreparata> &misure, int &turni);
+
+double mediana(std::vector<double> valori);
 
 // A window, list, tree or preview that appears is held to twice its bare query plus the bare
 // painting of what it shows (DisegnoNudo: the same texts drawn by plain QPainter calls), plus what
@@ -191,12 +200,12 @@ struct EsitoRicerca {
     double passi = 0;   // its statement stepped through, nothing read
     bool conElenco = false;
     Confronto confronto{};
-    int turni = 0; // the turns taken (miglioriATurnoPerTempo)
+    int turni = 0; // the turns taken (quartiliATurnoPerTempo)
 };
 // `passi` steps through the statement and gives its rows; `lettura` steps through it reading the
 // columns the list shows, as text (the bare statement); `cerca` runs the search up to its list
 // painted. One run of each warms the caches first; then at least `prove` turns, more for a search
-// that takes little time (miglioriATurnoPerTempo).
+// that takes little time (quartiliATurnoPerTempo).
 EsitoRicerca misuraRicerca(int prove, const std::function<qint64()> &passi, const std::function<void()> &lettura,
                            const std::function<void()> &cerca);
 // The heading of the table of searches, and a search's row with its check line, named `verifica`

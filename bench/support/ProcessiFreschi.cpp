@@ -58,15 +58,6 @@ std::optional<std::map<QString, Figure>> campioniFreschi(const QStringList &argo
     return risultati;
 }
 
-double mediana(std::vector<double> valori)
-{
-    if (valori.empty())
-        return 0;
-    std::sort(valori.begin(), valori.end());
-    const std::size_t meta = valori.size() / 2;
-    return valori.size() % 2 ? valori[meta] : (valori[meta - 1] + valori[meta]) / 2;
-}
-
 int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
                              const std::function<int(const Argomenti &)> &principale)
 {

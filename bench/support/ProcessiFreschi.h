@@ -31,8 +31,6 @@ using Figure = std::map<QString, std::vector<double>>;
 std::optional<std::map<QString, Figure>> campioniFreschi(const QStringList &argomenti, const QStringList &misure,
                                                          int campioni);
 
-double mediana(std::vector<double> valori);
-
 // The main of a benchmark with fresh samples, "<nome> <database.mdb> [runs]" (default
 // CampioniFreschi), on an X server and settings of its own, the QApplication made: in a sample's
 // process `campione(measure)`, else `principale(arguments)`. Their result is the process's exit
