@@ -24,7 +24,7 @@ public:
     QSize misuraPagina(int dpi) const;
 
     // Page `numero` (from 1) at `dpi` with at least its pixel rows da..a-1 drawn (by default all of
-    // them), from the kept ones as far as they are drawn; rows not asked for may be left blank. A
+    // them), from the kept ones as far as they are drawn; the rows not yet asked for hold anything. A
     // number out of range is an ErroreReport.
     QImage immagine(int numero, int dpi, int da = 0, int a = INT_MAX);
     // Pages drawn so far, each counted once when any part of it is first drawn.
