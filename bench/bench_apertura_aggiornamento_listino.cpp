@@ -18,8 +18,8 @@
 // this benchmark with the database opened as the program opens it, so that each pays what a first
 // time pays (the file's pages read and decrypted, the memory faulted in, Qt's first layout and
 // paint, the fonts' first glyphs; the bare paint draws the texts read here, passed in a file, after
-// the window shown empty, untimed, as the empty side's process has it); the
-// four take turns, `runs` times each (default 11), and their medians count. Both are held to
+// the window shown empty, untimed, as the empty side's process has it); the four take turns, `runs`
+// times each (default 11), and their first quartiles count (ProcessiFreschi). Both are held to
 // window - empty <= Limite x (query + paint). List 3.
 //
 //   bench_apertura_aggiornamento_listino <database.mdb> [runs]
@@ -188,12 +188,14 @@ int principale(const misure::Argomenti &argomenti)
         argomenti.prove);
     if (!fredde)
         return 2;
-    auto mediana = [&](const char *misura) { return misure::mediana(fredde->at(QString::fromLatin1(misura)).at(QStringLiteral("ms"))); };
-    const misure::Confronto prima{mediana("finestra"), mediana("query"), mediana("disegno"), mediana("vuota"), Limite};
+    const auto quartile = [&](const char *misura) {
+        return misure::primoQuartile(fredde->at(QString::fromLatin1(misura)).at(QStringLiteral("ms")));
+    };
+    const misure::Confronto prima{quartile("finestra"), quartile("query"), quartile("disegno"), quartile("vuota"), Limite};
     const misure::Confronto dopo{mostrato, nudo, disegnato, vuoto, Limite};
     std::printf("price-list update window, list %d, %d articles, %d texts in sight\n", listino, righeQuery,
                 disegno.testi());
-    stampa(qPrintable(QStringLiteral("first opening in a fresh process, median of %1 samples").arg(argomenti.prove)), prima);
+    stampa(qPrintable(QStringLiteral("first opening in a fresh process, first quartile of %1 samples").arg(argomenti.prove)), prima);
     misure::riportaVerifica(QStringLiteral("first opening"), prima);
     for (const char *misura : {"query", "finestra", "disegno", "vuota"}) {
         std::printf("    %-9s", misura);

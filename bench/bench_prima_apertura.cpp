@@ -15,14 +15,15 @@
 //            order;
 //   list     the article search with an empty text from the window, on the database opened as
 //            the program opens it, up to the end of the pick list's first paint (then confirmed);
-//   empty    the pick list shown with no rows, up to the end of its first paint;
+//   empty    the same pick list, over the same window, shown with no rows up to the end of its
+//            first paint;
 //   paint    the texts the list showed as its first paint ended (read from it by the first sample
 //            of the list and kept in a file), drawn by plain QPainter calls into a pixmap of the
 //            list's size (DisegnoNudo), the first drawing of the process.
 // So each pays what only a first time pays: the file's pages read and decrypted, the memory
 // faulted in, Qt's first layout and paint of a list, the fonts' first glyphs. The four take turns,
-// `samples` times each (default 11), and their medians count: list - empty <= 2 x (bare + paint),
-// so that the list twice as slow fails.
+// `samples` times each (default 11), and their first quartiles count (ProcessiFreschi): list -
+// empty <= 2 x (bare + paint), so that the list twice as slow fails.
 //
 // Memory, as the system sees it: the rise of the process's peak resident memory (VmHWM, nothing
 // handed back first) over the bare statement, and from the main window shown up to the list's
@@ -41,6 +42,7 @@
 // The database comes from bench_crea_database_grande; it is only read. Run it on an X server
 // (xvfb-run -a without a desktop).
 #include "app/MenuPrincipale.h"
+#include "articles/frmSelezioneArticolo.h"
 #include "articles/modRicercaArticolo.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/modMain.h"
@@ -150,7 +152,11 @@ int campione(const QString &misura)
         misure::riporta("MiB", mib);
         misure::riporta("righe", righeDellaRicerca());
     } else if (misura == QLatin1String("vuoto")) {
-        misure::riporta("ms", misure::miglioriATurno(1, {[] { misure::elencoVuoto(6); }})[0]);
+        misure::riporta("ms", misure::miglioriATurno(1, {[] {
+                            frmSelezioneArticolo elenco(misure::finestraChiamante());
+                            elenco.evidenziaPrimaRiga();
+                            elenco.exec();
+                        }})[0]);
     } else if (misura == QLatin1String("disegno")) {
         misure::DisegnoNudo disegno;
         if (!disegno.carica(fileDisegno)) {
@@ -171,9 +177,15 @@ int campione(const QString &misura)
     return 0;
 }
 
+// A time by its first quartile, memory by its median.
+double conta(const std::vector<double> &valori, const char *unita)
+{
+    return qstrcmp(unita, "ms") == 0 ? misure::primoQuartile(valori) : misure::mediana(valori);
+}
+
 void stampa(const char *nome, const std::vector<double> &valori, const char *unita)
 {
-    std::printf("  %-34s %9.1f %s  (", nome, misure::mediana(valori), unita);
+    std::printf("  %-34s %9.1f %s  (", nome, conta(valori, unita), unita);
     for (std::size_t i = 0; i < valori.size(); ++i)
         std::printf("%s%.1f", i ? " " : "", valori[i]);
     std::printf(")\n");
@@ -201,12 +213,13 @@ int principale(const misure::Argomenti &argomenti)
     auto figura = [&](const char *misura, const char *nome) {
         return tempi->at(QString::fromLatin1(misura)).at(QString::fromLatin1(nome));
     };
-    const misure::Confronto confronto{misure::mediana(figura("elenco", "ms")), misure::mediana(figura("nudo", "ms")),
-                                      misure::mediana(figura("disegno", "ms")), misure::mediana(figura("vuoto", "ms")),
-                                      LimiteRapporto};
+    const misure::Confronto confronto{misure::primoQuartile(figura("elenco", "ms")),
+                                      misure::primoQuartile(figura("nudo", "ms")),
+                                      misure::primoQuartile(figura("disegno", "ms")),
+                                      misure::primoQuartile(figura("vuoto", "ms")), LimiteRapporto};
     const int righe = int(figura("nudo", "righe").front());
     const int righeRicerca = int(figura("elenco", "righe").front());
-    std::printf("article pick list over %d articles, first opening in a fresh process, median of %d samples\n", righe,
+    std::printf("article pick list over %d articles, first opening in a fresh process, first quartile of %d samples\n", righe,
                 campioni);
     stampa("bare statement, plain SQLCipher", figura("nudo", "ms"), "ms");
     stampa("pick list opened", figura("elenco", "ms"), "ms");

@@ -309,14 +309,6 @@ std::vector<std::vector<double>> tempiATurno(int prove, const std::vector<Misura
     return tempi;
 }
 
-// The time a quarter of the turns beat (the best of fewer than five turns).
-double primoQuartile(std::vector<double> tempi)
-{
-    const auto quarto = tempi.begin() + std::ptrdiff_t((tempi.size() - 1) / 4);
-    std::nth_element(tempi.begin(), quarto, tempi.end());
-    return *quarto;
-}
-
 } // namespace
 
 std::vector<double> miglioriATurno(int prove, const std::vector<MisuraPreparata> &misure)
@@ -349,6 +341,15 @@ std::vector<double> quartiliATurnoPerTempo(int minimo, const std::vector<MisuraP
         giro += ms;
     turni = turniPer(giro, minimo);
     return quartiliATurno(turni, misure);
+}
+
+double primoQuartile(std::vector<double> valori)
+{
+    if (valori.empty())
+        return 0;
+    const auto quarto = valori.begin() + std::ptrdiff_t((valori.size() - 1) / 4);
+    std::nth_element(valori.begin(), quarto, valori.end());
+    return *quarto;
 }
 
 double mediana(std::vector<double> valori)

@@ -122,6 +122,8 @@ std::vector<double> quartiliATurno(int prove, const std::vector<MisuraPreparata>
 std::vector<double> quartiliATurnoPerTempo(int minimo, const std::vector<MisuraPreparata> &misure, int &turni);
 
 double mediana(std::vector<double> valori);
+// The value a quarter of `valori` are at or under (the least of fewer than five).
+double primoQuartile(std::vector<double> valori);
 
 // A window, list, tree or preview that appears is held to twice its bare query plus the bare
 // painting of what it shows (DisegnoNudo: the same texts drawn by plain QPainter calls), plus what

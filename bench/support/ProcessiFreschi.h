@@ -3,7 +3,11 @@
 // its own (the benchmark started again with "--fresco <measure>"), so that every sample pays the
 // costs the program pays only once: the file's pages read and decrypted into an empty page cache,
 // the memory faulted in, Qt's first layout and paint of a kind of window. The measures take turns,
-// sample after sample, so that load on the machine weighs on them alike; their medians count.
+// sample after sample, so that load on the machine weighs on them alike. A time counts by its first
+// quartile over the samples: a fresh process runs at one of two paces, the slower a quarter to a
+// third slower whatever it runs (the file's pages, the memory the system hands out), and the median
+// of each measure fell on either, which moved a ratio of two of them by a fifth from one quiet run
+// to the next. Memory, which does not move so, counts by its median.
 #include "support/Misure.h"
 
 #include <QString>
@@ -34,8 +38,8 @@ std::optional<std::map<QString, Figure>> campioniFreschi(const QStringList &argo
 // The main of a benchmark with fresh samples, "<nome> <database.mdb> [runs]" (default
 // CampioniFreschi), on an X server and settings of its own, the QApplication made: in a sample's
 // process `campione(measure)`, else `principale(arguments)`. Their result is the process's exit
-// status. A median of 11 fresh processes: of 7, it moved by half its range from one run to the
-// next on a machine doing other work.
+// status. 11 fresh processes: of 7, a median moved by half its range from one run to the next on
+// a machine doing other work.
 constexpr int CampioniFreschi = 11;
 int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
                              const std::function<int(const Argomenti &)> &principale);
