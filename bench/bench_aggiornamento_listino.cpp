@@ -26,8 +26,9 @@
 
 namespace {
 
-// Quiet runs measured 1.17 to 1.25 at every scale: a little above that, and below twice it.
-constexpr double LimiteRapporto = 1.8;
+// Five quiet runs at each scale measured 1.10 to 1.49: at least 1.25 times the highest, and below
+// twice the lowest.
+constexpr double LimiteRapporto = 1.9;
 
 } // namespace
 

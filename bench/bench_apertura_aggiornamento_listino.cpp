@@ -50,9 +50,9 @@
 namespace {
 
 constexpr int listino = 3;
-// Five quiet runs at each scale: the first opening 1.16 to 1.42 (once 0.94), the later ones 1.23
-// to 1.41; at least 1.25 times the highest and below twice the lowest.
-constexpr double Limite = 1.8;
+// Quiet runs at each scale: the first opening 1.02 to 1.46 (once 1.72), the later ones 1.13 to
+// 1.48; at least 1.25 times the highest and below twice the lowest.
+constexpr double Limite = 1.9;
 int righeMostrate = 0;
 
 // What the window reads, in the order it reads it: written here, apart from the code it judges.

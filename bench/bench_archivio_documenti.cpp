@@ -50,11 +50,10 @@ using misure::numero;
 using misure::queryNuda;
 
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
-// and below twice the lowest. A customer's month lists a few rows, which cost a fraction of the
-// empty list: its figure, a small difference of two nearly equal times, spreads at 0.1 and 0.3
-// (0.46 to 1.14) more than that allows, and is held to 1.25 times its highest at each scale.
-constexpr double LimiteTutte = 1.4, LimiteAlbero = 1.45, LimiteAnno = 1.29;
-constexpr misure::LimitiPerScala LimitiMese{1.45, 1.1, 1.45};
+// and below twice the lowest, per scale where the figure follows the scale (the tree of every
+// customer grows with them).
+constexpr double LimiteTutte = 1.45, LimiteAnno = 1.35;
+constexpr misure::LimitiPerScala LimitiAlbero{1.45, 1.45, 1.65}, LimitiMese{1.45, 1.1, 1.45};
 
 } // namespace
 
@@ -215,7 +214,7 @@ int main(int argc, char **argv)
     };
     (void)nodoMese;
     int turni = 0;
-    const std::vector<double> migliori =
+    const std::vector<double> quartili =
         misure::quartiliATurnoPerTempo(std::max(argomenti->prove, misure::TurniElenchiBrevi), misure, turni);
 
     struct Esito {
@@ -225,18 +224,19 @@ int main(int argc, char **argv)
         double limite = 0; // 0: reported, not held to a limit
     };
     const Esito esiti[] = {
-        {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, migliori[1], migliori[0], migliori[2], migliori[13],
+        {"invoices of the year in \"Tutte\"", righeTutte, nudeTutte, quartili[1], quartili[0], quartili[2], quartili[13],
          LimiteTutte},
-        {"customer tree", righeClienti, nudeClienti, migliori[4], migliori[3], migliori[5], migliori[14], LimiteAlbero},
-        {"a customer's month", righeMese, nudeMese, migliori[7], migliori[6], migliori[8], migliori[16],
+        {"customer tree", righeClienti, nudeClienti, quartili[4], quartili[3], quartili[5], quartili[14],
+         misure::limitePerScala(argomenti->percorso, LimitiAlbero)},
+        {"a customer's month", righeMese, nudeMese, quartili[7], quartili[6], quartili[8], quartili[16],
          misure::limitePerScala(argomenti->percorso, LimitiMese)},
-        {"a customer's year", righeCliente, nudeCliente, migliori[10], migliori[9], migliori[11], migliori[15], LimiteAnno},
+        {"a customer's year", righeCliente, nudeCliente, quartili[10], quartili[9], quartili[11], quartili[15], LimiteAnno},
     };
     std::printf("document archive, year %lld, register %d, customer %lld, month %d, first quartile of %d turns\n", anno, registro,
                 cliente, mese, turni);
     std::printf("  each list filled and painted with no rows: \"Tutte\" %.2f ms (%d rows), tree %.2f ms (%d rows), "
                 "customer's list after a month %.2f ms, after a year %.2f ms (%d rows)\n",
-                migliori[13], righeVuote, migliori[14], righeAlberoVuoto, migliori[15], migliori[16], righeClienteVuoto);
+                quartili[13], righeVuote, quartili[14], righeAlberoVuoto, quartili[15], quartili[16], righeClienteVuoto);
     bool entro = righeVuote == 0 && righeAlberoVuoto == 0 && righeClienteVuoto == 0;
     for (int i = 0; i < 4; ++i) {
         const Esito &e = esiti[i];
@@ -250,7 +250,7 @@ int main(int argc, char **argv)
         misure::riportaVerifica(QString::fromUtf8(e.nome), confronto);
         entro = entro && confronto.entro();
     }
-    std::printf("  painting the customer's list alone: %.2f ms\n", migliori[12]);
+    std::printf("  painting the customer's list alone: %.2f ms\n", quartili[12]);
     finestra.close();
     modMain::ChiudiConnessione();
     return misure::esito(entro, argomenti->ingresso);

@@ -38,9 +38,11 @@
 namespace {
 
 constexpr int RigheProforma = 1500;
-// Each a little above its quiet runs at every scale and below twice its lowest median: the
-// conversions 0.92 to 1.24; the list's ratio grows with the scale (0.36 to 0.69), one per scale.
-constexpr misure::LimitiPerScala LimitiElenco{0.6, 0.75, 1.0};
+// Each a little above its quiet runs at every scale and below twice its lowest: the conversions
+// 0.92 to 1.24; the list's ratio grows with the scale (0.26 to 0.69), one per scale (at 0.1, where
+// the list's cost is a fraction of the empty list's, below twice the lowest leaves 1.24 times the
+// highest).
+constexpr misure::LimitiPerScala LimitiElenco{0.51, 0.75, 1.0};
 constexpr double LimiteFattura = 1.6, LimiteBolla = 1.6;
 const QDate Oggi(2025, 6, 30);
 

@@ -214,7 +214,7 @@ struct Limiti {
 // 1.43 decoding; random bytes 1.79 to 2.39 and 1.40 to 1.66; pages and dump 1.76 to 2.45 and 3.27
 // to 3.75; pages 1.61 to 2.54 and 2.80 to 3.76; dump 1.64 to 2.17 and 2.46 to 3.34).
 constexpr Limiti LimitiFile{4, 3.2, 2.1}, LimitiCasuali{4, 3.4, 2.4};
-constexpr Limiti LimitiMisti{7, 3.3, 6.0}, LimitiPagine{7, 3.2, 5.0}, LimitiTesto{7, 3.0, 4.5};
+constexpr Limiti LimitiMisti{7, 3.3, 5.5}, LimitiPagine{7, 3.2, 5.0}, LimitiTesto{7, 3.0, 4.5};
 
 // Runs of each measure; the best counts.
 constexpr int Prove = 5; // 3 left the pages' decode spread over more than its range allows at 0.3

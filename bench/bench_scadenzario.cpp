@@ -74,11 +74,9 @@ namespace {
 constexpr int TurniAvvio = 100;
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
 // and below twice the lowest, per scale where the figure follows the scale (the schedule's ratio
-// grows with the rows it lists). The start-up (0.52 to 1.57) and, at 0.1, the alarm's window (0.31
-// to 1.11) spread more than that allows, being differences of two start-ups: held to 1.25 times
-// their highest (the start-up to the rule's 2).
-constexpr double LimiteAvvio = misure::LimiteRegola, LimiteFinestraPrincipale = 1.25, LimiteAllarmeAccodato = 1.4;
-constexpr misure::LimitiPerScala LimitiAllarme{1.4, 1.2, 1.3}, LimitiScadenze{0.4, 0.6, 0.8};
+// grows with the rows it lists).
+constexpr double LimiteAvvio = 1.9, LimiteFinestraPrincipale = 1.25, LimiteAllarmeAccodato = 1.4;
+constexpr misure::LimitiPerScala LimitiAllarme{1.4, 1.3, 1.4}, LimitiScadenze{0.3, 0.6, 0.8};
 
 int queryNuda(const scadenzario::FiltroScadenze &filtro)
 {

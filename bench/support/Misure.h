@@ -190,12 +190,12 @@ void ultimoElencoVuoto();
 // A search of a search benchmark, measured in turns with its bare statement and, when it shows a
 // pick list, with the same list shown empty and the bare paint of what it shows (DisegnoNudo, read
 // from the list as its first paint ends): held to shown - empty <= LimiteRicercaConElenco x (bare +
-// paint), a little within the rule's 2 so that a search whose ratio is at about 1 in a quiet run
-// fails when twice as slow, or, when it shows no list (no row, or the one row found at once), to
+// paint), the rule's 2, which a search whose ratio is at about 1 in a quiet run passes no more
+// when twice as slow, or, when it shows no list (no row, or the one row found at once), to
 // LimiteRicercaSenzaElenco times its bare statement alone: such a lookup costs about its statement,
 // so that a lookup twice as slow, at about twice its statement, fails. Both set from quiet runs at
 // the three scales (scripts/bench-limiti).
-constexpr double LimiteRicercaConElenco = 1.95;
+constexpr double LimiteRicercaConElenco = LimiteRegola;
 constexpr double LimiteRicercaSenzaElenco = 1.7;
 struct EsitoRicerca {
     qint64 righe = 0;   // the rows of its statement
