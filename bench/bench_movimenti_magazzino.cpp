@@ -10,9 +10,10 @@
 //   bench_movimenti_magazzino <database.mdb> [runs]
 //
 // The database comes from bench_crea_database_grande; it is only read (a file from before the
-// program's last upgrade step is copied and the copy upgraded). The measures take turns, at least the
-// runs asked for (default 7), more when they take little time (a few seconds of turns), and the
-// wall-clock time of each that a quarter of its turns beat counts (its first quartile). Run it on an X server (xvfb-run -a).
+// program's last upgrade step is copied and the copy upgraded). The measures take turns, at least
+// the runs asked for (default 7), more when they take little time (a few seconds of turns), and the
+// wall-clock time of each that a quarter of its turns beat counts (its first quartile). Run it on
+// an X server (xvfb-run -a).
 #include "archive/data/ChiaveNodo.h"
 #include "archive/ModelloAlberoClienti.h"
 #include "archive/ModelloDocumentiArchivio.h"
@@ -41,9 +42,8 @@
 using misure::numero;
 
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
-// and below twice the lowest. A supplier's year lists three rows, which cost a fraction of the
-// empty list: its figure, a small difference of two nearly equal times, spreads at 1.0 (0.26 to
-// 0.53) more than that allows, and is held to 1.25 times its highest at each scale.
+// and below twice the lowest, per scale where the figure follows the scale (a supplier's year, 0.41
+// to 0.59: three rows, which cost a fraction of the empty list).
 constexpr double LimiteTutti = 1.1, LimiteAlbero = 1.9;
 constexpr misure::LimitiPerScala LimitiFornitore{0.9, 0.85, 0.7};
 

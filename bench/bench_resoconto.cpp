@@ -45,8 +45,8 @@
 namespace {
 
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
-// and below twice the lowest. The schedule's preview lays out every page before showing the first:
-// at 0.1 and 0.3 (1.28 to 1.77) only the rule's 2 is left above it.
+// and below twice the lowest. The schedule's preview at 0.1 (1.29 to 1.60) leaves only the rule's 2
+// above it.
 constexpr double LimiteElenco = 1.5, LimiteAnteprimaElenco = 1.6;
 constexpr misure::LimitiPerScala LimitiAnteprimaScadenze{misure::LimiteRegola, misure::LimiteRegola, 1.6};
 constexpr double LimiteDatiElenco = 1.4, LimiteDatiScadenze = 2;

@@ -13,8 +13,8 @@
 //   bench_ricerca_articolo <database.mdb> [runs]
 //     runs     default 7, the least number of turns; the measures of a search take turns, more
 //              of them for a search that takes little time (a few seconds of turns), and the
-//              first quartile of each one's wall-clock times is printed, so that other work on the machine weighs
-//              on them alike
+//              first quartile of each one's wall-clock times is printed, so that other work on
+//              the machine weighs on them alike
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on
 // settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a without a

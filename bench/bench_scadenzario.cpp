@@ -69,8 +69,8 @@
 namespace {
 
 // The start-ups' figures are small differences of large ones (at 0.1 a millisecond between two
-// start-ups of 17): more turns than the default, which left them spread over twice their range.
-// 300 turns left them as spread as 100 (the X server's mapping of the window decides them).
+// start-ups of 17): more turns than the default, counted by their first quartile. The best of them
+// left the figures spread over twice their range, 300 turns as much as 100.
 constexpr int TurniAvvio = 100;
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
 // and below twice the lowest, per scale where the figure follows the scale (the schedule's ratio
