@@ -24,6 +24,27 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     setWindowTitle(titolo);
     setModal(true);
 
+    // A list that paints its rows itself: the tree view asks the window system where the pointer is
+    // at every paint, which costs a short list more than its rows.
+    auto *elenco = new ui::VistaElenco(this);
+    lwSelect = elenco;
+    lwSelect->setObjectName(QStringLiteral("lwSelect"));
+    lwSelect->setModel(m_modello);
+    lwSelect->setItemDelegate(new ui::DelegatoElenco(lwSelect)); // paints a screenful of rows quickly
+    lwSelect->setRootIsDecorated(false);
+    lwSelect->setItemsExpandable(false);
+    lwSelect->setUniformRowHeights(true); // keeps a hundred thousand rows quick to show
+    lwSelect->setSelectionMode(QAbstractItemView::SingleSelection);
+    lwSelect->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lwSelect->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lwSelect->setAllColumnsShowFocus(true);
+    lwSelect->setSortingEnabled(false); // our own heading click: always ascending
+    lwSelect->header()->setSectionsClickable(true);
+    lwSelect->header()->setStretchLastSection(false);
+    lwSelect->header()->setSectionResizeMode(QHeaderView::Interactive);
+    lwSelect->viewport()->installEventFilter(this);
+    m_modello->misuraTestiCon(lwSelect->font());
+
     Command1_0 = new QPushButton(QStringLiteral("&Ok"), this);
     Command1_0->setObjectName(QStringLiteral("Command1_0"));
     Command1_0->setDefault(true);
@@ -35,55 +56,19 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     pulsanti->addWidget(Command1_0);
     pulsanti->addWidget(Command1_1);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lwSelect);
     layout->addLayout(pulsanti);
+    setTabOrder(lwSelect, Command1_0);
     setTabOrder(Command1_0, Command1_1);
-    creaVista();
-    m_modello->misuraTestiCon(lwSelect->font());
 
+    connect(lwSelect, &QTreeView::clicked, this, &FinestraSelezione::lwSelect_ItemClick);
+    // Enter on the list is "&Ok", as the dialog's default button.
+    connect(elenco, &ui::VistaElenco::rigaConfermata, this, [this] { Command1_Click(0); });
+    connect(lwSelect->header(), &QHeaderView::sectionClicked, this, &FinestraSelezione::lwSelect_ColumnClick);
     connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
 
     Form_Load();
-}
-
-// The list, in place of the one there was, if any. A view of Qt's keeps room for every row it once
-// laid out (some tens of bytes each) however few rows its model has after: a kept window gets a
-// new view for its next search, so that the list of a hundred thousand rows it showed does not
-// keep its layout's memory taken while the next list is built and sorted.
-void FinestraSelezione::creaVista()
-{
-    // A list that paints its rows itself: the tree view asks the window system where the pointer is
-    // at every paint, which costs a short list more than its rows.
-    auto *elenco = new ui::VistaElenco(this);
-    elenco->setObjectName(QStringLiteral("lwSelect"));
-    elenco->setModel(m_modello);
-    elenco->setItemDelegate(new ui::DelegatoElenco(elenco)); // paints a screenful of rows quickly
-    elenco->setRootIsDecorated(false);
-    elenco->setItemsExpandable(false);
-    elenco->setUniformRowHeights(true); // keeps a hundred thousand rows quick to show
-    elenco->setSelectionMode(QAbstractItemView::SingleSelection);
-    elenco->setSelectionBehavior(QAbstractItemView::SelectRows);
-    elenco->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elenco->setAllColumnsShowFocus(true);
-    elenco->setSortingEnabled(false); // our own heading click: always ascending
-    elenco->header()->setSectionsClickable(true);
-    elenco->header()->setStretchLastSection(false);
-    elenco->header()->setSectionResizeMode(QHeaderView::Interactive);
-    elenco->viewport()->installEventFilter(this);
-
-    connect(elenco, &QTreeView::clicked, this, &FinestraSelezione::lwSelect_ItemClick);
-    // Enter on the list is "&Ok", as the dialog's default button.
-    connect(elenco, &ui::VistaElenco::rigaConfermata, this, [this] { Command1_Click(0); });
-    connect(elenco->header(), &QHeaderView::sectionClicked, this, &FinestraSelezione::lwSelect_ColumnClick);
-
-    if (lwSelect) {
-        delete layout()->replaceWidget(lwSelect, elenco);
-        delete lwSelect;
-    } else {
-        static_cast<QVBoxLayout *>(layout())->insertWidget(0, elenco);
-    }
-    lwSelect = elenco;
-    setTabOrder(lwSelect, Command1_0);
 }
 
 void FinestraSelezione::Form_Load()
@@ -181,7 +166,6 @@ void FinestraSelezione::Command1_Click(int indice)
 void FinestraSelezione::accantona()
 {
     m_modello->svuota();
-    creaVista();
     ui::RegistroFinestre::istanza().accantona(this);
 }
 

@@ -53,15 +53,15 @@ public:
     // 0 "&Ok", 1 "&Annulla".
     void Command1_Click(int indice);
 
-    // A window kept hidden after a search for its caller's next one: its rows are dropped, with the
-    // memory its list took to lay them out, and it no longer counts as an open window.
+    // A window kept hidden after a search for its caller's next one: its rows are dropped and it
+    // no longer counts as an open window.
     void accantona();
     // Makes a kept window as a new one would be: no rows, no choice (-2), its own size, placed
     // over its caller, its columns as wide as their shares again.
     void ricomincia();
 
 protected:
-    QTreeView *lwSelect = nullptr;
+    QTreeView *lwSelect;
     QPushButton *Command1_0;
     QPushButton *Command1_1;
 
@@ -70,7 +70,6 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    void creaVista();
     void Form_Load();
     void lwSelect_ItemClick(const QModelIndex &indice);
     void lwSelect_ColumnClick(int colonna);
