@@ -19,7 +19,7 @@
 // time pays (the file's pages read and decrypted, the memory faulted in, Qt's first layout and
 // paint, the fonts' first glyphs; the bare paint draws the texts read here, passed in a file, after
 // the window shown empty, untimed, as the empty side's process has it); the four take turns, `runs`
-// times each (default 11), and their first quartiles count (ProcessiFreschi). Both are held to
+// times each (default 21), and their first quartiles count (ProcessiFreschi). Both are held to
 // window - empty <= Limite x (query + paint). List 3.
 //
 //   bench_apertura_aggiornamento_listino <database.mdb> [runs]

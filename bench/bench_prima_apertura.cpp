@@ -22,7 +22,7 @@
 //            list's size (DisegnoNudo), the first drawing of the process.
 // So each pays what only a first time pays: the file's pages read and decrypted, the memory
 // faulted in, Qt's first layout and paint of a list, the fonts' first glyphs. The four take turns,
-// `samples` times each (default 11), and their first quartiles count (ProcessiFreschi): list -
+// `samples` times each (default 21), and their first quartiles count (ProcessiFreschi): list -
 // empty <= 2 x (bare + paint), so that the list twice as slow fails.
 //
 // Memory, as the system sees it: the rise of the process's peak resident memory (VmHWM, nothing

@@ -38,9 +38,9 @@ std::optional<std::map<QString, Figure>> campioniFreschi(const QStringList &argo
 // The main of a benchmark with fresh samples, "<nome> <database.mdb> [runs]" (default
 // CampioniFreschi), on an X server and settings of its own, the QApplication made: in a sample's
 // process `campione(measure)`, else `principale(arguments)`. Their result is the process's exit
-// status. 11 fresh processes: of 7, a median moved by half its range from one run to the next on
-// a machine doing other work.
-constexpr int CampioniFreschi = 11;
+// status. 21 fresh processes: of 11, the first quartile of the price-list window's first opening
+// moved from 1.10 to 1.81 times its anchor from one quiet run to the next, of 21 by 0.03 in three.
+constexpr int CampioniFreschi = 21;
 int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
                              const std::function<int(const Argomenti &)> &principale);
 
