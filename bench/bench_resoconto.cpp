@@ -50,6 +50,9 @@ namespace {
 constexpr double LimiteElenco = 1.5, LimiteAnteprimaElenco = 1.6;
 constexpr misure::LimitiPerScala LimitiAnteprimaScadenze{misure::LimiteRegola, misure::LimiteRegola, 1.6};
 constexpr double LimiteDatiElenco = 1.4, LimiteDatiScadenze = 2;
+// At 1.0 a turn of every measure takes half a second: the 8 turns of four seconds left the summary's
+// print data to one lucky turn of its bare query (1.04 to 1.42 over three quiet runs).
+constexpr int TurniMinimi = 16;
 
 // Steps through the rows reading every column; the rows.
 int queryNuda(const archivio::QueryArchivio &q)
@@ -149,13 +152,14 @@ int main(int argc, char **argv)
         {{}, [&] { anteprime[3].push_back(misure::anteprimaVuota(layoutScadenze)); }},
     };
     // One turn warms the caches; then as many as take a few seconds, at least the runs asked
-    // for: at the smaller scales a preview is a few milliseconds beyond its empty window.
+    // for and TurniMinimi: at the smaller scales a preview is a few milliseconds beyond its empty
+    // window.
     double giro = 0;
     for (double ms : misure::miglioriATurno(1, misure))
         giro += ms;
     for (std::vector<double> &tempi : anteprime)
         tempi.clear();
-    const int turni = misure::turniPer(giro, argomenti->prove);
+    const int turni = misure::turniPer(giro, std::max(argomenti->prove, TurniMinimi));
     const std::vector<double> m = misure::miglioriATurno(turni, misure);
     double migliori[4];
     for (int i = 0; i < 4; ++i) {
