@@ -38,8 +38,10 @@ std::optional<std::map<QString, Figure>> campioniFreschi(const QStringList &argo
 // The main of a benchmark with fresh samples, "<nome> <database.mdb> [runs]" (default
 // CampioniFreschi), on an X server and settings of its own, the QApplication made: in a sample's
 // process `campione(measure)`, else `principale(arguments)`. Their result is the process's exit
-// status. 21 fresh processes: of 11, the first quartile of the price-list window's first opening
-// moved from 1.10 to 1.81 times its anchor from one quiet run to the next, of 21 by 0.03 in three.
+// status. 21 fresh processes: the first quartile of 11 is the third best sample, and the
+// price-list window's first opening moved from 1.10 to 1.81 times its anchor between quiet runs;
+// of 21, from 1.15 to 1.56 over three rounds of the whole set. What still moves it is the pace of
+// a whole run (every sample of it slower alike), which more samples do not take away.
 constexpr int CampioniFreschi = 21;
 int eseguiConCampioniFreschi(int argc, char **argv, const char *nome, const std::function<int(const QString &)> &campione,
                              const std::function<int(const Argomenti &)> &principale);
