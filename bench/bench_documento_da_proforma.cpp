@@ -38,12 +38,13 @@
 namespace {
 
 constexpr int RigheProforma = 1500;
-// Each a little above its quiet runs at every scale and below twice its lowest: the conversions
-// 0.92 to 1.24; the list's ratio grows with the scale (0.26 to 0.69), one per scale (at 0.1, where
-// the list's cost is a fraction of the empty list's, below twice the lowest leaves 1.24 times the
-// highest).
-constexpr misure::LimitiPerScala LimitiElenco{0.51, 0.75, 1.0};
-constexpr double LimiteFattura = 1.6, LimiteBolla = 1.6;
+// Each at least 1.25 times the highest of five quiet runs at every scale and below twice the
+// lowest: the invoice 1.00 to 1.38, the delivery note 0.97 to 1.12; the list's ratio grows with the
+// scale (0.33 to 0.42 at 0.3, 0.61 to 0.66 at 1.0), one per scale. At 0.1 the list costs a tenth of
+// a millisecond over the empty list's half millisecond, and its ratio spreads over 0.15 to 0.29
+// from run to run, however many turns: no limit is both.
+constexpr misure::LimitiPerScala LimitiElenco{0.51, 0.65, 1.0};
+constexpr double LimiteFattura = 1.8, LimiteBolla = 1.6;
 const QDate Oggi(2025, 6, 30);
 
 using misure::numero;

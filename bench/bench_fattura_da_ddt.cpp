@@ -44,9 +44,9 @@ namespace {
 
 constexpr int NumeroBolle = 200;
 constexpr int RigheBolla = 20;
-// The lists keep the rule's limit until quiet runs set theirs (scripts/bench-limiti); the emission
-// (1.13 to 1.18) is held a little above its quiet runs and below twice them.
-constexpr double LimiteAlbero = misure::LimiteRegola, LimiteMese = 1.15, LimiteEmissione = 1.8;
+// Each at least 1.25 times the highest of five quiet runs at every scale and below twice the
+// lowest (scripts/bench-limiti): the customer tree 0.98 to 1.19, the emission 1.13 to 1.18.
+constexpr double LimiteAlbero = 1.9, LimiteMese = 1.15, LimiteEmissione = 1.8;
 const QDate Oggi(2025, 6, 30);
 
 using misure::nodoConChiave;

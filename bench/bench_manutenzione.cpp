@@ -9,10 +9,10 @@
 //
 // The input file is copied first and left as it was; every operation works on the copy. zstd
 // must be installed (scripts/bench installs it).
-// Limits: backup within 1.6 times (copy + zstd -1) (the rule's 2.5), restore within 2 times
-// (zstd -d + integrity check), compaction within 2 times VACUUM. Quiet runs at every scale measured
-// 0.86 to 1.29, 1.15 to 1.49 and 1.31 to 1.64: each limit is above that and below twice the lowest
-// median, so that a backup, a restore or a compaction twice as slow fails. The backup starts from
+// Limits: backup within 1.6 times (copy + zstd -1) (the rule's 2.5), restore within 1.7 times
+// (zstd -d + integrity check; the rule's 2), compaction within 2 times VACUUM. Quiet runs at every
+// scale measured 0.52 to 1.18, 0.87 to 1.20 and 1.15 to 1.44: each limit is above that and below
+// twice the lowest median, so that a backup, a restore or a compaction twice as slow fails. The backup starts from
 // no backup file, as the anchors start from no file. The restore is mostly its integrity check, so
 // its limit says little of its decode: bench_huffman holds the codec to its own.
 #include "core/data/ContestoProgramma.h"
@@ -70,10 +70,10 @@ void rendiDurevole(const QString &file)
 
 // The limits the backup and the restore were first given; their own are tighter (see the header).
 constexpr double LimiteRegolaBackup = 2.5, LimiteRegolaRipristino = 2;
-// Quiet runs: restore 1.03 to 1.45, compaction 1.15 to 1.43, at every scale; the backup's ratio
-// grows with the file (0.51 to 1.17), one limit per scale.
+// Five quiet runs at each scale: restore 0.87 to 1.20, compaction 1.15 to 1.44, at every scale; the
+// backup's ratio grows with the file (0.52 to 1.18), one limit per scale.
 constexpr misure::LimitiPerScala LimitiBackup{0.9, 1.3, 1.6};
-constexpr double LimiteRipristino = 2, LimiteCompattazione = 2;
+constexpr double LimiteRipristino = 1.7, LimiteCompattazione = 2;
 
 double piccoMb()
 {

@@ -42,10 +42,10 @@
 using misure::numero;
 
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
-// and below twice the lowest, per scale where the figure follows the scale (a supplier's year, 0.41
-// to 0.59: three rows, which cost a fraction of the empty list).
-constexpr double LimiteTutti = 1.1, LimiteAlbero = 1.9;
-constexpr misure::LimitiPerScala LimitiFornitore{0.9, 0.85, 0.7};
+// and below twice the lowest, per scale where the figure follows the scale (a supplier's year, 0.45
+// to 0.68: three rows, which cost a fraction of the empty list). Every load 0.53 to 0.69.
+constexpr double LimiteTutti = 1.0, LimiteAlbero = 1.9;
+constexpr misure::LimitiPerScala LimitiFornitore{0.9, 0.85, 0.8};
 
 int main(int argc, char **argv)
 {

@@ -1,8 +1,8 @@
 // Times the print of an immediate invoice of 1,500 lines (46 pages): building its report data from
 // the database and drawing every page into a PDF file, against the bare query of its lines plus
 // the same texts on as many pages written by plain QPainter calls into a PDF file (QPdfWriter),
-// the texts read once beforehand so that none of the report layer runs in the anchor. Limit 0.6
-// (the rule's 0.75): above the quiet runs at every scale (0.37 to 0.40) and below twice them, so
+// the texts read once beforehand so that none of the report layer runs in the anchor. Limit 0.55
+// (the rule's 0.75): above the quiet runs at every scale (0.30 to 0.39) and below twice them, so
 // that a print twice as slow fails.
 // Also prints the time per page and the report data alone.
 //
@@ -38,8 +38,9 @@ namespace {
 constexpr int NumeroRighe = 1500;
 // The limit the print was first given; the check's own is tighter (see the header).
 constexpr double LimiteRegolaStampa = 0.75;
-// Quiet runs measured 0.37 to 0.40 at every scale: a little above that, and below twice it.
-constexpr double LimiteRapporto = 0.6;
+// Five quiet runs at each scale measured 0.30 to 0.39: at least 1.25 times the highest, and below
+// twice the lowest.
+constexpr double LimiteRapporto = 0.55;
 
 // Any message means the print did not go as measured: say it and stop.
 modStampe::PreparazioneStampa prepara(qint32 numero)
