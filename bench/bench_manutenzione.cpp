@@ -12,9 +12,9 @@
 // Limits: backup within 1.6 times (copy + zstd -1) (the rule's 2.5), restore within 1.7 times
 // (zstd -d + integrity check; the rule's 2), compaction within 2 times VACUUM. Quiet runs at every
 // scale measured 0.52 to 1.18, 0.87 to 1.20 and 1.15 to 1.44: each limit is above that and below
-// twice the lowest median, so that a backup, a restore or a compaction twice as slow fails. The backup starts from
-// no backup file, as the anchors start from no file. The restore is mostly its integrity check, so
-// its limit says little of its decode: bench_huffman holds the codec to its own.
+// twice the lowest median, so that a backup, a restore or a compaction twice as slow fails. The
+// backup starts from no backup file, as the anchors start from no file. The restore is mostly its
+// integrity check, so its limit says little of its decode: bench_huffman holds the codec to its own.
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
