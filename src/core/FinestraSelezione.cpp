@@ -2,9 +2,8 @@
 
 #include "platform/db/Query.h"
 #include "platform/ui/ConcludiNascondendo.h"
-#include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/RegistroFinestre.h"
-#include "platform/ui/VistaElenco.h"
+#include "platform/ui/VistaElencoLungo.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QtMath>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, QWidget *genitore)
@@ -24,24 +22,14 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     setWindowTitle(titolo);
     setModal(true);
 
-    // A list that paints its rows itself: the tree view asks the window system where the pointer is
-    // at every paint, which costs a short list more than its rows.
-    auto *elenco = new ui::VistaElenco(this);
+    // A list that keeps no room per row: it may list a hundred thousand articles.
+    auto *elenco = new ui::VistaElencoLungo(this);
     lwSelect = elenco;
     lwSelect->setObjectName(QStringLiteral("lwSelect"));
     lwSelect->setModel(m_modello);
-    lwSelect->setItemDelegate(new ui::DelegatoElenco(lwSelect)); // paints a screenful of rows quickly
-    lwSelect->setRootIsDecorated(false);
-    lwSelect->setItemsExpandable(false);
-    lwSelect->setUniformRowHeights(true); // keeps a hundred thousand rows quick to show
-    lwSelect->setSelectionMode(QAbstractItemView::SingleSelection);
-    lwSelect->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lwSelect->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lwSelect->setAllColumnsShowFocus(true);
     lwSelect->setSortingEnabled(false); // our own heading click: always ascending
-    lwSelect->header()->setSectionsClickable(true);
-    lwSelect->header()->setStretchLastSection(false);
-    lwSelect->header()->setSectionResizeMode(QHeaderView::Interactive);
+    lwSelect->horizontalHeader()->setSectionsClickable(true);
+    lwSelect->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     lwSelect->viewport()->installEventFilter(this);
     m_modello->misuraTestiCon(lwSelect->font());
 
@@ -61,10 +49,10 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     setTabOrder(lwSelect, Command1_0);
     setTabOrder(Command1_0, Command1_1);
 
-    connect(lwSelect, &QTreeView::clicked, this, &FinestraSelezione::lwSelect_ItemClick);
+    connect(lwSelect, &QTableView::clicked, this, &FinestraSelezione::lwSelect_ItemClick);
     // Enter on the list is "&Ok", as the dialog's default button.
-    connect(elenco, &ui::VistaElenco::rigaConfermata, this, [this] { Command1_Click(0); });
-    connect(lwSelect->header(), &QHeaderView::sectionClicked, this, &FinestraSelezione::lwSelect_ColumnClick);
+    connect(elenco, &ui::VistaElencoLungo::rigaConfermata, this, [this] { Command1_Click(0); });
+    connect(lwSelect->horizontalHeader(), &QHeaderView::sectionClicked, this, &FinestraSelezione::lwSelect_ColumnClick);
     connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
 
@@ -104,8 +92,8 @@ void FinestraSelezione::aggiungiRighe(db::Query &query, int colonnaId, const QLi
 void FinestraSelezione::ordinaPer(int colonna)
 {
     m_modello->sort(colonna, Qt::AscendingOrder);
-    lwSelect->header()->setSortIndicator(colonna, Qt::AscendingOrder);
-    lwSelect->header()->setSortIndicatorShown(true);
+    lwSelect->horizontalHeader()->setSortIndicator(colonna, Qt::AscendingOrder);
+    lwSelect->horizontalHeader()->setSortIndicatorShown(true);
 }
 
 void FinestraSelezione::evidenziaPrimaRiga()
@@ -175,7 +163,7 @@ void FinestraSelezione::ricomincia()
     Form_Load();
     m_larghezzeApplicate = false;
     m_evidenziaAllaComparsa = false;
-    lwSelect->header()->setSortIndicatorShown(false);
+    lwSelect->horizontalHeader()->setSortIndicatorShown(false);
     lwSelect->horizontalScrollBar()->setValue(0);
     if (m_dimensioneIniziale.isValid())
         resize(m_dimensioneIniziale);
@@ -233,7 +221,7 @@ void FinestraSelezione::applicaLarghezze()
     const int margini = 2 * (lwSelect->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lwSelect) + 1) + 1;
     for (int i = 0; i < m_percentuali.size(); ++i) {
         const int testi = qCeil(m_modello->larghezzaTesti(i)) + margini;
-        lwSelect->header()->resizeSection(i, std::max(larghezza * m_percentuali[i] / 100, testi));
+        lwSelect->horizontalHeader()->resizeSection(i, std::max(larghezza * m_percentuali[i] / 100, testi));
     }
     m_larghezzeApplicate = true;
 }

@@ -15,7 +15,7 @@
 #include <QList>
 
 class QPushButton;
-class QTreeView;
+class QTableView;
 
 namespace db {
 class Query;
@@ -61,7 +61,7 @@ public:
     void ricomincia();
 
 protected:
-    QTreeView *lwSelect;
+    QTableView *lwSelect;
     QPushButton *Command1_0;
     QPushButton *Command1_1;
 

@@ -10,7 +10,7 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 
 using namespace testsupport;
 using modRicercaArticolo::RicercaArticolo;
@@ -25,9 +25,9 @@ const QString FixtureRicerca = QStringLiteral(
     "(3, '10', NULL, NULL, 'Rondella città', '', '', 1),"
     "(4, '9', '', 'F''2', NULL, NULL, NULL, 1);");
 
-QTreeView *elenco(QWidget *finestra)
+QTableView *elenco(QWidget *finestra)
 {
-    return finestra->findChild<QTreeView *>(QStringLiteral("lwSelect"));
+    return finestra->findChild<QTableView *>(QStringLiteral("lwSelect"));
 }
 
 QStringList righe(QWidget *finestra)

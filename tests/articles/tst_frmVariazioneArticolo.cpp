@@ -26,7 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 
 using namespace testsupport;
 
@@ -161,7 +161,7 @@ private slots:
         frmVariazioneArticolo scheda;
         scheda.show();
         ProssimaModale scelta([](QWidget *elenco) {
-            clicSullaRiga(elenco->findChild<QTreeView *>(QStringLiteral("lwSelect")), 1); // VITE-12, after VITE-10
+            clicSullaRiga(elenco->findChild<QTableView *>(QStringLiteral("lwSelect")), 1); // VITE-12, after VITE-10
             elenco->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
         });
         cerca(scheda, QStringLiteral("vite"), 3);

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
+#include <QTableView>
 
 using namespace testsupport;
 
@@ -23,7 +23,7 @@ namespace {
 // After sorting: 10 Bianchi, 9 rossi, 11 Verdi.
 struct Elenco {
     frmSelezioneRecord finestra;
-    QTreeView *lista;
+    QTableView *lista;
 
     explicit Elenco(bool mostra = true)
     {
@@ -34,7 +34,7 @@ struct Elenco {
         finestra.aggiungiRiga(QStringLiteral("11x"), {QStringLiteral("Verdi"), QStringLiteral("100")});
         finestra.ordinaPer(0);
         finestra.evidenziaPrimaRiga();
-        lista = finestra.findChild<QTreeView *>(QStringLiteral("lwSelect"));
+        lista = finestra.findChild<QTableView *>(QStringLiteral("lwSelect"));
         if (mostra) {
             finestra.show();
             QVERIFY(QTest::qWaitForWindowExposed(&finestra));
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(elenco.finestra.findChild<QPushButton *>(QStringLiteral("Command1_0"))->isDefault());
         QCOMPARE(elenco.lista->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Codice"));
         QCOMPARE(elenco.colonna(0), (QStringList{"Bianchi", "rossi", "Verdi"}));
-        QCOMPARE(elenco.lista->header()->sectionSize(0), elenco.lista->width() / 2);
+        QCOMPARE(elenco.lista->horizontalHeader()->sectionSize(0), elenco.lista->width() / 2);
         QVERIFY(elenco.lista->hasFocus());
         QCOMPARE(contesto().idRecordSelezionato, -2); // opening forgets the earlier pick
     }
@@ -177,7 +177,7 @@ private slots:
     {
         Elenco elenco;
         elenco.clic(0); // Bianchi stays highlighted through the sorts
-        QHeaderView *intestazione = elenco.lista->header();
+        QHeaderView *intestazione = elenco.lista->horizontalHeader();
         const QPoint secondaColonna(intestazione->sectionViewportPosition(1) + 5, intestazione->height() / 2);
         QTest::mouseClick(intestazione->viewport(), Qt::LeftButton, {}, secondaColonna);
         QCOMPARE(elenco.colonna(1), (QStringList{"10", "100", "9"})); // numbers sort as text
@@ -301,9 +301,9 @@ private slots:
         finestra.aggiungiRiga(QStringLiteral("2x"), {QStringLiteral("Rossi"), QStringLiteral("9")});
         finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&finestra));
-        auto *lista = finestra.findChild<QTreeView *>(QStringLiteral("lwSelect"));
-        QCOMPARE(lista->header()->sectionSize(0), lista->width() / 2);
-        QVERIFY(lista->header()->sectionSize(1) > lista->width() * 30 / 100);
+        auto *lista = finestra.findChild<QTableView *>(QStringLiteral("lwSelect"));
+        QCOMPARE(lista->horizontalHeader()->sectionSize(0), lista->width() / 2);
+        QVERIFY(lista->horizontalHeader()->sectionSize(1) > lista->width() * 30 / 100);
         QCOMPARE(testiTagliati(&finestra).join(QStringLiteral(" | ")), QString());
 
         finestra.hide();
@@ -311,7 +311,7 @@ private slots:
         finestra.aggiungiRiga(QStringLiteral("3x"), {QStringLiteral("Verdi"), QStringLiteral("10")});
         finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&finestra));
-        QCOMPARE(lista->header()->sectionSize(1), lista->width() * 30 / 100);
+        QCOMPARE(lista->horizontalHeader()->sectionSize(1), lista->width() * 30 / 100);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/VistaElenco.h"
+#include "platform/ui/VistaElencoLungo.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -70,9 +71,9 @@ class tst_VistaElenco : public QObject
     Q_OBJECT
 
 private slots:
-    // The list painting its rows itself looks exactly as the tree view paints the same rows with
-    // the same delegate: selected or not, with the focus frame, disabled, scrolled, a column
-    // hidden, and when only a part of it is painted again.
+    // The lists painting their rows themselves, over a tree view or a table, look exactly as the
+    // tree view paints the same rows with the same delegate: selected or not, with the focus
+    // frame, disabled, scrolled, a column hidden, and when only a part of it is painted again.
     void comeLaVistaAdAlbero_data()
     {
         QTest::addColumn<int>("rigaSelezionata"); // -1: none
@@ -109,14 +110,18 @@ private slots:
         albero->setAllColumnsShowFocus(true);
         albero->setSelectionBehavior(QAbstractItemView::SelectRows);
         albero->header()->setStretchLastSection(false);
-        QImage immagini[2];
-        QTreeView *const viste[2] = {propria.get(), albero.get()};
-        for (int i = 0; i < 2; ++i) {
-            QTreeView *lista = viste[i];
+        // The long list, over a table, looks the same.
+        auto lunga = std::make_unique<ui::VistaElencoLungo>();
+        lunga->setModel(&modello);
+        QImage immagini[3];
+        QAbstractItemView *const viste[3] = {propria.get(), albero.get(), lunga.get()};
+        QHeaderView *const intestazioni[3] = {propria->header(), albero->header(), lunga->horizontalHeader()};
+        for (int i = 0; i < 3; ++i) {
+            QAbstractItemView *lista = viste[i];
             lista->resize(460, 260);
             for (int colonna = 0; colonna < modello.columnCount(); ++colonna)
-                lista->header()->resizeSection(colonna, colonna == 2 ? 200 : 90);
-            lista->setColumnHidden(1, colonnaNascosta);
+                intestazioni[i]->resizeSection(colonna, colonna == 2 ? 200 : 90);
+            intestazioni[i]->setSectionHidden(1, colonnaNascosta);
             lista->setEnabled(abilitata);
             lista->show();
             if (fuoco) { // one window active at a time: each is looked at while it is
@@ -134,6 +139,7 @@ private slots:
         }
         QVERIFY(!immagini[0].isNull());
         QCOMPARE(immagini[0], immagini[1]);
+        QCOMPARE(immagini[2], immagini[1]);
 
         // Only a band across two rows painted, on the list's background.
         propria->show();

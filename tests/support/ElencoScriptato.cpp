@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
+#include <QTableView>
 
 namespace testsupport {
 
@@ -29,7 +29,7 @@ void ElencoScriptato::cerca()
     m_timer->stop();
     mostrato = true;
     titolo = finestra->windowTitle();
-    auto *lista = finestra->findChild<QTreeView *>(QStringLiteral("lwSelect"));
+    auto *lista = finestra->findChild<QTableView *>(QStringLiteral("lwSelect"));
     const QAbstractItemModel *modello = lista->model();
     for (int c = 0; c < modello->columnCount(); ++c)
         intestazioni.append(modello->headerData(c, Qt::Horizontal).toString());

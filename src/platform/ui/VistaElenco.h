@@ -1,16 +1,12 @@
 #pragma once
 // A list in report view over a model: whole rows, one selected at a time, in the model's order,
 // nothing edited in place, columns that keep their places, rows of one height, cells painted by
-// DelegatoElenco.
-//
-// The list paints its rows itself, looking as the tree view paints them: the tree view asks the
-// window system where the pointer is at every paint (for branches a flat list has not got) and
-// the style for every cell's background, which together cost more than painting a short list's
-// texts. When its rows change, a scroll bar no longer needed is hidden at once, not after the
-// next paint, which would paint it once more before it goes.
+// DelegatoElenco. The list paints its rows itself (DipintoElenco); when its rows change, a scroll
+// bar no longer needed is hidden at once.
 //
 // Enter on the current row confirms it, as a double click does; the key goes no further.
-#include <QPoint>
+#include "platform/ui/DipintoElenco.h"
+
 #include <QString>
 #include <QTreeView>
 
@@ -53,10 +49,8 @@ protected:
 
 private:
     bool dipingeDaSe() const;
-    void dipingiRiga(QPainter &pittore, QStyleOptionViewItem &cella, const QModelIndex &indice, int alto,
-                     int altezza, const QRect &area) const;
 
-    QPoint m_puntatore{-1, -1}; // where the pointer is over the rows, (-1, -1) when it is not
+    DipintoElenco m_dipinto;
     ColonneInVista *m_colonne = nullptr;
 };
 
