@@ -49,13 +49,13 @@ void DipintoElenco::seguiPuntatore(const QEvent *evento, QAbstractItemView &vist
     }
 }
 
-void DipintoElenco::dipingi(QPainter &pittore, const QAbstractItemView &vista, const QHeaderView &colonne,
-                            QStyleOptionViewItem &cella, int altezza, int scostamento, const QRect &area,
-                            bool fuocoSullaRiga) const
+void DipintoElenco::dipingi(const QAbstractItemView &vista, const QHeaderView &colonne, QStyleOptionViewItem cella,
+                            int altezza, int scostamento, const QRect &area, bool fuocoSullaRiga) const
 {
     const int righe = vista.model()->rowCount(vista.rootIndex());
     if (righe == 0 || colonne.count() == 0 || altezza <= 0)
         return;
+    QPainter pittore(vista.viewport());
     const int primo = std::max(0, (area.top() + scostamento) / altezza);
     const int ultimo = std::min(righe - 1, (area.bottom() + scostamento) / altezza);
     const int rigaSottoPuntatore =

@@ -24,12 +24,12 @@ public:
     // row, both rows are painted again whole (a view repaints only the cell it left and entered).
     void seguiPuntatore(const QEvent *evento, QAbstractItemView &vista);
 
-    // Paints the rows of `vista` that lie in `area`: every row `altezza` high, the first at
-    // -`scostamento`, the columns as `colonne` places them. `cella` is the view's own option for its
-    // cells. Without `fuocoSullaRiga` the focus frame is the current cell's, as the delegate draws it.
-    void dipingi(QPainter &pittore, const QAbstractItemView &vista, const QHeaderView &colonne,
-                 QStyleOptionViewItem &cella, int altezza, int scostamento, const QRect &area,
-                 bool fuocoSullaRiga) const;
+    // Paints the rows of `vista` that lie in `area` of its viewport: every row `altezza` high, the
+    // first at -`scostamento`, the columns as `colonne` places them. `cella` is the view's own
+    // option for its cells. Without `fuocoSullaRiga` the focus frame is the current cell's, as the
+    // delegate draws it.
+    void dipingi(const QAbstractItemView &vista, const QHeaderView &colonne, QStyleOptionViewItem cella, int altezza,
+                 int scostamento, const QRect &area, bool fuocoSullaRiga) const;
 
 private:
     void dipingiRiga(QPainter &pittore, const QAbstractItemView &vista, const QHeaderView &colonne,

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
@@ -47,13 +46,10 @@ void VistaElenco::paintEvent(QPaintEvent *evento)
         return;
     }
     executeDelayedItemsLayout();
-    if (model()->rowCount(rootIndex()) == 0)
-        return;
-    QPainter pittore(viewport());
     QStyleOptionViewItem cella;
     initViewItemOption(&cella);
-    m_dipinto.dipingi(pittore, *this, *header(), cella, altezzaRiga(), verticalOffset(), evento->region().boundingRect(),
-                      allColumnsShowFocus());
+    m_dipinto.dipingi(*this, *header(), cella, altezzaRiga(), verticalOffset(),
+                      evento->region().boundingRect(), allColumnsShowFocus());
 }
 
 void VistaElenco::adattaColonne(std::function<int(int)> propria, std::function<int()> elastica)

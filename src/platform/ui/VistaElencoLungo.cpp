@@ -6,7 +6,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -120,12 +119,9 @@ void VistaElencoLungo::paintEvent(QPaintEvent *evento)
         return;
     }
     executeDelayedItemsLayout();
-    if (model()->rowCount(rootIndex()) == 0)
-        return;
-    QPainter pittore(viewport());
     QStyleOptionViewItem cella;
     initViewItemOption(&cella);
-    m_dipinto.dipingi(pittore, *this, *horizontalHeader(), cella, verticalHeader()->defaultSectionSize(), verticalOffset(),
+    m_dipinto.dipingi(*this, *horizontalHeader(), cella, verticalHeader()->defaultSectionSize(), verticalOffset(),
                       evento->region().boundingRect(), true);
 }
 
