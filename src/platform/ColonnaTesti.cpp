@@ -165,27 +165,28 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
     // much, next to what the list's view keeps. Rows whose keys are equal keep their order in
     // `righe`.
     struct Voce {
-        quint64 prefisso;    // the key's first eight bytes from the depth reached
-        quint32 codaEResto;  // the next three, then the bytes left from there up to Passo + 1
-        qint32 posizione;    // in `righe`
+        quint64 prefisso;   // the key's first eight bytes from the depth reached
+        quint32 codaEResto; // the next three above, below the bytes left from the depth, up to Passo + 1
+        qint32 posizione;   // in `righe`
     };
     static_assert(sizeof(Voce) == 16);
     constexpr std::size_t Passo = 11;
-    // The keys that are not the text as it lies in one block, in the order of their rows.
+    // The keys that are not the text as it lies in one block (not ASCII, or across two blocks),
+    // in the order of their rows: few or none in most lists.
     struct Piegata {
         qint32 posizione;
         quint32 lunghezza;
-        std::size_t inizio; // in `piegate`, which may still move while it is filled
+        std::size_t inizio; // in `piegate`: a place, not a pointer, as the buffer moves while it fills
     };
     TestoTemporaneo piegate;
-    VettoreTemporaneo<Piegata> piegatura;
+    VettoreTemporaneo<Piegata> chiaviPiegate;
     QByteArray appoggio;
     QString piegato;
     const auto chiave = [&](const Voce &voce) -> QByteArrayView {
-        if (!piegatura.empty()) {
-            const auto trovata = std::lower_bound(piegatura.begin(), piegatura.end(), voce.posizione,
+        if (!chiaviPiegate.empty()) {
+            const auto trovata = std::lower_bound(chiaviPiegate.begin(), chiaviPiegate.end(), voce.posizione,
                                                   [](const Piegata &p, qint32 posizione) { return p.posizione < posizione; });
-            if (trovata != piegatura.end() && trovata->posizione == voce.posizione)
+            if (trovata != chiaviPiegate.end() && trovata->posizione == voce.posizione)
                 return QByteArrayView(piegate.data() + trovata->inizio, qsizetype(trovata->lunghezza));
         }
         return byte(righe[std::size_t(voce.posizione)], appoggio);
@@ -209,7 +210,7 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
         if (!ascii || testo.data() == appoggio.constData()) {
             const std::size_t inizio = piegate.size();
             accodaChiave(testo, piegate, piegato);
-            piegatura.push_back({voce.posizione, quint32(piegate.size() - inizio), inizio});
+            chiaviPiegate.push_back({voce.posizione, quint32(piegate.size() - inizio), inizio});
             testo = QByteArrayView(piegate.data() + inizio, qsizetype(piegate.size() - inizio));
         }
         carica(voce, testo, 0);
@@ -225,9 +226,10 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
     while (!daOrdinare.empty()) {
         const auto [da, a, profondita] = daOrdinare.back();
         daOrdinare.pop_back();
-        if (profondita > 0) { // the first bytes were read with the keys
-            // First where each key lies, kept for a moment in the fields about to be read again,
-            // then its bytes: the texts are then read with many reads under way at once.
+        // At depth 0 the bytes were read as the keys were made. Deeper, first where each key lies,
+        // kept for a moment in the fields about to be filled again, then its bytes: finding a key
+        // takes reads one after another, and done apart the texts are read many at once.
+        if (profondita > 0) {
             for (std::size_t k = da; k < a; ++k) {
                 const QByteArrayView dove = chiave(voci[k]);
                 voci[k].prefisso = quint64(quintptr(dove.data()));
