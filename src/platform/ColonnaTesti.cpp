@@ -154,96 +154,115 @@ void ColonnaTesti::ordina(std::vector<int> &righe) const
 {
     // Each text's key is the text folded as the collation folds it, as ordered bytes: an ASCII
     // text (nearly every code and most descriptions) is read in place with its capitals as small
-    // letters, any other folded into a buffer of its own. The rows are sorted by sixteen bytes of
-    // their keys at a time, packed in two numbers: first the first sixteen, then, within each run
-    // of rows still tied, the next sixteen, and so on; a run whose rows all have the same bytes
-    // there (the same text many times) needs no sorting at that depth. Comparing whole keys
-    // instead reaches into the texts at random for most comparisons, as a list's texts often
-    // share a long beginning (the same item from many makers), and costs several times more.
-    // Rows whose keys are equal keep their order in `righe`.
+    // letters, any other folded into a buffer of its own. The rows are sorted by eleven bytes of
+    // their keys at a time, packed with how much of the key is left into two numbers: first the
+    // first eleven, then, within each run of rows still tied, the next eleven, and so on; a run
+    // whose rows all have the same bytes there (the same text many times) needs no sorting at that
+    // depth. Comparing whole keys instead reaches into the texts at random for most comparisons,
+    // as a list's texts often share a long beginning (the same item from many makers), and costs
+    // several times more. A row's entry keeps no pointer to its key: a deeper pass finds the key
+    // again in the column, so that a hundred thousand rows take 1.6 MB of entries, not twice as
+    // much, next to what the list's view keeps. Rows whose keys are equal keep their order in
+    // `righe`.
     struct Voce {
-        quint64 prefisso[2]; // the key's sixteen bytes from the depth reached
-        const char *chiave;
-        quint32 lunghezza;
-        int posizione; // in `righe`
+        quint64 prefisso;   // the key's first eight bytes from the depth reached
+        quint32 codaEResto; // the next three above, below the bytes left from the depth, up to Passo + 1
+        qint32 posizione;   // in `righe`
     };
-    constexpr std::size_t Passo = 16;
-    VettoreTemporaneo<Voce> voci(righe.size());
+    static_assert(sizeof(Voce) == 16);
+    constexpr std::size_t Passo = 11;
+    // The keys that are not the text as it lies in one block (not ASCII, or across two blocks),
+    // in the order of their rows: few or none in most lists.
+    struct Piegata {
+        qint32 posizione;
+        quint32 lunghezza;
+        std::size_t inizio; // in `piegate`: a place, not a pointer, as the buffer moves while it fills
+    };
     TestoTemporaneo piegate;
+    VettoreTemporaneo<Piegata> chiaviPiegate;
     QByteArray appoggio;
     QString piegato;
+    const auto chiave = [&](const Voce &voce) -> QByteArrayView {
+        if (!chiaviPiegate.empty()) {
+            const auto trovata = std::lower_bound(chiaviPiegate.begin(), chiaviPiegate.end(), voce.posizione,
+                                                  [](const Piegata &p, qint32 posizione) { return p.posizione < posizione; });
+            if (trovata != chiaviPiegate.end() && trovata->posizione == voce.posizione)
+                return QByteArrayView(piegate.data() + trovata->inizio, qsizetype(trovata->lunghezza));
+        }
+        return byte(righe[std::size_t(voce.posizione)], appoggio);
+    };
+    const auto carica = [](Voce &voce, QByteArrayView chiave, std::size_t profondita) {
+        const std::size_t dentro = std::size_t(chiave.size()) - profondita;
+        const char *da = chiave.data() + profondita;
+        voce.prefisso = parolaChiave(da, dentro);
+        const quint64 coda = dentro > 8 ? parolaChiave(da + 8, std::min<std::size_t>(dentro - 8, 3)) >> 40 : 0;
+        // The key that ends here comes before the longer ones alike so far; rows tied with more
+        // than Passo bytes left are decided further on.
+        voce.codaEResto = quint32(coda << 8) | quint32(std::min(dentro, Passo + 1));
+    };
+
+    VettoreTemporaneo<Voce> voci(righe.size());
     for (std::size_t k = 0; k < righe.size(); ++k) {
-        const QByteArrayView testo = byte(righe[k], appoggio);
+        QByteArrayView testo = byte(righe[k], appoggio);
         Voce &voce = voci[k];
-        voce.posizione = int(k);
-        voce.lunghezza = quint32(testo.size());
+        voce.posizione = qint32(k);
         const bool ascii = std::none_of(testo.begin(), testo.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        if (ascii && testo.data() != appoggio.constData()) {
-            voce.chiave = testo.data();
-        } else {
-            // Its place in `piegate` for now: the buffer may still move.
+        if (!ascii || testo.data() == appoggio.constData()) {
             const std::size_t inizio = piegate.size();
             accodaChiave(testo, piegate, piegato);
-            voce.chiave = nullptr;
-            voce.prefisso[0] = inizio;
-            voce.lunghezza = quint32(piegate.size() - inizio);
+            chiaviPiegate.push_back({voce.posizione, quint32(piegate.size() - inizio), inizio});
+            testo = QByteArrayView(piegate.data() + inizio, qsizetype(piegate.size() - inizio));
         }
+        carica(voce, testo, 0);
     }
-    for (Voce &voce : voci)
-        if (!voce.chiave)
-            voce.chiave = piegate.data() + voce.prefisso[0];
 
-    // The key's bytes past `profondita`, at most one more than a prefix holds: rows tied on their
-    // prefixes with more than that left are decided further on.
-    const auto resto = [](const Voce &voce, std::size_t profondita) {
-        return std::min<std::size_t>(voce.lunghezza - profondita, Passo + 1);
-    };
-    const auto carica = [](Voce &voce, std::size_t profondita) {
-        const std::size_t dentro = voce.lunghezza - profondita;
-        voce.prefisso[0] = parolaChiave(voce.chiave + profondita, dentro);
-        voce.prefisso[1] = dentro > 8 ? parolaChiave(voce.chiave + profondita + 8, dentro - 8) : 0;
-    };
     // The runs still to sort, as [da, a) at a depth; one at a time, not by recursion: equal long
     // texts go as deep as they are long. The rows of a run are in their order in `righe`.
     struct Tratto {
         std::size_t da, a, profondita;
     };
+    const auto pari = [](const Voce &x, const Voce &y) { return x.prefisso == y.prefisso && x.codaEResto == y.codaEResto; };
     std::vector<Tratto> daOrdinare{{0, voci.size(), 0}};
     while (!daOrdinare.empty()) {
         const auto [da, a, profondita] = daOrdinare.back();
         daOrdinare.pop_back();
-        const auto pari = [&](const Voce &x, const Voce &y) {
-            return x.prefisso[0] == y.prefisso[0] && x.prefisso[1] == y.prefisso[1] &&
-                   resto(x, profondita) == resto(y, profondita);
-        };
-        bool tuttiPari = true;
-        for (std::size_t k = da; k < a; ++k) {
-            carica(voci[k], profondita);
-            tuttiPari = tuttiPari && pari(voci[k], voci[da]);
+        // At depth 0 the bytes were read as the keys were made. Deeper, first where each key lies,
+        // kept for a moment in the fields about to be filled again, then its bytes: finding a key
+        // takes reads one after another, and done apart the texts are read many at once.
+        if (profondita > 0) {
+            for (std::size_t k = da; k < a; ++k) {
+                const QByteArrayView dove = chiave(voci[k]);
+                voci[k].prefisso = quint64(quintptr(dove.data()));
+                voci[k].codaEResto = quint32(dove.size());
+            }
+            for (std::size_t k = da; k < a; ++k)
+                carica(voci[k], QByteArrayView(reinterpret_cast<const char *>(quintptr(voci[k].prefisso)), voci[k].codaEResto),
+                       profondita);
         }
+        bool tuttiPari = true;
+        for (std::size_t k = da; k < a; ++k)
+            tuttiPari = tuttiPari && pari(voci[k], voci[da]);
         if (!tuttiPari)
-            std::sort(voci.begin() + std::ptrdiff_t(da), voci.begin() + std::ptrdiff_t(a), [&](const Voce &x, const Voce &y) {
-                if (x.prefisso[0] != y.prefisso[0])
-                    return x.prefisso[0] < y.prefisso[0];
-                if (x.prefisso[1] != y.prefisso[1])
-                    return x.prefisso[1] < y.prefisso[1];
-                const std::size_t restoX = resto(x, profondita), restoY = resto(y, profondita);
-                if (restoX != restoY)
-                    return restoX < restoY; // the key that ends here comes first
-                return x.posizione < y.posizione;
+            std::sort(voci.begin() + std::ptrdiff_t(da), voci.begin() + std::ptrdiff_t(a), [](const Voce &x, const Voce &y) {
+                // As one number: compared without branches.
+                const auto numero = [](const Voce &v) {
+                    return static_cast<unsigned __int128>(v.prefisso) << 64 | quint64(v.codaEResto) << 32 | quint32(v.posizione);
+                };
+                return numero(x) < numero(y);
             });
         // Rows tied on these bytes whose keys go on.
         for (std::size_t k = da; k < a;) {
             std::size_t fine = k + 1;
             while (fine < a && pari(voci[k], voci[fine]))
                 ++fine;
-            if (fine - k > 1 && resto(voci[k], profondita) > Passo)
+            if (fine - k > 1 && (voci[k].codaEResto & 0xFF) > Passo)
                 daOrdinare.push_back({k, fine, profondita + Passo});
             k = fine;
         }
     }
-    // In place: the rows' memory stays where it is, none is left behind in the heap.
-    const VettoreTemporaneo<int> date(righe.begin(), righe.end());
+    // In place, without a copy of `righe`: the keys are done with, and each entry carries its row.
+    for (Voce &voce : voci)
+        voce.prefisso = quint64(righe[std::size_t(voce.posizione)]);
     for (std::size_t k = 0; k < voci.size(); ++k)
-        righe[k] = date[std::size_t(voci[k].posizione)];
+        righe[k] = int(voci[k].prefisso);
 }

@@ -107,28 +107,50 @@ private slots:
         QCOMPARE(ordinate, attese);
     }
 
-    // Texts alike for sixteen bytes or thirty-two and more, differing or ending right at those
-    // places, the same text many times, capitals and the signs on either side of the letters:
-    // the sort goes sixteen bytes at a time and reads an ASCII text in place, its capitals as small
-    // letters, and must still give the collation's order, equal texts in the order given.
-    void ordineOltreISediciByte()
+    // Texts alike up to and across the places where the sort takes its next bytes (eleven and
+    // its multiples, eight bytes into each, sixteen and thirty-two), differing or ending right
+    // there; the same text many times, capitals and the signs on either side of the letters,
+    // accented texts alike to ASCII ones, and texts that lie across the end of a block: the sort
+    // reads an ASCII text in place, its capitals as small letters, any other key from a buffer of
+    // its own, and must still give the collation's order, equal texts in the order given.
+    void ordineOltreIlPrefisso()
     {
-        const QByteArray sedici = "Colla per piastr", trentadue = sedici + "elle C1 25 KG It";
+        const QByteArray lungo = "Colla per piastrelle C1 25 KG Italia Mapei 2024 grigia";
         QList<QByteArray> testi;
-        for (const QByteArray &base : {sedici, trentadue, trentadue + "alline Mapei 2024"}) {
+        for (const qsizetype alike : {8, 10, 11, 16, 19, 21, 22, 32, 33, 44}) {
+            const QByteArray base = lungo.left(alike);
+            QByteArray accentata = base;
+            accentata.replace(1, 1, "ò"); // folds to the ASCII text's key, two bytes longer
             for (const QByteArray &coda : {QByteArray(), QByteArray("a"), QByteArray("A"), QByteArray("@"), QByteArray("["),
                                            QByteArray("`"), QByteArray("{"), QByteArray("Z"), QByteArray("z"), QByteArray("è"),
                                            QByteArray("È"), QByteArray(" "), QByteArray("\x7f"), QByteArray("ab"), QByteArray("AB")}) {
-                testi << base + coda << base.toUpper() + coda << base.toLower() + coda << base.chopped(1) + coda;
+                testi << base + coda << base.toUpper() + coda << base.toLower() + coda << base.chopped(1) + coda
+                      << accentata + coda;
                 testi << base + coda; // again: equal texts keep their order
             }
         }
         testi << "città" << "CITTA" << "Città del Vaticano e dintorni" << "CITTA DEL VATICANO E DINTORNI" << "cittadella";
         for (int volte = 0; volte < 40; ++volte)
-            testi << trentadue + "alline" << trentadue.toUpper() + "ALLINE";
-        std::vector<int> righe(std::size_t(testi.size()));
-        std::iota(righe.rbegin(), righe.rend(), 0); // backwards
-        const auto [ordinate, attese] = ordinateEAttese(testi, righe);
+            testi << lungo.left(38) << lungo.left(38).toUpper();
+
+        // Every seventh text across the end of a block, a few bytes after its start: a filler row
+        // before it, left out of the rows sorted.
+        const qsizetype blocco = 65536;
+        QList<QByteArray> colonna;
+        std::vector<int> righe;
+        qsizetype occupati = 0;
+        for (qsizetype i = 0; i < testi.size(); ++i) {
+            if (i % 7 == 0 && testi[i].size() > 1) {
+                const qsizetype prima = 1 + i % (testi[i].size() - 1);
+                colonna << QByteArray((2 * blocco - prima - occupati % blocco) % blocco, 'q');
+                occupati += colonna.last().size();
+            }
+            righe.push_back(int(colonna.size()));
+            colonna << testi[i];
+            occupati += testi[i].size();
+        }
+        std::reverse(righe.begin(), righe.end());
+        const auto [ordinate, attese] = ordinateEAttese(colonna, righe);
         QCOMPARE(ordinate, attese);
     }
 };
