@@ -31,8 +31,8 @@
 // bare statement's (the page cache both fill alike), may be at most 4 MiB plus 165 bytes an
 // article, within the rule's 20 MiB. And in one more fresh process, four openings in a row: the
 // peak they reach, less the bare statement's rise, at most 4.5 MiB plus 175 bytes an article,
-// within 20 MiB too (from the second opening on, the hidden list's view keeps its index of the
-// rows and the sort's keys come on top of it): a list twice as large in memory fails at every
+// within 20 MiB too (from the second opening on, the hidden list's view keeps the room of its
+// row header and the sort's keys come on top of it): a list twice as large in memory fails at every
 // size, where 20 MiB alone let one of 10,000 articles grow fourfold; and the peak after the fourth
 // at most 1 MiB over the peak after the second, so that what an opening takes is given back to the
 // next one.
@@ -69,11 +69,11 @@ constexpr double LimiteRapporto = 2;
 constexpr double LimiteProprioMiB = 20;
 constexpr double LimiteCrescitaMiB = 1;
 
-// The program's own part grows with the articles listed: quiet runs measured 4.4, 6.8 and 15.6 MiB
-// for 10,000, 30,000 and 100,000 articles the first time, 5.0, 7.2 and 18.5 at the peak of four
-// openings. Each is held to a share for the list's own structures and a share per article a
-// little above those, within the rule's 20 MiB, so that a list twice as large in memory fails at
-// every size (at 100,000 articles the four openings' peak has only the rule's 20 MiB above it).
+// The program's own part grows with the articles listed: quiet runs measured 4.0, 5.9 and 12.9 MiB
+// for 10,000, 30,000 and 100,000 articles the first time, 4.4 to 4.5, 6.1 to 6.2 and 13.8 to 14.1
+// at the peak of four openings. Each is held to a share for the list's own structures and a share
+// per article above those, within the rule's 20 MiB, so that a list twice as large in memory fails
+// at every size.
 double limiteProprio(double base, double bytePerArticolo, int articoli)
 {
     return std::min(LimiteProprioMiB, base + bytePerArticolo * articoli / (1024.0 * 1024.0));
