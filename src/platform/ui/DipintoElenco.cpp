@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QHoverEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -156,6 +157,18 @@ void nascondiBarreSuperflue(QAbstractScrollArea &vista)
         vista.setVerticalScrollBarPolicy(vista.verticalScrollBarPolicy());
     if (superflua(vista.horizontalScrollBar(), vista.horizontalScrollBarPolicy()))
         vista.setHorizontalScrollBarPolicy(vista.horizontalScrollBarPolicy());
+}
+
+bool confermaConInvio(QKeyEvent &tasto, const QAbstractItemView &vista,
+                      const std::function<void(const QModelIndex &)> &conferma)
+{
+    if ((tasto.key() != Qt::Key_Return && tasto.key() != Qt::Key_Enter) ||
+        (tasto.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    tasto.accept();
+    if (vista.currentIndex().isValid())
+        conferma(vista.currentIndex());
+    return true;
 }
 
 } // namespace ui

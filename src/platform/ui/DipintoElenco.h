@@ -4,14 +4,18 @@
 // the pointer, one focus frame across the current row. The tree view asks the window system where
 // the pointer is at every paint and the style for every cell's background, which together cost
 // more than painting a short list's texts. Shared by the lists over a tree view (VistaElenco) and
-// over a table (VistaElencoLungo).
+// over a table (VistaElencoLungo), with the two other things they do alike (below).
 #include <QPoint>
 #include <QRect>
+
+#include <functional>
 
 class QAbstractItemView;
 class QAbstractScrollArea;
 class QEvent;
 class QHeaderView;
+class QKeyEvent;
+class QModelIndex;
 class QPainter;
 class QStyleOptionViewItem;
 
@@ -43,5 +47,10 @@ private:
 // policy lays the scroll bars out at once), not after the next paint, which would paint it once
 // more before it goes. The list's items must be laid out already.
 void nascondiBarreSuperflue(QAbstractScrollArea &vista);
+
+// Enter (either key) without modifiers confirms the list's current row (`conferma`, when there is
+// one) and goes no further; true when the key was that.
+bool confermaConInvio(QKeyEvent &tasto, const QAbstractItemView &vista,
+                      const std::function<void(const QModelIndex &)> &conferma);
 
 } // namespace ui

@@ -96,14 +96,8 @@ int VistaElenco::altezzaRiga() const
 
 void VistaElenco::keyPressEvent(QKeyEvent *evento)
 {
-    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
-        (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        evento->accept();
-        if (currentIndex().isValid())
-            emit rigaConfermata(currentIndex());
-        return;
-    }
-    QTreeView::keyPressEvent(evento);
+    if (!confermaConInvio(*evento, *this, [this](const QModelIndex &riga) { emit rigaConfermata(riga); }))
+        QTreeView::keyPressEvent(evento);
 }
 
 VistaElenco *nuovaVistaElenco(const QString &nome, QAbstractItemModel *modello, QWidget *genitore)

@@ -88,14 +88,8 @@ QModelIndex VistaElencoLungo::moveCursor(CursorAction azione, Qt::KeyboardModifi
 
 void VistaElencoLungo::keyPressEvent(QKeyEvent *evento)
 {
-    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) &&
-        (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        evento->accept();
-        if (currentIndex().isValid())
-            emit rigaConfermata(currentIndex());
-        return;
-    }
-    QTableView::keyPressEvent(evento);
+    if (!confermaConInvio(*evento, *this, [this](const QModelIndex &riga) { emit rigaConfermata(riga); }))
+        QTableView::keyPressEvent(evento);
 }
 
 bool VistaElencoLungo::viewportEvent(QEvent *evento)
