@@ -2,13 +2,12 @@
 
 #include "core/frmSelezioneRecord.h"
 #include "platform/db/Query.h"
+#include "platform/interaction/ClessidraDifferita.h"
 #include "platform/ui/ModelloElencoSelezione.h"
-#include "platform/interaction/clsCursorWait.h"
 
 #include <QApplication>
 #include <QPointer>
 
-#include <optional>
 
 namespace RicercaConSelezione {
 
@@ -43,10 +42,11 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
         testiPrimo.append(query.isNull(colonna) ? testoNull : query.testo(colonna));
     if (!query.next())
         return primo;
-    // The hourglass only while a list is built and sorted, which can take long with thousands of
-    // rows: around a lookup that finds one row, setting and restoring the cursor on every window
-    // cost more than the lookup; the list itself is shown with the normal pointer.
-    std::optional<clsCursorWait> attesa(std::in_place);
+    // The hourglass only while a list is built and sorted, and only once that has taken a while:
+    // a few thousand rows are there sooner than the pointer could change (and a lookup that finds
+    // one row would pay more for the pointer than for the lookup); the list itself is shown with
+    // the normal pointer.
+    ClessidraDifferita attesa;
 
     QWidget *proprietario = genitore ? genitore : QApplication::activeWindow();
     std::unique_ptr<FinestraSelezione> senzaProprietario; // nobody to keep it for: gone after this search
@@ -64,12 +64,14 @@ qint32 Esegui(db::Query &query, const QList<int> &colonne, const QString &testoN
     }
 
     elenco->modello()->aggiungiRiga(ui::ModelloElencoSelezione::chiaveDaId(primo), testiPrimo);
-    do
+    do {
         elenco->aggiungiRigaCorrente(query, 0, colonne, testoNull);
-    while (query.next());
+        attesa.passo();
+    } while (query.next());
+    attesa.controlla();
     elenco->ordinaPer(0);
     elenco->evidenziaPrimaRiga();
-    attesa.reset();
+    attesa.termina();
     const QPointer<FinestraSelezione> aperto(elenco);
     elenco->exec();
     if (!aperto) // its owner went away while it was open: nothing was chosen

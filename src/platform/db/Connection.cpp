@@ -53,7 +53,9 @@ std::unique_ptr<Connection> Connection::collega(const QString &percorso, const Q
 {
     sqlite3 *handle = nullptr;
     const QByteArray nome = QFileInfo(percorso).absoluteFilePath().toUtf8();
-    const int codice = sqlite3_open_v2(nome.constData(), &handle, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    // A connection is only ever used by the thread that opened it: no lock taken around every call
+    // (every value read from a row would take one).
+    const int codice = sqlite3_open_v2(nome.constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<Connection> connessione(new Connection(handle, percorso));
     if (codice != SQLITE_OK)
         throw DbError::daSqlite(handle, codice);
