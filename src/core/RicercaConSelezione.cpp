@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QPointer>
 
-
 namespace RicercaConSelezione {
 
 namespace {
