@@ -44,10 +44,10 @@ namespace {
 constexpr int Listino = 1;
 // The limit the PDF was first given; its own is tighter (see the header).
 constexpr double LimiteRegolaPdf = 5.0;
-// Five quiet runs at each scale: the PDF 2.56 to 3.58, the preview 0.69 to 1.10; each limit at least
+// Five quiet runs at each scale: the PDF 2.24 to 3.12, the preview 0.69 to 1.10; each limit at least
 // 1.25 times the highest and below twice the lowest. The first page's time in milliseconds is a
 // ceiling the user would notice, not a ratio: it grows with the list (38 to 530 ms).
-constexpr double LimiteRapporto = 4.6;
+constexpr double LimiteRapporto = 4.2;
 constexpr double LimiteRapportoAnteprima = 1.38;
 constexpr double LimiteAnteprimaMs = 1000.0;
 const QString Titolo = QStringLiteral("Listino di prova");

@@ -42,10 +42,11 @@
 using misure::numero;
 
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
-// and below twice the lowest, per scale where the figure follows the scale (a supplier's year, 0.45
-// to 0.68: three rows, which cost a fraction of the empty list). Every load 0.53 to 0.69.
-constexpr double LimiteTutti = 1.0, LimiteAlbero = 1.9;
-constexpr misure::LimitiPerScala LimitiFornitore{0.9, 0.85, 0.8};
+// and below twice the lowest, per scale where the figure follows the scale (a supplier's year, 0.39
+// to 0.58: three rows, which cost a fraction of the empty list). Every load 0.54 to 0.67, the tree
+// 0.95 to 1.34.
+constexpr double LimiteTutti = 1.0, LimiteAlbero = 1.8;
+constexpr misure::LimitiPerScala LimitiFornitore{0.9, 0.85, 0.7};
 
 int main(int argc, char **argv)
 {

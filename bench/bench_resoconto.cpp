@@ -46,10 +46,10 @@ namespace {
 
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
 // and below twice the lowest. The schedule's preview at 0.1 (1.29 to 1.60) leaves only the rule's 2
-// above it.
-constexpr double LimiteElenco = 1.5, LimiteAnteprimaElenco = 1.6;
+// above it. The summary list 0.88 to 1.21, its print data 0.84 to 1.13.
+constexpr double LimiteElenco = 1.6, LimiteAnteprimaElenco = 1.6;
 constexpr misure::LimitiPerScala LimitiAnteprimaScadenze{misure::LimiteRegola, misure::LimiteRegola, 1.6};
-constexpr double LimiteDatiElenco = 1.4, LimiteDatiScadenze = 2;
+constexpr double LimiteDatiElenco = 1.5, LimiteDatiScadenze = 2;
 // At 1.0 a turn of every measure takes half a second: the 8 turns of four seconds left the summary's
 // print data to one lucky turn of its bare query (1.04 to 1.42 over three quiet runs).
 constexpr int TurniMinimi = 16;
