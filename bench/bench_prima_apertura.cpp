@@ -69,8 +69,8 @@ constexpr double LimiteRapporto = 2;
 constexpr double LimiteProprioMiB = 20;
 constexpr double LimiteCrescitaMiB = 1;
 
-// The program's own part grows with the articles listed: quiet runs measured 4.0, 5.9 and 12.9 MiB
-// for 10,000, 30,000 and 100,000 articles the first time, 4.4 to 4.5, 6.1 to 6.2 and 13.8 to 14.1
+// The program's own part grows with the articles listed: quiet runs measured 3.9, 5.8 and 12.9 MiB
+// for 10,000, 30,000 and 100,000 articles the first time, 4.3 to 4.4, 6.1 to 6.2 and 13.6 to 14.0
 // at the peak of four openings. Each is held to a share for the list's own structures and a share
 // per article above those, within the rule's 20 MiB, so that a list twice as large in memory fails
 // at every size.
