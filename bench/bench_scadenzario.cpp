@@ -10,21 +10,23 @@
 //   main window twice as slow to build and paint); and with the due-date alarm on against it off
 //   (catches an alarm that holds back the main window's first paint). The settings the start-up
 //   reads are written before it, untimed;
-// - the alarm's own window, which lists what falls due and shows only when it lists something, from
-//   the main window painted to the end of the first paint of the alarm's list (the same start-up
-//   with the alarm off, run to its end, taken off), against twice the alarm's bare query on the
-//   file just opened and the bare paint of the texts its list shows (DisegnoNudo), plus the same
-//   window appearing with nothing listed over the main window left settled, also up to the end of
-//   its list's first paint (limit: shown - empty <= 2 x (bare query + bare paint)).
-//   Both sides end at the first paint the user sees: a repaint after it would count the rows'
-//   painting twice, and the empty window, repainted at once, was never painted (the area had not
-//   yet laid it out);
+// - the alarm's own window, which lists what falls due and shows only when it lists something, timed
+//   within one start-up from the main window painted to the end of the first paint of the alarm's
+//   list (what the start-up left queued counted with it), against the alarm's bare query run where
+//   the alarm runs it (the program just started, its main window painted) and the bare paint of the
+//   texts its list shows (DisegnoNudo), plus the same window with nothing listed, queued behind
+//   the same start-up as the alarm is, up to the end of its list's first paint (limit: shown -
+//   empty <= 2 x (bare query + bare paint)). Taken as the difference of two whole start-ups, or
+//   against a query on a file just opened, the figure spread over twice its range from one run to
+//   the next. Both sides end at the first paint the user sees: a repaint after it would count the
+//   rows' painting twice;
 // - a year's schedule with every box ticked, refreshed up to the grid painted, against its bare
 //   query (the same SQL stepped through reading every column) and the bare paint of the texts the
 //   grid shows, plus the refresh of a year without documents (limit: shown - empty <= 2 x (bare
-//   query + bare paint)).
+//   query + bare paint)), on the file open since the start, as a user refreshing the window finds
+//   it.
 // The start-ups take 100 turns at least, and the time of each measure that a quarter of its turns
-// beat (its first quartile) counts: their figures are small differences of two start-ups.
+// beat (its first quartile) counts: the start-up's figures are small differences of large ones.
 //
 //   bench_scadenzario <database.mdb> [runs]
 //
@@ -72,6 +74,8 @@ namespace {
 // start-ups of 17): more turns than the default, counted by their first quartile. The best of them
 // left the figures spread over twice their range, 300 turns as much as 100.
 constexpr int TurniAvvio = 100;
+// At 0.1 the schedule's figure is a millisecond or two between two refreshes of six or seven.
+constexpr int TurniScadenze = misure::TurniMassimi;
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
 // and below twice the lowest, per scale where the figure follows the scale (the schedule's ratio
 // grows with the rows it lists).
@@ -138,8 +142,7 @@ int main(int argc, char **argv)
     impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("AllarmeGG"), QStringLiteral("10"));
 
     // Start-up from the opening of the file to the main window's first activation handled and the
-    // window painted; with `finoAllAllarme`, on to the alarm's window painted (the alarm waits in
-    // the queue behind the main window's paint). The main window painted, in `principalePronta`.
+    // window painted; the alarm waits in the queue behind that paint.
     QString elencateAllarme;
     const auto apriProgramma = [&] {
         if (!misure::apriInLettura(percorso))
@@ -171,18 +174,19 @@ int main(int argc, char **argv)
     const auto impostaAllarme = [](bool allarme) {
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), allarme ? QStringLiteral("1") : QStringLiteral("0"));
     };
-    const auto avvio = [&](bool allarme, bool finoAllAllarme) {
+    const auto avvio = [&] {
         apriProgramma();
         auto principale = std::make_unique<frmMain>(MenuPrincipale::Voci());
         mostraPrincipale(principale.get());
-        if (finoAllAllarme) {
-            // What the start-up leaves queued; with the alarm on, up to the first paint of its list.
-            if (!allarme || !misure::finoAlPrimoDisegno([] {}, grigliaAllarme))
-                QApplication::processEvents();
-            for (QMdiSubWindow *figlia : principale->areaFinestre()->subWindowList())
-                elencateAllarme = figlia->widget()->findChild<QLabel *>(QStringLiteral("lblTotaleDocumenti"))->text();
-        }
         return principale;
+    };
+    // After the main window painted with the alarm on: what the start-up left queued, up to the
+    // end of the first paint of the alarm's list.
+    const auto finoAllAllarme = [&] {
+        if (!misure::finoAlPrimoDisegno([] {}, grigliaAllarme)) {
+            std::fprintf(stderr, "the alarm's window did not paint within 30 s of the main window\n");
+            std::exit(2);
+        }
     };
     std::unique_ptr<frmMain> aperta;
     std::unique_ptr<QMainWindow> nuda;
@@ -209,7 +213,7 @@ int main(int argc, char **argv)
     // The start-up's anchor: its statements run bare, and a bare main window made to appear as the
     // start-up makes its own.
     impostaAllarme(false);
-    const QStringList istruzioniAvvio = misure::istruzioniDi([&] { aperta = avvio(false, false); });
+    const QStringList istruzioniAvvio = misure::istruzioniDi([&] { aperta = avvio(); });
     chiudi();
     int istruzioniNude = 0;
     const auto avvioNudo = [&] {
@@ -251,35 +255,56 @@ int main(int argc, char **argv)
         return griglia->model()->rowCount();
     };
 
-    // The alarm's grid in the main window just started, and what it shows.
-    const auto grigliaInAllarme = [&]() -> const QAbstractItemView & {
+    // The alarm's window in the main window just started, its grid and what it lists.
+    const auto finestraAllarme = [&]() -> QWidget & {
         for (QMdiSubWindow *figlia : aperta->areaFinestre()->subWindowList())
-            if (auto *trovata = figlia->widget()->findChild<QTableView *>(QStringLiteral("Griglia")))
-                return *trovata;
+            if (figlia->widget()->findChild<QTableView *>(QStringLiteral("Griglia")))
+                return *figlia->widget();
         std::fprintf(stderr, "the alarm's window did not show\n");
         std::exit(2);
     };
+    const auto grigliaInAllarme = [&]() -> const QAbstractItemView & {
+        return *finestraAllarme().findChild<QTableView *>(QStringLiteral("Griglia"));
+    };
     misure::DisegnoNudo disegnoAllarme, disegnoScadenze;
     const std::vector<misure::MisuraPreparata> misure{
-        {primaDellAvvio(false), [&] { aperta = avvio(false, false); }},
-        {primaDellAvvio(true), [&] { aperta = avvio(true, false); }},
-        {primaDellAvvio(true), [&] { aperta = avvio(true, true); }},
-        disegnoAllarme.turno(grigliaInAllarme),
-        {primaDellAvvio(false), [&] { aperta = avvio(false, true); }},
+        {primaDellAvvio(false), [&] { aperta = avvio(); }},
+        {primaDellAvvio(true), [&] { aperta = avvio(); }},
         {[&] {
-             chiudiTutto();
-             apriProgramma();
+             primaDellAvvio(true)();
+             aperta = avvio();
+         },
+         finoAllAllarme},
+        disegnoAllarme.turno(grigliaInAllarme),
+        {[&] {
+             elencateAllarme = finestraAllarme().findChild<QLabel *>(QStringLiteral("lblTotaleDocumenti"))->text();
+             // Where the alarm reads: the program just started, its main window painted.
+             primaDellAvvio(false)();
+             aperta = avvio();
+             QApplication::processEvents();
          },
          [&] { righeAllarmeNude = queryNuda(filtroAllarme); }},
         {[&] {
              primaDellAvvio(false)();
-             aperta = avvio(false, true); // what the start-up left queued done, as before the alarm
+             aperta = avvio();
              contesto().annoRiferimento = QStringLiteral("1900");
          },
          [&] {
-             misure::finoAlPrimoDisegno([&] { ui::mostra(new frmScadenze, ui::ModoApertura::Figlia, aperta.get()); },
-                                        grigliaAllarme);
+             // Queued as the alarm is, behind what the start-up left queued.
+             misure::finoAlPrimoDisegno(
+                 [&] {
+                     QMetaObject::invokeMethod(
+                         aperta.get(), [&] { ui::mostra(new frmScadenze, ui::ModoApertura::Figlia, aperta.get()); },
+                         Qt::QueuedConnection);
+                 },
+                 grigliaAllarme);
          }},
+        {chiudiTutto, avvioNudo},
+        {chiudiTutto, finestraNuda},
+        {primaDellAvvio(false), principaleVuota},
+    };
+    // The schedule, before the start-ups close and open the file again.
+    const std::vector<misure::MisuraPreparata> misureScadenze{
         {chiudi, [&] {
              contesto().annoRiferimento = annoPieno;
              righeNude = queryNuda(finestra->Filtro());
@@ -287,22 +312,22 @@ int main(int argc, char **argv)
         {chiudi, [&] { righeMostrate = refresh(annoPieno); }},
         disegnoScadenze.turno([&]() -> const QAbstractItemView & { return *griglia; }),
         {chiudi, [&] { refresh(QStringLiteral("1900")); }},
-        {chiudiTutto, avvioNudo},
-        {chiudiTutto, finestraNuda},
-        {primaDellAvvio(false), principaleVuota},
     };
     const int turni = std::max(argomenti->prove, TurniAvvio);
+    const int turniScadenze = std::max(turni, TurniScadenze);
+    misure::miglioriATurno(1, misureScadenze); // warms the caches
+    const std::vector<double> s = misure::quartiliATurno(turniScadenze, misureScadenze);
     misure::miglioriATurno(1, misure); // warms the caches
     const std::vector<double> m = misure::quartiliATurno(turni, misure);
     chiudi();
 
     std::printf("payment schedule, year %lld, warning days 10, first quartile of %d turns\n", anno, turni);
-    const misure::Confronto avvioAncorato{m[0], m[11], std::nullopt, m[13], LimiteAvvio};
+    const misure::Confronto avvioAncorato{m[0], m[6], std::nullopt, m[8], LimiteAvvio};
     std::printf("  start-up to the main window painted, against its %d statements bare (the plain library's opening\n"
                 "  included) and the same main window painted with nothing read, the file under a raw key:\n    %s\n",
                 istruzioniNude, avvioAncorato.figure().constData());
     misure::riportaVerifica(QStringLiteral("start-up"), avvioAncorato);
-    const misure::Rapporto principale{m[13], m[12], LimiteFinestraPrincipale};
+    const misure::Rapporto principale{m[8], m[7], LimiteFinestraPrincipale};
     std::printf("  the main window painted with nothing read, against a bare Qt main window painted:\n    %s\n",
                 principale.figure().constData());
     misure::riportaVerifica(QStringLiteral("the main window with nothing read"), principale);
@@ -310,16 +335,16 @@ int main(int argc, char **argv)
     std::printf("  start-up to the main window painted with the alarm on, against it off:\n    %s\n",
                 allarmeAccodato.figure().constData());
     misure::riportaVerifica(QStringLiteral("start-up with the alarm on"), allarmeAccodato);
-    const misure::Confronto allarme{m[2] - m[4], m[5], m[3], m[6],
+    const misure::Confronto allarme{m[2], m[4], m[3], m[5],
                                     misure::limitePerScala(argomenti->percorso, LimitiAllarme)};
     std::printf("  the alarm's window after it, %s instalments (bare query %d, %d texts in sight):\n    %s\n",
                 elencateAllarme.isEmpty() ? "no" : qPrintable(elencateAllarme), righeAllarmeNude, disegnoAllarme.testi(),
                 allarme.figure().constData());
     misure::riportaVerifica(QStringLiteral("the alarm's window"), allarme);
-    const misure::Confronto scadenze{m[8], m[7], m[9], m[10],
+    const misure::Confronto scadenze{s[1], s[0], s[2], s[3],
                                      misure::limitePerScala(argomenti->percorso, LimitiScadenze)};
-    std::printf("  schedule, every box ticked, %d rows (%d texts in sight):\n    %s\n", righeMostrate,
-                disegnoScadenze.testi(), scadenze.figure().constData());
+    std::printf("  schedule, every box ticked, %d rows (%d texts in sight), first quartile of %d turns:\n    %s\n",
+                righeMostrate, disegnoScadenze.testi(), turniScadenze, scadenze.figure().constData());
     misure::riportaVerifica(QStringLiteral("schedule"), scadenze);
     bool entro =
         avvioAncorato.entro() && principale.entro() && allarmeAccodato.entro() && allarme.entro() && scadenze.entro();
