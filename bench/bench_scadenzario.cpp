@@ -77,10 +77,11 @@ constexpr int TurniAvvio = 100;
 // At 0.1 the schedule's figure is a millisecond or two between two refreshes of six or seven.
 constexpr int TurniScadenze = misure::TurniMassimi;
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
-// and below twice the lowest, per scale where the figure follows the scale (the schedule's ratio
-// grows with the rows it lists).
+// and below twice the lowest, per scale where the figure follows the scale (the alarm's and the
+// schedule's ratios grow with the rows they list: the alarm 0.32 to 0.46, 0.76 to 0.80 and 0.95 to
+// 0.98; the schedule 0.28 to 0.35, 0.81 to 0.86 and 1.18 to 1.22). The start-up 0.97 to 1.25.
 constexpr double LimiteAvvio = 1.9, LimiteFinestraPrincipale = 1.25, LimiteAllarmeAccodato = 1.4;
-constexpr misure::LimitiPerScala LimitiAllarme{1.4, 1.3, 1.4}, LimitiScadenze{0.3, 0.6, 0.8};
+constexpr misure::LimitiPerScala LimitiAllarme{0.6, 1.2, 1.4}, LimitiScadenze{0.5, 1.3, 1.7};
 
 int queryNuda(const scadenzario::FiltroScadenze &filtro)
 {
