@@ -25,8 +25,9 @@
 //   grid shows, plus the refresh of a year without documents (limit: shown - empty <= 2 x (bare
 //   query + bare paint)), on the file open since the start, as a user refreshing the window finds
 //   it.
-// The start-ups take 100 turns at least, and the time of each measure that a quarter of its turns
-// beat (its first quartile) counts: the start-up's figures are small differences of large ones.
+// The start-ups take 100 turns at least and the schedule's refreshes 400, and the time of each
+// measure that a quarter of its turns beat (its first quartile) counts: the figures are small
+// differences of large ones.
 //
 //   bench_scadenzario <database.mdb> [runs]
 //
