@@ -8,16 +8,17 @@
 //   empty    the same preview window of the same layout with no rows, up to its first paint;
 //   paint    the first page's texts the preview showed, drawn by plain QPainter calls in the same
 //            fonts into a pixmap of the page's size, as the preview draws a page (DisegnoNudo).
-// Limits: the PDF against bare 3.6 (the rule's 5), each above the quiet runs at every scale (2.28 to
-// 2.60) and below twice them, so that a slowdown of 2x fails; the preview less the empty one
-// against bare + paint 1.4 (the rule's 2) until quiet runs set it (scripts/bench-limiti); and, as a
-// second and generous check of what a user
-// would call slow, the preview's first page within 1 s (a figure fixed in the code, which grows
-// with the scale and is no anchor: 33 ms at 0.1, 300 ms at 1.0).
+// Limits, from quiet runs at every scale (scripts/bench-limiti): the PDF against bare (the rule's
+// 5) and the preview less the empty one against bare + paint (the rule's 2), each at least 1.25
+// times the highest run and below twice the lowest, so that a slowdown of 2x fails; and, as a
+// second and generous check of what a user would call slow, the preview's first page within 1 s (a
+// figure fixed in the code, which grows with the scale and is no anchor: 35 ms at 0.1, 300 to 470
+// ms at 1.0).
 //
 //   bench_listino <database.mdb> [runs]
 //     runs     default 5; the measures take turns and the best wall-clock time of each counts (the
-//              preview's take as many turns as last a few seconds, at least these)
+//              preview's take as many turns as last a few seconds, at least these, in each of two
+//              processes of their own, and the best over both counts)
 //
 // Make the database with bench_crea_database_grande; it is opened with the program's key, on
 // settings of the benchmark's own, and only read. Run it on an X server (xvfb-run -a).
@@ -28,6 +29,7 @@
 #include "support/DisegnoNudo.h"
 #include "support/Misure.h"
 #include "support/PrimaPagina.h"
+#include "support/ProcessiFreschi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,6 +54,11 @@ constexpr double LimiteRapportoAnteprima = 1.38;
 constexpr double LimiteAnteprimaMs = 1000.0;
 const QString Titolo = QStringLiteral("Listino di prova");
 const QString Layout = QStringLiteral("arptListinovb");
+// The preview's turns run in two processes: in one run of 151 a whole process drew the page 40%
+// slower in every turn while its bare query ran at its usual pace, which no turn of that process
+// could make up for.
+const QString MisuraAnteprima = QStringLiteral("anteprima");
+constexpr int ProcessiAnteprima = 2;
 
 double millisecondi(const QElapsedTimer &orologio)
 {
@@ -102,6 +109,49 @@ double anteprima(misure::DisegnoNudo &disegno)
         Layout, [] { modStampe::StampaListino(Listino, 0, QString(), QString(), Titolo); }, &disegno);
 }
 
+// In a process of its own: the preview, its bare query, the bare paint of its first page and the
+// preview empty take turns, one turn warming the caches, then as many as take a few seconds (at
+// least `prove`): at the smaller scales the preview is a few milliseconds beyond its empty window.
+// The best of each is given back to the benchmark.
+int campioneAnteprima(int prove)
+{
+    QTemporaryDir cartella;
+    const QString testo = cartella.filePath(QStringLiteral("listino.txt"));
+    misure::DisegnoNudo disegno;
+    double nudo = 1e300, mostrata = 1e300, disegnata = 1e300, vuota = 1e300;
+    int turni = 0;
+    for (int prova = -1; prova < turni; ++prova) {
+        QElapsedTimer orologio;
+        orologio.start();
+        scriviTesto(testo);
+        const double a = millisecondi(orologio);
+        const double c = anteprima(disegno);
+        orologio.restart();
+        disegno.disegna();
+        const double e = millisecondi(orologio);
+        const double d = misure::anteprimaVuota(Layout);
+        if (c < 0 || d < 0) {
+            std::fprintf(stderr, "the price list's preview did not paint (preview %.1f, empty %.1f)\n", c, d);
+            return 2;
+        }
+        if (prova < 0) {
+            turni = misure::turniPer(a + c + e + d, prove);
+            continue;
+        }
+        nudo = std::min(nudo, a);
+        mostrata = std::min(mostrata, c);
+        disegnata = std::min(disegnata, e);
+        vuota = std::min(vuota, d);
+    }
+    misure::riporta("nudo", nudo);
+    misure::riporta("mostrata", mostrata);
+    misure::riporta("disegno", disegnata);
+    misure::riporta("vuota", vuota);
+    misure::riporta("testi", disegno.testi());
+    misure::riporta("turni", turni);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,6 +169,8 @@ int main(int argc, char **argv)
     if (!misure::apriInLettura(percorso))
         return 2;
     const int prove = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    if (misure::misuraFresca(argc, argv) == MisuraAnteprima)
+        return campioneAnteprima(prove);
     QTemporaryDir cartella;
     const QString testo = cartella.filePath(QStringLiteral("listino.txt"));
     const QString pdf = cartella.filePath(QStringLiteral("listino.pdf"));
@@ -147,39 +199,27 @@ int main(int argc, char **argv)
             completo = std::min(completo, b);
         }
     }
-    // The preview, its bare query, the bare paint of its first page and the preview empty take
-    // turns apart, as many as take a few seconds (at least the runs asked for): at the smaller
-    // scales the preview is a few milliseconds beyond its empty window.
-    misure::DisegnoNudo disegno;
-    double nudoAnteprima = 1e300, mostrata = 1e300, disegnata = 1e300, vuota = 1e300;
+    // The preview's turns, taken in processes of their own, and the best of each figure over all of
+    // them.
+    const auto campioni = misure::campioniFreschi({percorso, QString::number(prove)}, {MisuraAnteprima},
+                                                  ProcessiAnteprima);
+    if (!campioni)
+        return 2;
+    const misure::Figure &figure = campioni->at(MisuraAnteprima);
+    const auto migliore = [&figure](const char *nome) {
+        const std::vector<double> &valori = figure.at(QString::fromLatin1(nome));
+        return *std::min_element(valori.begin(), valori.end());
+    };
     int turni = 0;
-    for (int prova = -1; prova < turni; ++prova) {
-        QElapsedTimer orologio;
-        orologio.start();
-        scriviTesto(testo);
-        const double a = millisecondi(orologio);
-        const double c = anteprima(disegno);
-        orologio.restart();
-        disegno.disegna();
-        const double e = millisecondi(orologio);
-        const double d = misure::anteprimaVuota(Layout);
-        if (c < 0 || d < 0) {
-            std::fprintf(stderr, "the price list's preview did not paint (preview %.1f, empty %.1f)\n", c, d);
-            return 2;
-        }
-        if (prova < 0) {
-            turni = misure::turniPer(a + c + e + d, prove);
-            continue;
-        }
-        nudoAnteprima = std::min(nudoAnteprima, a);
-        mostrata = std::min(mostrata, c);
-        disegnata = std::min(disegnata, e);
-        vuota = std::min(vuota, d);
-    }
+    for (double t : figure.at(QStringLiteral("turni")))
+        turni += int(t);
+    const double mostrata = migliore("mostrata");
+    const int testiAnteprima = int(migliore("testi"));
+    const misure::Confronto primaPagina{mostrata, migliore("nudo"), migliore("disegno"), migliore("vuota"),
+                                        LimiteRapportoAnteprima};
     const misure::Rapporto stampaPdf{completo, nudo, LimiteRapporto, LimiteRegolaPdf};
-    const misure::Confronto primaPagina{mostrata, nudoAnteprima, disegnata, vuota, LimiteRapportoAnteprima};
-    std::printf("platform %s, best of %d runs (the preview of %d turns)\n", qPrintable(QGuiApplication::platformName()),
-                prove, turni);
+    std::printf("platform %s, best of %d runs (the preview of %d turns in %d processes)\n",
+                qPrintable(QGuiApplication::platformName()), prove, turni, ProcessiAnteprima);
     std::printf("rows %lld, pages %d, text file %lld bytes, PDF %lld bytes\n", static_cast<long long>(righe), pagine,
                 static_cast<long long>(QFileInfo(testo).size()), static_cast<long long>(QFileInfo(pdf).size()));
     std::printf("PDF, all pages (%.3f ms/page) against the bare query written as text: %s\n", completo / pagine,
@@ -187,7 +227,7 @@ int main(int argc, char **argv)
     misure::riportaVerifica(QStringLiteral("PDF"), stampaPdf);
     std::printf("preview, first page, against the bare query, the bare paint of its %d texts and the preview empty:\n"
                 "  %s\n",
-                disegno.testi(), primaPagina.figure().constData());
+                testiAnteprima, primaPagina.figure().constData());
     misure::riportaVerifica(QStringLiteral("preview"), primaPagina);
     std::printf("preview, first page %.1f ms (limit %.0f ms, headroom %.2f)\n", mostrata, LimiteAnteprimaMs,
                 LimiteAnteprimaMs / mostrata);
