@@ -199,8 +199,9 @@ int main(int argc, char **argv)
             completo = std::min(completo, b);
         }
     }
-    // The preview's turns, taken in processes of their own, and the best of each figure over all of
-    // them.
+    // The preview's turns, taken in processes of their own (the file closed here, as a second copy
+    // of the program may not open it), and the best of each figure over all of them.
+    modMain::ChiudiConnessione();
     const auto campioni = misure::campioniFreschi({percorso, QString::number(prove)}, {MisuraAnteprima},
                                                   ProcessiAnteprima);
     if (!campioni)
@@ -232,6 +233,5 @@ int main(int argc, char **argv)
     std::printf("preview, first page %.1f ms (limit %.0f ms, headroom %.2f)\n", mostrata, LimiteAnteprimaMs,
                 LimiteAnteprimaMs / mostrata);
     misure::riportaVerifica(QStringLiteral("preview, first page, ms"), mostrata, LimiteAnteprimaMs, LimiteAnteprimaMs);
-    modMain::ChiudiConnessione();
     return misure::esito(stampaPdf.entro() && primaPagina.entro() && mostrata <= LimiteAnteprimaMs, ingresso);
 }
