@@ -110,9 +110,9 @@ double anteprima(misure::DisegnoNudo &disegno)
 }
 
 // In a process of its own: the preview, its bare query, the bare paint of its first page and the
-// preview empty take turns, one turn warming the caches, then as many as take a few seconds (at
-// least `prove`): at the smaller scales the preview is a few milliseconds beyond its empty window.
-// The best of each is given back to the benchmark.
+// preview empty take turns, one turn warming the caches and one more timing a turn, then as many
+// as take a few seconds (at least `prove`): at the smaller scales the preview is a few
+// milliseconds beyond its empty window. The best of each is given back to the benchmark.
 int campioneAnteprima(int prove)
 {
     QTemporaryDir cartella;
@@ -120,7 +120,7 @@ int campioneAnteprima(int prove)
     misure::DisegnoNudo disegno;
     double nudo = 1e300, mostrata = 1e300, disegnata = 1e300, vuota = 1e300;
     int turni = 0;
-    for (int prova = -1; prova < turni; ++prova) {
+    for (int prova = -2; prova < turni; ++prova) {
         QElapsedTimer orologio;
         orologio.start();
         scriviTesto(testo);
