@@ -58,9 +58,9 @@ constexpr misure::LimitiPerScala LimitiAnteprima{1.75, 1.85, 1.8};
 constexpr double LimiteAnteprimaMs = 1000.0;
 const QString Titolo = QStringLiteral("Listino di prova");
 const QString Layout = QStringLiteral("arptListinovb");
-// The preview's turns run in two processes: in one run of 151 a whole process drew the page 40%
-// slower in every turn while its bare query ran at its usual pace, which no turn of that process
-// could make up for.
+// The preview's turns run in two processes, one after the other: twice the turns, and a process
+// that draws the page slower in every turn (once in 151 runs, 40% slower while its bare query kept
+// its pace) no longer decides the figure alone.
 const QString MisuraAnteprima = QStringLiteral("anteprima");
 constexpr int ProcessiAnteprima = 2;
 
