@@ -49,8 +49,8 @@ constexpr int Listino = 1;
 constexpr double LimiteRegolaPdf = 5.0;
 // Five quiet runs at each scale: the PDF 2.52 to 2.94; each limit at least 1.25 times the highest
 // and below twice the lowest. The preview 0.91 to 1.34, 0.94 to 1.46 and 0.95 to 1.39: a spell of
-// a minute or two in which the machine ran the preview's own work half as slow again, but not its
-// bare query, lifted one round at every scale, so each scale keeps the limit its runs allow. The
+// a minute or two in which the machine ran the preview half as slow again, its bare query far
+// less, lifted one round at every scale, so each scale keeps the limit its runs allow. The
 // first page's time in milliseconds is a ceiling the user would notice, not a ratio: it grows with
 // the list (35 to 470 ms).
 constexpr double LimiteRapporto = 4.2;
