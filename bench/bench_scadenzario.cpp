@@ -293,13 +293,16 @@ int main(int argc, char **argv)
          },
          [&] {
              // Queued as the alarm is, behind what the start-up left queued.
-             misure::finoAlPrimoDisegno(
-                 [&] {
-                     QMetaObject::invokeMethod(
-                         aperta.get(), [&] { ui::mostra(new frmScadenze, ui::ModoApertura::Figlia, aperta.get()); },
-                         Qt::QueuedConnection);
-                 },
-                 grigliaAllarme);
+             if (!misure::finoAlPrimoDisegno(
+                     [&] {
+                         QMetaObject::invokeMethod(
+                             aperta.get(), [&] { ui::mostra(new frmScadenze, ui::ModoApertura::Figlia, aperta.get()); },
+                             Qt::QueuedConnection);
+                     },
+                     grigliaAllarme)) {
+                 std::fprintf(stderr, "the schedule with nothing listed did not paint within 30 s\n");
+                 std::exit(2);
+             }
          }},
         {chiudiTutto, avvioNudo},
         {chiudiTutto, finestraNuda},
