@@ -4,6 +4,7 @@
 #include "core/frmMain.h"
 #include "core/frmNuovoArchivioDocumenti.h"
 #include "core/frmSplash.h"
+#include "maintenance/data/LavoriInterrotti.h"
 #include "platform/ui/RegistroFinestre.h"
 
 FinestreAvvioReali::FinestreAvvioReali()
@@ -25,6 +26,12 @@ std::optional<int> FinestreAvvioReali::creaPrimoArchivio()
     finestra.setArchivioVuoto(true);
     finestra.exec();
     return finestra.AnnoCreato();
+}
+
+void FinestreAvvioReali::dopoApertura(const QString &percorsoDatabase)
+{
+    // A database-sized file left by a backup, restore or compaction that was cut short.
+    manutenzione::rimuoviLavoriInterrotti(percorsoDatabase);
 }
 
 void FinestreAvvioReali::preparaPrincipale(const QString &titolo, const QString &pannelloAnno)

@@ -242,8 +242,10 @@ void frmAggiornamentoListino::EseguiAggiornamento()
         return;
     try {
         AggiornaPrezziListino(m_listinoCorrente, spuntati, variazione, int(Val(txtPercentuale->text())));
-    } catch (const Errore &) {
-        ui::messaggio(QStringLiteral("Errore durante l'aggiornamento del listino.\nNessun variazione è stata effettuata."),
+    } catch (const Errore &errore) {
+        // With the reason: a database that can only be read is not the user's fault to guess.
+        ui::messaggio(QStringLiteral("Errore durante l'aggiornamento del listino.\nNessun variazione è stata effettuata.\n%1")
+                          .arg(errore.descrizione()),
                       ui::Icona::Critica, TitoloAggiornamento, ui::Pulsanti::Ok, this);
         return;
     }

@@ -5,7 +5,6 @@
 #include "core/data/Impostazioni.h"
 #include "core/data/SelezioneFile.h"
 #include "core/data/modMain.h"
-#include "maintenance/data/LavoriInterrotti.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/Errore.h"
 #include "platform/interaction/MessaggiErrore.h"
@@ -43,20 +42,16 @@ bool ApriDatabase()
     return false;
 }
 
-// Said once, as soon as the file is open: otherwise every save would fail without a reason given.
+// Said once, as soon as the file is open, with the reason: otherwise every save would fail
+// without a reason given.
 void AvvisaSeSoloLettura()
 {
-    if (!contesto().connessione().soloLettura())
+    const QString motivo = contesto().motivoSoloLettura();
+    if (motivo.isEmpty())
         return;
-    QString testo = QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno salvate.\n%1")
-                        .arg(QDir::toNativeSeparators(contesto().percorsoDB));
-    // The file itself may be writable: the reason is then the lock file.
-    const db::BloccoArchivio *blocco = contesto().blocco();
-    if (blocco && blocco->accesso() == db::BloccoArchivio::Accesso::Condiviso)
-        testo += QStringLiteral("\nIl file di blocco '%1', che impedisce di aprire il database in due copie di Quorvel, "
-                                "non può essere scritto.")
-                     .arg(QDir::toNativeSeparators(blocco->percorsoBlocco()));
-    ui::messaggio(testo, ui::Icona::Esclamazione, TitoloQuorvel);
+    ui::messaggio(QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno salvate.\n%1\n%2")
+                      .arg(QDir::toNativeSeparators(contesto().percorsoDB), motivo),
+                  ui::Icona::Esclamazione, TitoloQuorvel);
 }
 
 void TerminaPerErrore(const Errore &errore)
@@ -133,8 +128,7 @@ EsitoAvvio Main(FinestreAvvio &finestre)
         if (!ApriDatabase())
             return EsitoAvvio::Terminato;
         AvvisaSeSoloLettura();
-        // A database-sized file left by a backup, restore or compaction that was cut short.
-        manutenzione::rimuoviLavoriInterrotti(contesto().percorsoDB);
+        finestre.dopoApertura(contesto().percorsoDB);
         if (!modArchivi::EsisteArchivio()) {
             ui::messaggio(QStringLiteral("Attenzione! Non esiste nessun archivio. Procedere alla creazione di un nuovo archivio."),
                           ui::Icona::Informazione, QStringLiteral("Controllo archivi"));

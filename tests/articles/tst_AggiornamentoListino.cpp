@@ -1,7 +1,9 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/PermessiDatabase.h"
 #include "support/TestRegistry.h"
+#include "support/UtenteComune.h"
 
 #include "articles/frmAggiornamentoListino.h"
 #include "articles/data/modAggiornamentoListino.h"
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+
+#include <optional>
 
 using namespace testsupport;
 using namespace modAggiornamentoListino;
@@ -388,11 +392,30 @@ private slots:
             QVERIFY(!f.spuntata(r));
     }
 
+    // A refused update changes nothing and says why; the list stays as it was.
+    void erroreDiAggiornamentoLasciaLaLista_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("refused by the database") << "trigger" << "rifiutato";
+        QTest::newRow("database that can only be read")
+            << "read-only" << "Il database può essere solo letto: le modifiche non possono essere salvate.";
+    }
     void erroreDiAggiornamentoLasciaLaLista()
     {
-        DatabaseDiProva database(Articoli + QStringLiteral(
+        QFETCH(QString, caso);
+        QFETCH(QString, motivo);
+        const bool soloLettura = caso == QLatin1String("read-only");
+        DatabaseDiProva database(Articoli + (soloLettura ? QString() : QStringLiteral(
                                                 "CREATE TRIGGER rifiuta BEFORE UPDATE ON ListiniPrezzi WHEN NEW.IDArticolo = 29 "
-                                                "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END;"));
+                                                "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END;")));
+        impostaPermessi(database, soloLettura ? Permessi::FileSoloLettura : Permessi::Scrivibili);
+        std::optional<UtenteComune> utente;
+        if (soloLettura) {
+            utente.emplace();
+            if (!utente->attivo())
+                QSKIP("cannot run as an ordinary user, for whom file modes count");
+        }
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         Finestra f;
@@ -401,9 +424,10 @@ private slots:
         scrivi(f.percentuale, QStringLiteral("10"));
         dialoghi.rispondi(ui::Risposta::Si);
         f.clic(QStringLiteral("cmdAggiorna"));
+        utente.reset();
         QCOMPARE(dialoghi.messaggi.size(), 2);
         QCOMPARE(dialoghi.messaggi[1].testo,
-                 QStringLiteral("Errore durante l'aggiornamento del listino.\nNessun variazione è stata effettuata."));
+                 QStringLiteral("Errore durante l'aggiornamento del listino.\nNessun variazione è stata effettuata.\n") + motivo);
         QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Critica);
         QCOMPARE(prezzi(database, 3), QStringLiteral("27=99900 28=123450 29=10000 30=5"));
         for (int r = 0; r < 4; ++r)

@@ -256,22 +256,26 @@ private slots:
         QVERIFY(!modMain::ConnessioneAperta());
     }
 
-    // A file that cannot be written opens, and the user is told so once, before any save fails.
-    // So does one whose lock file cannot be written (made by another user): its claim is only
-    // shared, and a copy that could write would be kept out by nothing else.
+    // A file that cannot be written opens, and the user is told so once, with the reason, before
+    // any save fails. So does one whose lock file cannot be written (made by another user): its
+    // claim is only shared, and a copy that could write would be kept out by nothing else; and one
+    // whose lock file cannot even be read (the lock file's line names it).
     void databaseSoloLetturaDettoAllAvvio_data()
     {
         QTest::addColumn<QString>("caso");
-        QTest::addColumn<bool>("avviso");
-        QTest::newRow("writable") << "writable" << false;
-        QTest::newRow("read-only file") << "file" << true;
-        QTest::newRow("read-only folder") << "folder" << true;
-        QTest::newRow("read-only lock file") << "lock" << true;
+        QTest::addColumn<QString>("motivo");
+        const QString blocco = QStringLiteral("Il file di blocco '<blocco>', che impedisce di aprire il database in due copie "
+                                              "di Quorvel, non può essere ");
+        QTest::newRow("writable") << "writable" << "";
+        QTest::newRow("read-only file") << "file" << "Il file del database non può essere scritto.";
+        QTest::newRow("read-only folder") << "folder" << "La cartella del database '<cartella>' non può essere scritta.";
+        QTest::newRow("read-only lock file") << "lock" << blocco + QStringLiteral("scritto.");
+        QTest::newRow("another user's lock file") << "private lock" << blocco + QStringLiteral("né letto né scritto.");
     }
     void databaseSoloLetturaDettoAllAvvio()
     {
         QFETCH(QString, caso);
-        QFETCH(bool, avviso);
+        QFETCH(QString, motivo);
         const QString percorso = m_programma.filePath(QStringLiteral("dbqveuro.mdb"));
         const QString blocco = m_programma.filePath(QStringLiteral(".dbqveuro.mdb.blocco"));
         creaDatabase(percorso, CheArchivio);
@@ -282,11 +286,11 @@ private slots:
         QFile::setPermissions(percorso, caso == QLatin1String("file") ? lettura : lettura | scrittura);
         if (caso == QLatin1String("folder"))
             QFile::setPermissions(m_programma.path(), lettura | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
-        if (caso == QLatin1String("lock")) {
+        if (caso.endsWith(QLatin1String("lock"))) {
             QFile altrui(blocco);
             QVERIFY(altrui.open(QIODevice::WriteOnly));
             altrui.close();
-            QFile::setPermissions(blocco, lettura);
+            QFile::setPermissions(blocco, caso == QLatin1String("lock") ? lettura : QFile::ReadOwner | QFile::WriteOwner);
         }
 
         impostazioniATutti();
@@ -301,16 +305,16 @@ private slots:
         QCOMPARE(finestre.passi, QStringList({"splash", "principale", "mostra"}));
         // Only a folder that cannot be written has no lock file.
         QCOMPARE(QFileInfo::exists(blocco), caso != QLatin1String("folder"));
-        if (!avviso) {
+        if (motivo.isEmpty()) {
             QVERIFY(dialoghi.messaggi.isEmpty());
             return;
         }
-        QString atteso = QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno salvate.\n") +
-                         QDir::toNativeSeparators(percorso);
-        if (caso == QLatin1String("lock"))
-            atteso += QStringLiteral("\nIl file di blocco '%1', che impedisce di aprire il database in due copie di "
-                                     "Quorvel, non può essere scritto.")
-                          .arg(QDir::toNativeSeparators(blocco));
+        const QString atteso = QStringLiteral("Attenzione! Il database può essere solo letto: le modifiche non saranno "
+                                              "salvate.\n%1\n")
+                                   .arg(QDir::toNativeSeparators(percorso)) +
+                               QString(motivo)
+                                   .replace(QLatin1String("<blocco>"), QDir::toNativeSeparators(blocco))
+                                   .replace(QLatin1String("<cartella>"), QDir::toNativeSeparators(m_programma.path()));
         QCOMPARE(dialoghi.testi(), QStringList{atteso});
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);

@@ -3,6 +3,7 @@
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
+#include "maintenance/data/FileDiLavoro.h"
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/SchemaDelProgramma.h"
 #include "maintenance/data/VerificaArchivio.h"
@@ -31,6 +32,9 @@
 
 #include <map>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -506,8 +510,9 @@ private slots:
     }
 
     // Whatever backups, restores and compactions cut short left beside the database goes with the
-    // next operation, whichever it is; the database, the dated copies a restore kept, backup files
-    // and a running process's files stay. So at the backup's destination.
+    // next operation, whichever it is, also when the process its name gives is another one now
+    // (pid 1 always runs); the database, the dated copies a restore kept, backup files and a
+    // running process's files (one it holds) stay. So at the backup's destination.
     void avanziDiOperazioniInterrotte_data()
     {
         QTest::addColumn<QString>("operazione");
@@ -528,14 +533,17 @@ private slots:
         const QStringList avanzi{QStringLiteral("temp_db.mdb"), QStringLiteral("DBQVEURO_bk.mdb"),
                                  QStringLiteral("DBQVEURO_bk.mdb.tmp-99999999-2"),
                                  QStringLiteral("DBQVEURO_istantanea-99999999.mdb"),
+                                 QStringLiteral("DBQVEURO_istantanea-1.mdb"),
                                  QStringLiteral("DBQVEURO_Backup.bk.tmp-99999998-7")};
-        QStringList restano{QStringLiteral("DBQVEURO_Backup.bk"),
-                            QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1"), // pid 1 always runs
-                            QStringLiteral("appunti.txt"), QStringLiteral("dbqveuro.mdb"),
-                            QStringLiteral("dbqveuro_20240131_120000.mdb")};
+        const QString tenuto = QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1");
+        QStringList restano{QStringLiteral("DBQVEURO_Backup.bk"), tenuto, QStringLiteral("appunti.txt"),
+                            QStringLiteral("dbqveuro.mdb"), QStringLiteral("dbqveuro_20240131_120000.mdb")};
         for (const QString &nome : avanzi + restano)
-            if (nome != QLatin1String("dbqveuro.mdb"))
+            if (nome != QLatin1String("dbqveuro.mdb") && nome != tenuto)
                 scriviContenuto(cartella.filePath(nome), "di un'operazione interrotta, o dell'utente");
+        const int fdTenuto = manutenzione::creaFileTenuto(cartella.filePath(tenuto), O_WRONLY, 0600);
+        QVERIFY(fdTenuto >= 0);
+        const auto chiudiTenuto = qScopeGuard([fdTenuto] { ::close(fdTenuto); });
         for (const QString &nome : {QStringLiteral("DBQVEURO_Backup.bk.tmp-99999999-1"),
                                     QStringLiteral("DBQVEURO_istantanea-99999997.mdb")})
             scriviContenuto(altrove.filePath(nome), "di un backup interrotto");

@@ -2,6 +2,7 @@
 #include "support/FileVecchio.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
+#include "support/UtenteComune.h"
 
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
@@ -322,6 +323,38 @@ private slots:
         QCOMPARE(db::livelloSchema(*c), 0);
         QCOMPARE(schema(*c), schemaPrima);
         QCOMPARE(contenuto(*c), righePrima);
+    }
+
+    // A file from before the last steps that may only be read cannot be upgraded: the opening says
+    // so, and why it cannot be written, rather than only that it may be read.
+    void fileVecchioSoloLetturaDaAggiornare()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("dbqveuro.mdb"));
+        creaFileVecchio(percorso, Righe);
+        apriATutti(cartella.path());
+        QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                            QFile::ReadOther | QFile::WriteOther);
+        QFile::setPermissions(cartella.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                                   QFile::ReadOther | QFile::ExeOther);
+        QString detto;
+        {
+            UtenteComune utente;
+            if (!utente.attivo())
+                QSKIP("cannot run as an ordinary user, for whom file modes count");
+            try {
+                modMain::ApriConnessione(percorso);
+            } catch (const Errore &errore) {
+                detto = errore.descrizione();
+            }
+        }
+        QCOMPARE(detto, QStringLiteral("Il database '%1' è di una versione precedente di Quorvel e deve essere "
+                                       "aggiornato, ma non può essere scritto: La cartella del database '%2' non può "
+                                       "essere scritta.")
+                            .arg(QDir::toNativeSeparators(percorso), QDir::toNativeSeparators(cartella.path())));
+        QVERIFY(!modMain::ConnessioneAperta());
+        auto c = db::Connection::apri(percorso, chiave());
+        QCOMPARE(db::livelloSchema(*c), 0);
     }
 
     // The sqlcipher shell reads the unique indexes of a file from before with SQLite's own NOCASE

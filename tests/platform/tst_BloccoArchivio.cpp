@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -73,12 +74,80 @@ private slots:
         QCOMPARE(blocco.percorsoBlocco(), database.cartella() + QStringLiteral("/.dbqveuro.mdb.blocco"));
         QCOMPARE(rifiutoDelBlocco(database.percorso()), testoGiaAperto(database.percorso(), questaCopia()));
         QVERIFY(blocco.custodisce(database.percorso()));
-
-        // A lock file removed meanwhile guards nothing: the holder has to claim the file again.
-        QVERIFY(QFile::remove(blocco.percorsoBlocco()));
-        QVERIFY(!blocco.custodisce(database.percorso()));
         QCOMPARE(rifiutoDelBlocco(altrove.filePath(QStringLiteral("nessuno.mdb"))),
                  QStringLiteral("3024 - Impossibile trovare il file '%1'.").arg(altrove.filePath(QStringLiteral("nessuno.mdb"))));
+    }
+
+    // The claim is on the file itself: a second name of it (a hard link, with a lock file of its
+    // own beside it) and a lock file removed meanwhile still meet it.
+    void rivendicazioneDelFileStesso_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("second name in another folder") << "hard link";
+        QTest::newRow("lock file removed") << "removed";
+    }
+    void rivendicazioneDelFileStesso()
+    {
+        QFETCH(QString, caso);
+        DatabaseDiProva database;
+        QTemporaryDir altrove;
+        const db::BloccoArchivio blocco(database.percorso());
+        QString secondo = database.percorso();
+        if (caso == QLatin1String("hard link")) {
+            secondo = altrove.filePath(QStringLiteral("ufficio.mdb"));
+            QCOMPARE(::link(QFile::encodeName(database.percorso()).constData(), QFile::encodeName(secondo).constData()), 0);
+        } else {
+            QVERIFY(QFile::remove(blocco.percorsoBlocco()));
+        }
+        QCOMPARE(rifiutoDelBlocco(secondo), testoGiaAperto(secondo, QString()));
+        QVERIFY(blocco.custodisce(database.percorso()));
+    }
+
+    // A link or a second name at the lock file's name may lead to any file (the database itself,
+    // another user's private file): the claim is refused with the lock file named, and nothing is
+    // written into whatever it leads to.
+    void fileDiBloccoEstraneoNonScritto_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("bersaglio");
+        QTest::newRow("symbolic link to the database") << "simbolico" << "dbqveuro.mdb";
+        QTest::newRow("symbolic link to another file") << "simbolico" << "appunti.txt";
+        QTest::newRow("hard link to another file") << "fisico" << "appunti.txt";
+        QTest::newRow("symbolic link to nothing") << "simbolico" << "nessuno.txt";
+    }
+    void fileDiBloccoEstraneoNonScritto()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, bersaglio);
+        DatabaseDiProva database;
+        const QString appunti = database.cartella() + QStringLiteral("/appunti.txt");
+        {
+            QFile file(appunti);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("appunti privati\n");
+        }
+        QFile::setPermissions(appunti, QFile::ReadOwner | QFile::WriteOwner);
+        const QString percorsoBlocco = db::BloccoArchivio::percorsoBloccoDi(database.percorso());
+        const QString destinazione = database.cartella() + QLatin1Char('/') + bersaglio;
+        if (nome == QLatin1String("simbolico"))
+            QVERIFY(QFile::link(destinazione, percorsoBlocco));
+        else
+            QCOMPARE(::link(QFile::encodeName(destinazione).constData(), QFile::encodeName(percorsoBlocco).constData()), 0);
+        const auto contenuto = [](const QString &percorso) {
+            QFile file(percorso);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+        };
+        const QByteArray databasePrima = contenuto(database.percorso()), appuntiPrima = contenuto(appunti);
+
+        QCOMPARE(rifiutoDelBlocco(database.percorso()),
+                 QStringLiteral("75 - Il file di blocco '%1' accanto al database è un collegamento o un altro nome di un "
+                                "file: non viene usato né scritto, e il database non viene aperto. Rimuoverlo prima di "
+                                "aprire il database.")
+                     .arg(percorsoBlocco));
+        QCOMPARE(contenuto(database.percorso()), databasePrima);
+        QCOMPARE(contenuto(appunti), appuntiPrima);
+        QVERIFY(!QFile::exists(database.cartella() + QStringLiteral("/nessuno.txt")));
+        QCOMPARE(QFileInfo(percorsoBlocco).isSymLink(), nome == QLatin1String("simbolico"));
     }
 
     // Whoever may write the database may claim it: a new lock file has the database's modes, with

@@ -2,6 +2,7 @@
 // Start-up's windows, recorded instead of shown, so that modMain::Main runs headless.
 #include "core/Avvio.h"
 #include "core/data/modMain.h"
+#include "maintenance/data/LavoriInterrotti.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ public:
         modMain::ConnessioneDB().esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (?)"), {annoCreato});
         return annoCreato;
     }
+    // As the program does.
+    void dopoApertura(const QString &percorsoDatabase) override { manutenzione::rimuoviLavoriInterrotti(percorsoDatabase); }
     void preparaPrincipale(const QString &t, const QString &p) override
     {
         titolo = t;

@@ -8,6 +8,9 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -21,6 +24,33 @@ void ControllaVersione(db::Connection &c)
         c.esegui(QStringLiteral("UPDATE VersioneDB SET Versione = 0, DataAggiornamento = ? WHERE rowid = ?"),
                  {QDate::currentDate(), riga.intero(0)});
     }
+}
+
+// Why the file opened on `connessione` may only be read, in a sentence; empty when it may be written.
+QString motivoSoloLetturaDi(const db::BloccoArchivio *blocco, const db::Connection &connessione)
+{
+    if (!connessione.soloLettura())
+        return {};
+    if (blocco && !blocco->motivoSoloLettura().isEmpty())
+        return blocco->motivoSoloLettura();
+    const QFileInfo file(connessione.percorso());
+    if (!file.isWritable())
+        return QStringLiteral("Il file del database non può essere scritto.");
+    // SQLite writes its journal beside the file.
+    return QStringLiteral("La cartella del database '%1' non può essere scritta.")
+        .arg(QDir::toNativeSeparators(QFileInfo(file.canonicalFilePath()).absolutePath()));
+}
+
+// A file without the program's last upgrade steps is upgraded as it opens: one that may only be
+// read cannot be, and the program cannot work on it.
+void ControllaAggiornabile(db::Connection &c, const db::BloccoArchivio &blocco)
+{
+    const QList<db::Aggiornamento> passi = db::aggiornamentiDelProgramma();
+    if (!c.soloLettura() || passi.isEmpty() || db::livelloSchema(c) >= passi.last().numero)
+        return;
+    throw db::DbError(SQLITE_READONLY, QStringLiteral("Il database '%1' è di una versione precedente di Quorvel e deve "
+                                                      "essere aggiornato, ma non può essere scritto: %2")
+                                           .arg(QDir::toNativeSeparators(c.percorso()), motivoSoloLetturaDi(&blocco, c)));
 }
 
 } // namespace
@@ -48,6 +78,7 @@ void ContestoProgramma::apri(const QString &percorso)
     auto nuova = db::Connection::apri(percorso, impostazioni::chiaveDatabase(),
                                       blocco.consenteScrittura() ? db::Connection::Accesso::LetturaScrittura
                                                                  : db::Connection::Accesso::SoloLettura);
+    ControllaAggiornabile(*nuova, blocco);
     ControllaVersione(*nuova);
     db::applicaAggiornamenti(*nuova);
     if (nuovo)
@@ -70,6 +101,30 @@ void ContestoProgramma::controllaFileAlSuoPercorso() const
                                         "dopo l'apertura: l'operazione è stata annullata per non perderlo. "
                                         "Chiudere e riavviare Quorvel.")
                              .arg(QDir::toNativeSeparators(connessione().percorso())));
+}
+
+QString ContestoProgramma::motivoSoloLettura() const
+{
+    return motivoSoloLetturaDi(m_blocco.get(), connessione());
+}
+
+QString ContestoProgramma::percorsoReale() const
+{
+    const QString percorso = connessione().percorso();
+    const QString reale = QFileInfo(percorso).canonicalFilePath();
+    return reale.isEmpty() ? QFileInfo(percorso).absoluteFilePath() : reale;
+}
+
+db::RivendicazioneFile ContestoProgramma::rivendicaSostituto(const QString &nuovoFile) const
+{
+    if (!m_blocco)
+        throw db::DbError(3704, QStringLiteral("Operazione non consentita: la connessione al database è chiusa."));
+    return m_blocco->rivendicaSostituto(nuovoFile);
+}
+
+db::RivendicazioneFile ContestoProgramma::passaAlSostituto(db::RivendicazioneFile sostituto)
+{
+    return m_blocco ? m_blocco->passaAlSostituto(std::move(sostituto)) : db::RivendicazioneFile();
 }
 
 void ContestoProgramma::chiudiPerSostituire()

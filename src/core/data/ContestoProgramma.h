@@ -50,6 +50,17 @@ public:
     bool aperto() const { return m_connessione != nullptr; }
     // The claim on the file in use; null when none is held.
     const db::BloccoArchivio *blocco() const { return m_blocco.get(); }
+    // Why the file in use may only be read, in a sentence; empty when it may be written.
+    QString motivoSoloLettura() const;
+    // The file in use where it really is, links followed: what keeps or replaces the file works
+    // there, so that a link to it stays a link to it.
+    QString percorsoReale() const;
+    // Before `nuovoFile` takes the place of the file in use by a rename: it is claimed as the file
+    // in use is, so that no other copy opens it in between. Throws DbError.
+    db::RivendicazioneFile rivendicaSostituto(const QString &nuovoFile) const;
+    // Once it has: the claim moves to it; the previous one is handed back, to be dropped once
+    // its file is no longer needed (or handed back here if the old file goes back).
+    db::RivendicazioneFile passaAlSostituto(db::RivendicazioneFile sostituto);
     // Throws 3704 when no database is open.
     db::Connection &connessione() const;
 

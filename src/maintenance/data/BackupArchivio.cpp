@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 namespace manutenzione {
 
@@ -78,31 +79,40 @@ struct IstantaneaNonScritta
 };
 
 // The file's own encrypted pages copied as they are: still encrypted with the program's key and
-// at the speed of a file copy (an export would decrypt and encrypt every page again).
-void copiaFile(const QString &origine, const QString &destinazione, const std::function<void()> &inAttesa)
+// at the speed of a file copy (an export would decrypt and encrypt every page again). Read from the
+// file the program has open (`origine`), whatever its name leads to now: replaced from outside, or
+// removed, it is still the database the user works on, and may be its only copy.
+void copiaFile(int origine, const QString &destinazione, const std::function<void()> &inAttesa)
 {
     const QString cartella = QFileInfo(destinazione).absolutePath();
-    QFile ingresso(origine);
-    if (!ingresso.open(QIODevice::ReadOnly))
+    if (origine < 0)
         throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, OrigineBackup);
     QFile uscita(destinazione);
     errno = 0;
     if (!uscita.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
         throw IstantaneaNonScritta{HuffmanError::fromErrno(errno, OrigineBackup, false, cartella)};
     QByteArray blocco(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        errno = 0;
-        const qint64 letti = ingresso.read(blocco.data(), blocco.size());
+    for (off_t letto = 0;;) {
+        const ssize_t letti = ::pread(origine, blocco.data(), size_t(blocco.size()), letto);
+        if (letti < 0 && errno == EINTR)
+            continue;
         if (letti < 0)
             throw HuffmanError::fromErrno(errno, OrigineBackup, true);
         if (letti == 0)
             break;
+        letto += letti;
         errno = 0;
         if (uscita.write(blocco.constData(), letti) != letti || !uscita.flush())
             throw IstantaneaNonScritta{HuffmanError::fromErrno(errno, OrigineBackup, false, cartella)};
         if (inAttesa)
             inAttesa();
     }
+}
+
+int fileAperto()
+{
+    const db::BloccoArchivio *blocco = contesto().blocco();
+    return blocco ? blocco->rivendicazione().descrittore() : -1;
 }
 
 // The snapshot, in the first of `cartelle` that takes it.
@@ -118,7 +128,7 @@ std::unique_ptr<FileDiLavoro> istantanea(db::Connection &connessione, const QStr
                 throw IstantaneaNonScritta{HuffmanError(errore.numero(), OrigineBackup, errore.descrizione())};
             }
             LetturaBloccata lettura(connessione);
-            copiaFile(connessione.percorso(), copia->percorso(), inAttesa);
+            copiaFile(fileAperto(), copia->percorso(), inAttesa);
             return copia;
         } catch (const IstantaneaNonScritta &fallita) {
             if (i + 1 == cartelle.size())
@@ -149,7 +159,7 @@ QString fileIstantanea(const QString &cartella)
 bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std::function<void()> &inAttesa)
 {
     db::Connection &connessione = contesto().connessione();
-    const QString database = connessione.percorso();
+    const QString database = contesto().percorsoReale();
     const QString cartellaBackup = QFileInfo(destinazione).absolutePath();
     rimuoviLavoriInterrotti(database);
     rimuoviFileAbbandonati(cartellaBackup, PrefissoIstantanea, QStringLiteral("\\.mdb"), database);

@@ -27,10 +27,11 @@ QString fileLavoroCompattazione(const QString &percorsoDatabase)
 void compattaArchivio()
 {
     db::Connection &connessione = contesto().connessione();
-    const QString percorso = connessione.percorso();
     controllaSostituibile();
+    const QString percorso = contesto().percorsoReale();
     rimuoviLavoriInterrotti(percorso);
     FileDiLavoro lavoro(fileLavoroCompattazione(percorso), percorso);
+    lavoro.prendiProprietarioDi(percorso);
 
     // Every table written afresh, page after page, with the same key: the compacted copy.
     try {

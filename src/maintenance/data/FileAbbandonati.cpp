@@ -31,9 +31,10 @@ void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, co
         const auto corrispondenza = nome.match(trovato);
         if (!corrispondenza.hasMatch())
             continue;
+        // Told by its holder's lock: the number in the name may now be another process's. Only
+        // where the file system keeps no locks does the number say whether its writer still runs.
         const qint64 pid = corrispondenza.captured(1).toLongLong();
-        if (pid == QCoreApplication::applicationPid() || !processoVivo(pid))
-            rimuoviSeAbbandonato(dir.filePath(trovato), protetto);
+        rimuoviSeAbbandonato(dir.filePath(trovato), protetto, pid == QCoreApplication::applicationPid() || !processoVivo(pid));
     }
 }
 

@@ -9,8 +9,9 @@ namespace manutenzione {
 bool processoVivo(qint64 pid);
 
 // Removes from `cartella` each file named `prefisso` + a process id + what the regular expression
-// `resto` matches, whose process is gone (or is this one) and which no running process holds
-// (rimuoviSeAbbandonato); never `protetto`, the database in use.
+// `resto` matches which no running process holds (rimuoviSeAbbandonato); where the file system
+// keeps no locks, only those whose process is gone (or is this one). Never `protetto`, the
+// database in use.
 void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto,
                             const QString &protetto = {});
 

@@ -2,14 +2,18 @@
 
 #include "maintenance/data/HuffmanError.h"
 #include "platform/Errore.h"
+#include "platform/db/BloccoRecord.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,34 +23,26 @@ namespace {
 
 Q_LOGGING_CATEGORY(registroFileDiLavoro, "quorvel.manutenzione")
 
-// The byte the mark locks: in the page SQLite never writes, past the bytes it locks itself, so
-// that the mark neither meets the engine's locks nor stops a write where locks are enforced.
+// The byte the mark locks: in the page SQLite never writes, past the bytes it locks itself (and
+// apart from the byte a copy of the program claims its database by), so that the mark neither
+// meets the engine's locks nor stops a write where locks are enforced.
 constexpr off_t ByteDelSegno = 0x40000300;
 
 enum class SegnoTenuto { Messo, Conteso, SenzaBlocchi };
 
-// Locks held by the open file itself (not the process), so that closing another descriptor of
-// the same file does not drop them, and released by the system when the process ends.
 SegnoTenuto segnaTenuto(int fd, short tipo)
 {
-    struct flock blocco {};
-    blocco.l_type = tipo;
-    blocco.l_whence = SEEK_SET;
-    blocco.l_start = ByteDelSegno;
-    blocco.l_len = 1;
-    if (::fcntl(fd, F_OFD_SETLK, &blocco) == 0)
+    const int err = db::bloccaRecord(fd, tipo, ByteDelSegno, 1);
+    if (err == 0)
         return SegnoTenuto::Messo;
-    return errno == EAGAIN || errno == EACCES ? SegnoTenuto::Conteso : SegnoTenuto::SenzaBlocchi;
+    return db::bloccoConteso(err) ? SegnoTenuto::Conteso : SegnoTenuto::SenzaBlocchi;
 }
 
-// A lock of another holder anywhere in the file: a database in a transaction, a file some program
-// keeps for itself.
+// A lock of another holder anywhere in the file: a database in a transaction or claimed by a copy
+// of the program, a file some program keeps for itself.
 bool bloccatoDaAltri(int fd)
 {
-    struct flock blocco {};
-    blocco.l_type = F_WRLCK;
-    blocco.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_GETLK, &blocco) == 0 && blocco.l_type != F_UNLCK;
+    return db::bloccoDiAltri(fd, F_WRLCK, 0, 0) != F_UNLCK;
 }
 
 bool stessoFile(const struct stat &a, const struct stat &b)
@@ -58,7 +54,7 @@ bool stessoFile(const struct stat &a, const struct stat &b)
 bool nomeDi(int fd, const QByteArray &percorso)
 {
     struct stat aperto, nome;
-    return ::fstat(fd, &aperto) == 0 && ::stat(percorso.constData(), &nome) == 0 && stessoFile(aperto, nome);
+    return ::fstat(fd, &aperto) == 0 && ::lstat(percorso.constData(), &nome) == 0 && stessoFile(aperto, nome);
 }
 
 bool stessoFile(const QString &a, const QString &b)
@@ -68,7 +64,40 @@ bool stessoFile(const QString &a, const QString &b)
            stessoFile(sa, sb);
 }
 
+// A new work file is as readable as the database: whoever uses the database may look whether it
+// is still held. Its contents are the database's, encrypted as they are.
+mode_t modiDiLavoro(const QString &database)
+{
+    struct stat st;
+    if (database.isEmpty() || ::stat(QFile::encodeName(database).constData(), &st) != 0)
+        return 0600;
+    return (st.st_mode & 0666) | S_IRUSR | S_IWUSR;
+}
+
+QString nomeUtente(uid_t utente)
+{
+    if (const passwd *voce = ::getpwuid(utente))
+        return QString::fromLocal8Bit(voce->pw_name);
+    return QString::number(utente);
+}
+
+QString nomeGruppo(gid_t gruppo)
+{
+    if (const group *voce = ::getgrgid(gruppo))
+        return QString::fromLocal8Bit(voce->gr_name);
+    return QString::number(gruppo);
+}
+
 constexpr int ErroreFileDiLavoro = HuffmanError::PathFileAccessError;
+
+Errore nonRimovibile(const QString &nativo, const Avanzo &avanzo)
+{
+    const HuffmanError motivo = HuffmanError::fromErrno(avanzo.errore, {}, false);
+    return Errore(motivo.number(), QStringLiteral("Il file di lavoro '%1' è rimasto da un'operazione interrotta e non "
+                                                  "può essere rimosso: %2. Deve rimuoverlo il suo proprietario (%3) "
+                                                  "o chi ne ha i permessi; poi ripetere l'operazione.")
+                                       .arg(nativo, motivo.description(), nomeUtente(avanzo.proprietario)));
+}
 
 } // namespace
 
@@ -89,30 +118,35 @@ int creaFileTenuto(const QString &percorso, int flags, mode_t modo)
     return -1;
 }
 
-bool rimuoviSeAbbandonato(const QString &percorso, const QString &protetto)
+Avanzo rimuoviSeAbbandonato(const QString &percorso, const QString &protetto, bool senzaBlocchiAbbandonato)
 {
     const QByteArray nome = QFile::encodeName(percorso);
     struct stat st;
     if (::lstat(nome.constData(), &st) != 0)
-        return errno == ENOENT;
+        return errno == ENOENT ? Avanzo{} : Avanzo{Avanzo::NonRimovibile, errno, ::geteuid()};
     // A folder or a link under a work file's name is the user's; so is the database by any name
     // (asked before opening it: closing a descriptor of it would drop the engine's locks on it).
     if (!S_ISREG(st.st_mode) || (!protetto.isEmpty() && stessoFile(percorso, protetto)))
-        return false;
+        return {Avanzo::DellUtente};
     const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return {Avanzo::NonRimovibile, errno, st.st_uid};
     // Held while it is looked at, so that its holder, if it is just making it, makes another.
     const SegnoTenuto segno = segnaTenuto(fd, F_RDLCK);
-    const bool abbandonato = segno == SegnoTenuto::SenzaBlocchi || (segno == SegnoTenuto::Messo && !bloccatoDaAltri(fd));
-    bool rimosso = false;
-    if (abbandonato && nomeDi(fd, nome)) {
-        rimosso = ::unlink(nome.constData()) == 0;
-        if (!rimosso)
-            qCWarning(registroFileDiLavoro, "cannot remove %s: %s", nome.constData(), strerror(errno));
+    const bool abbandonato = segno == SegnoTenuto::SenzaBlocchi ? senzaBlocchiAbbandonato
+                                                                 : segno == SegnoTenuto::Messo && !bloccatoDaAltri(fd);
+    Avanzo esito{Avanzo::InUso};
+    if (!abbandonato) {
+    } else if (!nomeDi(fd, nome)) {
+        esito = {Avanzo::Nessuno}; // another file took the name meanwhile: it is looked at again
+    } else if (::unlink(nome.constData()) == 0) {
+        esito = {Avanzo::Nessuno};
+    } else {
+        qCWarning(registroFileDiLavoro, "cannot remove %s: %s", nome.constData(), strerror(errno));
+        esito = {Avanzo::NonRimovibile, errno, st.st_uid};
     }
     ::close(fd);
-    return rimosso;
+    return esito;
 }
 
 FileDiLavoro::FileDiLavoro(const QString &percorso, const QString &database) : m_percorso(percorso)
@@ -122,18 +156,23 @@ FileDiLavoro::FileDiLavoro(const QString &percorso, const QString &database) : m
         throw Errore(ErroreFileDiLavoro, QStringLiteral("Il file di lavoro '%1' è il database in uso: rinominare il "
                                                         "database per poter eseguire l'operazione.")
                                              .arg(nativo));
+    const mode_t modi = modiDiLavoro(database);
     for (int tentativo = 0;; ++tentativo) {
-        // Only the program reads it; once it replaces the database it takes the database's permissions.
-        m_fd = creaFileTenuto(percorso, O_RDWR, 0600);
-        if (m_fd >= 0)
+        m_fd = creaFileTenuto(percorso, O_RDWR, modi);
+        if (m_fd >= 0) {
+            ::fchmod(m_fd, modi); // whatever the umask took away
             return;
+        }
         const int err = errno;
         if (err != EEXIST) {
             const HuffmanError motivo = HuffmanError::fromErrno(err, {}, false);
             throw Errore(motivo.number(), QStringLiteral("Impossibile creare il file di lavoro '%1': %2.")
                                               .arg(nativo, motivo.description()));
         }
-        if (tentativo >= 2 || !rimuoviSeAbbandonato(percorso, database))
+        const Avanzo avanzo = rimuoviSeAbbandonato(percorso, database);
+        if (avanzo.stato == Avanzo::NonRimovibile)
+            throw nonRimovibile(nativo, avanzo);
+        if (tentativo >= 2 || avanzo.stato != Avanzo::Nessuno)
             throw Errore(ErroreFileDiLavoro,
                          QStringLiteral("Il file di lavoro '%1' è in uso da un'altra operazione in corso, forse di "
                                         "un'altra copia del programma: riprovare al suo termine.")
@@ -151,14 +190,29 @@ FileDiLavoro::~FileDiLavoro()
     ::close(m_fd);
 }
 
+void FileDiLavoro::prendiProprietarioDi(const QString &modello)
+{
+    struct stat st;
+    if (m_fd < 0 || ::stat(QFile::encodeName(modello).constData(), &st) != 0)
+        return;
+    if (::fchown(m_fd, st.st_uid, st.st_gid) == 0)
+        return;
+    const int err = errno;
+    qCWarning(registroFileDiLavoro, "%s cannot take the owner and group of %s: %s", qUtf8Printable(m_percorso),
+              qUtf8Printable(modello), strerror(err));
+    throw Errore(HuffmanError::PermissionDenied,
+                 QStringLiteral("Il database '%1' appartiene all'utente %2 e al gruppo %3: questo utente non può "
+                                "sostituirlo conservandone il proprietario e il gruppo, e chi lo condivide potrebbe "
+                                "perderne l'accesso. Eseguire l'operazione come il proprietario del database. Il "
+                                "database non è stato modificato.")
+                     .arg(QDir::toNativeSeparators(modello), nomeUtente(st.st_uid), nomeGruppo(st.st_gid)));
+}
+
 void FileDiLavoro::permessiDi(const QString &modello)
 {
     struct stat st;
     if (m_fd < 0 || ::stat(QFile::encodeName(modello).constData(), &st) != 0)
         return;
-    // The group first on its own: a user who may not give the file away may still share it.
-    if (::fchown(m_fd, st.st_uid, st.st_gid) != 0 && ::fchown(m_fd, uid_t(-1), st.st_gid) != 0)
-        qCWarning(registroFileDiLavoro, "%s keeps its owner and group: %s", qUtf8Printable(m_percorso), strerror(errno));
     if (::fchmod(m_fd, st.st_mode & 07777) != 0)
         qCWarning(registroFileDiLavoro, "%s keeps its permissions: %s", qUtf8Printable(m_percorso), strerror(errno));
 }

@@ -13,10 +13,25 @@ namespace manutenzione {
 // Where the file system keeps no locks the file is made unmarked.
 int creaFileTenuto(const QString &percorso, int flags, mode_t modo);
 
-// Removes the regular file at `percorso` unless a running process holds it (its holder's mark, or
-// any other lock on it) or it is `protetto`, the database in use, whatever name it goes by. True
-// when no file is left there.
-bool rimuoviSeAbbandonato(const QString &percorso, const QString &protetto = {});
+// What is at a work file's name once rimuoviSeAbbandonato has looked.
+struct Avanzo
+{
+    enum Stato {
+        Nessuno,       // nothing there (any more)
+        InUso,         // a running process holds it (its holder's mark, or any other lock on it)
+        DellUtente,    // a folder, a link or the database itself: not a work file
+        NonRimovibile, // left by an operation cut short, but this user cannot remove it
+    };
+    Stato stato = Nessuno;
+    int errore = 0;        // NonRimovibile: why, as errno
+    uid_t proprietario = 0; // NonRimovibile: the user it belongs to
+};
+
+// Removes the regular file at `percorso` unless a running process holds it or it is `protetto`,
+// the database in use, whatever name it goes by. Where the file system keeps no locks a file
+// counts as left behind when `senzaBlocchiAbbandonato`. A file that cannot even be read here is
+// left as it is (NonRimovibile): whether it is held cannot be told.
+Avanzo rimuoviSeAbbandonato(const QString &percorso, const QString &protetto = {}, bool senzaBlocchiAbbandonato = true);
 
 // A work file beside the database: created empty (one that an operation cut short left there is
 // removed first) and held while this object lives; removed when it ends, unless consegnato().
@@ -24,8 +39,10 @@ class FileDiLavoro
 {
 public:
     // Throws Errore when the file cannot be created, when `percorso` is the database `database`
-    // itself, or when a running operation holds a file of that name (another copy of the program
-    // at work in the same folder).
+    // itself, when a running operation holds a file of that name (another copy of the program at
+    // work in the same folder), or when one left by an operation cut short cannot be removed. The
+    // file has the database's modes, so that whoever may use the database may tell it from one
+    // still being written.
     FileDiLavoro(const QString &percorso, const QString &database);
     ~FileDiLavoro();
     FileDiLavoro(const FileDiLavoro &) = delete;
@@ -33,8 +50,11 @@ public:
 
     const QString &percorso() const { return m_percorso; }
 
-    // The file takes the permissions, the owner and the group of `modello` (the database it is
-    // about to replace), as far as the user may give them.
+    // The file takes the owner and the group of `modello` (the database it is to replace), before
+    // any work is done for it. Throws Errore when this user cannot give them to it: the file
+    // would replace the database under another owner, and those who shared it could lose it.
+    void prendiProprietarioDi(const QString &modello);
+    // The file takes the permissions of `modello`.
     void permessiDi(const QString &modello);
     // The file has taken the database's place under its name: it is no longer a work file. Its
     // descriptor is closed then, before the database is opened on it: closed later, it would drop

@@ -11,8 +11,11 @@
 
 namespace manutenzione {
 
-void rimuoviLavoriInterrotti(const QString &percorsoDatabase)
+void rimuoviLavoriInterrotti(const QString &percorso)
 {
+    // The operations work beside the file a link leads to.
+    const QString reale = QFileInfo(percorso).canonicalFilePath();
+    const QString percorsoDatabase = reale.isEmpty() ? percorso : reale;
     const QString cartella = QFileInfo(percorsoDatabase).absolutePath();
     const QString ripristino = fileLavoroRipristino(percorsoDatabase);
     rimuoviSeAbbandonato(fileLavoroCompattazione(percorsoDatabase), percorsoDatabase);

@@ -20,11 +20,12 @@ QString fileLavoroRipristino(const QString &percorsoDatabase)
 
 void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
 {
-    const QString percorso = contesto().connessione().percorso();
     controllaSostituibile();
+    const QString percorso = contesto().percorsoReale();
     rimuoviLavoriInterrotti(percorso);
     // Whatever happens, the work file does not stay behind.
     FileDiLavoro lavoro(fileLavoroRipristino(percorso), percorso);
+    lavoro.prendiProprietarioDi(percorso);
     huffman.decodificaNelFile(backup, lavoro.percorso());
     try {
         verificaArchivio(lavoro.percorso());

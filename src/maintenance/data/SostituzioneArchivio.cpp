@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace manutenzione {
@@ -84,7 +85,8 @@ void controllaSostituibile()
     const ContestoProgramma &programma = contesto();
     programma.controllaFileAlSuoPercorso();
     const db::Connection &connessione = programma.connessione();
-    const QFileInfo file(connessione.percorso());
+    // Where the file really is: a link to it stays a link to it.
+    const QFileInfo file(programma.percorsoReale());
     const QFileInfo cartella(file.absolutePath());
     if (!cartella.isWritable() || !cartella.isExecutable())
         throw Errore(HuffmanError::PermissionDenied,
@@ -95,33 +97,51 @@ void controllaSostituibile()
         qCWarning(registroSostituzione, "%s may only be read: it is not replaced", qUtf8Printable(file.filePath()));
         throw db::DbError::diCodice(SQLITE_READONLY);
     }
+    // A new file under one name would leave the others on the old one: two databases from then on.
+    struct stat stato{};
+    if (::stat(QFile::encodeName(file.filePath()).constData(), &stato) == 0 && stato.st_nlink > 1)
+        throw Errore(ErroreFile, QStringLiteral("Il file del database '%1' ha anche altri nomi (%2 in tutto): il nuovo "
+                                                "file prenderebbe il posto di uno solo, e gli altri resterebbero al "
+                                                "database precedente. Lasciare al database un nome solo per poter "
+                                                "eseguire l'operazione.")
+                                 .arg(QDir::toNativeSeparators(file.filePath()))
+                                 .arg(stato.st_nlink));
 }
 
 void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
 {
     ContestoProgramma &programma = contesto();
     const QString percorso = programma.connessione().percorso();
-    nuovo.permessiDi(percorso);
+    const QString reale = programma.percorsoReale();
+    nuovo.permessiDi(reale);
+    // Claimed before it takes the name, so that no other copy opens it in between.
+    db::RivendicazioneFile sostituto = programma.rivendicaSostituto(nuovo.percorso());
     programma.chiudiPerSostituire();
     try {
         if (!copiaPrecedente.isEmpty())
-            conserva(percorso, copiaPrecedente);
-        rinomina(nuovo.percorso(), percorso);
+            conserva(reale, copiaPrecedente);
+        try {
+            rinomina(nuovo.percorso(), reale);
+        } catch (...) {
+            if (!copiaPrecedente.isEmpty())
+                QFile::remove(copiaPrecedente); // a second name of the file in use, or a copy of it
+            throw;
+        }
         nuovo.consegnato();
     } catch (...) {
         programma.ricarica(percorso);
         throw;
     }
+    // Kept until the new file has opened: the old one may have to come back.
+    db::RivendicazioneFile precedente = programma.passaAlSostituto(std::move(sostituto));
     try {
         programma.ricarica(percorso);
     } catch (...) {
         // The new file passed its check but does not open as the program's database: the
         // previous one goes back, under its own name, and the program goes on with it.
         if (!copiaPrecedente.isEmpty()) {
-            const QString ritorno = percorso + QStringLiteral(".ritorno");
-            QFile::remove(ritorno);
-            conserva(copiaPrecedente, ritorno);
-            rinomina(ritorno, percorso);
+            rinomina(copiaPrecedente, reale);
+            programma.passaAlSostituto(std::move(precedente));
             programma.ricarica(percorso);
         }
         throw;

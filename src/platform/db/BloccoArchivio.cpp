@@ -1,5 +1,6 @@
 #include "platform/db/BloccoArchivio.h"
 
+#include "platform/db/BloccoRecord.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
@@ -25,11 +26,6 @@ bool senzaPermesso(int err)
     return err == EACCES || err == EPERM || err == EROFS;
 }
 
-bool bloccoNonSupportato(int err)
-{
-    return err == EINVAL || err == ENOLCK || err == EOPNOTSUPP;
-}
-
 // The user reads why in Italian; the system's own words go to the log.
 QString motivoInItaliano(int err)
 {
@@ -43,50 +39,18 @@ QString motivoInItaliano(int err)
     return QStringLiteral("errore di accesso al file (codice %1)").arg(err);
 }
 
-flock tuttoIlFile(short tipo)
-{
-    flock f{};
-    f.l_type = tipo;
-    f.l_whence = SEEK_SET;
-    return f; // l_start 0, l_len 0: the whole file, however long
-}
-
-// The lock of the open file, not of the process: a second claim within one process conflicts
-// too, and closing another descriptor of the file cannot drop it. Where the file system lacks
-// it, the process's lock (the one SQLite itself relies on). 0 or the errno of the failure.
-int bloccaTuttoIlFile(int fd, short tipo)
-{
-    flock f = tuttoIlFile(tipo);
-    if (::fcntl(fd, F_OFD_SETLK, &f) == 0)
-        return 0;
-    if (!bloccoNonSupportato(errno))
-        return errno;
-    f = tuttoIlFile(tipo);
-    return ::fcntl(fd, F_SETLK, &f) == 0 ? 0 : errno;
-}
-
-// Whether the lock that stopped ours is another copy's exclusive one, which wrote who it is.
-bool tenutoInEsclusiva(int fd)
-{
-    flock f = tuttoIlFile(F_WRLCK);
-    if (::fcntl(fd, F_OFD_GETLK, &f) != 0) {
-        f = tuttoIlFile(F_WRLCK);
-        if (::fcntl(fd, F_GETLK, &f) != 0)
-            return false;
-    }
-    return f.l_type == F_WRLCK;
-}
-
 // "computer\nprocess\n", as the holder wrote it.
 QByteArray testoTitolare()
 {
     return QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(qint64(::getpid())) + '\n';
 }
 
+// `fd`: the lock file, when it is open here; the holder's name is read from it when the holder
+// has it.
 DbError giaAperto(const QString &database, int fd)
 {
     QString chi;
-    if (tenutoInEsclusiva(fd)) {
+    if (fd >= 0 && bloccoDiAltri(fd, F_WRLCK, 0, 0) == F_WRLCK) {
         char testo[512];
         const ssize_t letti = ::pread(fd, testo, sizeof testo, 0);
         const QList<QByteArray> righe = QByteArray(testo, int(std::max<ssize_t>(letti, 0))).split('\n');
@@ -104,9 +68,33 @@ DbError fileBloccoInutilizzabile(const QString &percorso, int err)
                                          .arg(percorso, motivoInItaliano(err)));
 }
 
-bool stessoFile(const struct stat &a, const struct stat &b)
+// A link at the lock file's name, or a second name of some file, may lead to any file, another
+// user's or the database itself: it is neither opened for writing nor cut.
+DbError fileBloccoEstraneo(const QString &percorso)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return DbError(ErroreFileBlocco, QStringLiteral("Il file di blocco '%1' accanto al database è un collegamento o un "
+                                                    "altro nome di un file: non viene usato né scritto, e il database "
+                                                    "non viene aperto. Rimuoverlo prima di aprire il database.")
+                                         .arg(QDir::toNativeSeparators(percorso)));
+}
+
+DbError databaseIlleggibile(const QString &percorso, int err)
+{
+    return DbError(ErroreFileBlocco, QStringLiteral("Impossibile leggere il database '%1': %2")
+                                         .arg(percorso, motivoInItaliano(err)));
+}
+
+// The lock file the program makes: a regular file with one name.
+bool fileDiBloccoProprio(const struct stat &stato)
+{
+    return S_ISREG(stato.st_mode) && stato.st_nlink == 1;
+}
+
+QString fileBloccoNonScrivibile(const QString &percorso)
+{
+    return QStringLiteral("Il file di blocco '%1', che impedisce di aprire il database in due copie di Quorvel, non "
+                          "può essere scritto.")
+        .arg(QDir::toNativeSeparators(percorso));
 }
 
 } // namespace
@@ -120,50 +108,94 @@ QString BloccoArchivio::percorsoBloccoDi(const QString &percorsoDatabase)
     return database.absoluteDir().filePath(QLatin1Char('.') + database.fileName() + QStringLiteral(".blocco"));
 }
 
+int BloccoArchivio::apriFileBlocco(short &tipo)
+{
+    const QByteArray nome = QFile::encodeName(m_percorsoBlocco);
+    struct stat stato{};
+    if (::lstat(nome.constData(), &stato) == 0 && !fileDiBloccoProprio(stato))
+        throw fileBloccoEstraneo(m_percorsoBlocco);
+    // Never through a link: O_EXCL does not follow one, O_NOFOLLOW refuses one.
+    int fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        // Whoever may write the database may claim it: the new lock file takes the database's modes.
+        struct stat database{};
+        if (::stat(QFile::encodeName(m_percorsoDatabase).constData(), &database) == 0)
+            ::fchmod(fd, (database.st_mode & 0666) | S_IRUSR | S_IWUSR);
+        tipo = F_WRLCK;
+        m_accesso = Accesso::Esclusivo;
+        return fd;
+    }
+    constexpr int Esistente = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (errno == EEXIST || senzaPermesso(errno))
+        fd = ::open(nome.constData(), O_RDWR | Esistente);
+    tipo = F_WRLCK;
+    m_accesso = Accesso::Esclusivo;
+    if (fd < 0 && senzaPermesso(errno)) {
+        fd = ::open(nome.constData(), O_RDONLY | Esistente);
+        tipo = F_RDLCK;
+        m_accesso = Accesso::Condiviso;
+        m_motivoSoloLettura = fileBloccoNonScrivibile(m_percorsoBlocco);
+    }
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ELOOP)
+            throw fileBloccoEstraneo(m_percorsoBlocco);
+        if (err != ENOENT && !senzaPermesso(err))
+            throw fileBloccoInutilizzabile(m_percorsoBlocco, err);
+        m_accesso = Accesso::Nessuno;
+        m_motivoSoloLettura =
+            err == ENOENT
+                // No lock file and none can be made: a copy that cannot write either.
+                ? QStringLiteral("La cartella del database '%1' non può essere scritta.")
+                      .arg(QDir::toNativeSeparators(QFileInfo(m_percorsoBlocco).absolutePath()))
+                : QStringLiteral("Il file di blocco '%1', che impedisce di aprire il database in due copie di Quorvel, "
+                                 "non può essere né letto né scritto.")
+                      .arg(QDir::toNativeSeparators(m_percorsoBlocco));
+        return -1;
+    }
+    if (::fstat(fd, &stato) != 0 || !fileDiBloccoProprio(stato)) {
+        ::close(fd);
+        throw fileBloccoEstraneo(m_percorsoBlocco);
+    }
+    return fd;
+}
+
 BloccoArchivio::BloccoArchivio(const QString &percorsoDatabase)
-    : m_database(QFileInfo(percorsoDatabase).canonicalFilePath()), m_percorsoBlocco(percorsoBloccoDi(percorsoDatabase))
+    : m_percorsoDatabase(QFileInfo(percorsoDatabase).canonicalFilePath()), m_percorsoBlocco(percorsoBloccoDi(percorsoDatabase))
 {
     if (!QFileInfo(percorsoDatabase).isFile())
         throw fileInesistente(percorsoDatabase);
-    const QByteArray nome = QFile::encodeName(m_percorsoBlocco);
-    m_fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    short tipo = F_RDLCK;
+    m_fd = apriFileBlocco(tipo);
     if (m_fd >= 0) {
-        // Whoever may write the database may claim it: the new lock file takes the database's modes.
-        struct stat database{};
-        if (::stat(QFile::encodeName(m_database).constData(), &database) == 0)
-            ::fchmod(m_fd, (database.st_mode & 0666) | S_IRUSR | S_IWUSR);
-    } else if (errno == EEXIST || senzaPermesso(errno)) {
-        m_fd = ::open(nome.constData(), O_RDWR | O_CLOEXEC);
-    }
-    short tipo = F_WRLCK;
-    m_accesso = Accesso::Esclusivo;
-    if (m_fd < 0 && senzaPermesso(errno)) {
-        m_fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
-        tipo = F_RDLCK;
-        m_accesso = Accesso::Condiviso;
-    }
-    if (m_fd < 0) {
-        const int err = errno;
-        // No lock file and none can be made: a copy that cannot write either.
-        if (err == ENOENT || senzaPermesso(err)) {
-            m_accesso = Accesso::Nessuno;
-            return;
+        const int err = bloccaRecord(m_fd, tipo, 0, 0);
+        if (err != 0) {
+            const DbError errore = bloccoConteso(err) ? giaAperto(percorsoDatabase, m_fd)
+                                                      : fileBloccoInutilizzabile(m_percorsoBlocco, err);
+            ::close(m_fd);
+            m_fd = -1;
+            throw errore;
         }
-        throw fileBloccoInutilizzabile(m_percorsoBlocco, err);
     }
-    const int err = bloccaTuttoIlFile(m_fd, tipo);
+    // The file itself, which any name of it and a lock file removed meanwhile still meet.
+    const bool scrittura = m_fd >= 0 && tipo == F_WRLCK;
+    const int err = RivendicazioneFile::prendi(m_percorsoDatabase, scrittura, m_rivendicazione);
     if (err != 0) {
-        const DbError errore = err == EAGAIN || err == EACCES ? giaAperto(percorsoDatabase, m_fd)
-                                                              : fileBloccoInutilizzabile(m_percorsoBlocco, err);
-        ::close(m_fd);
+        const DbError errore = err == EAGAIN ? giaAperto(percorsoDatabase, -1)
+                               : err == ENOENT ? fileInesistente(percorsoDatabase)
+                                               : databaseIlleggibile(percorsoDatabase, err);
+        if (m_fd >= 0)
+            ::close(m_fd);
         m_fd = -1;
         throw errore;
     }
-    if (tipo == F_WRLCK) {
+    if (scrittura && !m_rivendicazione.perScrittura())
+        m_motivoSoloLettura = QStringLiteral("Il file del database non può essere scritto.");
+    if (scrittura) {
         // Who holds it, for the message of the copy it keeps out; the lock holds without it.
         const QByteArray chi = testoTitolare();
         if (::ftruncate(m_fd, 0) != 0 || ::pwrite(m_fd, chi.constData(), size_t(chi.size()), 0) != chi.size())
-            qWarning("cannot write to the lock file %s: %s", nome.constData(), std::strerror(errno));
+            qWarning("cannot write to the lock file %s: %s", qUtf8Printable(m_percorsoBlocco), std::strerror(errno));
     }
 }
 
@@ -175,14 +207,25 @@ BloccoArchivio::~BloccoArchivio()
 
 bool BloccoArchivio::custodisce(const QString &percorsoDatabase) const
 {
-    if (QFileInfo(percorsoDatabase).canonicalFilePath() != m_database || m_database.isEmpty())
-        return false;
-    struct stat nome{};
-    const bool esiste = ::stat(QFile::encodeName(m_percorsoBlocco).constData(), &nome) == 0;
-    if (m_fd < 0)
-        return !esiste;
-    struct stat tenuto{};
-    return esiste && ::fstat(m_fd, &tenuto) == 0 && stessoFile(nome, tenuto);
+    return !m_percorsoDatabase.isEmpty() && QFileInfo(percorsoDatabase).canonicalFilePath() == m_percorsoDatabase &&
+           m_rivendicazione.eIlFileA(percorsoDatabase);
+}
+
+RivendicazioneFile BloccoArchivio::rivendicaSostituto(const QString &nuovoFile) const
+{
+    RivendicazioneFile sostituto;
+    const int err = RivendicazioneFile::prendi(nuovoFile, m_rivendicazione.perScrittura(), sostituto);
+    if (err == EAGAIN)
+        throw giaAperto(nuovoFile, -1);
+    if (err != 0)
+        throw databaseIlleggibile(nuovoFile, err);
+    return sostituto;
+}
+
+RivendicazioneFile BloccoArchivio::passaAlSostituto(RivendicazioneFile sostituto)
+{
+    std::swap(m_rivendicazione, sostituto);
+    return sostituto;
 }
 
 } // namespace db

@@ -12,6 +12,7 @@
 #include "core/data/Archivi.h"
 #include "core/data/modMain.h"
 #include "maintenance/data/CompattaArchivio.h"
+#include "maintenance/data/LavoriInterrotti.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/QuorvelApplication.h"
@@ -54,6 +55,7 @@ class FinestreNascoste : public modMain::FinestreAvvio
 public:
     void mostraSplash() override {}
     std::optional<int> creaPrimoArchivio() override { return std::nullopt; }
+    void dopoApertura(const QString &percorsoDatabase) override { manutenzione::rimuoviLavoriInterrotti(percorsoDatabase); }
     void preparaPrincipale(const QString &, const QString &) override {}
     void mostraPrincipale() override {}
 };
