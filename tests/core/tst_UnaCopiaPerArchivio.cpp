@@ -12,6 +12,7 @@
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
+#include "platform/db/BloccoArchivio.h"
 #include "platform/interaction/MessaggiErrore.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -39,14 +41,18 @@ QString identitaFile(const QString &percorso)
 }
 
 // What a copy shows when another one has the database: the error of a file that cannot be opened,
-// then the question for another file (cancelled by the copy) and the end.
+// then the question for another file (cancelled by the copy) and the end. The other copy is named
+// when its lock file is beside the name opened (`pidAltraCopia` 0: it is not).
 QStringList rifiutoDiUnaCopia(const QString &database, qint64 pidAltraCopia)
 {
+    const QString chi = pidAltraCopia == 0 ? QString()
+                                           : QStringLiteral(" (computer %1, processo %2)")
+                                                 .arg(QSysInfo::machineHostName())
+                                                 .arg(pidAltraCopia);
     return {ui::testoErrore(3045,
-                            QStringLiteral("Il database '%1' è già aperto in un'altra copia di Quorvel (computer %2, "
-                                           "processo %3). Chiudere l'altra copia prima di aprirlo.")
-                                .arg(database, QSysInfo::machineHostName())
-                                .arg(pidAltraCopia),
+                            QStringLiteral("Il database '%1' è già aperto in un'altra copia di Quorvel%2. Chiudere "
+                                           "l'altra copia prima di aprirlo.")
+                                .arg(database, chi),
                             QStringLiteral("modMain"), QStringLiteral("ApriConnessione")),
             QStringLiteral("E' necessario selezionare il percorso del database per Quorvel"),
             QStringLiteral("Attenzione! Non è stato selezionato alcun database.\nIl programma verrà terminato")};
@@ -228,6 +234,141 @@ private slots:
         auto aperto = modMain::ConnessioneDB().prepara(QStringLiteral("SELECT group_concat(AnnoArchivio) FROM Archivi"));
         QVERIFY(aperto.next());
         QCOMPARE(aperto.testo(0), QStringLiteral("2005"));
+    }
+
+    // The database in a shared folder, reached through a link from the user's home: a compaction
+    // or a restore works on the file the link leads to. The link stays a link, the shared file is
+    // replaced, the restore's dated copy is the previous file itself (not a link), and a copy on
+    // the shared file's own name is still kept out.
+    void databaseAttraversoUnCollegamento_data()
+    {
+        QTest::addColumn<bool>("ripristino");
+        QTest::newRow("compaction") << false;
+        QTest::newRow("restore") << true;
+    }
+    void databaseAttraversoUnCollegamento()
+    {
+        QFETCH(bool, ripristino);
+        DatabaseDiProva condiviso(UnArchivio);
+        QTemporaryDir casa, altrove;
+        const QString collegamento = casa.filePath(QStringLiteral("dbqveuro.mdb"));
+        QVERIFY(QFile::link(condiviso.percorso(), collegamento));
+        const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        contesto().apri(collegamento);
+        const QString prima = identitaFile(condiviso.percorso());
+        clsHuffman codec;
+        if (ripristino) {
+            QVERIFY(manutenzione::backupArchivio(codec, backup));
+            manutenzione::ripristinaArchivio(codec, backup);
+        } else {
+            manutenzione::compattaArchivio();
+        }
+        QVERIFY(QFileInfo(collegamento).isSymLink());
+        QCOMPARE(QFileInfo(collegamento).symLinkTarget(), condiviso.percorso());
+        QVERIFY(identitaFile(condiviso.percorso()) != prima);
+        QCOMPARE(QDir(casa.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("dbqveuro.mdb")});
+        const QStringList datate = QDir(condiviso.cartella()).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::AllEntries);
+        QCOMPARE(datate.size(), ripristino ? 1 : 0);
+        if (ripristino) {
+            const QString datata = QDir(condiviso.cartella()).filePath(datate.first());
+            QVERIFY(!QFileInfo(datata).isSymLink());
+            QCOMPARE(identitaFile(datata), prima);
+            struct stat stato{};
+            QCOMPARE(::stat(QFile::encodeName(datata).constData(), &stato), 0);
+            QCOMPARE(stato.st_nlink, nlink_t(1));
+        }
+        // What the program writes goes into the shared file.
+        modMain::ConnessioneDB().esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2031)"));
+        QCOMPARE(condiviso.valore(QStringLiteral("SELECT count(*) FROM Archivi WHERE AnnoArchivio = 2031")),
+                 QStringLiteral("1"));
+
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), condiviso.percorso());
+        CopiaDiProva altra(m_programma.path());
+        QVERIFY(!altra.avviata());
+        QCOMPARE(altra.messaggi(), rifiutoDiUnaCopia(condiviso.percorso(), QCoreApplication::applicationPid()));
+    }
+
+    // The claim is on the file itself: a copy started on a second name of the file (a hard link in
+    // another folder, whose lock file is another one) is kept out, and so is one started after
+    // the first copy's lock file was removed (a clean-up of hidden files); neither writes.
+    void unFileSottoDueNomi_data()
+    {
+        QTest::addColumn<bool>("secondoNome");
+        QTest::newRow("hard link in another folder") << true;
+        QTest::newRow("lock file removed") << false;
+    }
+    void unFileSottoDueNomi()
+    {
+        QFETCH(bool, secondoNome);
+        DatabaseDiProva database(UnArchivio);
+        QTemporaryDir ufficio;
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), database.percorso());
+        CopiaDiProva prima(m_programma.path());
+        QVERIFY(prima.avviata());
+
+        QString nome = database.percorso();
+        if (secondoNome) {
+            nome = ufficio.filePath(QStringLiteral("ufficio.mdb"));
+            QCOMPARE(::link(QFile::encodeName(database.percorso()).constData(), QFile::encodeName(nome).constData()), 0);
+        } else {
+            QVERIFY(QFile::remove(db::BloccoArchivio::percorsoBloccoDi(database.percorso())));
+        }
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), nome);
+        {
+            CopiaDiProva seconda(m_programma.path(), {"--crea-anno", "2031"});
+            QVERIFY(!seconda.avviata());
+            QCOMPARE(seconda.messaggi(), rifiutoDiUnaCopia(nome, 0));
+            QVERIFY(seconda.fatti().isEmpty());
+        }
+        QCOMPARE(database.valore(QStringLiteral("SELECT group_concat(AnnoArchivio) FROM Archivi")), QStringLiteral("2005"));
+    }
+
+    // A compaction or a restore puts a new file under one name: the file's other names would stay
+    // with the old one, and copies on them would work on another database from then on. Refused
+    // before anything is done while the file has another name.
+    void fileConAltriNomiNonSostituito()
+    {
+        DatabaseDiProva database(UnArchivio);
+        QTemporaryDir ufficio;
+        const QString secondo = ufficio.filePath(QStringLiteral("ufficio.mdb"));
+        QCOMPARE(::link(QFile::encodeName(database.percorso()).constData(), QFile::encodeName(secondo).constData()), 0);
+        database.apriComeConnessioneProgramma();
+        const QString prima = identitaFile(database.percorso());
+        QString errore;
+        try {
+            manutenzione::compattaArchivio();
+        } catch (const Errore &e) {
+            errore = QStringLiteral("%1 - %2").arg(e.numero()).arg(e.descrizione());
+        }
+        QCOMPARE(errore, QStringLiteral("75 - Il file del database '%1' ha anche altri nomi (2 in tutto): il nuovo file "
+                                        "prenderebbe il posto di uno solo, e gli altri resterebbero al database "
+                                        "precedente. Lasciare al database un nome solo per poter eseguire "
+                                        "l'operazione.")
+                             .arg(database.percorso()));
+        QCOMPARE(identitaFile(database.percorso()), prima);
+        QCOMPARE(identitaFile(secondo), prima);
+        QVERIFY(!QFile::exists(manutenzione::fileLavoroCompattazione(database.percorso())));
+    }
+
+    // A copy's database named like a work file is that copy's: another copy, started on another
+    // database in the same folder, leaves it where it is, and its first copy keeps working on it.
+    void databaseDiUnAltraCopiaColNomeDiLavoro()
+    {
+        QTemporaryDir cartella;
+        const QString comeLavoro = cartella.filePath(QStringLiteral("temp_db.mdb"));
+        const QString altro = cartella.filePath(QStringLiteral("dbqveuro.mdb"));
+        creaDatabase(comeLavoro, UnArchivio);
+        creaDatabase(altro, UnArchivio);
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), comeLavoro);
+        CopiaDiProva prima(m_programma.path());
+        QVERIFY(prima.avviata());
+        const QString identita = identitaFile(comeLavoro);
+
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), altro);
+        CopiaDiProva seconda(m_programma.path());
+        QVERIFY(seconda.avviata());
+        QCOMPARE(identitaFile(comeLavoro), identita);
     }
 };
 

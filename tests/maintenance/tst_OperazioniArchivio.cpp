@@ -34,6 +34,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -916,6 +917,140 @@ private slots:
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
         QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Varese'")),
                  QStringLiteral("1"));
+    }
+
+    // The backup saves the database the program has open, whatever the file at its path became
+    // meanwhile: replaced from outside, or removed, when the open file may be its only copy.
+    void backupDelDatabaseAperto_data()
+    {
+        QTest::addColumn<bool>("rimosso");
+        QTest::newRow("file replaced from outside") << false;
+        QTest::newRow("file removed") << true;
+    }
+    void backupDelDatabaseAperto()
+    {
+        QFETCH(bool, rimosso);
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        const QStringList aperte = righe(contesto().connessione());
+        if (rimosso) {
+            QVERIFY(QFile::remove(database.percorso()));
+        } else {
+            const QString altro = database.cartella() + QStringLiteral("/altro.mdb");
+            creaDatabase(altro, RigheDelBackup);
+            QCOMPARE(::rename(QFile::encodeName(altro).constData(), QFile::encodeName(database.percorso()).constData()), 0);
+        }
+        QTemporaryDir destinazione;
+        const QString backup = destinazione.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        clsHuffman h;
+        Messaggi messaggi(h);
+        QVERIFY(manutenzione::backupArchivio(h, backup));
+        QCOMPARE(messaggi.testi, QStringList{MessaggioBackupFatto});
+        const QString decodificato = destinazione.filePath(QStringLiteral("decodificato.mdb"));
+        h.decodificaFile(backup, decodificato);
+        QCOMPARE(righeDi(decodificato), aperte);
+        if (rimosso)
+            QVERIFY(!QFile::exists(database.percorso()));
+        QStringList presenti = fileIn(database.cartella());
+        QCOMPARE(presenti, rimosso ? QStringList{} : QStringList{QStringLiteral("dbqveuro.mdb")}); // no snapshot left
+    }
+
+    // A file put in the database's place belongs to whoever made it: another user may not give it
+    // the database's owner and group, and those who shared the database could lose it. A compaction
+    // or a restore by such a user is refused before any work, nothing replaced and nothing left;
+    // so in a folder with the sticky bit, where the rename itself would fail at the end.
+    void sostituzioneSenzaProprietario_data()
+    {
+        QTest::addColumn<QString>("operazione");
+        QTest::addColumn<int>("modiCartella");
+        QTest::newRow("compaction, shared folder") << "compattazione" << 0777;
+        QTest::newRow("compaction, sticky folder") << "compattazione" << 01777;
+        QTest::newRow("restore, shared folder") << "ripristino" << 0777;
+        QTest::newRow("restore, sticky folder") << "ripristino" << 01777;
+    }
+    void sostituzioneSenzaProprietario()
+    {
+        QFETCH(QString, operazione);
+        QFETCH(int, modiCartella);
+        if (::geteuid() != 0)
+            QSKIP("needs a database of another user: run as root");
+        DatabaseDiProva database(Fixture); // root's
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        apriATutti(altrove.path());
+        QVERIFY(::chmod(QFile::encodeName(database.cartella()).constData(), mode_t(modiCartella)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(database.percorso()).constData(), 0666) == 0);
+        const QByteArray impronta = improntaFile(database.percorso());
+        impostazioniATutti();
+        UtenteComune utente;
+        if (!utente.attivo())
+            QSKIP("cannot run as an ordinary user, for whom file modes count");
+        database.apriComeConnessioneProgramma();
+        QVERIFY(!contesto().connessione().soloLettura());
+        const QStringList prima = righe(contesto().connessione());
+
+        QString detto;
+        if (operazione == QLatin1String("ripristino")) {
+            clsHuffman h;
+            try {
+                manutenzione::ripristinaArchivio(h, backup);
+            } catch (const Errore &errore) {
+                detto = errore.descrizione();
+            }
+        } else {
+            DialoghiScriptati dialoghi;
+            CompattaArchivio();
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            detto = dialoghi.messaggi[0].testo;
+            detto.remove(QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione\n"));
+        }
+        QCOMPARE(detto, QStringLiteral("Il database '%1' appartiene all'utente root e al gruppo root: questo utente non "
+                                       "può sostituirlo conservandone il proprietario e il gruppo, e chi lo condivide "
+                                       "potrebbe perderne l'accesso. Eseguire l'operazione come il proprietario del "
+                                       "database. Il database non è stato modificato.")
+                            .arg(database.percorso()));
+        QCOMPARE(improntaFile(database.percorso()), impronta);
+        QCOMPARE(QFileInfo(database.percorso()).ownerId(), 0u);
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QVERIFY(contesto().aperto());
+        QCOMPARE(righe(contesto().connessione()), prima);
+    }
+
+    // Another user's work file, left by an operation cut short, that this user may not remove (a
+    // folder with the sticky bit; one it cannot even read): the operation says so, naming the file,
+    // the reason and who may remove it, rather than that another operation is running.
+    void avanzoAltruiNonRimovibile_data()
+    {
+        QTest::addColumn<int>("modiAvanzo");
+        QTest::newRow("readable") << 0644;
+        QTest::newRow("private") << 0600;
+    }
+    void avanzoAltruiNonRimovibile()
+    {
+        QFETCH(int, modiAvanzo);
+        if (::geteuid() != 0)
+            QSKIP("needs a file of another user: run as root");
+        DatabaseDiProva database(Fixture);
+        const QString avanzo = manutenzione::fileLavoroCompattazione(database.percorso());
+        scriviContenuto(avanzo, "di una compattazione interrotta"); // root's
+        QVERIFY(::chmod(QFile::encodeName(avanzo).constData(), mode_t(modiAvanzo)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(database.cartella()).constData(), 01777) == 0);
+        QVERIFY(::chown(QFile::encodeName(database.percorso()).constData(), 65534, 65534) == 0);
+        impostazioniATutti();
+        UtenteComune utente;
+        if (!utente.attivo())
+            QSKIP("cannot run as an ordinary user, for whom file modes count");
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        CompattaArchivio();
+        QCOMPARE(dialoghi.testi(),
+                 QStringList{QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione\n"
+                                            "Il file di lavoro '%1' è rimasto da un'operazione interrotta e non può "
+                                            "essere rimosso: Autorizzazione negata. Deve rimuoverlo il suo proprietario "
+                                            "(root) o chi ne ha i permessi; poi ripetere l'operazione.")
+                                 .arg(avanzo)});
+        QVERIFY(QFile::exists(avanzo));
+        QVERIFY(contesto().aperto());
     }
 };
 
