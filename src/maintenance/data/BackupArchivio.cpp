@@ -109,7 +109,7 @@ void copiaFile(int origine, const QString &destinazione, const std::function<voi
     }
 }
 
-int fileAperto()
+int descrittoreDatabaseAperto()
 {
     const db::BloccoArchivio *blocco = contesto().blocco();
     return blocco ? blocco->rivendicazione().descrittore() : -1;
@@ -128,7 +128,7 @@ std::unique_ptr<FileDiLavoro> istantanea(db::Connection &connessione, const QStr
                 throw IstantaneaNonScritta{HuffmanError(errore.numero(), OrigineBackup, errore.descrizione())};
             }
             LetturaBloccata lettura(connessione);
-            copiaFile(fileAperto(), copia->percorso(), inAttesa);
+            copiaFile(descrittoreDatabaseAperto(), copia->percorso(), inAttesa);
             return copia;
         } catch (const IstantaneaNonScritta &fallita) {
             if (i + 1 == cartelle.size())

@@ -9,9 +9,10 @@ void CompattaArchivio();
 
 namespace manutenzione {
 
-// The work: an encrypted copy written afresh beside the database ("temp_db.mdb", one left by an
-// earlier run is replaced), checked, then put in the database's place and opened. A database that
-// cannot be replaced (controllaSostituibile) is refused before anything is done. Throws Errore;
+// The work: an encrypted copy written afresh beside the database, the file a link leads to
+// ("temp_db.mdb", one left by an earlier run is replaced), checked, then put in the database's
+// place and opened. A database that cannot be replaced (controllaSostituibile), or whose owner
+// and group this user cannot give the copy, is refused before the copy is written. Throws Errore;
 // the database is then as it was and open again.
 void compattaArchivio();
 

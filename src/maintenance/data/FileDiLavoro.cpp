@@ -136,14 +136,14 @@ Avanzo rimuoviSeAbbandonato(const QString &percorso, const QString &protetto, bo
     const bool abbandonato = segno == SegnoTenuto::SenzaBlocchi ? senzaBlocchiAbbandonato
                                                                  : segno == SegnoTenuto::Messo && !bloccatoDaAltri(fd);
     Avanzo esito{Avanzo::InUso};
-    if (!abbandonato) {
-    } else if (!nomeDi(fd, nome)) {
-        esito = {Avanzo::Nessuno}; // another file took the name meanwhile: it is looked at again
-    } else if (::unlink(nome.constData()) == 0) {
-        esito = {Avanzo::Nessuno};
-    } else {
-        qCWarning(registroFileDiLavoro, "cannot remove %s: %s", nome.constData(), strerror(errno));
-        esito = {Avanzo::NonRimovibile, errno, st.st_uid};
+    if (abbandonato) {
+        // Another file that took the name meanwhile is looked at again.
+        if (!nomeDi(fd, nome) || ::unlink(nome.constData()) == 0) {
+            esito = {Avanzo::Nessuno};
+        } else {
+            qCWarning(registroFileDiLavoro, "cannot remove %s: %s", nome.constData(), strerror(errno));
+            esito = {Avanzo::NonRimovibile, errno, st.st_uid};
+        }
     }
     ::close(fd);
     return esito;

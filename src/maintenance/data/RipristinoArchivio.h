@@ -9,7 +9,9 @@ namespace manutenzione {
 // Decodes `backup` through `huffman` into a work file beside the database, checks it
 // (verificaArchivio), keeps the previous database as a dated copy beside it, puts the work file
 // in its place and opens it as the program's database, then confirms through huffman.Message.
-// A database that cannot be replaced (controllaSostituibile) is refused before anything is done.
+// A database that cannot be replaced (controllaSostituibile), or whose owner and group this user
+// cannot give the work file, is refused before anything is decoded. The work file and the dated
+// copy are beside the file a link leads to.
 // Throws HuffmanError (the codec's refusal of the file) or Errore (the refusal, the check, whose
 // description ends by saying that the database in use is untouched, or the replacement); until
 // the replacement the database in use is untouched, and it is open again in every case.

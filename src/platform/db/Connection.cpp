@@ -118,7 +118,9 @@ bool Connection::soloLettura() const
 {
     if (sqlite3_db_readonly(m_handle, "main") == 1)
         return true;
-    const QFileInfo cartella(QFileInfo(m_percorso).absolutePath());
+    // SQLite writes its journal beside the file a link leads to.
+    const QString reale = QFileInfo(m_percorso).canonicalFilePath();
+    const QFileInfo cartella(QFileInfo(reale.isEmpty() ? m_percorso : reale).absolutePath());
     return !cartella.isWritable() || !cartella.isExecutable();
 }
 
