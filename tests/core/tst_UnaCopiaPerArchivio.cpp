@@ -58,6 +58,19 @@ QStringList rifiutoDiUnaCopia(const QString &database, qint64 pidAltraCopia)
             QStringLiteral("Attenzione! Non è stato selezionato alcun database.\nIl programma verrà terminato")};
 }
 
+// A restore from a backup just made into `backup`, or a compaction: either puts a new file in the
+// place of the database open.
+void sostituisciIlFile(bool ripristino, const QString &backup)
+{
+    if (!ripristino) {
+        manutenzione::compattaArchivio();
+        return;
+    }
+    clsHuffman codec;
+    QVERIFY(manutenzione::backupArchivio(codec, backup));
+    manutenzione::ripristinaArchivio(codec, backup);
+}
+
 } // namespace
 
 // Two copies of the program on one database file lose data while both report success (a
@@ -167,13 +180,7 @@ private slots:
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), database.percorso());
         database.apriComeConnessioneProgramma();
         const QString prima = identitaFile(database.percorso());
-        clsHuffman codec;
-        if (ripristino) {
-            QVERIFY(manutenzione::backupArchivio(codec, backup));
-            manutenzione::ripristinaArchivio(codec, backup);
-        } else {
-            manutenzione::compattaArchivio();
-        }
+        sostituisciIlFile(ripristino, backup);
         QVERIFY(identitaFile(database.percorso()) != prima);
         QVERIFY(contesto().aperto());
 
@@ -256,13 +263,7 @@ private slots:
         const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
         contesto().apri(collegamento);
         const QString prima = identitaFile(condiviso.percorso());
-        clsHuffman codec;
-        if (ripristino) {
-            QVERIFY(manutenzione::backupArchivio(codec, backup));
-            manutenzione::ripristinaArchivio(codec, backup);
-        } else {
-            manutenzione::compattaArchivio();
-        }
+        sostituisciIlFile(ripristino, backup);
         QVERIFY(QFileInfo(collegamento).isSymLink());
         QCOMPARE(QFileInfo(collegamento).symLinkTarget(), condiviso.percorso());
         QVERIFY(identitaFile(condiviso.percorso()) != prima);
