@@ -85,7 +85,7 @@ void CasellaData::keyPressEvent(QKeyEvent *evento)
     QLineEdit *casella = lineEdit();
     const bool tuttoScelto = !casella->text().isEmpty() && casella->selectedText() == casella->text();
     const bool sostituisce = ui::tastoDigitato(*evento) || evento->key() == Qt::Key_Delete ||
-                             evento->key() == Qt::Key_Backspace;
+                             evento->key() == Qt::Key_Backspace || evento->matches(QKeySequence::Paste);
     if (!m_digitazione && !isReadOnly() && tuttoScelto && sostituisce)
         iniziaDigitazione();
     if (!m_digitazione) {

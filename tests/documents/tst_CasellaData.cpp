@@ -6,6 +6,7 @@
 #include "documents/CasellaData.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,6 +159,24 @@ private slots:
         QCOMPARE(banco.data->date(), giorno(qPrintable(dopo)));
         QCOMPARE(banco.dialoghi.messaggi.size(), 0);
         QCOMPARE(banco.altra->hasFocus(), fine == Qt::Key_Tab);
+    }
+
+    // A whole date pasted over the whole date is read as one typed; a text that is no date is not
+    // taken.
+    void incollata()
+    {
+        BancoData banco(QDate(2025, 2, 15));
+        QVERIFY(banco.pronto());
+        QGuiApplication::clipboard()->setText(QStringLiteral("30/09/2025"));
+        selezionaTutto(banco.data);
+        QTest::keyClick(banco.data, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(banco.data->date(), QDate(2025, 9, 30));
+        QGuiApplication::clipboard()->setText(QStringLiteral("L'anno 2025"));
+        selezionaTutto(banco.data);
+        QTest::keyClick(banco.data, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(banco.data, Qt::Key_Tab);
+        QCOMPARE(banco.data->date(), QDate(2025, 9, 30));
+        QVERIFY(banco.dialoghi.messaggi.isEmpty());
     }
 
     // Typed over one part, the box edits that part as before; the arrows step the date typed.
