@@ -6,6 +6,7 @@
 #include "core/data/modArray.h"
 #include "core/data/modFunzioniComuni.h"
 #include "core/data/TabelleRiferimento.h"
+#include "documents/CasellaData.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,9 +38,8 @@ void EditorDocumento::creaCampiDocumento(QWidget *pagina)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     txtNumeroDocumento = casella(Frame1, QStringLiteral("txtNumeroDocumento"));
     txtRegistro = casella(Frame1, QStringLiteral("txtRegistro"));
-    dtpDataDocumento = new QDateEdit(Frame1);
+    dtpDataDocumento = new CasellaData(Frame1);
     dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
-    dtpDataDocumento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     creaCampiEsenzione(Frame1);
 }
 

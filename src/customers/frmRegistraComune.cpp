@@ -2,12 +2,12 @@
 
 #include "core/FunzioniFinestra.h"
 #include "core/data/modMain.h"
+#include "customers/CampiComune.h"
 #include "customers/ComandiScheda.h"
 #include "customers/data/clsComuni.h"
 #include "customers/frmVariazioneComune.h"
 #include "customers/data/modAnagrafiche.h"
 #include "platform/ui/AperturaFinestre.h"
-#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/CorniceFissa.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/GestoriProtetti.h"
@@ -33,21 +33,19 @@ frmRegistraComune::frmRegistraComune(QWidget *genitore) : QWidget(genitore)
     auto *Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameShape(QFrame::Box);
-    const int limiti[] = {30, 2, 5};
     const char *nomi[] = {"lblDescrizione", "lblProvincia", "lblCap"};
     const char *testi[] = {"Descrizione Comune", "Pr.", "CAP"};
     auto *campi = new QGridLayout(Shape1);
     for (int i = 0; i < 3; ++i) {
         txtComune[i] = new QLineEdit(Shape1);
         txtComune[i]->setObjectName(QStringLiteral("txtComune_%1").arg(i));
-        txtComune[i]->setMaxLength(limiti[i]);
         auto *label = new QLabel(QString::fromUtf8(testi[i]), Shape1);
         label->setObjectName(QString::fromUtf8(nomi[i]));
         label->setBuddy(txtComune[i]);
         campi->addWidget(label, 0, i);
         campi->addWidget(txtComune[i], 1, i);
     }
-    ui::larghezzeLocalita(txtComune[0], txtComune[1], txtComune[2]);
+    CampiComune::Imposta(txtComune);
     campi->setColumnStretch(0, 1);
 
     const char *pulsanti[] = {"&Registra", "Esci", "Ricerca ..."};

@@ -6,6 +6,7 @@
 #include "platform/Errore.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/FinestreNelloSchermo.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VistaElenco.h"
@@ -62,11 +63,11 @@ void frmSelezioneDestinazione::showEvent(QShowEvent *evento)
     if (!m_caricato) {
         m_caricato = true;
         Form_Load();
-        // Wide enough for the columns of the destinations read, still centred where it was placed.
+        // Wide enough for the columns of the destinations read, over the window that asked for it.
         lvwDestinazioni->updateGeometry();
-        const QSize prima = size();
-        resize(prima.expandedTo(sizeHint()));
-        move(pos() - QPoint((width() - prima.width()) / 2, (height() - prima.height()) / 2));
+        resize(size().expandedTo(sizeHint()));
+        if (parentWidget())
+            ui::centraSopra(this, parentWidget());
     }
     QDialog::showEvent(evento);
 }

@@ -3,6 +3,7 @@
 #include "core/EvidenziaCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "core/data/modMain.h"
+#include "customers/CampiComune.h"
 #include "customers/ComandiScheda.h"
 #include "customers/data/clsComuni.h"
 #include "customers/frmRegistraCliente.h"
@@ -89,7 +90,7 @@ frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
                                    txtComune[2]->parentWidget()), 0, 2);
     for (int i = 0; i < 3; ++i)
         campi->addWidget(txtComune[i], 1, i);
-    ui::larghezzeLocalita(txtComune[0], txtComune[1], txtComune[2]);
+    CampiComune::Imposta(txtComune);
     campi->setColumnStretch(0, 1);
 
     auto *pulsanti = new QVBoxLayout;
@@ -167,9 +168,7 @@ void frmVariazioneComune::CercaComuneEsistente()
     clsComuni comune;
     comune.setDataBase(&modMain::ConnessioneDB());
     comune.RichiamaComune(m_idComuneCorrente); // a failure is reported by the class; the boxes show what it holds
-    txtComune[0]->setText(comune.Comune);
-    txtComune[1]->setText(comune.Provincia);
-    txtComune[2]->setText(comune.Cap);
+    CampiComune::Mostra(txtComune, {comune.Comune, comune.Provincia, comune.Cap});
 }
 
 void frmVariazioneComune::cmdComune_Click(int Index)

@@ -4,6 +4,7 @@
 #include "core/FiltroTastiCampo.h"
 #include "core/LimiteImporto.h"
 #include "core/data/modFunzioniComuni.h"
+#include "documents/CasellaData.h"
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -144,10 +144,9 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
         connect(casella[c], &QLineEdit::textChanged, this, [this, c] { casella_Change(c); });
     }
     casella[ElencoScadenze::ColSaldo]->setReadOnly(true);
-    DTPicker1 = new QDateEdit(Griglia->viewport());
+    DTPicker1 = new CasellaData(Griglia->viewport());
     DTPicker1->setObjectName(QStringLiteral("DTPicker1_1"));
     DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPicker1->hide();
     DTPicker1->installEventFilter(this);
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
@@ -556,12 +555,20 @@ bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)
         return usato;
     }
     if (oggetto == DTPicker1) {
+        // A whole date typed reaches the cell before the picker closes; one that does not exist
+        // keeps the picker open on Enter.
         if (tipo == QEvent::KeyPress && tastoInvio(*static_cast<QKeyEvent *>(evento))) {
-            ui::gestisci(this, QStringLiteral("DTPicker1_KeyDown"), [this] { lasciaEditore(ElencoScadenze::ColScadenza); });
+            ui::gestisci(this, QStringLiteral("DTPicker1_KeyDown"), [this] {
+                if (DTPicker1->confermaDigitata())
+                    lasciaEditore(ElencoScadenze::ColScadenza);
+            });
             return true;
         }
         if (tipo == QEvent::FocusOut && chiudeLEditore(*static_cast<QFocusEvent *>(evento)))
-            ui::gestisci(this, QStringLiteral("DTPicker1_LostFocus"), [this] { chiudiEditore(ElencoScadenze::ColScadenza); });
+            ui::gestisci(this, QStringLiteral("DTPicker1_LostFocus"), [this] {
+                DTPicker1->confermaDigitata();
+                chiudiEditore(ElencoScadenze::ColScadenza);
+            });
         return QWidget::eventFilter(oggetto, evento);
     }
     for (int c = ElencoScadenze::ColAvere; c <= UltimaCasella; ++c) {

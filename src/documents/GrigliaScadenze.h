@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-class QDateEdit;
+class CasellaData;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -110,7 +110,7 @@ private:
     QPushButton *Command1;
     QPushButton *Command2;
     std::array<QLineEdit *, UltimaCasella + 1> casella{};
-    QDateEdit *DTPicker1;
+    CasellaData *DTPicker1;
     // The row each editor was opened on, by column; 0 while it is closed.
     std::array<int, UltimaCasella + 1> m_rigaEditore{};
     bool m_bloccata = false;

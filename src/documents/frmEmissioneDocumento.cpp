@@ -13,6 +13,7 @@
 #include "core/data/modMain.h"
 #include "core/frmZoomDescrizione.h"
 #include "customers/frmSelezioneDestinazione.h"
+#include "documents/CasellaData.h"
 #include "documents/CaricaNumeriListini.h"
 #include "documents/CercaArticolo.h"
 #include "documents/CercaCliente.h"
@@ -39,7 +40,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -126,10 +126,9 @@ QWidget *frmEmissioneDocumento::creaIntestazione()
     txtNumeroDocumento = casella(fraIntestazioneDocumento, QStringLiteral("txtNumeroDocumento"));
     FiltroTastiCampo::applica(txtNumeroDocumento, TipoFiltro::Numerico);
     larghezzaPer(txtNumeroDocumento, QStringLiteral("2147483647"));
-    dtpDataDocumento = new QDateEdit(fraIntestazioneDocumento);
+    dtpDataDocumento = new CasellaData(fraIntestazioneDocumento);
     dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
     dtpDataDocumento->setCalendarPopup(true);
-    dtpDataDocumento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     creaCampiEsenzione(fraIntestazioneDocumento);
     larghezzaPer(lblEsenteIva, QStringLiteral("ESENTE I.V.A."));
 

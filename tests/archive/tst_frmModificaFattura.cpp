@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -200,6 +202,28 @@ private slots:
         QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoIVA"))->text(), iva);
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT TotaleDocumento FROM Fatture WHERE IDFattura = 10")),
                  QString::number(modFunzioniComuni::LeggiImporto(totale)->decimillesimi()));
+    }
+
+    // A whole due date typed over the whole date selected in the schedule's picker is the date
+    // stored, though the month shown before it was shorter.
+    void scadenzaDigitataSullaData()
+    {
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
+        auto *vista = controllo<QTableView>(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), QStringLiteral("Griglia"));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 1)).center());
+        QTest::keyClick(vista, Qt::Key_Return);
+        auto *scadenza = qobject_cast<QDateEdit *>(QApplication::focusWidget());
+        QVERIFY(scadenza);
+        QCOMPARE(scadenza->date(), QDate(2005, 2, 14));
+        selezionaTutto(scadenza);
+        digita(scadenza, QStringLiteral("30/03/2005\n"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento n.1 è stato aggiornato!"});
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE IDDocumento = 10")),
+                 QStringLiteral("2005-03-30"));
     }
 
     // "Elimina" is there for the current line as soon as "&Modifica" is pressed, without clicking

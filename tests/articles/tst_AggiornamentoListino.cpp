@@ -2,6 +2,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/PermessiDatabase.h"
+#include "support/StanzaAllaDescrizione.h"
 #include "support/TestRegistry.h"
 #include "support/UtenteComune.h"
 
@@ -272,6 +273,26 @@ private slots:
         f.lista->scrollToBottom();
         QCOMPARE(colonne->sectionSize(0), codice);
         QCOMPARE(colonne->length(), f.lista->viewport()->width());
+    }
+
+    // Long descriptions and short prices: after "Filtra / Cerca" the other columns give the
+    // description the room they hold beyond their headings and texts before one is cut.
+    void descrizioniPrimaDelleAltreColonne()
+    {
+        DatabaseDiProva database(QStringLiteral(
+            "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, IDCodiceIva) VALUES "
+            " (1, 'CA0101', 'CACCIAVITE A CROCE PH0 X 100 MANICO BIMATERIA', 1),"
+            " (2, 'CA0102', 'CACCIAVITE A CROCE PH1 X 125 MANICO BIMATERIA', 1),"
+            " (3, 'SM0075', 'SMALTO ALL''ACQUA GRIGIO SATINATO 0,75 LT', 1);"
+            "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES (1, 2, 95700), (2, 2, 104000), (3, 2, 129000);"));
+        database.apriComeConnessioneProgramma();
+        Finestra f;
+        f.finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.finestra));
+        f.carica(2);
+        QCOMPARE(f.righe()->rowCount(), 3);
+        QCOMPARE(stanzaTenutaDalleAltreColonne(f.lista, 1), QString());
+        QCOMPARE(f.lista->header()->length(), f.lista->viewport()->width());
     }
 
     void aggiornaGliArticoliSpuntati()

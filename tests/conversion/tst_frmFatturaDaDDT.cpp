@@ -3,6 +3,7 @@
 #include "support/NomiLunghi.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
+#include "support/StanzaAllaDescrizione.h"
 #include "support/TestiTagliati.h"
 
 #include "AmbienteConversione.h"
@@ -228,6 +229,18 @@ private slots:
         QTRY_VERIFY(a.elenco->verticalScrollBar()->isVisible());
         QVERIFY(!colonneOltreLaVista(a.elenco));
         QCOMPARE(testiTagliati(a.finestra), QStringList());
+    }
+
+    // A causale longer than its column once the vertical scroll bar takes its room: the other
+    // columns give it the room they hold beyond their headings and texts before it is cut.
+    void causaleLungaConLaBarraVerticale()
+    {
+        AmbienteFatturaDaDDT a(QString(NoteFatturate).replace(QStringLiteral("'VENDITA'"),
+                                                             QStringLiteral("'SOSTITUZIONE GARANZIA'")));
+        a.clic(a.cliente(QStringLiteral("NERI ANNA")));
+        QTRY_VERIFY(a.elenco->verticalScrollBar()->isVisible());
+        QCOMPARE(stanzaTenutaDalleAltreColonne(a.elenco, 3), QString());
+        QVERIFY(!colonneOltreLaVista(a.elenco));
     }
 
     // Ticks: black rows cannot be ticked, the button follows the ticks, the pop-up commands tick

@@ -186,6 +186,61 @@ private slots:
         QVERIFY(ambiente.aperta<frmRegistraComune>());
     }
 
+    // Both windows hold a municipality to the same lengths: what is typed past them is not taken,
+    // so a province or a postcode is stored as long as the entry window allows.
+    void stesseLunghezzeNelleDueFinestre_data()
+    {
+        QTest::addColumn<bool>("variazione");
+        QTest::newRow("entry") << false;
+        QTest::newRow("view and modify") << true;
+    }
+    void stesseLunghezzeNelleDueFinestre()
+    {
+        QFETCH(bool, variazione);
+        AmbienteFinestre ambiente(Comuni);
+        QWidget *finestra = nullptr;
+        if (variazione) {
+            auto *modifica = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia);
+            cercaComune(modifica, 1, QStringLiteral("MO"));
+            finestra = modifica;
+        } else {
+            finestra = ui::apri<frmRegistraComune>(ui::ModoApertura::Figlia);
+        }
+        const QStringList digitati{QStringLiteral("Castiglione delle Stiviere di Sopra"), QStringLiteral("Pavia"),
+                                   QStringLiteral("271000X")};
+        for (int i = 0; i < 3; ++i)
+            scrivi(finestra, QStringLiteral("txtComune_%1").arg(i), digitati[i]);
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_0")), QStringLiteral("Castiglione delle Stiviere di "));
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_1")), QStringLiteral("Pa"));
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_2")), QStringLiteral("27100"));
+        ambiente.dialoghi.rispondi(ui::Risposta::No);
+        premi(finestra, QStringLiteral("cmdComune_0"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Provincia || ',' || Cap FROM Comuni WHERE Comune LIKE "
+                                                         "'Castiglione%'")),
+                 QStringLiteral("Pa,27100"));
+    }
+
+    // A municipality stored longer than the lengths is shown whole and saved back as it is.
+    void comuneLungoMostratoIntero()
+    {
+        AmbienteFinestre ambiente(Comuni);
+        auto *finestra = ui::apri<frmVariazioneComune>(ui::ModoApertura::Figlia);
+        cercaComune(finestra, 1, QStringLiteral("BOL"));
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_0")), QStringLiteral("San Giovanni in Persiceto con nome lungo"));
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_1")), QStringLiteral("BOL"));
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_2")), QStringLiteral("400170"));
+        digita(casella(finestra, QStringLiteral("txtComune_2")), QStringLiteral("9"));
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_2")), QStringLiteral("400170"));
+        const QString prima = comuni(ambiente);
+        ambiente.dialoghi.rispondi(ui::Risposta::Si);
+        premi(finestra, QStringLiteral("cmdComune_0"));
+        QCOMPARE(comuni(ambiente), prima);
+        // The next one loaded has the lengths again.
+        cercaComune(finestra, 1, QStringLiteral("MO"));
+        scrivi(finestra, QStringLiteral("txtComune_1"), QStringLiteral("MOD"));
+        QCOMPARE(testo(finestra, QStringLiteral("txtComune_1")), QStringLiteral("MO"));
+    }
+
     void sceltaPerLaSchedaCliente()
     {
         AmbienteFinestre ambiente(Comuni);

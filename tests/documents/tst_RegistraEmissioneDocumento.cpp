@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
 #include "support/RigaInModificaAttesa.h"
+#include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteDocumenti.h"
@@ -314,6 +315,35 @@ private slots:
                      QStringLiteral("SELECT Saldato, Scadenza, avere, dare, Data_Pagamento FROM Scadenzario")),
                  QStringList{"1|2005-02-14|200000|<null>|2005-03-01"});
         QVERIFY(g->Locked());
+    }
+
+    // A whole date typed over the whole date selected, in the document's date box and in a due
+    // date's picker, is the date registered, though the month shown before it was shorter.
+    void dateDigitateRegistrate()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        GrigliaScadenze *g = griglia(f);
+        QCOMPARE(g->TextMatrix(1, 1).toString(), QStringLiteral("14/02/2005"));
+        clicSullaCella(f, 1, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *scadenza = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
+        QCOMPARE(QApplication::focusWidget(), scadenza);
+        selezionaTutto(scadenza);
+        digita(scadenza, QStringLiteral("30/03/2005\n"));
+        QCOMPARE(g->TextMatrix(1, 1).toString(), QStringLiteral("30/03/2005"));
+
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
+        auto *data = controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"));
+        data->setDate(QDate(2005, 2, 10));
+        data->setFocus();
+        selezionaTutto(data);
+        digita(data, QStringLiteral("30/01/2005"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento corrente è stato registrato con il numero 1"});
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT DataDocumento FROM Fatture")), QStringLiteral("2005-01-30"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario")), QStringLiteral("2005-03-30"));
     }
 
     // "&Ricalcola Scadenze" replaces the user's edits with the instalments of the current payment

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -287,6 +288,32 @@ private slots:
         QCOMPARE(destinazione->text(), QStringLiteral("IDEM"));
         QCOMPARE(destinazione->property("Tag").toInt(), 0);
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+    }
+
+    // The destination picker opens over the document that asked for it, inside the screen.
+    void destinazioneSopraIlDocumento()
+    {
+        AmbienteDocumenti ambiente(QStringLiteral(
+            "INSERT INTO DestinazioneMerceClienti (IDDestinazione, IDCliente, Destinazione, Indirizzo, Citta) VALUES "
+            "(9, 1, 'Magazzino Nord', 'Via Uno', 'Mantova');"));
+        const QRect area = ambiente.principale.finestra->screen()->availableGeometry();
+        ambiente.principale.finestra->setGeometry(area.adjusted(10, 30, -10, -10));
+        frmEmissioneDocumento *f = ambiente.apriDocumento(1);
+        cercaCliente(f, QStringLiteral("ROSSI"));
+        QRect cornice;
+        QRect documento;
+        {
+            ProssimaModale picker([&](QWidget *finestra) {
+                cornice = finestra->frameGeometry();
+                documento = QRect(f->mapToGlobal(QPoint(0, 0)), f->size());
+                premi(finestra, QStringLiteral("cmdAzioni_1"));
+            });
+            premi(f, QStringLiteral("cmdDestinazioneMerce"));
+            QVERIFY(picker.eseguita());
+        }
+        QVERIFY(area.contains(cornice));
+        QVERIFY(qAbs(cornice.center().x() - documento.center().x()) <= 1);
+        QVERIFY(qAbs(cornice.center().y() - documento.center().y()) <= 1);
     }
 
     void causaleBolla()

@@ -1,4 +1,5 @@
 #include "support/TestRegistry.h"
+#include "support/StanzaAllaDescrizione.h"
 #include "support/TestiTagliati.h"
 
 #include "platform/ui/DelegatoElenco.h"
@@ -58,6 +59,22 @@ void riempiConNomi(QStandardItemModel &modello)
         modello.appendRow(celle);
     }
 }
+
+// The list of riempiConNomi alone in a window, filling it.
+struct ListaConNomi {
+    QStandardItemModel modello;
+    QWidget finestra;
+    ui::VistaElenco *lista;
+
+    ListaConNomi()
+    {
+        riempiConNomi(modello);
+        auto *layout = new QVBoxLayout(&finestra);
+        layout->setContentsMargins(0, 0, 0, 0);
+        lista = ui::nuovaVistaElenco(QStringLiteral("lista"), &modello, &finestra);
+        layout->addWidget(lista);
+    }
+};
 
 int larghezzaTesto(const QTreeView *lista, int riga, int colonna)
 {
@@ -186,13 +203,10 @@ private slots:
     void colonneAiTestiInVista()
     {
         QFETCH(int, elastica);
-        QStandardItemModel modello;
-        riempiConNomi(modello);
-        QWidget finestra;
-        auto *layout = new QVBoxLayout(&finestra);
-        layout->setContentsMargins(0, 0, 0, 0);
-        ui::VistaElenco *lista = ui::nuovaVistaElenco(QStringLiteral("lista"), &modello, &finestra);
-        layout->addWidget(lista);
+        ListaConNomi banco;
+        QStandardItemModel &modello = banco.modello;
+        QWidget &finestra = banco.finestra;
+        ui::VistaElenco *lista = banco.lista;
         lista->adattaColonne([](int) { return 30; }, [elastica] { return elastica; });
         const int richiesta = lista->sizeHint().width();
         finestra.resize(richiesta + 120, 300);
@@ -233,6 +247,43 @@ private slots:
         QVERIFY(colonne->sectionSize(0) < numeroLungo);
         QCOMPARE(testsupport::testiTagliati(&finestra), QStringList());
         QCOMPARE(stanzaRiempita(), elastica >= 0);
+    }
+
+    // The names' texts come before the other columns' own widths: in a list too narrow for both,
+    // the others give back what they hold beyond their headings and texts in sight before a name
+    // is cut; with room again they have their own widths back.
+    void nomiPrimaDelleLarghezzeProprie()
+    {
+        ListaConNomi banco;
+        QStandardItemModel &modello = banco.modello;
+        QWidget &finestra = banco.finestra;
+        ui::VistaElenco *lista = banco.lista;
+        constexpr int Propria = 200;
+        lista->adattaColonne([](int c) { return c == 1 ? 30 : Propria; }, [] { return 1; });
+        const int richiesta = lista->sizeHint().width();
+        finestra.resize(richiesta, 300);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        QHeaderView *colonne = lista->header();
+        QCOMPARE(colonne->sectionSize(0), Propria);
+        QCOMPARE(testsupport::testiTagliati(&finestra), QStringList());
+
+        const int spazioProprio = 2 * Propria - colonne->sectionSizeHint(0) - larghezzaTesto(lista, 0, 2);
+        finestra.resize(richiesta - spazioProprio / 2, 300);
+        QTRY_VERIFY(colonne->sectionSize(0) < Propria);
+        QCOMPARE(testsupport::testiTagliati(&finestra), QStringList());
+        QVERIFY(!testsupport::colonneOltreLaVista(lista));
+
+        finestra.resize(richiesta - spazioProprio - 80, 300);
+        QTRY_VERIFY(!testsupport::testiTagliati(&finestra).isEmpty());
+        QCOMPARE(testsupport::stanzaTenutaDalleAltreColonne(lista, 1), QString());
+        QCOMPARE(colonne->sectionSize(0), colonne->sectionSizeHint(0));
+        QVERIFY(!testsupport::colonneOltreLaVista(lista));
+
+        finestra.resize(richiesta, 300);
+        QTRY_COMPARE(colonne->sectionSize(0), Propria);
+        QCOMPARE(colonne->sectionSize(2), Propria);
+        QCOMPARE(testsupport::testiTagliati(&finestra), QStringList());
     }
 };
 

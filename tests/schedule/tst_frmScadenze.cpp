@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QLabel>
@@ -313,6 +314,56 @@ private slots:
                  QStringLiteral("<null>"));
         QCOMPARE(g->elenco().testo(riga, colonna), QString());
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // A whole due date typed in the picker over the whole date selected is the date stored,
+    // whatever the month before it; one that does not exist is refused and the stored date stays.
+    void dataInteraNelCalendario_data()
+    {
+        QTest::addColumn<QString>("prima");
+        QTest::addColumn<bool>("conCanc"); // Delete first, over the whole date
+        QTest::addColumn<QString>("digitato"); // then the picker left by Enter
+        QTest::addColumn<QString>("memorizzato");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("15 January after 30 December") << "30/12/2025" << false << "15/01/2026" << "2026-01-15" << "";
+        QTest::newRow("15 February after 30 January") << "30/01/2027" << false << "15/02/2027" << "2027-02-15" << "";
+        QTest::newRow("30 September over February") << "15/02/2025" << true << "30/09/2025" << "2025-09-30" << "";
+        QTest::newRow("29 February of a common year")
+            << "30/01/2027" << false << "29/02/2027" << "2027-01-30" << "La data \"29/02/2027\" non esiste: resta il 30/01/2027.";
+    }
+    void dataInteraNelCalendario()
+    {
+        QFETCH(QString, prima);
+        QFETCH(bool, conCanc);
+        QFETCH(QString, digitato);
+        QFETCH(QString, memorizzato);
+        QFETCH(QString, messaggio);
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        GrigliaScadenze *g = griglia(f);
+        QTableView *vista = controllo<QTableView>(g, QStringLiteral("Griglia"));
+        const int riga = rigaDi(f, 1);
+        g->setTextMatrix(riga, ElencoScadenze::ColScadenza, prima);
+        f->GrigliaScadenze1_Salva(riga, ElencoScadenze::ColScadenza);
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                          vista->visualRect(vista->model()->index(riga - 1, ElencoScadenze::ColScadenza)).center());
+        QTest::keyClick(vista, Qt::Key_Return);
+        auto *calendario = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
+        QCOMPARE(QApplication::focusWidget(), calendario);
+        selezionaTutto(calendario);
+        if (conCanc)
+            premiCanc(calendario);
+        digita(calendario, digitato);
+        QCoreApplication::processEvents(); // a refusal is shown once the key is over
+        QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        // Refused, the picker stays on the date it had: leaving it stores that one.
+        QVERIFY(calendario->isVisible());
+        QTest::keyClick(calendario, Qt::Key_Return);
+        QVERIFY(!calendario->isVisible());
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE ID = 1")), memorizzato);
+        QCOMPARE(g->elenco().testo(riga, ElencoScadenze::ColScadenza),
+                 QDate::fromString(memorizzato, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
     }
 
     // The days box and the grid's cell editors take Delete and the other editing keys as a box

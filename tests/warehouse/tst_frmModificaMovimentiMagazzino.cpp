@@ -2,6 +2,7 @@
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
 #include "support/StanzaAllaDescrizione.h"
+#include "support/TestiTagliati.h"
 
 #include "AmbienteMagazzino.h"
 #include "archive/ModelloAlberoClienti.h"
@@ -40,6 +41,18 @@ void registraCarichi()
     c.dataDocumento = QStringLiteral("02/03/2005");
     c.righe.resize(1);
     // Number 12 is taken: the question's first answer, Yes, stores it as 13.
+    QVERIFY(magazzino::RegistraCarico(c));
+}
+
+// Load 3 (number 12, supplier 10) with the lines given.
+void registraCaricoCon(const std::vector<magazzino::RigaMagazzino> &righe)
+{
+    magazzino::CaricoDaRegistrare c;
+    c.numero = QStringLiteral("12");
+    c.dataDocumento = QStringLiteral("05/01/2005");
+    c.dataOperazione = QStringLiteral("10/01/2005");
+    c.idFornitore = 10;
+    c.righe = righe;
     QVERIFY(magazzino::RegistraCarico(c));
 }
 
@@ -123,19 +136,34 @@ private slots:
     void descrizioneAllaStanzaRimasta()
     {
         AmbienteMagazzino a;
-        magazzino::CaricoDaRegistrare c;
-        c.numero = QStringLiteral("12");
-        c.dataDocumento = QStringLiteral("05/01/2005");
-        c.dataOperazione = QStringLiteral("10/01/2005");
-        c.idFornitore = 10;
-        c.righe = {testmagazzino::rigaCarico(QStringLiteral("r1"), QStringLiteral("VITE10"), 1,
-                                             QStringLiteral("COLLA PER PIASTRELLE C1 25 KG PRESA RAPIDA GRIGIA"), 10000, 250),
-                   testmagazzino::rigaCarico(QStringLiteral("r2"), QStringLiteral("DADO"), 3, QStringLiteral("Dado"), 4000, 90)};
-        QVERIFY(magazzino::RegistraCarico(c));
+        registraCaricoCon({testmagazzino::rigaCarico(QStringLiteral("r1"), QStringLiteral("VITE10"), 1,
+                                                     QStringLiteral("COLLA PER PIASTRELLE C1 25 KG PRESA RAPIDA GRIGIA"), 10000, 250),
+                           testmagazzino::rigaCarico(QStringLiteral("r2"), QStringLiteral("DADO"), 3, QStringLiteral("Dado"), 4000, 90)});
         frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(3, a.principale.finestra);
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QCOMPARE(erroriStanzaAllaDescrizione(f, vista(f, QStringLiteral("lvwDettagli")), 1), QString());
+        f->close();
+    }
+
+    // On a small screen's main window the other columns give the description the room they hold
+    // beyond their headings and texts before a description is cut.
+    void descrizioniSuSchermoPiccolo()
+    {
+        AmbienteMagazzino a;
+        a.principale.finestra->resize(1366, 700);
+        registraCaricoCon({testmagazzino::rigaCarico(QStringLiteral("r1"), QStringLiteral("VITE10"), 1,
+                                                     QStringLiteral("SMALTO ALL'ACQUA GRIGIO SATINATO 0,75 LT"), 2000, 1250),
+                           testmagazzino::rigaCarico(QStringLiteral("r2"), QStringLiteral("DADO"), 3,
+                                                     QStringLiteral("CACCIAVITE A CROCE PH0 X 100 MANICO BIMATERIA"), 1000, 957),
+                           testmagazzino::rigaCarico(QStringLiteral("r3"), QStringLiteral("D'ANGOLO"), 2,
+                                                     QStringLiteral("ANGOLARE ZINCATO 40X40 FORATO CON VITI E TASSELLI"), 12000, 35)});
+        frmModificaMovimentiMagazzino *f = ApriMovimentoEsistente(3, a.principale.finestra);
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTreeView *righe = vista(f, QStringLiteral("lvwDettagli"));
+        QCOMPARE(stanzaTenutaDalleAltreColonne(righe, 1), QString());
+        QCOMPARE(testiTagliati(righe), QStringList());
         f->close();
     }
 

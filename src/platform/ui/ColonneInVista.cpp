@@ -80,6 +80,7 @@ void ColonneInVista::misura(bool daCapo)
     const int colonne = intestazione->count();
     if (daCapo || int(m_naturali.size()) != colonne) {
         m_minime.assign(std::size_t(colonne), 0);
+        m_testi.assign(std::size_t(colonne), 0);
         m_intestazioni.resize(std::size_t(colonne), {QString(), -1});
         for (int c = 0; c < colonne; ++c) {
             // Rows read again seldom change the headings.
@@ -90,6 +91,7 @@ void ColonneInVista::misura(bool daCapo)
                 larghezza = intestazione->sectionSizeHint(c);
             }
             m_minime[std::size_t(c)] = std::max(m_propria(c), larghezza);
+            m_testi[std::size_t(c)] = larghezza;
         }
         m_naturali = m_minime;
     }
@@ -98,7 +100,9 @@ void ColonneInVista::misura(bool daCapo)
         return;
     const QModelIndex primaInVista = m_vista->indexAt(QPoint(0, 0));
     const int prima = primaInVista.isValid() ? primaInVista.row() : 0;
-    m_vista->allargaAlleCelle(m_naturali, prima, std::min(righe, prima + righeInVista(m_vista, m_vista->altezzaRiga())));
+    m_vista->allargaAlleCelle(m_testi, prima, std::min(righe, prima + righeInVista(m_vista, m_vista->altezzaRiga())));
+    for (std::size_t c = 0; c < m_naturali.size(); ++c)
+        m_naturali[c] = std::max(m_minime[c], m_testi[c]);
 }
 
 void ColonneInVista::distribuisci()
@@ -111,7 +115,21 @@ void ColonneInVista::distribuisci()
         !intestazione->isSectionHidden(elastica)) {
         const int avanzo = m_vista->viewport()->width() - larghezzaNaturale();
         const std::size_t e = std::size_t(elastica);
-        larghezze[e] = std::max(m_intestazioni[e].second, larghezze[e] + avanzo);
+        larghezze[e] += avanzo;
+        // The elastic column's texts come before the others' own widths: while its texts are cut,
+        // each other column gives back what it holds beyond its heading and its widest text.
+        int manca = m_testi[e] - larghezze[e];
+        for (std::size_t c = 0; c < larghezze.size() && manca > 0; ++c) {
+            if (c == e || intestazione->isSectionHidden(int(c)))
+                continue;
+            const int reso = std::min(manca, larghezze[c] - m_testi[c]);
+            if (reso > 0) {
+                larghezze[c] -= reso;
+                larghezze[e] += reso;
+                manca -= reso;
+            }
+        }
+        larghezze[e] = std::max(m_intestazioni[e].second, larghezze[e]);
     }
     for (int c = 0; c < int(larghezze.size()); ++c)
         if (intestazione->sectionSize(c) != larghezze[std::size_t(c)])

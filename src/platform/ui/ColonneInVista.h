@@ -3,8 +3,9 @@
 // width, wider when its heading or a text of the rows in sight needs more; only then is the room
 // left over given out, all of it to the list's elastic column (the names), which is also the first
 // to give room back when the list is narrower than its columns (a vertical scroll bar came, wider
-// texts were read after the window opened): below its own width too, its names cut rather than
-// another column pushed out of sight, down to its heading. A column grows as wider texts scroll
+// texts were read after the window opened): below its own width too, down to its heading. Its
+// names are cut only once the other columns have given back the room they hold beyond their
+// heading and widest text in sight; a column is never pushed out of sight. A column grows as wider texts scroll
 // into sight, and is measured afresh when the rows are read again.
 // Only the rows in sight are measured (before the list is shown, as many as its screen can show),
 // so a list of thousands of rows is fitted as quickly as a short one.
@@ -46,6 +47,7 @@ private:
     std::function<int()> m_elastica;
     std::vector<int> m_minime;   // own width or heading, whichever is wider
     std::vector<std::pair<QString, int>> m_intestazioni; // each heading with its width, measured once
+    std::vector<int> m_testi;    // the heading, or the widest text in sight so far
     std::vector<int> m_naturali; // the least, or the widest text in sight so far
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/Errore.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/FinestreNelloSchermo.h"
 
 #include <utility>
 
@@ -28,6 +29,11 @@ void intercettato(QObject *destinatario, int numero, const QString &descrizione)
 }
 
 } // namespace
+
+QuorvelApplication::QuorvelApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installEventFilter(new FinestreNelloSchermo(this));
+}
 
 QuorvelApplication::Osservatore QuorvelApplication::impostaOsservatore(Osservatore nuovo)
 {

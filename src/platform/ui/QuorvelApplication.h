@@ -12,7 +12,8 @@ namespace ui {
 class QuorvelApplication : public QApplication
 {
 public:
-    using QApplication::QApplication;
+    // Keeps every window inside the screen (FinestreNelloSchermo).
+    QuorvelApplication(int &argc, char **argv);
     bool notify(QObject *destinatario, QEvent *evento) override;
 
     // Told of every error that reaches the net (the tests fail on any); returns the one it replaces.
