@@ -246,13 +246,15 @@ QWidget *SchedaArticolo::creaListini()
         auto *prezzo = new QLineEdit(fraListino);
         prezzo->setObjectName(QStringLiteral("txtEuro_%1").arg(i));
         // any price the column holds fits the box and is shown whole
-        LimiteImporto::applica(prezzo, modFunzioniComuni::NomePrezzo(i), modFunzioniComuni::ModelloPrezzo);
+        LimiteImporto::applica(prezzo, modFunzioniComuni::ModelloPrezzo);
         prezzo->setAlignment(Qt::AlignRight);
         prezzo->setFixedWidth(std::max(ui::twipInPixelX(1500), larghezzaPrezzo(prezzo)));
         FiltroTastiCampo::applicaImporto(prezzo); // one decimal comma at most
         prezzo->installEventFilter(this);
         txtEuro[std::size_t(i)] = prezzo;
         QLabel *numero = ui::etichetta(QString::number(i + 1), QStringLiteral("lblListino_%1").arg(i), prezzo, fraListino);
+        // Its label is the list's number alone: the messages name the box in full.
+        prezzo->setAccessibleName(modFunzioniComuni::NomePrezzo(i));
         auto *nome = new QLabel(fraListino);
         nome->setObjectName(QStringLiteral("lblDescrizioneListini_%1").arg(i));
         lblDescrizioneListini[std::size_t(i)] = nome;

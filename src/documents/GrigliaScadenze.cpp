@@ -64,8 +64,7 @@ public:
     }
 };
 
-// The amount boxes as the user knows them, and the form the cells show amounts in.
-const char *const NomiImporti[] = {"Avere", "Dare"};
+// The form the cells show amounts in.
 const QString ModelloImportoCella = QStringLiteral("###,###,##0.00");
 
 // The key filter of a column: dates, amounts, or none.
@@ -138,8 +137,7 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
             FiltroTastiCampo::applica(casella[c], TipoFiltro::Importo);
         // The cell takes the amount as it is typed: one it could not hold is refused at once.
         if (c == ElencoScadenze::ColAvere || c == ElencoScadenze::ColDare)
-            LimiteImporto::applica(casella[c], QString::fromLatin1(NomiImporti[c - ElencoScadenze::ColAvere]),
-                                   ModelloImportoCella, LimiteImporto::Controllo::LunghezzaEValore);
+            LimiteImporto::applica(casella[c], ModelloImportoCella, LimiteImporto::Controllo::LunghezzaEValore);
         casella[c]->installEventFilter(this);
         connect(casella[c], &QLineEdit::textChanged, this, [this, c] { casella_Change(c); });
     }
@@ -382,6 +380,8 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
         return;
     }
     QLineEdit *box = casella[colonna];
+    // The messages about what is typed name the box by its column.
+    box->setAccessibleName(m_elenco->testo(0, colonna));
     m_rigaEditore[colonna] = riga;
     const QString testoCella = m_elenco->testo(riga, colonna);
     // Setting the cell's own text mirrors it back, which puts it in its format.

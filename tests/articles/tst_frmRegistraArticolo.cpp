@@ -419,6 +419,20 @@ private slots:
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
     }
 
+    // The key filter names a price box as its length limit does: by the list it belongs to, not by
+    // the number beside it.
+    void prezzoNominatoDalFiltro()
+    {
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        QLineEdit *box = attiva(scheda, prezzo(0));
+        incolla(box, QStringLiteral("1,2,3"));
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Prezzo del listino 1\": il "
+                                               "campo non accetta il valore \"1,2,3\"."});
+    }
+
     // A value that cannot be read for its type or range stops the save with error 13, naming the box.
     void valoriNonLeggibili_data()
     {

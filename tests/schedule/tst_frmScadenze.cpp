@@ -170,6 +170,36 @@ private slots:
         QCOMPARE(chiavi(f), QStringList({"1", "7", "5", "6"}));
     }
 
+    // The days box takes what the window can use, and says why it refuses the rest, naming the box.
+    void giorniOltreIlLimite_data()
+    {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<QString>("resta");
+        QTest::addColumn<QString>("messaggio");
+        const QString nelCampo = QStringLiteral("Impossibile inserire il testo nel campo \"Giorni\": ");
+        QTest::newRow("the largest") << "32767" << "" << "32767" << "";
+        QTest::newRow("typed beyond it") << "32768" << "" << "3276" << nelCampo + "un numero non puo' superare 32767!";
+        QTest::newRow("forty digits pasted") << "" << QString(40, QLatin1Char('4')) << ""
+                                             << nelCampo + "il campo accetta al massimo 5 caratteri.";
+        QTest::newRow("a letter pasted") << "" << "1a" << "" << nelCampo + "contiene caratteri che il campo non accetta.";
+    }
+    void giorniOltreIlLimite()
+    {
+        QFETCH(QString, digitato);
+        QFETCH(QString, incollato);
+        QFETCH(QString, messaggio);
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QLineEdit *giorni = controllo<QLineEdit>(f, QStringLiteral("Text1"));
+        scrivi(giorni, digitato);
+        if (!incollato.isEmpty())
+            incollaTesto(giorni, incollato);
+        QCoreApplication::processEvents();
+        QTEST(giorni->text(), "resta");
+        QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+    }
+
     void ultimoTipoNonSiToglie()
     {
         AmbienteScadenze ambiente;

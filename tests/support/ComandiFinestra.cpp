@@ -3,6 +3,8 @@
 #include "TastiDiModifica.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +68,13 @@ void scrivi(QWidget *campo, const QString &testo)
 void scrivi(const QWidget *finestra, const QString &nome, const QString &testo)
 {
     scrivi(controllo(finestra, nome), testo);
+}
+
+void incollaTesto(QWidget *campo, const QString &testo)
+{
+    deveAccettareTasti(campo);
+    QGuiApplication::clipboard()->setText(testo);
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
 }
 
 void premi(const QWidget *finestra, const QString &nome)
