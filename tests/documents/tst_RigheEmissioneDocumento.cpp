@@ -128,6 +128,39 @@ class tst_RigheEmissioneDocumento : public QObject
     Q_OBJECT
 
 private slots:
+    // A point where no thousands separator can stand is refused on "Aggiungi", saying why, not
+    // read as another number; what the list shows after "Aggiungi" is the quantity used.
+    void puntoNellaQuantita_data()
+    {
+        QTest::addColumn<QString>("quantita");
+        QTest::addColumn<QString>("prezzo");
+        QTest::addColumn<QString>("messaggio"); // empty: the line is added
+        QTest::addColumn<QString>("riga");
+        const QString punto = QStringLiteral("\nIl punto separa le migliaia (1.234,56), la virgola i decimali.");
+        QTest::newRow("1.5") << "1.5" << "2" << "Attenzione! Quantita' articolo errata!" + punto << "";
+        QTest::newRow("1.5.5") << "1.5.5" << "2" << "Attenzione! Quantita' articolo errata!" + punto << "";
+        QTest::newRow("12.5 as a price") << "1" << "12.5" << "Attenzione! Prezzo articolo errato!" + punto << "";
+        QTest::newRow("a thousand") << "1.000" << "2" << "" << "r1|SERV|1.000|2|2,00|0|0|0|2.000,00|A";
+        QTest::newRow("one and a half") << "1,5" << "2" << "" << "r1|SERV|1,5|2|2,00|0|0|0|3,00|A";
+    }
+    void puntoNellaQuantita()
+    {
+        QFETCH(QString, quantita);
+        QFETCH(QString, prezzo);
+        QFETCH(QString, messaggio);
+        AmbienteDocumenti ambiente(QStringLiteral("UPDATE Clienti SET ScontoMaggiorazione1 = 0, ScontoMaggiorazione2 = 0 "
+                                                  "WHERE IDCliente = 1;"));
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), quantita, prezzo,
+                   QStringLiteral("A - 22%"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        QFETCH(QString, riga);
+        QCOMPARE(righe(f), riga.isEmpty() ? QStringList() : QStringList{riga});
+        if (!messaggio.isEmpty())
+            QCOMPARE(campo(f, "txtQuantita")->text(), quantita); // kept for correction
+    }
+
     // The discounts of the customer are applied as the boxes show them, whole: 100 takes the whole
     // price; one over 100 (an older record) is neither shown nor applied, and the user is told.
     void scontiDelClienteInteri_data()

@@ -110,6 +110,41 @@ private slots:
         QVERIFY(a.dialoghi.messaggi.isEmpty());
     }
 
+    // A point where no thousands separator can stand is refused on "Aggiungi", saying why, not
+    // read as another number; what the list shows after "Aggiungi" is the quantity used.
+    void puntoNellaQuantita_data()
+    {
+        QTest::addColumn<QString>("quantita");
+        QTest::addColumn<QString>("prezzo");
+        QTest::addColumn<QString>("messaggio"); // empty: the line is added
+        QTest::addColumn<QString>("riga");
+        const QString punto = QStringLiteral("\nIl punto separa le migliaia (1.234,56), la virgola i decimali.");
+        QTest::newRow("1.5") << "1.5" << "2" << "Attenzione! Quantita' articolo errata!" + punto << "";
+        QTest::newRow("1.5.5") << "1.5.5" << "2" << "Attenzione! Quantita' articolo errata!" + punto << "";
+        QTest::newRow("12.5 as a price") << "1" << "12.5" << "Attenzione! Prezzo articolo errato!" + punto << "";
+        QTest::newRow("a thousand") << "1.000" << "2" << "" << "VITE10|Vite zincata 10|1.000|2,00|0|0|0|2.000,00|N";
+        QTest::newRow("one and a half") << "1,5" << "2" << "" << "VITE10|Vite zincata 10|1,5|2,00|0|0|0|3,00|N";
+    }
+    void puntoNellaQuantita()
+    {
+        QFETCH(QString, quantita);
+        QFETCH(QString, prezzo);
+        QFETCH(QString, messaggio);
+        AmbienteMagazzino a;
+        Finestra f(a);
+        testata(f);
+        f3(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE"));
+        scrivi(f, QStringLiteral("txtQuantita"), quantita);
+        scrivi(f, QStringLiteral("txtPrezzo"), prezzo);
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(a.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        QCOMPARE(righe(f), messaggio.isEmpty() ? 1 : 0);
+        if (messaggio.isEmpty())
+            QTEST(testoRiga(f, 0), "riga");
+        else
+            QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), quantita); // kept for correction
+    }
+
     // The whole entry by the keyboard: supplier and article by F3, discounts taking effect as
     // their boxes are left, a descriptive line, then the registration.
     void inserimentoCompleto()
