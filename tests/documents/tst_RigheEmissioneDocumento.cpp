@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/PuntiNeiNumeri.h"
 #include "support/ElencoScriptato.h"
 #include "support/ProssimaModale.h"
 #include "support/StanzaAllaDescrizione.h"
@@ -132,16 +133,8 @@ private slots:
     // read as another number; what the list shows after "Aggiungi" is the quantity used.
     void puntoNellaQuantita_data()
     {
-        QTest::addColumn<QString>("quantita");
-        QTest::addColumn<QString>("prezzo");
-        QTest::addColumn<QString>("messaggio"); // empty: the line is added
-        QTest::addColumn<QString>("riga");
-        const QString punto = QStringLiteral("\nIl punto separa le migliaia (1.234,56), la virgola i decimali.");
-        QTest::newRow("1.5") << "1.5" << "2" << "Attenzione! Quantita' articolo errata!" + punto << "";
-        QTest::newRow("1.5.5") << "1.5.5" << "2" << "Attenzione! Quantita' articolo errata!" + punto << "";
-        QTest::newRow("12.5 as a price") << "1" << "12.5" << "Attenzione! Prezzo articolo errato!" + punto << "";
-        QTest::newRow("a thousand") << "1.000" << "2" << "" << "r1|SERV|1.000|2|2,00|0|0|0|2.000,00|A";
-        QTest::newRow("one and a half") << "1,5" << "2" << "" << "r1|SERV|1,5|2|2,00|0|0|0|3,00|A";
+        righeConPuntoNeiNumeri(QStringLiteral("r1|SERV|1.000|2|2,00|0|0|0|2.000,00|A"),
+                               QStringLiteral("r1|SERV|1,5|2|2,00|0|0|0|3,00|A"));
     }
     void puntoNellaQuantita()
     {
