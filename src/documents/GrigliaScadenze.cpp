@@ -8,6 +8,7 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ColonneAlContenuto.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/LarghezzaTesti.h"
@@ -80,6 +81,23 @@ int filtraTasto(int colonna, int codice)
         return modValidazioneCampi_Caratteri::FiltroImporto(codice);
     default:
         return codice;
+    }
+}
+
+// Why a text typed in an edit box cannot go into its cell, to end a message; empty when it can (an
+// empty text empties the cell).
+QString motivoRifiuto(int colonna, const QString &testo)
+{
+    if (testo.isEmpty())
+        return {};
+    switch (colonna) {
+    case ElencoScadenze::ColAvere:
+    case ElencoScadenze::ColDare:
+        return importi::MotivoNonImporto(testo);
+    case ElencoScadenze::ColDataPagamento:
+        return documenti::LeggiData(testo) ? QString() : QStringLiteral("non e' una data (gg/mm/aaaa)");
+    default:
+        return {};
     }
 }
 
@@ -442,7 +460,8 @@ bool GrigliaScadenze::casella_KeyDown(int Index, const QKeyEvent &tasto)
     if (riga == 0 || m_bloccata)
         return false;
     if (tastoInvio(tasto)) {
-        lasciaEditore(Index);
+        if (!testoRifiutato(Index))
+            lasciaEditore(Index);
         return true;
     }
     // Where the caret is, or where the selection starts.
@@ -471,6 +490,8 @@ bool GrigliaScadenze::casella_KeyDown(int Index, const QKeyEvent &tasto)
     default:
         return false;
     }
+    if (testoRifiutato(Index))
+        return true;
     lasciaEditore(Index);
     impostaCellaCorrente(nuovaRiga, nuovaColonna);
     ModificaCella(std::nullopt);
@@ -498,15 +519,69 @@ void GrigliaScadenze::chiudiEditore(int colonna)
         return;
     m_rigaEditore[colonna] = 0;
     QWidget *aperto = editore(colonna);
-    if (colonna == ElencoScadenze::ColDataPagamento && !documenti::LeggiData(casella[colonna]->text())) {
-        casella[colonna]->clear();
-        m_elenco->setTextMatrix(riga, colonna, QString());
+    const QString testo = colonna == ElencoScadenze::ColScadenza ? QString() : casella[colonna]->text();
+    const QString motivo = motivoRifiuto(colonna, testo);
+    if (!motivo.isEmpty()) {
+        // Left by the focus with a text its column cannot take: the cell keeps it as typed, for
+        // correction, and nothing is saved.
+        m_elenco->setTextMatrix(riga, colonna, testo);
+        m_elenco->CalcolaSaldo(riga);
     }
     // Hidden with the focus, it would hand the focus on to the next control.
     if (aperto->hasFocus())
         SetFocus();
     aperto->hide();
+    if (!motivo.isEmpty()) {
+        // Told once the focus has settled where the user took it.
+        QMetaObject::invokeMethod(
+            this, [this, colonna, testo, motivo] { spiegaRifiuto(colonna, testo, motivo); }, Qt::QueuedConnection);
+        return;
+    }
     emit Salva(riga, colonna);
+}
+
+void GrigliaScadenze::spiegaRifiuto(int colonna, const QString &testo, const QString &motivo)
+{
+    ui::messaggio(QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\nCorreggere il testo o cancellarlo.")
+                      .arg(m_elenco->testo(0, colonna), testo, motivo),
+                  ui::Icona::Informazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
+}
+
+bool GrigliaScadenze::testoRifiutato(int colonna)
+{
+    QLineEdit *box = casella[colonna];
+    const QString motivo = motivoRifiuto(colonna, box->text());
+    if (motivo.isEmpty())
+        return false;
+    spiegaRifiuto(colonna, box->text(), motivo);
+    box->setFocus();
+    box->selectAll();
+    return true;
+}
+
+bool GrigliaScadenze::CelleLeggibili()
+{
+    if (m_bloccata)
+        return true;
+    for (int c = ElencoScadenze::ColAvere; c <= UltimaCasella; ++c) {
+        if (m_rigaEditore[c] != 0 && !motivoRifiuto(c, casella[c]->text()).isEmpty()) {
+            ui::mostraSchedeDi(this);
+            testoRifiutato(c);
+            return false;
+        }
+    }
+    for (int riga = 1; riga < Rows(); ++riga) {
+        for (int c : {ElencoScadenze::ColAvere, ElencoScadenze::ColDare, ElencoScadenze::ColDataPagamento}) {
+            if (c >= Cols() || motivoRifiuto(c, m_elenco->testo(riga, c)).isEmpty())
+                continue;
+            ui::mostraSchedeDi(this);
+            impostaCellaCorrente(riga, c);
+            ModificaCella(std::nullopt);
+            testoRifiutato(c);
+            return false;
+        }
+    }
+    return true;
 }
 
 QWidget *GrigliaScadenze::editore(int colonna) const

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTableView>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -200,6 +201,40 @@ private slots:
         QCOMPARE(casella(f, QStringLiteral("txtTotaleImportoIVA"))->text(), iva);
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT TotaleDocumento FROM Fatture WHERE IDFattura = 10")),
                  QString::number(modFunzioniComuni::LeggiImporto(totale)->decimillesimi()));
+    }
+
+    // A date of payment left in the schedule as typed, not a date, stops the save: the schedule comes
+    // forward with the cell open for correction and the reason; nothing is written until it reads.
+    void dataIllegibileFermaIlSalvataggio()
+    {
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        const QStringList scadenze = ambiente.database.righe(QStringLiteral("SELECT * FROM Scadenzario ORDER BY ID"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
+        auto *griglia = controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
+        auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 5)).center());
+        digita(vista, QStringLiteral("3"));
+        digita(QApplication::focusWidget(), QStringLiteral("1/02/2027"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaPrincipale);
+        AmbienteModificaFattura::attendi();
+        ambiente.dialoghi.messaggi.clear();
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Data Pagamento\" non accetta \"31/02/2027\": "
+                                                        "non e' una data (gg/mm/aaaa).\nCorreggere il testo o cancellarlo."});
+        QVERIFY(f->InModifica());
+        QCOMPARE(schede(f)->currentIndex(), frmModificaFattura::SchedaScadenzario);
+        QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT * FROM Scadenzario ORDER BY ID")), scadenze);
+        QLineEdit *data = casella(griglia, QStringLiteral("casella_5"));
+        QCOMPARE(QApplication::focusWidget(), data);
+        scrivi(data, QStringLiteral("28/02/2027"));
+        digita(data, QStringLiteral("\n"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QVERIFY(!f->InModifica());
+        QVERIFY(ambiente.database.righe(QStringLiteral("SELECT Data_Pagamento FROM Scadenzario"))
+                    .contains(QStringLiteral("2027-02-28")));
     }
 
     // "Elimina" is there for the current line as soon as "&Modifica" is pressed, without clicking

@@ -200,6 +200,32 @@ private slots:
         QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
     }
 
+    // An amount the cell cannot take is neither saved nor dropped: the user is told why and corrects
+    // it in its box, and only what reads is saved.
+    void importoNonAccettato()
+    {
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        QTableView *vista = controllo<QTableView>(griglia(f), QStringLiteral("Griglia"));
+        const QString avere = QStringLiteral("SELECT IFNULL(avere, '<null>') FROM Scadenzario WHERE ID = 2");
+        const QString prima = ambiente.database.valore(avere);
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                          vista->visualRect(vista->model()->index(rigaDi(f, 2) - 1, 2)).center());
+        digita(vista, QStringLiteral("1"));
+        digita(QApplication::focusWidget(), QStringLiteral("2,5,3\n"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
+                                                        "importo (si scrive 1.234,56).\nCorreggere il testo o cancellarlo."});
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, f->windowTitle());
+        QCOMPARE(ambiente.database.valore(avere), prima);
+        auto *box = casella(griglia(f), QStringLiteral("casella_2"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        scrivi(box, QStringLiteral("12,5"));
+        digita(box, QStringLiteral("\n"));
+        QCOMPARE(ambiente.database.valore(avere), QStringLiteral("125000"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+    }
+
     void ultimoTipoNonSiToglie()
     {
         AmbienteScadenze ambiente;

@@ -34,4 +34,7 @@ void larghezzeLocalita(QWidget *citta, QWidget *provincia, QWidget *cap);
 // window in the main window's area (whose window() is the main window itself).
 QString titoloFinestra(const QWidget *controllo);
 
+// The tabs that hold the control brought forward, so that it can be seen and take the focus.
+void mostraSchedeDi(QWidget *controllo);
+
 } // namespace ui
