@@ -585,7 +585,7 @@ void SchedaArticolo::vsbHeight_Change(int valore)
 
 bool SchedaArticolo::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (evento->type() == QEvent::FocusOut) {
+    if (ui::lasciaIlCampo(evento)) {
         const auto trovato = std::find(txtEuro.begin(), txtEuro.end(), oggetto);
         if (trovato != txtEuro.end())
             txtEuro_LostFocus(int(trovato - txtEuro.begin()));

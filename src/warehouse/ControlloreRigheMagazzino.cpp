@@ -11,6 +11,7 @@
 #include "documents/data/TestiDettaglio.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/money/CalcoloRiga.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "warehouse/data/ElencoDettagliMagazzino.h"
 
@@ -100,7 +101,7 @@ bool ControlloreRigheMagazzino::eventFilter(QObject *oggetto, QEvent *evento)
         if (oggetto == c.txtPrezzo && spostamento)
             ui::gestisci(m_finestra, QStringLiteral("txtPrezzo_LostFocus"), [this] { txtPrezzo_LostFocus(); });
         for (int i = 0; i < 3; ++i)
-            if (oggetto == c.txtSconto[i])
+            if (oggetto == c.txtSconto[i] && ui::lasciaIlCampo(evento))
                 ui::gestisci(m_finestra, QStringLiteral("txtSconto_LostFocus"), [this, i] { txtSconto_LostFocus(i); });
     }
     return QObject::eventFilter(oggetto, evento);

@@ -203,6 +203,21 @@ private slots:
                  QString::number(modFunzioniComuni::LeggiImporto(totale)->decimillesimi()));
     }
 
+    // The box's own menu is not leaving the general discount: emptied, it is not filled with 0
+    // meanwhile, and "Incolla" of 12 gives 12.
+    void incollaDalMenuNelloScontoGenerale()
+    {
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaDettagli);
+        QLineEdit *sconto = casella(f, QStringLiteral("txtScontoGenerale"));
+        scrivi(sconto, QString());
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("12")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("12"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
     // A date of payment left in the schedule as typed, not a date, stops the save: the schedule comes
     // forward with the cell open for correction and the reason; nothing is written until it reads.
     void dataIllegibileFermaIlSalvataggio()

@@ -419,6 +419,21 @@ private slots:
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
     }
 
+    // The box's own menu is not leaving a price box: an empty price is not filled in meanwhile, and
+    // "Incolla" puts the text in it as it is; leaving the box writes the price whole.
+    void incollaDalMenuNelPrezzo()
+    {
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        QLineEdit *box = attiva(scheda, prezzo(0));
+        QVERIFY(QTest::qWaitForWindowActive(&scheda));
+        QCOMPARE(incollaDalMenu(box, QStringLiteral("2,50")), QString());
+        QCOMPARE(box->text(), QStringLiteral("2,50"));
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        attiva(scheda, prezzo(1));
+        QCOMPARE(box->text(), QStringLiteral("2,50"));
+    }
+
     // The key filter names a price box as its length limit does: by the list it belongs to, not by
     // the number beside it.
     void prezzoNominatoDalFiltro()

@@ -129,6 +129,32 @@ class tst_RigheEmissioneDocumento : public QObject
     Q_OBJECT
 
 private slots:
+    // The box's own menu is not leaving the box: "Incolla" puts the text where the user left the
+    // caret or the selection, and an empty price or discount is not filled in meanwhile.
+    void incollaDalMenuDellaCasella()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        QLineEdit *prezzo = campo(f, "txtPrezzo");
+        QCOMPARE(incollaDalMenu(prezzo, QStringLiteral("2,50")), QString());
+        QCOMPARE(prezzo->text(), QStringLiteral("2,50"));
+        prezzo->selectAll();
+        QCOMPARE(incollaDalMenu(prezzo, QStringLiteral("1.000")), QStringLiteral("2,50"));
+        QCOMPARE(prezzo->text(), QStringLiteral("1.000"));
+        QLineEdit *sconto = campo(f, "txtSconto_2");
+        scrivi(sconto, QString());
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("5")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("5"));
+        scrivi(sconto, QString());
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("12")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("12"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+        // Leaving the box for another one still takes its discount and writes the price whole.
+        campo(f, "txtDescrizione")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f->scontiInVigore()[2], Percentuale::intera(12));
+        QCOMPARE(prezzo->text(), QStringLiteral("1.000,00"));
+    }
+
     // A point where no thousands separator can stand is refused on "Aggiungi", saying why, not
     // read as another number; what the list shows after "Aggiungi" is the quantity used.
     void puntoNellaQuantita_data()

@@ -111,6 +111,21 @@ private slots:
         QVERIFY(a.dialoghi.messaggi.isEmpty());
     }
 
+    // The box's own menu is not leaving a discount box: an empty one is not filled with 0 meanwhile,
+    // and "Incolla" of 5 gives 5, of 12 gives 12.
+    void incollaDalMenuNelloSconto()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        QLineEdit *sconto = casella(f, QStringLiteral("txtSconto_0"));
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("5")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("5"));
+        scrivi(sconto, QString());
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("12")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("12"));
+        QVERIFY(a.dialoghi.messaggi.isEmpty());
+    }
+
     // A point where no thousands separator can stand is refused on "Aggiungi", saying why, not
     // read as another number; what the list shows after "Aggiungi" is the quantity used.
     void puntoNellaQuantita_data()

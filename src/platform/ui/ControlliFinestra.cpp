@@ -3,6 +3,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -76,6 +77,12 @@ QString titoloFinestra(const QWidget *controllo)
     while (finestra && !finestra->isWindow() && !qobject_cast<const QMdiSubWindow *>(finestra->parentWidget()))
         finestra = finestra->parentWidget();
     return finestra ? finestra->windowTitle() : QString();
+}
+
+bool lasciaIlCampo(const QEvent *evento)
+{
+    return evento->type() == QEvent::FocusOut &&
+           static_cast<const QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason;
 }
 
 void mostraSchedeDi(QWidget *controllo)
