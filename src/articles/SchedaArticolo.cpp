@@ -210,11 +210,8 @@ QWidget *SchedaArticolo::creaParametri()
             }
         }
     }
-    // the article code: typed letters in capitals; the new card also keeps out what a code cannot hold
-    if (m_modo == Modo::Inserimento)
-        FiltroTastiCampo::applica(txtArticolo[CodiceMagazzino], TipoFiltro::Codice, true);
-    else
-        FiltroTastiCampo::applica(txtArticolo[CodiceMagazzino], [](int codice) { return codice; }, true);
+    // the article code: typed letters in capitals, and nothing a code cannot hold, in both cards
+    FiltroTastiCampo::applica(txtArticolo[CodiceMagazzino], TipoFiltro::Codice, true);
 
     auto *intestazione = new QLabel(QStringLiteral("N U M E R I C A   A R T I C O L O"), pagina);
     intestazione->setAlignment(Qt::AlignCenter);
@@ -371,6 +368,9 @@ void SchedaArticolo::MostraScheda(int scheda)
 
 bool SchedaArticolo::VerificaRiempimentoCampiEssenziali()
 {
+    // A code is looked for as it is typed in the documents: it is stored, and shown, without the
+    // blanks around it.
+    impostaTesto(CodiceMagazzino, testo(CodiceMagazzino).trimmed());
     QString manca;
     if (testo(CodiceMagazzino).isEmpty())
         manca = QStringLiteral("Manca il codice articolo!");

@@ -225,6 +225,7 @@ private slots:
         QTest::addColumn<QString>("descrizione");
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("no code") << "" << "Vite" << "Manca il codice articolo!";
+        QTest::newRow("a code of blanks is none") << "   " << "Vite" << "Manca il codice articolo!";
         QTest::newRow("no description") << "X1" << "" << "Manca la descrizione dell'articolo!";
         QTest::newRow("code of another article, other case")
             << "vite-10" << "Vite"
@@ -250,15 +251,18 @@ private slots:
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
     }
 
-    void codiceDiSoliSpaziAccettato()
+    // The code is stored as it is looked for in the documents: without the blanks around it; the
+    // ones inside stay.
+    void codiceSenzaSpaziIntorno()
     {
         DialoghiScriptati dialoghi;
         dialoghi.rispondi(ui::Risposta::No);
         frmRegistraArticolo scheda;
         scheda.show();
-        essenziali(scheda, QStringLiteral("   "));
+        essenziali(scheda, QStringLiteral("   12 A  "));
         premi(&scheda, QStringLiteral("cmdArticolo_0"));
         QCOMPARE(conta(), QStringLiteral("2"));
+        QCOMPARE(articolo(QStringLiteral("12 A"), QStringLiteral("length(CodiceMagazzino)")), QStringLiteral("4"));
     }
 
     void quantitaMinima_data()
