@@ -235,6 +235,29 @@ private slots:
         QVERIFY(banco.dialoghi.messaggi.isEmpty());
     }
 
+    // The key filter of a cell's box names it by its column, as the amount limit does.
+    void filtroNominaLaColonna_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("Avere") << 2 << "Avere";
+        QTest::newRow("Dare") << 3 << "Dare";
+        QTest::newRow("date of payment") << 5 << "Data Pagamento";
+    }
+    void filtroNominaLaColonna()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QString, nome);
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00")});
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, 1, colonna, QStringLiteral("1"));
+        incollaTesto(aFuoco(), QStringLiteral("1x"));
+        QCoreApplication::processEvents();
+        QCOMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"%1\": "
+                                                                    "contiene caratteri che il campo non accetta.")
+                                                         .arg(nome)});
+    }
+
     // An amount or a date of payment the column cannot take is not dropped: on Enter or an arrow the
     // user is told why and the box keeps the text, with the focus, for correction; nothing is saved
     // until it reads. Emptied, the box is taken as it is.
