@@ -257,7 +257,7 @@ void GrigliaScadenze::setLocked(bool bloccata)
     Command2->setEnabled(!bloccata);
     if (bloccata)
         for (int c = ElencoScadenze::ColScadenza; c <= UltimaCasella; ++c)
-            chiudiEditore(c);
+            chiudiEditore(c, true);
 }
 
 void GrigliaScadenze::caricaRighe(const std::vector<ElencoScadenze::RigaCaricata> &righe)
@@ -512,7 +512,7 @@ void GrigliaScadenze::DTPicker1_Change()
         m_elenco->setTextMatrix(riga, ElencoScadenze::ColScadenza, documenti::TestoData(DTPicker1->date()));
 }
 
-void GrigliaScadenze::chiudiEditore(int colonna)
+void GrigliaScadenze::chiudiEditore(int colonna, bool bloccando)
 {
     const int riga = m_rigaEditore[colonna];
     if (riga == 0)
@@ -521,9 +521,10 @@ void GrigliaScadenze::chiudiEditore(int colonna)
     QWidget *aperto = editore(colonna);
     const QString testo = colonna == ElencoScadenze::ColScadenza ? QString() : casella[colonna]->text();
     const QString motivo = motivoRifiuto(colonna, testo);
-    if (!motivo.isEmpty()) {
-        // Left by the focus with a text its column cannot take: the cell keeps it as typed, for
-        // correction, and nothing is saved.
+    // Left by the focus with a text its column cannot take: the cell keeps it as typed, for
+    // correction, and nothing is saved. Locked, the host is done with the grid (the document stored
+    // or its changes given up): the cell keeps what it held.
+    if (!motivo.isEmpty() && !bloccando) {
         m_elenco->setTextMatrix(riga, colonna, testo);
         m_elenco->CalcolaSaldo(riga);
     }
@@ -531,13 +532,12 @@ void GrigliaScadenze::chiudiEditore(int colonna)
     if (aperto->hasFocus())
         SetFocus();
     aperto->hide();
-    if (!motivo.isEmpty()) {
+    if (motivo.isEmpty())
+        emit Salva(riga, colonna);
+    else if (!bloccando)
         // Told once the focus has settled where the user took it.
         QMetaObject::invokeMethod(
             this, [this, colonna, testo, motivo] { spiegaRifiuto(colonna, testo, motivo); }, Qt::QueuedConnection);
-        return;
-    }
-    emit Salva(riga, colonna);
 }
 
 void GrigliaScadenze::spiegaRifiuto(int colonna, const QString &testo, const QString &motivo)

@@ -97,8 +97,9 @@ private:
     bool casella_KeyDown(int Index, const QKeyEvent &tasto);
     void DTPicker1_Change();
     // Closes the editor of the column, if open, and raises Salva for the row it was opened on; a text
-    // its column cannot take stays in the cell as typed, unsaved, and the user is told why.
-    void chiudiEditore(int colonna);
+    // its column cannot take stays in the cell as typed, unsaved, and the user is told why; while
+    // the grid is being locked such a text is dropped and the cell keeps what it held.
+    void chiudiEditore(int colonna, bool bloccando = false);
     // The message of a text the column cannot take, and why.
     void spiegaRifiuto(int colonna, const QString &testo, const QString &motivo);
     // An edit box asked to give its text to the cell (Enter, an arrow): when the column cannot take

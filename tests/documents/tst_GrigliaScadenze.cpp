@@ -683,6 +683,16 @@ private slots:
         QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_2"))->isVisible());
         QCOMPARE(salvati(banco.salva), QStringList{"1,2"});
         QCOMPARE(banco.cella(1, 2), QStringLiteral("8,00"));
+
+        // A text the column cannot take is dropped: the host is done with the grid.
+        banco.griglia.setLocked(false);
+        scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("1-2"));
+        banco.griglia.setLocked(true);
+        QCoreApplication::processEvents();
+        QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_2"))->isVisible());
+        QCOMPARE(banco.cella(1, 2), QStringLiteral("-1,00"));
+        QCOMPARE(salvati(banco.salva), QStringList{"1,2"});
+        QVERIFY(banco.dialoghi.messaggi.isEmpty());
     }
 
     // The host's members: rows of the standard height, the current row following AddItem, a
