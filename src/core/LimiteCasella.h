@@ -17,7 +17,6 @@ public:
 protected:
     // The box owns the limit, which is its validator from now on.
     explicit LimiteCasella(QLineEdit *casella);
-    QLineEdit *casella() const { return m_casella; }
     // Whether the box may hold the whole text.
     virtual bool ammesso(const QString &testo) const = 0;
     // The rule the last text refused broke, as the message ends: "un numero non puo' superare 100".

@@ -11,8 +11,6 @@ public:
     // Also gives the box its length. The box owns the limit.
     static LimiteNumero *applica(QLineEdit *casella, qint64 massimo);
 
-    qint64 massimo() const { return m_massimo; }
-
 protected:
     bool ammesso(const QString &testo) const override;
     QString regolaInfranta() const override;
