@@ -203,7 +203,7 @@ void EditorDocumento::txtScontoGenerale_LostFocus()
 
 bool EditorDocumento::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (oggetto == txtScontoGenerale && evento->type() == QEvent::FocusOut)
+    if (oggetto == txtScontoGenerale && ui::lasciaIlCampo(evento))
         ui::gestisci(this, QStringLiteral("txtScontoGenerale_LostFocus"), [this] { txtScontoGenerale_LostFocus(); });
     return FinestraDocumento::eventFilter(oggetto, evento);
 }

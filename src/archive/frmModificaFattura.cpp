@@ -352,7 +352,7 @@ void frmModificaFattura::cmdRicalcola_Click()
 
 bool frmModificaFattura::registraModifiche()
 {
-    if (!m_memorizzata)
+    if (!m_memorizzata || (!m_proforma && !Griglia->CelleLeggibili()))
         return false;
     archivio::ModificheDocumento d;
     d.proforma = m_proforma;

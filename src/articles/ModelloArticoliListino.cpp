@@ -80,8 +80,8 @@ QVariant ModelloArticoliListino::data(const QModelIndex &indice, int ruolo) cons
     case Prezzo: return modFunzioniComuni::FormattaImporto(QVariant::fromValue(m_articoli.Prezzo(riga)));
     case Aliquota: return QString::number(m_articoli.AliquotaIva(riga));
     case PrezzoIvato:
-        return modFunzioniComuni::FormattaImporto(QVariant::fromValue(
-            modAggiornamentoListino::PrezzoIvaInclusa(m_articoli.Prezzo(riga), m_articoli.AliquotaIva(riga))));
+        return importi::FormattaSomma(
+            modAggiornamentoListino::PrezzoIvaInclusa(m_articoli.Prezzo(riga), m_articoli.AliquotaIva(riga)));
     default: return {};
     }
 }

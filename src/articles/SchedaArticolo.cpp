@@ -210,11 +210,8 @@ QWidget *SchedaArticolo::creaParametri()
             }
         }
     }
-    // the article code: typed letters in capitals; the new card also keeps out what a code cannot hold
-    if (m_modo == Modo::Inserimento)
-        FiltroTastiCampo::applica(txtArticolo[CodiceMagazzino], TipoFiltro::Codice, true);
-    else
-        FiltroTastiCampo::applica(txtArticolo[CodiceMagazzino], [](int codice) { return codice; }, true);
+    // the article code: typed letters in capitals, and nothing a code cannot hold, in both cards
+    FiltroTastiCampo::applica(txtArticolo[CodiceMagazzino], TipoFiltro::Codice, true);
 
     auto *intestazione = new QLabel(QStringLiteral("N U M E R I C A   A R T I C O L O"), pagina);
     intestazione->setAlignment(Qt::AlignCenter);
@@ -246,13 +243,15 @@ QWidget *SchedaArticolo::creaListini()
         auto *prezzo = new QLineEdit(fraListino);
         prezzo->setObjectName(QStringLiteral("txtEuro_%1").arg(i));
         // any price the column holds fits the box and is shown whole
-        LimiteImporto::applica(prezzo, modFunzioniComuni::NomePrezzo(i), modFunzioniComuni::ModelloPrezzo);
+        LimiteImporto::applica(prezzo, modFunzioniComuni::ModelloPrezzo);
         prezzo->setAlignment(Qt::AlignRight);
         prezzo->setFixedWidth(std::max(ui::twipInPixelX(1500), larghezzaPrezzo(prezzo)));
         FiltroTastiCampo::applicaImporto(prezzo); // one decimal comma at most
         prezzo->installEventFilter(this);
         txtEuro[std::size_t(i)] = prezzo;
         QLabel *numero = ui::etichetta(QString::number(i + 1), QStringLiteral("lblListino_%1").arg(i), prezzo, fraListino);
+        // Its label is the list's number alone: the messages name the box in full.
+        prezzo->setAccessibleName(modFunzioniComuni::NomePrezzo(i));
         auto *nome = new QLabel(fraListino);
         nome->setObjectName(QStringLiteral("lblDescrizioneListini_%1").arg(i));
         lblDescrizioneListini[std::size_t(i)] = nome;
@@ -369,6 +368,9 @@ void SchedaArticolo::MostraScheda(int scheda)
 
 bool SchedaArticolo::VerificaRiempimentoCampiEssenziali()
 {
+    // A code is looked for as it is typed in the documents: it is stored, and shown, without the
+    // blanks around it.
+    impostaTesto(CodiceMagazzino, testo(CodiceMagazzino).trimmed());
     QString manca;
     if (testo(CodiceMagazzino).isEmpty())
         manca = QStringLiteral("Manca il codice articolo!");
@@ -583,7 +585,7 @@ void SchedaArticolo::vsbHeight_Change(int valore)
 
 bool SchedaArticolo::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (evento->type() == QEvent::FocusOut) {
+    if (ui::lasciaIlCampo(evento)) {
         const auto trovato = std::find(txtEuro.begin(), txtEuro.end(), oggetto);
         if (trovato != txtEuro.end())
             txtEuro_LostFocus(int(trovato - txtEuro.begin()));

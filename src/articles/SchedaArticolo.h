@@ -66,7 +66,8 @@ public:
     // Brings a tab to the front and applies the tab rule.
     void MostraScheda(int scheda);
 
-    // Code and main description present (blanks count as present); otherwise says which is missing.
+    // Code and main description present; otherwise says which is missing. The code loses the blanks
+    // around it first (a code of blanks is none); blanks count as a description.
     bool VerificaRiempimentoCampiEssenziali();
     // True, after saying so, when another article than `IDArticolo` (-1: a new one) has the code
     // typed. Errors are thrown.

@@ -58,6 +58,7 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
     txtPercentuale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPercentuale->setMaximumWidth(ui::twipInPixelX(600));
     FiltroTastiCampo::applica(txtPercentuale, modValidazioneCampi_Caratteri::TipoFiltro::Numerico);
+    txtPercentuale->setAccessibleName(QStringLiteral("Percentuale")); // its label is the middle of a sentence
     cmdAggiorna = new QPushButton(QStringLiteral("Esegui l'aggiornamento di prezzo"), this);
     cmdAggiorna->setObjectName(QStringLiteral("cmdAggiorna"));
     cmdAzioni = new QPushButton(QStringLiteral("&Chiudi"), this);
@@ -242,6 +243,12 @@ void frmAggiornamentoListino::EseguiAggiornamento()
         return;
     try {
         AggiornaPrezziListino(m_listinoCorrente, spuntati, variazione, int(Val(txtPercentuale->text())));
+    } catch (const PrezzoFuoriLimite &fuori) {
+        ui::messaggio(QStringLiteral("Attenzione! Con questa variazione il prezzo dell'articolo %1 supererebbe "
+                                     "l'importo massimo.\nNessun variazione è stata effettuata.")
+                          .arg(fuori.codiceArticolo),
+                      ui::Icona::Informazione, TitoloAggiornamento, ui::Pulsanti::Ok, this);
+        return;
     } catch (const Errore &errore) {
         // With the reason: a database that can only be read is not the user's fault to guess.
         ui::messaggio(QStringLiteral("Errore durante l'aggiornamento del listino.\nNessun variazione è stata effettuata.\n%1")

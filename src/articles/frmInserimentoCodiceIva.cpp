@@ -80,7 +80,8 @@ void frmInserimentoCodiceIva::Command1_Click(int indice)
     }
     bool numero = false;
     const int aliquota = txtAliquota->text().toInt(&numero); // "07" is 7; a pasted non-number counts as missing
-    if (txtCodice->text().isEmpty() || !numero || aliquota < 0) {
+    // A code is a letter: a blank is none.
+    if (txtCodice->text().trimmed().isEmpty() || !numero || aliquota < 0) {
         ui::messaggio(QStringLiteral("Indicare codice e aliquota!"), ui::Icona::Informazione, QStringLiteral("Codici IVA"),
                       ui::Pulsanti::Ok, this);
         txtCodice->setFocus();

@@ -1,9 +1,9 @@
 #include "conversion/SceltaDocumento.h"
 
-#include "conversion/data/NumeroDigitato.h"
 #include "core/CaricaRegistri.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
+#include "core/LimiteNumero.h"
 #include "platform/ui/ControlliFinestra.h"
 
 #include <QComboBox>
@@ -14,31 +14,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace conversione {
-
-namespace {
-
-// The key filter drops other characters as they are typed; this catches the rest (a pasted
-// "12abc" must not leave "12" behind, nor a number the lookup could not hold).
-class ValidatoreNumero : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &testo, int &) const override { return TestoNumeroAmmesso(testo) ? Acceptable : Invalid; }
-};
-
-} // namespace
 
 QLineEdit *nuovoCampoNumero(QWidget *genitore)
 {
     auto *campo = new QLineEdit(genitore);
     campo->setObjectName(QStringLiteral("txtNumeroDocumento"));
     campo->setAlignment(Qt::AlignRight);
-    campo->setValidator(new ValidatoreNumero(campo));
     FiltroTastiCampo::applica(campo, modValidazioneCampi_Caratteri::TipoFiltro::Numerico);
+    // A pasted "12abc" must not leave "12" behind, nor a number the lookup could not hold: what
+    // does not fit is refused with a word.
+    LimiteNumero::applica(campo, std::numeric_limits<qint32>::max());
     return campo;
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
+#include "core/LimiteNumero.h"
 #include "customers/ModelloDestinazioni.h"
 #include "customers/data/clsCliente.h"
+#include "platform/money/Percentuale.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/VistaElenco.h"
 #include "platform/interaction/DialogService.h"
@@ -268,6 +270,7 @@ QWidget *SchedaCliente::creaParametri()
         txtAnagrafica[i] = campo(Frame7, QStringLiteral("txtAnagrafica_%1").arg(i), 3);
         txtAnagrafica[i]->setAlignment(Qt::AlignRight);
         FiltroTastiCampo::applica(txtAnagrafica[i], TipoFiltro::Cifre);
+        LimiteNumero::applica(txtAnagrafica[i], ScontoMassimo);
     }
     chkEsenteIva = new QCheckBox(QStringLiteral("Esente I.V.A."), Frame7);
     chkEsenteIva->setObjectName(QStringLiteral("chkEsenteIva"));
@@ -440,6 +443,17 @@ bool SchedaCliente::ControllaDatiEssenziali()
         if (txtAnagrafica[i]->text().trimmed().isEmpty()) {
             ui::messaggio(QStringLiteral("Attenzione. Mancano alcuni dati essenziali!"), ui::Icona::Informazione,
                           TitoloAnagrafica, ui::Pulsanti::Ok, this);
+            return false;
+        }
+    }
+    // A discount read from an older record may be larger than the boxes now take: it is not saved again.
+    for (int i = 16; i <= 18; ++i) {
+        if (numeroIniziale(txtAnagrafica[i]->text()) > ScontoMassimo) {
+            ui::messaggio(QStringLiteral("Attenzione. Uno sconto non puo' superare il %1%!").arg(ScontoMassimo),
+                          ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
+            MostraScheda(SchedaParametri);
+            txtAnagrafica[i]->setFocus();
+            txtAnagrafica[i]->selectAll();
             return false;
         }
     }

@@ -42,7 +42,8 @@ public:
     // Selects "Fornitore" for "F", "Cliente" otherwise, as a click would.
     void ImpostaTipo(const QString &Tipo);
 
-    // Name, address and town not blank; otherwise "Attenzione. Mancano alcuni dati essenziali!".
+    // Name, address and town not blank; otherwise "Attenzione. Mancano alcuni dati essenziali!". No
+    // discount above the largest one (the box shown on its tab).
     bool ControllaDatiEssenziali();
     // Every property but IDpagamento and IDCliente, from the fields.
     void AssegnaA(clsCliente &cliente) const;

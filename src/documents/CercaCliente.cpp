@@ -52,9 +52,17 @@ void CercaCliente(documenti::FormDocumento &frm, int Modo, qint32 &IDCliente)
 
     frm.impostaModalitaPagamento(modMain::DescrizioneModalitaPagamento(cliente.IDpagamento),
                                  QString::number(cliente.IDpagamento));
-    const ScontiInCascata sconti{Percentuale::intera(cliente.ScontoMaggiorazione1),
-                                 Percentuale::intera(cliente.ScontoMaggiorazione2),
-                                 Percentuale::intera(cliente.ScontoMaggiorazione3)};
+    // A discount above the whole price (an older record) is not applied, and the user is told.
+    qint32 scontiCliente[] = {cliente.ScontoMaggiorazione1, cliente.ScontoMaggiorazione2, cliente.ScontoMaggiorazione3};
+    bool scontoOltreIlMassimo = false;
+    for (qint32 &sconto : scontiCliente) {
+        if (sconto > ScontoMassimo) {
+            sconto = 0;
+            scontoOltreIlMassimo = true;
+        }
+    }
+    const ScontiInCascata sconti{Percentuale::intera(scontiCliente[0]), Percentuale::intera(scontiCliente[1]),
+                                 Percentuale::intera(scontiCliente[2])};
     frm.impostaScontiInVigore(sconti);
 
     frm.impostaClienteEsenteIva(cliente.EsenteIva);
@@ -66,8 +74,6 @@ void CercaCliente(documenti::FormDocumento &frm, int Modo, qint32 &IDCliente)
     if (cliente.VisualizzaNoteSuDocumenti)
         frm.impostaTestoCliente(CampoCliente::NoteGeneriche, cliente.NoteGeneriche);
 
-    const qint32 scontiCliente[] = {cliente.ScontoMaggiorazione1, cliente.ScontoMaggiorazione2,
-                                    cliente.ScontoMaggiorazione3};
     const CampoCliente associati[] = {CampoCliente::ScontoAssociato1, CampoCliente::ScontoAssociato2,
                                       CampoCliente::ScontoAssociato3};
     const CampoDettaglio campiSconto[] = {CampoDettaglio::Sconto1, CampoDettaglio::Sconto2, CampoDettaglio::Sconto3};
@@ -85,6 +91,11 @@ void CercaCliente(documenti::FormDocumento &frm, int Modo, qint32 &IDCliente)
     frm.impostaIdListinoOriginale(listino);
     frm.impostaTestoCliente(CampoCliente::ListinoAssociato, QString::number(listino));
 
+    if (scontoOltreIlMassimo)
+        ui::messaggio(QStringLiteral("Attenzione, uno sconto del cliente supera il %1% e non viene applicato!\n"
+                                     "Correggere gli sconti nell'anagrafica del cliente.")
+                          .arg(ScontoMassimo),
+                      ui::Icona::Informazione, QStringLiteral("Anagrafica Cliente"));
     if (frm.testoCliente(CampoCliente::PartitaIva).isEmpty() && frm.testoCliente(CampoCliente::CodiceFiscale).isEmpty())
         ui::messaggio(QStringLiteral("Attenzione, il cliente e' sprovvisto di Partita IVA e Codice Fiscale!"),
                       ui::Icona::Informazione, QStringLiteral("Anagrafica Cliente"));

@@ -14,6 +14,7 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/GestoriProtetti.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ bool ControlloreRighe::eventFilter(QObject *oggetto, QEvent *evento)
             return true;
         }
     }
-    if (tipo == QEvent::FocusOut) {
+    if (ui::lasciaIlCampo(evento)) {
         if (oggetto == m_campi.txtPrezzo)
             ui::gestisci(m_finestra, QStringLiteral("txtPrezzo_LostFocus"), [this] { txtPrezzo_LostFocus(); });
         for (int i = 0; i < 3; ++i)

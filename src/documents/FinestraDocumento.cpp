@@ -5,6 +5,7 @@
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "core/LimiteImporto.h"
+#include "core/LimiteNumero.h"
 #include "core/data/modFunzioniComuni.h"
 #include "core/data/modMain.h"
 #include "customers/frmSelezioneDestinazione.h"
@@ -181,12 +182,14 @@ QWidget *FinestraDocumento::creaCorpo(const DidascalieRighe &didascalie)
     m_campi.cmbListino->setCurrentIndex(-1);
     // An amount limit rather than a length, so that a list price written into it is never cut.
     m_campi.txtPrezzo = casella(fraDettagli, QStringLiteral("txtPrezzo"));
-    LimiteImporto::applica(m_campi.txtPrezzo, QStringLiteral("Prezzo"), modFunzioniComuni::ModelloPrezzo);
+    LimiteImporto::applica(m_campi.txtPrezzo, modFunzioniComuni::ModelloPrezzo);
     larghezzaPer(m_campi.txtPrezzo, QStringLiteral("99.999.999,99"));
     for (int i = 0; i < 3; ++i) {
-        m_campi.txtSconto[i] = casella(fraDettagli, QStringLiteral("txtSconto_%1").arg(i), 2);
+        // Up to the whole price, so that a customer's discount of 100 shows whole.
+        m_campi.txtSconto[i] = casella(fraDettagli, QStringLiteral("txtSconto_%1").arg(i));
         FiltroTastiCampo::applica(m_campi.txtSconto[i], TipoFiltro::Cifre);
-        larghezzaPer(m_campi.txtSconto[i], QStringLiteral("99"));
+        LimiteNumero::applica(m_campi.txtSconto[i], ScontoMassimo);
+        larghezzaPer(m_campi.txtSconto[i], QStringLiteral("100"));
     }
     m_campi.txtPrezzoScontato = casellaImporto(fraDettagli, QStringLiteral("txtPrezzoScontato"));
     m_campi.txtTotaleRiga = casellaImporto(fraDettagli, QStringLiteral("txtTotaleRiga"));

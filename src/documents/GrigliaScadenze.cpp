@@ -9,6 +9,7 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ColonneAlContenuto.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/LarghezzaTesti.h"
@@ -64,8 +65,7 @@ public:
     }
 };
 
-// The amount boxes as the user knows them, and the form the cells show amounts in.
-const char *const NomiImporti[] = {"Avere", "Dare"};
+// The form the cells show amounts in.
 const QString ModelloImportoCella = QStringLiteral("###,###,##0.00");
 
 // The key filter of a column: dates, amounts, or none.
@@ -81,6 +81,23 @@ int filtraTasto(int colonna, int codice)
         return modValidazioneCampi_Caratteri::FiltroImporto(codice);
     default:
         return codice;
+    }
+}
+
+// Why a text typed in an edit box cannot go into its cell, to end a message; empty when it can (an
+// empty text empties the cell).
+QString motivoRifiuto(int colonna, const QString &testo)
+{
+    if (testo.isEmpty())
+        return {};
+    switch (colonna) {
+    case ElencoScadenze::ColAvere:
+    case ElencoScadenze::ColDare:
+        return importi::MotivoNonImporto(testo);
+    case ElencoScadenze::ColDataPagamento:
+        return documenti::LeggiData(testo) ? QString() : QStringLiteral("non e' una data (gg/mm/aaaa)");
+    default:
+        return {};
     }
 }
 
@@ -138,8 +155,7 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
             FiltroTastiCampo::applica(casella[c], TipoFiltro::Importo);
         // The cell takes the amount as it is typed: one it could not hold is refused at once.
         if (c == ElencoScadenze::ColAvere || c == ElencoScadenze::ColDare)
-            LimiteImporto::applica(casella[c], QString::fromLatin1(NomiImporti[c - ElencoScadenze::ColAvere]),
-                                   ModelloImportoCella, LimiteImporto::Controllo::LunghezzaEValore);
+            LimiteImporto::applica(casella[c], ModelloImportoCella, LimiteImporto::Controllo::LunghezzaEValore);
         casella[c]->installEventFilter(this);
         connect(casella[c], &QLineEdit::textChanged, this, [this, c] { casella_Change(c); });
     }
@@ -240,7 +256,7 @@ void GrigliaScadenze::setLocked(bool bloccata)
     Command2->setEnabled(!bloccata);
     if (bloccata)
         for (int c = ElencoScadenze::ColScadenza; c <= UltimaCasella; ++c)
-            chiudiEditore(c);
+            chiudiEditore(c, true);
 }
 
 void GrigliaScadenze::caricaRighe(const std::vector<ElencoScadenze::RigaCaricata> &righe)
@@ -381,6 +397,8 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
         return;
     }
     QLineEdit *box = casella[colonna];
+    // The messages about what is typed name the box by its column.
+    box->setAccessibleName(m_elenco->testo(0, colonna));
     m_rigaEditore[colonna] = riga;
     const QString testoCella = m_elenco->testo(riga, colonna);
     // Setting the cell's own text mirrors it back, which puts it in its format.
@@ -441,7 +459,8 @@ bool GrigliaScadenze::casella_KeyDown(int Index, const QKeyEvent &tasto)
     if (riga == 0 || m_bloccata)
         return false;
     if (tastoInvio(tasto)) {
-        lasciaEditore(Index);
+        if (!testoRifiutato(Index))
+            lasciaEditore(Index);
         return true;
     }
     // Where the caret is, or where the selection starts.
@@ -470,6 +489,8 @@ bool GrigliaScadenze::casella_KeyDown(int Index, const QKeyEvent &tasto)
     default:
         return false;
     }
+    if (testoRifiutato(Index))
+        return true;
     lasciaEditore(Index);
     impostaCellaCorrente(nuovaRiga, nuovaColonna);
     ModificaCella(std::nullopt);
@@ -490,22 +511,76 @@ void GrigliaScadenze::DTPicker1_Change()
         m_elenco->setTextMatrix(riga, ElencoScadenze::ColScadenza, documenti::TestoData(DTPicker1->date()));
 }
 
-void GrigliaScadenze::chiudiEditore(int colonna)
+void GrigliaScadenze::chiudiEditore(int colonna, bool bloccando)
 {
     const int riga = m_rigaEditore[colonna];
     if (riga == 0)
         return;
     m_rigaEditore[colonna] = 0;
     QWidget *aperto = editore(colonna);
-    if (colonna == ElencoScadenze::ColDataPagamento && !documenti::LeggiData(casella[colonna]->text())) {
-        casella[colonna]->clear();
-        m_elenco->setTextMatrix(riga, colonna, QString());
+    const QString testo = colonna == ElencoScadenze::ColScadenza ? QString() : casella[colonna]->text();
+    const QString motivo = motivoRifiuto(colonna, testo);
+    // Left by the focus with a text its column cannot take: the cell keeps it as typed, for
+    // correction, and nothing is saved. Locked, the host is done with the grid (the document stored
+    // or its changes given up): the cell keeps what it held.
+    if (!motivo.isEmpty() && !bloccando) {
+        m_elenco->setTextMatrix(riga, colonna, testo);
+        m_elenco->CalcolaSaldo(riga);
     }
     // Hidden with the focus, it would hand the focus on to the next control.
     if (aperto->hasFocus())
         SetFocus();
     aperto->hide();
-    emit Salva(riga, colonna);
+    if (motivo.isEmpty())
+        emit Salva(riga, colonna);
+    else if (!bloccando)
+        // Told once the focus has settled where the user took it.
+        QMetaObject::invokeMethod(
+            this, [this, colonna, testo, motivo] { spiegaRifiuto(colonna, testo, motivo); }, Qt::QueuedConnection);
+}
+
+void GrigliaScadenze::spiegaRifiuto(int colonna, const QString &testo, const QString &motivo)
+{
+    ui::messaggio(QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\nCorreggere il testo o cancellarlo.")
+                      .arg(m_elenco->testo(0, colonna), testo, motivo),
+                  ui::Icona::Informazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
+}
+
+bool GrigliaScadenze::testoRifiutato(int colonna)
+{
+    QLineEdit *box = casella[colonna];
+    const QString motivo = motivoRifiuto(colonna, box->text());
+    if (motivo.isEmpty())
+        return false;
+    spiegaRifiuto(colonna, box->text(), motivo);
+    box->setFocus();
+    box->selectAll();
+    return true;
+}
+
+bool GrigliaScadenze::CelleLeggibili()
+{
+    if (m_bloccata)
+        return true;
+    for (int c = ElencoScadenze::ColAvere; c <= UltimaCasella; ++c) {
+        if (m_rigaEditore[c] != 0 && !motivoRifiuto(c, casella[c]->text()).isEmpty()) {
+            ui::mostraSchedeDi(this);
+            testoRifiutato(c);
+            return false;
+        }
+    }
+    for (int riga = 1; riga < Rows(); ++riga) {
+        for (int c : {ElencoScadenze::ColAvere, ElencoScadenze::ColDare, ElencoScadenze::ColDataPagamento}) {
+            if (c >= Cols() || motivoRifiuto(c, m_elenco->testo(riga, c)).isEmpty())
+                continue;
+            ui::mostraSchedeDi(this);
+            impostaCellaCorrente(riga, c);
+            ModificaCella(std::nullopt);
+            testoRifiutato(c);
+            return false;
+        }
+    }
+    return true;
 }
 
 QWidget *GrigliaScadenze::editore(int colonna) const

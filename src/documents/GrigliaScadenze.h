@@ -62,6 +62,11 @@ public:
     void setForeColor(const QColor &colore);
     void SetFocus();
 
+    // Before the host reads the instalments: true when every amount and date of payment the user
+    // typed reads as one. Otherwise the first that does not (an open editor's first) is shown in its
+    // editor for correction, its tab brought forward, with the message saying why, and false.
+    bool CelleLeggibili();
+
     // As wide as every shown column needs, so that a window holding the grid opens showing them.
     QSize sizeHint() const override;
 
@@ -91,9 +96,15 @@ private:
     // True when the key was used.
     bool casella_KeyDown(int Index, const QKeyEvent &tasto);
     void DTPicker1_Change();
-    // Closes the editor of the column, if open: the date of payment that is not a date is dropped,
-    // and Salva raised for the row it was opened on.
-    void chiudiEditore(int colonna);
+    // Closes the editor of the column, if open, and raises Salva for the row it was opened on; a text
+    // its column cannot take stays in the cell as typed, unsaved, and the user is told why; while
+    // the grid is being locked such a text is dropped and the cell keeps what it held.
+    void chiudiEditore(int colonna, bool bloccando = false);
+    // The message of a text the column cannot take, and why.
+    void spiegaRifiuto(int colonna, const QString &testo, const QString &motivo);
+    // An edit box asked to give its text to the cell (Enter, an arrow): when the column cannot take
+    // it, the user is told why and the box keeps it, with the focus, for correction; true then.
+    bool testoRifiutato(int colonna);
     // The focus back to the grid, the editor closed.
     void lasciaEditore(int colonna);
 

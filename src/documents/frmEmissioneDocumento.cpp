@@ -440,7 +440,7 @@ documenti::DocumentoDaRegistrare frmEmissioneDocumento::datiDaRegistrare() const
 void frmEmissioneDocumento::RegistraDocumento()
 {
     if (DocumentoRegistrato || !RigaInSospesoRisolta(*m_righe, TitoloEmissioneDocumento, this) ||
-        !documenti::ValidaDocumento(datiDaRegistrare(), this))
+        !Griglia->CelleLeggibili() || !documenti::ValidaDocumento(datiDaRegistrare(), this))
         return;
     // The instalments as they will be stored: generated now unless the user edited them.
     GeneraScadenze();

@@ -11,6 +11,7 @@
 #include "documents/data/TestiDettaglio.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/money/CalcoloRiga.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "warehouse/data/ElencoDettagliMagazzino.h"
 
@@ -100,7 +101,7 @@ bool ControlloreRigheMagazzino::eventFilter(QObject *oggetto, QEvent *evento)
         if (oggetto == c.txtPrezzo && spostamento)
             ui::gestisci(m_finestra, QStringLiteral("txtPrezzo_LostFocus"), [this] { txtPrezzo_LostFocus(); });
         for (int i = 0; i < 3; ++i)
-            if (oggetto == c.txtSconto[i])
+            if (oggetto == c.txtSconto[i] && ui::lasciaIlCampo(evento))
                 ui::gestisci(m_finestra, QStringLiteral("txtSconto_LostFocus"), [this, i] { txtSconto_LostFocus(i); });
     }
     return QObject::eventFilter(oggetto, evento);
@@ -241,13 +242,17 @@ bool ControlloreRigheMagazzino::ValidaDettaglioMagazzino(const QString &Titolo)
         return rifiuta(QStringLiteral("Attenzione! Codice articolo non indicato!"), c.txtCodiceArticolo);
     if (c.txtDescrizione->text().trimmed().isEmpty())
         return rifiuta(QStringLiteral("Attenzione! Descrizione articolo non indicata!"), c.txtDescrizione);
-    const auto quantita = documenti::LeggiQuantita(c.txtQuantita->text().trimmed());
+    const QString testoQuantita = c.txtQuantita->text().trimmed();
+    const auto quantita = documenti::LeggiQuantita(testoQuantita);
     if (!quantita || quantita->millesimi() == 0) // a negative quantity (a return) passes
-        return rifiuta(QStringLiteral("Attenzione! Quantita' articolo errata!"), c.txtQuantita);
+        return rifiuta(documenti::MessaggioNumeroErrato(QStringLiteral("Attenzione! Quantita' articolo errata!"), testoQuantita),
+                       c.txtQuantita);
     if (c.txtPrezzo->text().trimmed().isEmpty())
         c.txtPrezzo->setText(QStringLiteral("0"));
-    if (!modFunzioniComuni::LeggiImporto(c.txtPrezzo->text().trimmed()))
-        return rifiuta(QStringLiteral("Attenzione! Prezzo articolo errato!"), c.txtPrezzo);
+    const QString testoPrezzo = c.txtPrezzo->text().trimmed();
+    if (!modFunzioniComuni::LeggiImporto(testoPrezzo))
+        return rifiuta(documenti::MessaggioNumeroErrato(QStringLiteral("Attenzione! Prezzo articolo errato!"), testoPrezzo),
+                       c.txtPrezzo);
     return true;
 }
 

@@ -92,7 +92,7 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
     // An amount limit rather than a length, so that a stored price or an article's cost written
     // into it is never cut.
     c.txtPrezzo = casella(fraDettagli, QStringLiteral("txtPrezzo"));
-    LimiteImporto::applica(c.txtPrezzo, QStringLiteral("Prezzo Unitario"), modFunzioniComuni::ModelloPrezzo);
+    LimiteImporto::applica(c.txtPrezzo, modFunzioniComuni::ModelloPrezzo);
     c.txtPrezzo->setAlignment(Qt::AlignRight);
     larghezzaPer(c.txtPrezzo, QStringLiteral("99.999.999,99"));
     FiltroTastiCampo::applicaImporto(c.txtPrezzo);

@@ -210,11 +210,11 @@ private slots:
         QVERIFY(casellaSconto->isEnabled());
         const QString prima = casellaSconto->text();
         ambiente.dialoghi.messaggi.clear();
-        incollaNellaCasella(casellaSconto, QStringLiteral("123"));
+        incollaNellaCasella(casellaSconto, QStringLiteral("1234"));
         QCOMPARE(casellaSconto->text(), prima);
         QCOMPARE(ambiente.dialoghi.testi(),
                  QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"%1\": il campo accetta al "
-                                            "massimo 2 caratteri.")
+                                            "massimo 3 caratteri.")
                                  .arg(nome)});
     }
 };

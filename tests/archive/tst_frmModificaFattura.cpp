@@ -226,6 +226,55 @@ private slots:
                  QStringLiteral("2005-03-30"));
     }
 
+    // The box's own menu is not leaving the general discount: emptied, it is not filled with 0
+    // meanwhile, and "Incolla" of 12 gives 12.
+    void incollaDalMenuNelloScontoGenerale()
+    {
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaDettagli);
+        QLineEdit *sconto = casella(f, QStringLiteral("txtScontoGenerale"));
+        scrivi(sconto, QString());
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("12")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("12"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // A date of payment left in the schedule as typed, not a date, stops the save: the schedule comes
+    // forward with the cell open for correction and the reason; nothing is written until it reads.
+    void dataIllegibileFermaIlSalvataggio()
+    {
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        const QStringList scadenze = ambiente.database.righe(QStringLiteral("SELECT * FROM Scadenzario ORDER BY ID"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
+        auto *griglia = controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
+        auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 5)).center());
+        digita(vista, QStringLiteral("3"));
+        digita(QApplication::focusWidget(), QStringLiteral("1/02/2027"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaPrincipale);
+        AmbienteModificaFattura::attendi();
+        ambiente.dialoghi.messaggi.clear();
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Data Pagamento\" non accetta \"31/02/2027\": "
+                                                        "non e' una data (gg/mm/aaaa).\nCorreggere il testo o cancellarlo."});
+        QVERIFY(f->InModifica());
+        QCOMPARE(schede(f)->currentIndex(), frmModificaFattura::SchedaScadenzario);
+        QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT * FROM Scadenzario ORDER BY ID")), scadenze);
+        QLineEdit *data = casella(griglia, QStringLiteral("casella_5"));
+        QCOMPARE(QApplication::focusWidget(), data);
+        scrivi(data, QStringLiteral("28/02/2027"));
+        digita(data, QStringLiteral("\n"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QVERIFY(!f->InModifica());
+        QVERIFY(ambiente.database.righe(QStringLiteral("SELECT Data_Pagamento FROM Scadenzario"))
+                    .contains(QStringLiteral("2027-02-28")));
+    }
+
     // "Elimina" is there for the current line as soon as "&Modifica" is pressed, without clicking
     // the line again.
     // In edit mode Delete and the other editing keys work in every filtered box of the editor (the

@@ -157,7 +157,7 @@ private slots:
         QFETCH(qint64, prezzo);
         QFETCH(int, aliquota);
         QFETCH(qint64, ivato);
-        QCOMPARE(PrezzoIvaInclusa(Valuta::daDecimillesimi(prezzo), aliquota).decimillesimi(), ivato);
+        QCOMPARE(qint64(PrezzoIvaInclusa(Valuta::daDecimillesimi(prezzo), aliquota).decimillesimi()), ivato);
     }
 
     void arrotondamento_data()
@@ -453,6 +453,63 @@ private slots:
         QCOMPARE(prezzi(database, 3), QStringLiteral("27=99900 28=123450 29=10000 30=5"));
         for (int r = 0; r < 4; ++r)
             QVERIFY(f.spuntata(r));
+    }
+
+    // A list holding the largest and the smallest price a price holds: the window lists them, each
+    // with its price with VAT, which is beyond what one amount holds; a percentage that would take
+    // one of them out of range is refused for that update with one message naming the article, and
+    // nothing changes: neither the prices nor the list and its ticks. The percentage box is named
+    // by what it holds in the key filter's messages.
+    void listinoColPrezzoMassimo()
+    {
+        DatabaseDiProva database(Articoli + QStringLiteral(
+                                                "UPDATE ListiniPrezzi SET Prezzo = 9223372036854775807 WHERE IDArticolo = 27 AND IDListino = 3;"
+                                                "UPDATE ListiniPrezzi SET Prezzo = -9223372036854775808 WHERE IDArticolo = 28 AND IDListino = 3;"));
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        f.finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.finestra));
+        f.carica(3);
+        QCoreApplication::processEvents();
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        QCOMPARE(f.codici(), QStringLiteral("A100 A1000 C'1 B200"));
+        QCOMPARE(f.testo(0, 2), QStringLiteral("922.337.203.685.477,58"));
+        QCOMPARE(f.testo(0, 4), QStringLiteral("1.125.251.388.496.282,65"));
+        QCOMPARE(f.testo(1, 2), QStringLiteral("-922.337.203.685.477,58"));
+        QCOMPARE(f.testo(1, 4), QStringLiteral("-1.014.570.924.054.025,34"));
+
+        const QString prima = prezzi(database, 3);
+        f.spunta(0);
+        f.spunta(2);
+        digita(f.percentuale, QStringLiteral("1"));
+        dialoghi.rispondi(ui::Risposta::Si);
+        f.clic(QStringLiteral("cmdAggiorna"));
+        QCOMPARE(dialoghi.testi(), (QStringList{QStringLiteral("Si è sicuri di procedere all'aggiornamento del listino prezzi n.3?"),
+                                                QStringLiteral("Attenzione! Con questa variazione il prezzo dell'articolo A100 "
+                                                               "supererebbe l'importo massimo.\nNessun variazione è stata "
+                                                               "effettuata.")}));
+        QCOMPARE(dialoghi.messaggi[1].titolo, QStringLiteral("Aggiornamento listino"));
+        QCOMPARE(prezzi(database, 3), prima);
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+        QVERIFY(f.spuntata(0));
+        QVERIFY(f.spuntata(2));
+
+        // A raise of the smallest price is refused alike; a cut brings it nearer to nothing.
+        f.finestra.findChild<QAction *>(QStringLiteral("mnuDeseleziona"))->trigger();
+        f.spunta(1);
+        dialoghi.messaggi.clear();
+        f.clic(QStringLiteral("cmdAggiorna"));
+        QCOMPARE(dialoghi.testi().value(1), QStringLiteral("Attenzione! Con questa variazione il prezzo dell'articolo A1000 "
+                                                           "supererebbe l'importo massimo.\nNessun variazione è stata effettuata."));
+        QCOMPARE(prezzi(database, 3), prima);
+
+        dialoghi.messaggi.clear();
+        f.percentuale->clear();
+        incollaTesto(f.percentuale, QStringLiteral("1,5"));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Percentuale\": contiene "
+                                               "caratteri che il campo non accetta."});
     }
 };
 

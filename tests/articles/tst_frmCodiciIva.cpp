@@ -147,8 +147,18 @@ private slots:
         }
     }
 
+    // A code is a letter: a blank is no code, as a missing rate is no rate.
+    void codiceOAliquotaMancanti_data()
+    {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("aliquota");
+        QTest::newRow("no rate") << "K" << "";
+        QTest::newRow("a blank for a code") << " " << "5";
+    }
     void codiceOAliquotaMancanti()
     {
+        QFETCH(QString, codice);
+        QFETCH(QString, aliquota);
         apri();
         DialoghiScriptati dialoghi;
         frmCodiciIva finestra;
@@ -156,7 +166,8 @@ private slots:
         bool restaAperto = false;
         QString fuoco;
         ProssimaModale fatto([&](QWidget *dialogo) {
-            scrivi(dialogo, QStringLiteral("txtCodice"), QStringLiteral("K"));
+            scrivi(dialogo, QStringLiteral("txtCodice"), codice);
+            scrivi(dialogo, QStringLiteral("txtAliquota"), aliquota);
             scrivi(dialogo, QStringLiteral("txtDescrizione"), QStringLiteral("Senza aliquota"));
             QTest::keyClick(casella(dialogo, QStringLiteral("txtDescrizione")), Qt::Key_Return); // "&Registra" is the default
             restaAperto = dialogo->isVisible();

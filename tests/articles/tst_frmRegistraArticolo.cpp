@@ -225,6 +225,7 @@ private slots:
         QTest::addColumn<QString>("descrizione");
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("no code") << "" << "Vite" << "Manca il codice articolo!";
+        QTest::newRow("a code of blanks is none") << "   " << "Vite" << "Manca il codice articolo!";
         QTest::newRow("no description") << "X1" << "" << "Manca la descrizione dell'articolo!";
         QTest::newRow("code of another article, other case")
             << "vite-10" << "Vite"
@@ -250,15 +251,18 @@ private slots:
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
     }
 
-    void codiceDiSoliSpaziAccettato()
+    // The code is stored as it is looked for in the documents: without the blanks around it; the
+    // ones inside stay.
+    void codiceSenzaSpaziIntorno()
     {
         DialoghiScriptati dialoghi;
         dialoghi.rispondi(ui::Risposta::No);
         frmRegistraArticolo scheda;
         scheda.show();
-        essenziali(scheda, QStringLiteral("   "));
+        essenziali(scheda, QStringLiteral("   12 A  "));
         premi(&scheda, QStringLiteral("cmdArticolo_0"));
         QCOMPARE(conta(), QStringLiteral("2"));
+        QCOMPARE(articolo(QStringLiteral("12 A"), QStringLiteral("length(CodiceMagazzino)")), QStringLiteral("4"));
     }
 
     void quantitaMinima_data()
@@ -417,6 +421,35 @@ private slots:
                                                             "un importo non puo' superare i 23 caratteri!"));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Inserimento articolo"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+    }
+
+    // The box's own menu is not leaving a price box: an empty price is not filled in meanwhile, and
+    // "Incolla" puts the text in it as it is; leaving the box writes the price whole.
+    void incollaDalMenuNelPrezzo()
+    {
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        QLineEdit *box = attiva(scheda, prezzo(0));
+        QVERIFY(QTest::qWaitForWindowActive(&scheda));
+        QCOMPARE(incollaDalMenu(box, QStringLiteral("2,50")), QString());
+        QCOMPARE(box->text(), QStringLiteral("2,50"));
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        attiva(scheda, prezzo(1));
+        QCOMPARE(box->text(), QStringLiteral("2,50"));
+    }
+
+    // The key filter names a price box as its length limit does: by the list it belongs to, not by
+    // the number beside it.
+    void prezzoNominatoDalFiltro()
+    {
+        DialoghiScriptati dialoghi;
+        frmRegistraArticolo scheda;
+        QLineEdit *box = attiva(scheda, prezzo(0));
+        incolla(box, QStringLiteral("1,2,3"));
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Prezzo del listino 1\": il "
+                                               "campo non accetta il valore \"1,2,3\"."});
     }
 
     // A value that cannot be read for its type or range stops the save with error 13, naming the box.

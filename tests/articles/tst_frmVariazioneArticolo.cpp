@@ -302,13 +302,20 @@ private slots:
         QCOMPARE(articolo(2, QStringLiteral("CodiceMagazzino")), accettato ? codice : QStringLiteral("DADO-8"));
     }
 
-    void codiceDigitatoInMaiuscolo()
+    // The code takes what a code holds, as in the new-article card: capitals, and no J, point or
+    // comma; it is saved without the blanks around it.
+    void codiceComeNellaNuovaScheda()
     {
+        DialoghiScriptati dialoghi;
         frmVariazioneArticolo scheda;
         scheda.show();
         cerca(scheda, QStringLiteral("DADO-8"));
-        scrivi(&scheda, campo(0), QStringLiteral("dado'j"));
-        QCOMPARE(scheda.scheda()->testo(0), QStringLiteral("DADO'J")); // no character refused here
+        scrivi(&scheda, campo(0), QStringLiteral("dado'j.,-9 "));
+        QCOMPARE(scheda.scheda()->testo(0), QStringLiteral("DADO-9 "));
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(testi(dialoghi.messaggi), QStringList{"Variazione articolo effettuata!"});
+        QCOMPARE(articolo(2, QStringLiteral("CodiceMagazzino")), QStringLiteral("DADO-9"));
+        QCOMPARE(scheda.scheda()->testo(0), QStringLiteral("DADO-9"));
     }
 
     // Prices that cannot be read are never saved as zeros: the card says so and refuses the save.

@@ -162,6 +162,41 @@ private slots:
         QVERIFY(f.isVisible());
     }
 
+    // The number box takes what a document number can be and says why it refuses the rest,
+    // naming the box: a digit typed beyond the largest number, a pasted text beyond its length.
+    void numeroOltreIlLimite_data()
+    {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<QString>("resta");
+        QTest::addColumn<QString>("messaggio");
+        const QString nelCampo = QStringLiteral("Impossibile inserire il testo nel campo \"Numero\": ");
+        QTest::newRow("the largest") << "2147483647" << "" << "2147483647" << "";
+        QTest::newRow("typed beyond it") << "2147483648" << "" << "214748364"
+                                         << nelCampo + "un numero non puo' superare 2147483647!";
+        QTest::newRow("pasted beyond it") << "" << "2147483648" << "" << nelCampo + "un numero non puo' superare 2147483647!";
+        QTest::newRow("forty digits pasted") << "12" << QString(40, QLatin1Char('9')) << "12"
+                                             << nelCampo + "il campo accetta al massimo 10 caratteri.";
+    }
+    void numeroOltreIlLimite()
+    {
+        QFETCH(QString, digitato);
+        QFETCH(QString, incollato);
+        QFETCH(QString, messaggio);
+        AmbienteRistampaAnnullamento ambiente;
+        frmRistampa f;
+        f.show();
+        QLineEdit *numero = casella(&f, QStringLiteral("txtNumeroDocumento"));
+        digita(numero, digitato);
+        if (!incollato.isEmpty())
+            incollaTesto(numero, incollato);
+        QCoreApplication::processEvents();
+        QTEST(numero->text(), "resta");
+        QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        if (!messaggio.isEmpty())
+            QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("Ristampa documento"));
+    }
+
     // A print that fails says why, and the window goes on printing.
     void stampaFallita()
     {

@@ -138,6 +138,41 @@ private slots:
         QCOMPARE(letto->decimillesimi(), decimillesimi);
     }
 
+    // A point groups thousands and stands nowhere else: "1.5" is no amount, rather than 15; the
+    // reason says so, apart from the texts that are no amount at all or beyond the column.
+    void puntiDelleMigliaia_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<qint64>("decimillesimi"); // -1: not an amount
+        QTest::addColumn<QString>("motivo");
+        const QString punto = QStringLiteral("il punto separa le migliaia (1.234,56), la virgola i decimali");
+        const QString nonImporto = QStringLiteral("non e' un importo (si scrive 1.234,56)");
+        QTest::newRow("one decimal after a point") << "1.5" << qint64(-1) << punto;
+        QTest::newRow("two points, groups of one") << "1.5.5" << qint64(-1) << punto;
+        QTest::newRow("two digits after a point") << "12.5" << qint64(-1) << punto;
+        QTest::newRow("four digits after a point") << "1.2345" << qint64(-1) << punto;
+        QTest::newRow("four digits before a point") << "1234.567" << qint64(-1) << punto;
+        QTest::newRow("a group too short in the middle") << "1.23.456" << qint64(-1) << punto;
+        QTest::newRow("a point before the comma, misplaced") << "-12.5,3" << qint64(-1) << punto;
+        QTest::newRow("a point at the end") << "1." << qint64(-1) << punto;
+        QTest::newRow("English form") << "1,234.56" << qint64(-1) << nonImporto;
+        QTest::newRow("two commas") << "12,5,3" << qint64(-1) << nonImporto;
+        QTest::newRow("a lone minus") << "-" << qint64(-1) << nonImporto;
+        QTest::newRow("a minus inside") << "1-2" << qint64(-1) << nonImporto;
+        QTest::newRow("beyond the column") << "1.000.000.000.000.000" << qint64(-1) << "supera l'importo massimo";
+        QTest::newRow("thousands") << "1.234" << qint64(12340000) << "";
+        QTest::newRow("millions and decimals") << "-12.345.678,5" << qint64(-123456785000) << "";
+        QTest::newRow("no point") << "12345,5" << qint64(123455000) << "";
+    }
+    void puntiDelleMigliaia()
+    {
+        QFETCH(QString, testo);
+        QFETCH(qint64, decimillesimi);
+        const auto letto = LeggiImporto(testo);
+        QCOMPARE(letto ? letto->decimillesimi() : -1, decimillesimi);
+        QTEST(importi::MotivoNonImporto(testo), "motivo");
+    }
+
     // Beyond what a column of amounts holds is not an amount: never read as a wrapped-round number.
     void oltreLaColonna()
     {

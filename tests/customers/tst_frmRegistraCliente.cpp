@@ -74,6 +74,37 @@ private slots:
                                                         "accetta al massimo 3 caratteri."});
     }
 
+    // A discount takes at most the whole price: 100 is stored, a larger one, typed or pasted, is
+    // refused with a message naming the box, which keeps what it held.
+    void scontoOltreIlCento()
+    {
+        AmbienteFinestre ambiente;
+        auto *scheda = apriScheda();
+        datiEssenziali(scheda, QStringLiteral("Bar Sport"), QStringLiteral("Via Po 1"), QStringLiteral("Torino"));
+        scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
+        auto *primo = controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_16"));
+        auto *secondo = controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_17"));
+        scrivi(primo, QStringLiteral("150"));
+        AmbienteFinestre::attendi();
+        QCOMPARE(primo->text(), QStringLiteral("15"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 1\": un "
+                                                        "numero non puo' superare 100!"});
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, scheda->windowTitle());
+        scrivi(secondo, QStringLiteral("100"));
+        scrivi(primo, QString());
+        incollaTesto(primo, QStringLiteral("999"));
+        AmbienteFinestre::attendi();
+        QCOMPARE(primo->text(), QString());
+        QCOMPARE(ambiente.dialoghi.testi().size(), 2);
+        QCOMPARE(ambiente.dialoghi.testi().last(), QStringLiteral("Impossibile inserire il testo nel campo \"Sconti 1\": "
+                                                                  "un numero non puo' superare 100!"));
+        ambiente.dialoghi.rispondi(ui::Risposta::No);
+        premi(scheda, QStringLiteral("cmdCliente_0"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral(
+                     "SELECT ScontoMaggiorazione1 || ',' || ScontoMaggiorazione2 || ',' || ScontoMaggiorazione3 FROM Clienti")),
+                 QStringLiteral("0,100,0"));
+    }
+
     // Delete and the other editing keys work in every filtered box of the card (province and
     // country in capitals, postcode, VAT number, discounts, the destination's) as in a box without
     // filter, whatever text the keys carry.

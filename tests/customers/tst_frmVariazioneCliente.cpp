@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 
@@ -184,6 +185,32 @@ private slots:
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Cliente || Indirizzo FROM Clienti WHERE IDCliente = 2")),
                  QStringLiteral("VERDIVia Po 2"));
         QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_0")), QStringLiteral("rossi mario")); // entries kept
+    }
+
+    // A discount over 100 read from an older record is shown whole and not saved again: the tab
+    // with the discounts comes forward, on the box to correct, and nothing is written.
+    void scontoOltreIlCentoNonSiSalva()
+    {
+        AmbienteFinestre ambiente(Anagrafiche + QStringLiteral("UPDATE Clienti SET ScontoMaggiorazione3 = 150 "
+                                                               "WHERE IDCliente = 2;"));
+        auto *scheda = apriScheda();
+        cerca(scheda, 0, QStringLiteral("VERDI"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_18")), QStringLiteral("150"));
+        scrivi(scheda, QStringLiteral("txtAnagrafica_6"), QStringLiteral("011 22"));
+        premi(scheda, QStringLiteral("cmdCliente_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione. Uno sconto non puo' superare il 100%!"});
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("Anagrafica Clienti"));
+        QCOMPARE(controllo<QTabWidget>(scheda, QStringLiteral("SSTab1"))->currentIndex(), int(SchedaCliente::SchedaParametri));
+        QCOMPARE(scheda->focusWidget(), controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_18")));
+        QCOMPARE(ambiente.database.valore(QStringLiteral(
+                     "SELECT ifnull(Telefono, '') || ',' || ScontoMaggiorazione3 FROM Clienti WHERE IDCliente = 2")),
+                 QStringLiteral(",150"));
+        scrivi(scheda, QStringLiteral("txtAnagrafica_18"), QStringLiteral("100"));
+        ambiente.dialoghi.rispondi(ui::Risposta::No);
+        premi(scheda, QStringLiteral("cmdCliente_0"));
+        QCOMPARE(ambiente.database.valore(QStringLiteral(
+                     "SELECT ifnull(Telefono, '') || ',' || ScontoMaggiorazione3 FROM Clienti WHERE IDCliente = 2")),
+                 QStringLiteral("011 22,100"));
     }
 
     void nessunClienteSullaScheda()

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -110,7 +111,6 @@ private slots:
         QTest::newRow("thousands") << 2 << "1234" << "1234" << "1.234,00" << "1.224,00";
         QTest::newRow("a letter on Dare empties it") << 3 << "x" << "" << "" << "30,00";
         QTest::newRow("Dare replaced") << 3 << "2,25" << "2,25" << "2,25" << "27,75";
-        QTest::newRow("a lone minus keeps the amount") << 3 << "-" << "-" << "10,00" << "20,00";
         QTest::newRow("a balance beyond what one amount holds")
             << 3 << "-922337203685477" << "-922337203685477" << "-922.337.203.685.477,00" << "922.337.203.685.507,00";
     }
@@ -214,15 +214,13 @@ private slots:
         QCOMPARE(banco.cella(1, colonna), QString());
     }
 
-    // A date of payment that is not a date is dropped when the box closes, silently.
+    // A date of payment is taken in the forms a date is typed in, and shown in the grid's own.
     void dataPagamento_data()
     {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("cella");
-        QTest::newRow("31 February") << "31/02/2024" << "";
         QTest::newRow("short date") << "1/3/2024" << "01/03/2024";
         QTest::newRow("dashes and a short year") << "15-03-24" << "15/03/2024";
-        QTest::newRow("a day only") << "12" << "";
         QTest::newRow("letters are refused") << "1x/3/2024" << "01/03/2024";
     }
     void dataPagamento()
@@ -235,6 +233,129 @@ private slots:
         QTEST(banco.cella(1, 5), "cella");
         QCOMPARE(salvati(banco.salva), QStringList{"1,5"});
         QVERIFY(banco.dialoghi.messaggi.isEmpty());
+    }
+
+    // The key filter of a cell's box names it by its column, as the amount limit does.
+    void filtroNominaLaColonna_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("Avere") << 2 << "Avere";
+        QTest::newRow("Dare") << 3 << "Dare";
+        QTest::newRow("date of payment") << 5 << "Data Pagamento";
+    }
+    void filtroNominaLaColonna()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QString, nome);
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00")});
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, 1, colonna, QStringLiteral("1"));
+        incollaTesto(aFuoco(), QStringLiteral("1x"));
+        QCoreApplication::processEvents();
+        QCOMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"%1\": "
+                                                                    "contiene caratteri che il campo non accetta.")
+                                                         .arg(nome)});
+    }
+
+    // An amount or a date of payment the column cannot take is not dropped: on Enter or an arrow the
+    // user is told why and the box keeps the text, with the focus, for correction; nothing is saved
+    // until it reads. Emptied, the box is taken as it is.
+    void testoNonAccettato_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("cella");     // while the box holds the text: its last readable part
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QString>("corretto");  // typed in its place
+        QTest::addColumn<QString>("salvata");   // the cell then saved
+        const QString importo = QStringLiteral("non e' un importo (si scrive 1.234,56)");
+        const QString data = QStringLiteral("non e' una data (gg/mm/aaaa)");
+        QTest::newRow("two commas") << 2 << "12,5,3" << "12,50" << importo << "12,53" << "12,53";
+        QTest::newRow("English form") << 2 << "1,234.56" << "1,23" << importo << "1.234,56" << "1.234,56";
+        QTest::newRow("a lone minus") << 3 << "-" << "10,00" << importo << "-1" << "-1,00";
+        QTest::newRow("a minus inside") << 3 << "1-2" << "-1,00" << importo << "" << "";
+        QTest::newRow("a point that groups nothing") << 2 << "1.5" << "1,00"
+                                                     << "il punto separa le migliaia (1.234,56), la virgola i decimali"
+                                                     << "1,5" << "1,50";
+        QTest::newRow("31 February") << 5 << "31/02/2027" << "31/02/2027" << data << "28/02/2027" << "28/02/2027";
+        QTest::newRow("a year of one digit") << 5 << "1/1/1" << "1/1/1" << data << "1/1/01" << "01/01/2001";
+        QTest::newRow("a day only") << 5 << "12" << "12" << data << "" << "";
+    }
+    void testoNonAccettato()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QString, testo);
+        QFETCH(QString, motivo);
+        QFETCH(QString, corretto);
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00")});
+        banco.griglia.setWindowTitle(QStringLiteral("Emissione documento"));
+        QVERIFY(banco.pronto());
+        scriviNellaCella(banco.griglia, 1, colonna, testo + QLatin1Char('\n'));
+        auto *box = casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna));
+        QVERIFY(box->isVisible());
+        QCOMPARE(aFuoco(), box);
+        QCOMPARE(box->text(), testo);
+        QCOMPARE(box->selectedText(), testo); // ready to be typed over
+        QTEST(banco.cella(1, colonna), "cella");
+        QVERIFY(banco.salva.isEmpty());
+        const QString nome = colonna == 2 ? QStringLiteral("Avere") : colonna == 3 ? QStringLiteral("Dare")
+                                                                                   : QStringLiteral("Data Pagamento");
+        QCOMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n"
+                                                                    "Correggere il testo o cancellarlo.")
+                                                         .arg(nome, testo, motivo)});
+        QCOMPARE(banco.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
+        // The left arrow at the start of the text does not leave it either.
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Left);
+        QVERIFY(box->isVisible());
+        QCOMPARE(banco.dialoghi.messaggi.size(), 2);
+        scrivi(box, corretto);
+        digita(box, QStringLiteral("\n"));
+        QVERIFY(!box->isVisible());
+        QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("1,%1").arg(colonna)});
+        QTEST(banco.cella(1, colonna), "salvata");
+        QCOMPARE(banco.dialoghi.messaggi.size(), 2);
+    }
+
+    // Left by the focus for another control, a box whose text its column cannot take leaves the
+    // text in the cell as typed, unsaved, and says why once the focus has settled; the host's check
+    // before it reads the grid finds the cell and opens it again for correction.
+    void testoNonAccettatoLasciandoLaCasella()
+    {
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00"), QStringLiteral("0\t15/02/2024\t20,00")});
+        QVERIFY(banco.pronto());
+        QVERIFY(banco.griglia.CelleLeggibili());
+        scriviNellaCella(banco.griglia, 2, 5, QStringLiteral("31/02/2027"));
+        controllo<QPushButton>(&banco.griglia, QStringLiteral("Command1"))->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_5"))->isVisible());
+        QCOMPARE(banco.cella(2, 5), QStringLiteral("31/02/2027"));
+        QVERIFY(banco.salva.isEmpty());
+        QVERIFY(banco.dialoghi.messaggi.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(banco.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Data Pagamento\" non accetta \"31/02/2027\": "
+                                                     "non e' una data (gg/mm/aaaa).\nCorreggere il testo o cancellarlo."});
+
+        scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("1-2"));
+        QVERIFY(!banco.griglia.CelleLeggibili()); // an open box first
+        QCOMPARE(banco.dialoghi.messaggi.size(), 2);
+        QCOMPARE(aFuoco(), casella(&banco.griglia, QStringLiteral("casella_2")));
+        scrivi(aFuoco(), QStringLiteral("12"));
+        digita(aFuoco(), QStringLiteral("\n"));
+        QVERIFY(!banco.griglia.CelleLeggibili()); // then the cell left with its text
+        QCOMPARE(banco.dialoghi.messaggi.size(), 3);
+        QCOMPARE(banco.griglia.Row(), 2);
+        QCOMPARE(banco.griglia.Col(), 5);
+        auto *data = casella(&banco.griglia, QStringLiteral("casella_5"));
+        QCOMPARE(aFuoco(), data);
+        QCOMPARE(data->text(), QStringLiteral("31/02/2027"));
+        scrivi(data, QString());
+        digita(data, QStringLiteral("\n"));
+        QVERIFY(banco.griglia.CelleLeggibili());
+        QCOMPARE(salvati(banco.salva), (QStringList{"1,2", "2,5"}));
+        QCOMPARE(banco.cella(1, 2), QStringLiteral("12,00"));
+        QCOMPARE(banco.cella(2, 5), QString());
+        QCOMPARE(banco.dialoghi.messaggi.size(), 3);
     }
 
     // Saldo, and the schedule window's columns 7 and above, refuse editing with a message naming
@@ -421,7 +542,13 @@ private slots:
         QVERIFY(banco.pronto());
         scriviNellaCella(banco.griglia, 2, 5, QStringLiteral("31/02"));
         QTest::keyClick(aFuoco(), Qt::Key_Up);
-        QCOMPARE(banco.cella(2, 5), QString());
+        QCOMPARE(banco.dialoghi.messaggi.size(), 1);
+        QCOMPARE(banco.griglia.Row(), 2);
+        QCOMPARE(casella(&banco.griglia, QStringLiteral("casella_5"))->text(), QStringLiteral("31/02"));
+        QVERIFY(banco.salva.isEmpty());
+        scrivi(aFuoco(), QStringLiteral("28/02"));
+        QTest::keyClick(aFuoco(), Qt::Key_Up);
+        QCOMPARE(banco.cella(2, 5), QStringLiteral("28/02/%1").arg(QDate::currentDate().year()));
         QCOMPARE(salvati(banco.salva), QStringList{"2,5"});
         QCOMPARE(banco.griglia.Row(), 1);
         // No row above the first: the key does nothing.
@@ -556,6 +683,16 @@ private slots:
         QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_2"))->isVisible());
         QCOMPARE(salvati(banco.salva), QStringList{"1,2"});
         QCOMPARE(banco.cella(1, 2), QStringLiteral("8,00"));
+
+        // A text the column cannot take is dropped: the host is done with the grid.
+        banco.griglia.setLocked(false);
+        scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("1-2"));
+        banco.griglia.setLocked(true);
+        QCoreApplication::processEvents();
+        QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_2"))->isVisible());
+        QCOMPARE(banco.cella(1, 2), QStringLiteral("-1,00"));
+        QCOMPARE(salvati(banco.salva), QStringList{"1,2"});
+        QVERIFY(banco.dialoghi.messaggi.isEmpty());
     }
 
     // The host's members: rows of the standard height, the current row following AddItem, a

@@ -346,6 +346,36 @@ private slots:
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario")), QStringLiteral("2005-03-30"));
     }
 
+    // An amount left in the schedule as typed, unreadable, stops the registration: the schedule comes
+    // forward with the cell open for correction and the reason; nothing is written until it reads.
+    void importoIllegibileFermaLaRegistrazione()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        GrigliaScadenze *g = griglia(f);
+        clicSullaCella(f, 1, 2);
+        digita(QApplication::focusWidget(), QStringLiteral("1"));
+        digita(QApplication::focusWidget(), QStringLiteral("-2"));
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("1-2"));
+        ambiente.dialoghi.messaggi.clear();
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"1-2\": non e' un "
+                                                        "importo (si scrive 1.234,56).\nCorreggere il testo o cancellarlo."});
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
+        QCOMPARE(schede(f)->currentIndex(), int(frmEmissioneDocumento::SchedaScadenzario));
+        auto *box = casella(g, QStringLiteral("casella_2"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QStringLiteral("1-2"));
+        scrivi(box, QStringLiteral("41,72"));
+        digita(box, QStringLiteral("\n"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT avere FROM Scadenzario")), QStringList{"417200"});
+    }
+
     // "&Ricalcola Scadenze" replaces the user's edits with the instalments of the current payment
     // mode, date and total.
     void ricalcolaSostituisceLeModifiche()

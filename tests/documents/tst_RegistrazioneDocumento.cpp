@@ -421,6 +421,48 @@ private slots:
             QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture_Dettagli")), QStringLiteral("4"));
         }
     }
+
+    // A sale whose stock values would leave what their columns hold (the value sold beyond the
+    // largest amount, the value loaded below the smallest) refuses the document with its unload:
+    // nothing is written, every stock column still reads back, and the user is told which article.
+    void scaricoOltreIlLimite_data()
+    {
+        QTest::addColumn<QString>("articolo"); // VITE10's stock columns before the sale
+        // Already sold the largest whole price whose VAT fits: the line's total would pass the range.
+        QTest::newRow("value sold") << "CostoMedio = 0, CaricoValore = 0, ScaricoValore = 7560141013815380000";
+        // The largest average cost: the value loaded would fall below the range.
+        QTest::newRow("value loaded") << "CostoMedio = 9223372036854775807, CaricoValore = -100, ScaricoValore = 0";
+    }
+    void scaricoOltreIlLimite()
+    {
+        QFETCH(QString, articolo);
+        DatabaseDiProva database(Fixture + QStringLiteral("INSERT INTO Articoli (IDArticolo, CodiceMagazzino, IDCodiceIva) "
+                                                          "VALUES (1, 'VITE10', 1), (3, 'DADO', 3);"
+                                                          "UPDATE Articoli SET %1 WHERE IDArticolo = 1;")
+                                               .arg(articolo));
+        database.apriComeConnessioneProgramma();
+        contesto().annoRiferimento = QStringLiteral("2005");
+        const QString colonne = QStringLiteral(
+            "SELECT CodiceMagazzino, typeof(CostoMedio), typeof(CaricoValore), typeof(ScaricoValore), CostoMedio, "
+            "CaricoValore, ScaricoValore, Carico, Scarico, Giacenza, CostoUltimo FROM Articoli ORDER BY IDArticolo");
+        const QStringList prima = database.righe(colonne);
+        DialoghiScriptati dialoghi;
+        auto d = documento();
+        d.scaricaMagazzino = true;
+        d.righe[0].prezzo = Valuta::daEuro(756014101381538);
+        d.righe[0].totale = Valuta::daEuro(756014101381538);
+        QVERIFY(!RegistraDocumento(d).has_value());
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        const QStringList linee = dialoghi.messaggi[0].testo.split(QLatin1Char('\n'));
+        QCOMPARE(linee.value(0), QStringLiteral("Attenzione! Operazione annullata a causa dell'errore n.6"));
+        QVERIFY2(linee.value(1).contains(QStringLiteral("VITE10")), qPrintable(linee.value(1)));
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
+        QCOMPARE(database.righe(QStringLiteral("SELECT NumeroDocumento FROM Fatture")), QStringList{QStringLiteral("5")});
+        QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture_Dettagli")), QStringLiteral("0"));
+        QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Scadenzario")), QStringLiteral("0"));
+        QCOMPARE(database.righe(colonne), prima);
+        QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
 };
 
 QV_REGISTER_TEST(tst_RegistrazioneDocumento);

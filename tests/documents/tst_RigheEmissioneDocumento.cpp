@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/PuntiNeiNumeri.h"
 #include "support/ElencoScriptato.h"
 #include "support/ProssimaModale.h"
 #include "support/StanzaAllaDescrizione.h"
@@ -128,6 +129,96 @@ class tst_RigheEmissioneDocumento : public QObject
     Q_OBJECT
 
 private slots:
+    // The box's own menu is not leaving the box: "Incolla" puts the text where the user left the
+    // caret or the selection, and an empty price or discount is not filled in meanwhile.
+    void incollaDalMenuDellaCasella()
+    {
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        QLineEdit *prezzo = campo(f, "txtPrezzo");
+        QCOMPARE(incollaDalMenu(prezzo, QStringLiteral("2,50")), QString());
+        QCOMPARE(prezzo->text(), QStringLiteral("2,50"));
+        prezzo->selectAll();
+        QCOMPARE(incollaDalMenu(prezzo, QStringLiteral("1.000")), QStringLiteral("2,50"));
+        QCOMPARE(prezzo->text(), QStringLiteral("1.000"));
+        QLineEdit *sconto = campo(f, "txtSconto_2");
+        scrivi(sconto, QString());
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("5")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("5"));
+        scrivi(sconto, QString());
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("12")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("12"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+        // Leaving the box for another one still takes its discount and writes the price whole.
+        campo(f, "txtDescrizione")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f->scontiInVigore()[2], Percentuale::intera(12));
+        QCOMPARE(prezzo->text(), QStringLiteral("1.000,00"));
+    }
+
+    // A point where no thousands separator can stand is refused on "Aggiungi", saying why, not
+    // read as another number; what the list shows after "Aggiungi" is the quantity used.
+    void puntoNellaQuantita_data()
+    {
+        righeConPuntoNeiNumeri(QStringLiteral("r1|SERV|1.000|2|2,00|0|0|0|2.000,00|A"),
+                               QStringLiteral("r1|SERV|1,5|2|2,00|0|0|0|3,00|A"));
+    }
+    void puntoNellaQuantita()
+    {
+        QFETCH(QString, quantita);
+        QFETCH(QString, prezzo);
+        QFETCH(QString, messaggio);
+        AmbienteDocumenti ambiente(QStringLiteral("UPDATE Clienti SET ScontoMaggiorazione1 = 0, ScontoMaggiorazione2 = 0 "
+                                                  "WHERE IDCliente = 1;"));
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), quantita, prezzo,
+                   QStringLiteral("A - 22%"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        QFETCH(QString, riga);
+        QCOMPARE(righe(f), riga.isEmpty() ? QStringList() : QStringList{riga});
+        if (!messaggio.isEmpty())
+            QCOMPARE(campo(f, "txtQuantita")->text(), quantita); // kept for correction
+    }
+
+    // The discounts of the customer are applied as the boxes show them, whole: 100 takes the whole
+    // price; one over 100 (an older record) is neither shown nor applied, and the user is told.
+    void scontiDelClienteInteri_data()
+    {
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<QString>("sconti");  // the three boxes of the line and the customer's first
+        QTest::addColumn<QString>("riga");    // the line added at 100,00: code|quantity|list|price|S1|S2|S3|total|VAT
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("100: the whole price") << "OMAGGI" << "100|0|0|100" << "VITE10|1|2|100,00|100|0|0|0,00|A" << "";
+        QTest::newRow("150: not applied") << "SCONTATO" << "0|10|0|0" << "VITE10|1|2|100,00|0|10|0|90,00|A"
+                                          << "Attenzione, uno sconto del cliente supera il 100% e non viene applicato!\n"
+                                             "Correggere gli sconti nell'anagrafica del cliente.";
+    }
+    void scontiDelClienteInteri()
+    {
+        QFETCH(QString, cliente);
+        QFETCH(QString, messaggio);
+        AmbienteDocumenti ambiente(QStringLiteral(
+            "INSERT INTO Clienti (IDCliente, Cliente, Tipo, Indirizzo, Citta, PartitaIva, IDpagamento, IDListino, "
+            "ScontoMaggiorazione1, ScontoMaggiorazione2, ScontoMaggiorazione3) VALUES "
+            "(4, 'SCONTATO SRL', 'C', 'VIA PO 4', 'ASTI', '111', 1, 2, 150, 10, 0),"
+            "(5, 'OMAGGI SRL', 'C', 'VIA PO 5', 'ASTI', '222', 1, 2, 100, 0, 0);"));
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, cliente);
+        QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        const auto sconti = [f] {
+            return QStringList{campo(f, "txtSconto_0")->text(), campo(f, "txtSconto_1")->text(),
+                               campo(f, "txtSconto_2")->text(), campo(f, "txtScontoAssociato_0")->text()}
+                .join(QLatin1Char('|'));
+        };
+        QTEST(sconti(), "sconti");
+        scriviRiga(f, QStringLiteral("VITE10"), QStringLiteral("Vite"), QStringLiteral("Pz"), QStringLiteral("1"),
+                   QStringLiteral("100"), QStringLiteral("A - 22%"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(righe(f).size(), 1);
+        QTEST(righe(f).value(0).section(QLatin1Char('|'), 1), "riga");
+        // The next line starts again from the discounts shown.
+        QTEST(sconti(), "sconti");
+    }
+
     // A document written as a user does: an article found with F3, a typed line, a descriptive
     // line, a line modified and one deleted; the lines and the totals after each step.
     void documentoCompleto_data()

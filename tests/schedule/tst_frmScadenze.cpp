@@ -171,6 +171,62 @@ private slots:
         QCOMPARE(chiavi(f), QStringList({"1", "7", "5", "6"}));
     }
 
+    // The days box takes what the window can use, and says why it refuses the rest, naming the box.
+    void giorniOltreIlLimite_data()
+    {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<QString>("resta");
+        QTest::addColumn<QString>("messaggio");
+        const QString nelCampo = QStringLiteral("Impossibile inserire il testo nel campo \"Giorni\": ");
+        QTest::newRow("the largest") << "32767" << "" << "32767" << "";
+        QTest::newRow("typed beyond it") << "32768" << "" << "3276" << nelCampo + "un numero non puo' superare 32767!";
+        QTest::newRow("forty digits pasted") << "" << QString(40, QLatin1Char('4')) << ""
+                                             << nelCampo + "il campo accetta al massimo 5 caratteri.";
+        QTest::newRow("a letter pasted") << "" << "1a" << "" << nelCampo + "contiene caratteri che il campo non accetta.";
+    }
+    void giorniOltreIlLimite()
+    {
+        QFETCH(QString, digitato);
+        QFETCH(QString, incollato);
+        QFETCH(QString, messaggio);
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QLineEdit *giorni = controllo<QLineEdit>(f, QStringLiteral("Text1"));
+        scrivi(giorni, digitato);
+        if (!incollato.isEmpty())
+            incollaTesto(giorni, incollato);
+        QCoreApplication::processEvents();
+        QTEST(giorni->text(), "resta");
+        QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+    }
+
+    // An amount the cell cannot take is neither saved nor dropped: the user is told why and corrects
+    // it in its box, and only what reads is saved.
+    void importoNonAccettato()
+    {
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        QTableView *vista = controllo<QTableView>(griglia(f), QStringLiteral("Griglia"));
+        const QString avere = QStringLiteral("SELECT IFNULL(avere, '<null>') FROM Scadenzario WHERE ID = 2");
+        const QString prima = ambiente.database.valore(avere);
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                          vista->visualRect(vista->model()->index(rigaDi(f, 2) - 1, 2)).center());
+        digita(vista, QStringLiteral("1"));
+        digita(QApplication::focusWidget(), QStringLiteral("2,5,3\n"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
+                                                        "importo (si scrive 1.234,56).\nCorreggere il testo o cancellarlo."});
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, f->windowTitle());
+        QCOMPARE(ambiente.database.valore(avere), prima);
+        auto *box = casella(griglia(f), QStringLiteral("casella_2"));
+        QCOMPARE(QApplication::focusWidget(), box);
+        scrivi(box, QStringLiteral("12,5"));
+        digita(box, QStringLiteral("\n"));
+        QCOMPARE(ambiente.database.valore(avere), QStringLiteral("125000"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+    }
+
     void ultimoTipoNonSiToglie()
     {
         AmbienteScadenze ambiente;

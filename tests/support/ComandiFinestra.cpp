@@ -2,8 +2,15 @@
 
 #include "TastiDiModifica.h"
 
+#include "core/FiltroTastiCampo.h"
+
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +73,33 @@ void scrivi(QWidget *campo, const QString &testo)
 void scrivi(const QWidget *finestra, const QString &nome, const QString &testo)
 {
     scrivi(controllo(finestra, nome), testo);
+}
+
+void incollaTesto(QWidget *campo, const QString &testo)
+{
+    deveAccettareTasti(campo);
+    QGuiApplication::clipboard()->setText(testo);
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+}
+
+QString incollaDalMenu(QLineEdit *campo, const QString &testo)
+{
+    deveAccettareTasti(campo);
+    campo->setFocus(Qt::MouseFocusReason);
+    QGuiApplication::clipboard()->setText(testo);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), campo->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(campo, &menu);
+    auto *aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!aperto)
+        qFatal("%s opened no menu", qPrintable(campo->objectName()));
+    const QString conIlMenu = campo->text();
+    QAction *incolla = FiltroTastiCampo::azioneIncolla(aperto);
+    if (!incolla)
+        qFatal("the menu of %s has no Paste", qPrintable(campo->objectName()));
+    // As the menu does: it closes, the focus goes back to the box, then the entry runs.
+    aperto->close();
+    incolla->trigger();
+    return conIlMenu;
 }
 
 void premi(const QWidget *finestra, const QString &nome)

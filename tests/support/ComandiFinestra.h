@@ -29,6 +29,12 @@ void digita(QWidget *campo, const QString &testo);
 void scrivi(QWidget *campo, const QString &testo);
 void scrivi(const QWidget *finestra, const QString &nome, const QString &testo);
 
+// Ctrl+V with `testo` on the clipboard, as the user pastes into the box.
+void incollaTesto(QWidget *campo, const QString &testo);
+// The box's own menu opened with the right button, where the box has the focus, and its "Paste"
+// chosen with `testo` on the clipboard. The text the box showed while its menu was open.
+QString incollaDalMenu(QLineEdit *campo, const QString &testo);
+
 // A mouse click on the button.
 void premi(const QWidget *finestra, const QString &nome);
 // A mouse click on the first cell of the row.

@@ -101,6 +101,11 @@ private slots:
                                             << "Attenzione, non sono stati indicati i dati del fornitore!";
         QTest::newRow("no number") << 10 << "" << "" << "" << false
                                    << "Attenzione, non è stato indicato il Numero del documento!";
+        const QString nonValido = QStringLiteral("Attenzione, il Numero del documento \"%1\" non e' valido: indicare un "
+                                                 "numero intero fino a 2147483647!");
+        QTest::newRow("a letter in the number") << 10 << "P1" << "05/01/2005" << "10/01/2005" << true << nonValido.arg("P1");
+        QTest::newRow("a number beyond 32 bits") << 10 << "2147483648" << "05/01/2005" << "10/01/2005" << true
+                                                 << nonValido.arg("2147483648");
         QTest::newRow("no document date") << 10 << "12" << "" << "10/01/2005" << true
                                           << "Attenzione, non è stato indicato la data del documento!";
         QTest::newRow("document date that is no date") << 10 << "12" << "31/02/2005" << "10/01/2005" << true
@@ -173,15 +178,12 @@ private slots:
                  QStringLiteral("%1/2005").arg(salvato));
     }
 
-    // A number with a letter, or beyond 32 bits, fails before the transaction; an article code
-    // with no article undoes the lines already written. Nothing is stored either way.
+    // An article code with no article undoes the lines already written: nothing is stored.
     void errori_data()
     {
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("codice");
         QTest::addColumn<QString>("inizio");
-        QTest::newRow("letter in the number") << "12a" << "VITE10" << "Errore n.13\n";
-        QTest::newRow("number beyond 32 bits") << "3000000000" << "VITE10" << "Errore n.13\n";
         QTest::newRow("no such article")
             << "12" << "VITE\"99" << "Attenzione! Operazione annullata a causa dell'errore n.3021\n"
                                      "Il codice articolo VITE\"99 non e' presente in magazzino.\n";

@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/PuntiNeiNumeri.h"
 #include "support/TastiDiModifica.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
@@ -108,6 +109,48 @@ private slots:
             intestazioni << m->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(intestazioni, (QStringList{"Cod.", "Desc.", "Q.tà", "Prezzo", "S1", "S2", "S3", "Totale", "R"}));
         QVERIFY(a.dialoghi.messaggi.isEmpty());
+    }
+
+    // The box's own menu is not leaving a discount box: an empty one is not filled with 0 meanwhile,
+    // and "Incolla" of 5 gives 5, of 12 gives 12.
+    void incollaDalMenuNelloSconto()
+    {
+        AmbienteMagazzino a;
+        Finestra f(a);
+        QLineEdit *sconto = casella(f, QStringLiteral("txtSconto_0"));
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("5")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("5"));
+        scrivi(sconto, QString());
+        QCOMPARE(incollaDalMenu(sconto, QStringLiteral("12")), QString());
+        QCOMPARE(sconto->text(), QStringLiteral("12"));
+        QVERIFY(a.dialoghi.messaggi.isEmpty());
+    }
+
+    // A point where no thousands separator can stand is refused on "Aggiungi", saying why, not
+    // read as another number; what the list shows after "Aggiungi" is the quantity used.
+    void puntoNellaQuantita_data()
+    {
+        righeConPuntoNeiNumeri(QStringLiteral("VITE10|Vite zincata 10|1.000|2,00|0|0|0|2.000,00|N"),
+                               QStringLiteral("VITE10|Vite zincata 10|1,5|2,00|0|0|0|3,00|N"));
+    }
+    void puntoNellaQuantita()
+    {
+        QFETCH(QString, quantita);
+        QFETCH(QString, prezzo);
+        QFETCH(QString, messaggio);
+        AmbienteMagazzino a;
+        Finestra f(a);
+        testata(f);
+        f3(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE"));
+        scrivi(f, QStringLiteral("txtQuantita"), quantita);
+        scrivi(f, QStringLiteral("txtPrezzo"), prezzo);
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(a.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        QCOMPARE(righe(f), messaggio.isEmpty() ? 1 : 0);
+        if (messaggio.isEmpty())
+            QTEST(testoRiga(f, 0), "riga");
+        else
+            QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), quantita); // kept for correction
     }
 
     // The whole entry by the keyboard: supplier and article by F3, discounts taking effect as

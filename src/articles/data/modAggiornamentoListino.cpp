@@ -2,6 +2,7 @@
 
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
+#include "platform/Errore.h"
 #include "platform/TestiPiuLunghi.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -70,9 +71,15 @@ ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca)
     return articoli;
 }
 
-Valuta PrezzoIvaInclusa(Valuta prezzo, int aliquotaIva)
+SommaImporti PrezzoIvaInclusa(Valuta prezzo, int aliquotaIva)
 {
-    return prezzo.percentuale(Percentuale::intera(100 + aliquotaIva));
+    using Intero = SommaImporti::Intero;
+    const Intero prodotto = Intero(prezzo.decimillesimi()) * (100 + aliquotaIva);
+    Intero quoziente = prodotto / 100;
+    const Intero resto = prodotto % 100;
+    if (2 * (resto < 0 ? -resto : resto) >= 100)
+        quoziente += prodotto < 0 ? -1 : 1;
+    return SommaImporti::daDecimillesimi(quoziente);
 }
 
 QString MotivoRifiuto(int righe, int righeSpuntate, const QString &percentuale, Variazione variazione)
@@ -109,8 +116,18 @@ void AggiornaPrezziListino(int IDListino, const std::vector<qint64> &articoli, V
         leggi.riavvolgi();
         if (!daVariare)
             continue;
+        Valuta nuovo;
+        try {
+            nuovo = prezzo.variataDi(variazionePercentuale);
+        } catch (const Errore &errore) {
+            if (errore.numero() != Errore::Overflow)
+                throw;
+            auto codice = connessione.prepara(QStringLiteral("SELECT CodiceMagazzino FROM Articoli WHERE IDArticolo = ?"));
+            codice.bind(1, articolo);
+            throw PrezzoFuoriLimite{codice.next() ? codice.testo(0) : QString::number(articolo)};
+        }
         scrivi.riavvolgi();
-        scrivi.bindTutti({prezzo.variataDi(variazionePercentuale), articolo, IDListino}).esegui();
+        scrivi.bindTutti({nuovo, articolo, IDListino}).esegui();
     }
     transazione.conferma();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Raising or lowering by a whole percentage the prices of chosen articles in one price list.
 #include "platform/ColonnaTesti.h"
+#include "platform/money/SommaImporti.h"
 #include "platform/money/Valuta.h"
 
 #include <QString>
@@ -51,18 +52,25 @@ private:
 // database's collation orders it (those without one first; equal ones by IDArticolo).
 ArticoliListino CaricaArticoliListino(const RicercaArticoliListino &ricerca);
 
-// The price with VAT: price x (1 + rate / 100), half away from zero to the ten-thousandth.
-Valuta PrezzoIvaInclusa(Valuta prezzo, int aliquotaIva);
+// The price with VAT: price x (1 + rate / 100), half away from zero to the ten-thousandth. Worked
+// out on a total's width: the largest prices a list holds have a VAT-inclusive price beyond what
+// one amount holds, and the list shows it all the same.
+SommaImporti PrezzoIvaInclusa(Valuta prezzo, int aliquotaIva);
 
 enum class Variazione { Maggiorazione, Riduzione };
 
 // Why the update cannot run, or "" when it can. `percentuale` is the box's text (digits only).
 QString MotivoRifiuto(int righe, int righeSpuntate, const QString &percentuale, Variazione variazione);
 
+// A new price beyond what a price holds: the update is refused for the article it names.
+struct PrezzoFuoriLimite {
+    QString codiceArticolo;
+};
+
 // Changes the price of each article in the list by the percentage, all in one transaction: the
 // new price is the old one plus or minus price x percentage / 100, rounded half away from zero to
-// the ten-thousandth (Valuta::variataDi). A failure, an overflow among them, rolls everything back
-// and throws.
+// the ten-thousandth (Valuta::variataDi). A failure rolls everything back and throws: a database
+// error as Errore, a new price beyond the range as PrezzoFuoriLimite.
 void AggiornaPrezziListino(int IDListino, const std::vector<qint64> &articoli, Variazione variazione, int percentuale);
 
 } // namespace modAggiornamentoListino

@@ -11,7 +11,4 @@ namespace conversione {
 // exceeds the largest 32-bit whole number.
 std::optional<qint32> NumeroDigitato(const QString &testo);
 
-// Whether the box may hold the text: empty, or a number as above.
-bool TestoNumeroAmmesso(const QString &testo);
-
 } // namespace conversione

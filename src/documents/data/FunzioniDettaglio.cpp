@@ -54,14 +54,19 @@ bool ValidaDettaglio(CampiDettaglio &frm, const QString &Titolo)
         return rifiuta(frm, QStringLiteral("Attenzione! Descrizione articolo non indicata!"), CampoDettaglio::Descrizione, Titolo);
     if (frm.testo(CampoDettaglio::UnitaMisura).trimmed().isEmpty())
         return rifiuta(frm, QStringLiteral("Attenzione! Unita di misura non indicata!"), CampoDettaglio::UnitaMisura, Titolo);
-    const auto quantita = documenti::LeggiQuantita(frm.testo(CampoDettaglio::Quantita));
+    const QString testoQuantita = frm.testo(CampoDettaglio::Quantita);
+    const auto quantita = documenti::LeggiQuantita(testoQuantita);
     if (!quantita || quantita->millesimi() == 0) // a negative quantity (a return) passes
-        return rifiuta(frm, QStringLiteral("Attenzione! Quantita' articolo errata!"), CampoDettaglio::Quantita, Titolo);
+        return rifiuta(frm, documenti::MessaggioNumeroErrato(QStringLiteral("Attenzione! Quantita' articolo errata!"),
+                                                             testoQuantita),
+                       CampoDettaglio::Quantita, Titolo);
     if (frm.testo(CampoDettaglio::Prezzo).trimmed().isEmpty())
         frm.impostaTesto(CampoDettaglio::Prezzo, QStringLiteral("0"));
-    const auto prezzo = LeggiImporto(frm.testo(CampoDettaglio::Prezzo).trimmed());
+    const QString testoPrezzo = frm.testo(CampoDettaglio::Prezzo).trimmed();
+    const auto prezzo = LeggiImporto(testoPrezzo);
     if (!prezzo)
-        return rifiuta(frm, QStringLiteral("Attenzione! Prezzo articolo errato!"), CampoDettaglio::Prezzo, Titolo);
+        return rifiuta(frm, documenti::MessaggioNumeroErrato(QStringLiteral("Attenzione! Prezzo articolo errato!"), testoPrezzo),
+                       CampoDettaglio::Prezzo, Titolo);
     // A line whose total is beyond the range of an amount is refused with error 6, whatever the
     // total field shows.
     CalcoloRiga::Documento(*prezzo, *quantita, frm.scontiInVigore());

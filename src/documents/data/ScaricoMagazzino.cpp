@@ -13,37 +13,56 @@ namespace documenti {
 namespace {
 
 // The quantity as the amount formatter shows it: two decimals, half away from zero.
-double quantitaAlCentesimo(Quantita quantita)
+Quantita quantitaAlCentesimo(Quantita quantita)
 {
     const std::int64_t m = quantita.millesimi();
     const std::int64_t modulo = m < 0 ? -m : m;
     const std::int64_t centesimi = (modulo + 5) / 10;
-    return double(m < 0 ? -centesimi : centesimi) / 100.0;
+    return Quantita::daMillesimi((m < 0 ? -centesimi : centesimi) * 10);
 }
 
-// The lines unloaded one statement each, found by their code as the line shows it; the codes
-// that match no article are given back.
+// The lines unloaded one article row each, found by their code as the line shows it; the codes
+// that match no article are given back. The amounts are computed here, checked: a value the
+// column could not hold is error 6 before anything of that line is written.
 QStringList scarica(db::Connection &connessione, const std::vector<RigaDettaglio> &righe, const QDate &dataDocumento)
 {
-    // The value loaded goes down by the quantity sold at the average cost, to the cent (thousandths
-    // x ten-thousandths of a euro), so that a sale leaves the average cost of what is left as it was.
-    auto query = connessione.prepara(QStringLiteral(
+    auto leggi = connessione.prepara(QStringLiteral(
+        "SELECT IDArticolo, CostoMedio, CaricoValore, ScaricoValore FROM Articoli WHERE CodiceMagazzino = ?"));
+    auto scrivi = connessione.prepara(QStringLiteral(
         "UPDATE Articoli SET CostoUltimo = ?, Carico = Carico - ?, Giacenza = Giacenza - ?, Scarico = Scarico + ?, "
-        "ScaricoValore = ScaricoValore + ?, DataUltimoScarico = ?, "
-        "CaricoValore = CaricoValore - CAST(ROUND(? * CostoMedio / 100000.0) AS INTEGER) * 100 "
-        "WHERE CodiceMagazzino = ?"));
+        "ScaricoValore = ?, DataUltimoScarico = ?, CaricoValore = ? WHERE IDArticolo = ?"));
     QStringList senzaArticolo;
     for (const RigaDettaglio &riga : righe) {
         if (riga.idArticolo == RigaDettaglio::Descrittiva)
             continue;
-        const double quantita = quantitaAlCentesimo(riga.quantita);
-        query.bindTutti({riga.prezzo.arrotondataAlCentesimo(), quantita, quantita, riga.quantita.comeDouble(),
-                         riga.totale.arrotondataAlCentesimo(), dataDocumento, qRound64(quantita * Quantita::Scala),
-                         riga.codice});
-        const int cambiate = query.esegui();
-        query.riavvolgi();
-        if (cambiate == 0 && !senzaArticolo.contains(riga.codice))
-            senzaArticolo << riga.codice;
+        leggi.riavvolgi();
+        leggi.bind(1, riga.codice);
+        if (!leggi.next()) {
+            if (!senzaArticolo.contains(riga.codice))
+                senzaArticolo << riga.codice;
+            continue;
+        }
+        const qint64 id = leggi.intero(0);
+        const Valuta costoMedio = leggi.valuta(1), caricato = leggi.valuta(2), scaricato = leggi.valuta(3);
+        leggi.riavvolgi();
+        const Quantita quantita = quantitaAlCentesimo(riga.quantita);
+        Valuta caricoValore, scaricoValore;
+        try {
+            // The value loaded goes down by the quantity sold at the average cost, to the cent, so
+            // that a sale leaves the average cost of what is left as it was.
+            caricoValore = caricato - costoMedio.perQuantitaAlCentesimo(quantita);
+            scaricoValore = scaricato + riga.totale.arrotondataAlCentesimo();
+        } catch (const Errore &errore) {
+            if (errore.numero() != Errore::Overflow)
+                throw;
+            throw Errore(Errore::Overflow, QStringLiteral("Overflow: i valori di magazzino dell'articolo %1 "
+                                                          "supererebbero l'importo massimo.")
+                                               .arg(riga.codice));
+        }
+        scrivi.bindTutti({riga.prezzo.arrotondataAlCentesimo(), quantita.comeDouble(), quantita.comeDouble(),
+                          riga.quantita.comeDouble(), scaricoValore, dataDocumento, caricoValore, id});
+        scrivi.esegui();
+        scrivi.riavvolgi();
     }
     return senzaArticolo;
 }
@@ -59,7 +78,10 @@ EsitoScarico ScaricaInTransazione(db::Connection &connessione, const std::vector
         esito.codiciSenzaArticolo = scarica(connessione, righe, dataDocumento);
         punto.conferma();
     } catch (const Errore &errore) {
-        // Back at the savepoint by now: the document written before it stays.
+        // Back at the savepoint by now. A value the stock columns could not hold refuses the
+        // document with its unload: neither is written. Any other error leaves the document stored.
+        if (errore.numero() == Errore::Overflow)
+            throw;
         esito.eseguito = false;
         esito.errore = errore;
         esito.codiciSenzaArticolo.clear();

@@ -2,7 +2,8 @@
 // The stock unload of a registered document: each article line takes its quantity out of its
 // article's stock and records the sale. It is written in the document's own transaction, inside a
 // savepoint: the document and its unload are stored together or not at all, and an unload that
-// fails is undone alone while the document is stored.
+// fails is undone alone while the document is stored, unless it failed because a stock value would
+// leave what its column holds: then neither is stored.
 #include "documents/data/RigaDettaglio.h"
 #include "platform/Errore.h"
 
@@ -33,7 +34,9 @@ struct EsitoScarico {
 // lowered by the quantity to two decimals, Scarico raised by the quantity, ScaricoValore by the
 // line total, CostoUltimo the line's unit price, DataUltimoScarico the document date. A line whose
 // code matches no article is skipped and named in the result. Runs inside the caller's open
-// transaction, in a savepoint: a database error undoes the unload alone and is given in the result.
+// transaction, in a savepoint: a database error undoes the unload alone and is given in the result;
+// an amount beyond the range of its column (error 6, naming the article) undoes the unload and
+// reaches the caller, whose transaction is then given up whole.
 EsitoScarico ScaricaInTransazione(db::Connection &connessione, const std::vector<RigaDettaglio> &righe,
                                   const QDate &dataDocumento);
 

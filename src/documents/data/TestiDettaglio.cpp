@@ -60,4 +60,13 @@ QString TestoSconto(Percentuale sconto)
     return testoScalato(sconto.centesimi(), Percentuale::Scala, 2);
 }
 
+QString MessaggioNumeroErrato(const QString &messaggio, const QString &testo)
+{
+    if (!importi::PuntoFuoriPosto(testo))
+        return messaggio;
+    QString motivo = importi::MotivoNonImporto(testo);
+    motivo[0] = motivo[0].toUpper();
+    return messaggio + QLatin1Char('\n') + motivo + QLatin1Char('.');
+}
+
 } // namespace documenti

@@ -18,4 +18,8 @@ QString TestoPrezzo(Valuta prezzo);
 // A discount in percent: "10", "0", "12,5".
 QString TestoSconto(Percentuale sconto);
 
+// The line check's message for a quantity or price it refuses (`messaggio`), with a second line
+// saying why when a point stands where it cannot group thousands: "1.5" is not taken for 15.
+QString MessaggioNumeroErrato(const QString &messaggio, const QString &testo);
+
 } // namespace documenti

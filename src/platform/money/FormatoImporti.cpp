@@ -165,11 +165,31 @@ QString formattaCentesimi(SommaImporti importo)
 }
 
 // A text read as an amount (LeggiImporto's rules): the amount, or none, or none because its value
-// is beyond the range, however its points are placed.
+// is beyond the range, however its points are placed, or none because a point stands where a
+// thousands separator cannot.
 struct Lettura {
-    enum Esito { NonImporto, Importo, FuoriLimite } esito = NonImporto;
+    enum Esito { NonImporto, Importo, FuoriLimite, PuntoFuoriPosto } esito = NonImporto;
     Valuta importo;
 };
+
+// Points that group thousands: one to three digits before the first, three between two of them
+// and after the last. "1.5" or "12.5" is no grouping of thousands, whatever it was meant to be.
+bool puntiDelleMigliaia(const QString &interi)
+{
+    bool primo = true;
+    qsizetype cifre = 0; // of the group being read
+    for (const QChar c : interi) {
+        if (c != QLatin1Char('.')) {
+            ++cifre;
+            continue;
+        }
+        if (primo ? cifre < 1 || cifre > 3 : cifre != 3)
+            return false;
+        primo = false;
+        cifre = 0;
+    }
+    return primo || cifre == 3;
+}
 
 Lettura leggi(const QString &testo)
 {
@@ -192,7 +212,7 @@ Lettura leggi(const QString &testo)
         return {};
     QString interi = virgola < 0 ? t : t.left(virgola);
     const QString frazione = virgola < 0 ? QString() : t.mid(virgola + 1);
-    const bool puntoAiMargini = interi.startsWith(QLatin1Char('.')) || interi.endsWith(QLatin1Char('.'));
+    const bool puntiAlPosto = puntiDelleMigliaia(interi);
     interi.remove(QLatin1Char('.'));
     if (interi.isEmpty() && frazione.isEmpty())
         return {};
@@ -204,8 +224,8 @@ Lettura leggi(const QString &testo)
     const auto scalato = scalaDecimale(negativo, interi, frazione, 4);
     if (!scalato)
         return {Lettura::FuoriLimite, {}};
-    if (puntoAiMargini)
-        return {};
+    if (!puntiAlPosto)
+        return {Lettura::PuntoFuoriPosto, {}};
     return {Lettura::Importo, Valuta::daDecimillesimi(*scalato)};
 }
 
@@ -240,6 +260,22 @@ std::optional<Valuta> LeggiImporto(const QString &testo)
 bool ImportoFuoriLimite(const QString &testo)
 {
     return leggi(testo).esito == Lettura::FuoriLimite;
+}
+
+bool PuntoFuoriPosto(const QString &testo)
+{
+    return leggi(testo).esito == Lettura::PuntoFuoriPosto;
+}
+
+QString MotivoNonImporto(const QString &testo)
+{
+    switch (leggi(testo).esito) {
+    case Lettura::Importo: return {};
+    case Lettura::FuoriLimite: return QStringLiteral("supera l'importo massimo");
+    case Lettura::PuntoFuoriPosto: return QStringLiteral("il punto separa le migliaia (1.234,56), la virgola i decimali");
+    case Lettura::NonImporto: break;
+    }
+    return QStringLiteral("non e' un importo (si scrive 1.234,56)");
 }
 
 int LunghezzaMassimaImporto(const QString &modello)

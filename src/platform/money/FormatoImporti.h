@@ -22,10 +22,17 @@ QString FormattaSomma(SommaImporti somma);
 
 // The regional text-to-amount conversion: points group thousands, the comma separates decimals,
 // an optional euro sign, a leading or trailing minus. Rounded half away from zero to four decimals.
-// Nothing when the text is not an amount, or one beyond what an amount column holds.
+// Nothing when the text is not an amount, or one beyond what an amount column holds. A point
+// stands only where it groups thousands ("1.234", "12.345.678,5"): "1.5" or "12.5" is no amount,
+// rather than another number than the one the user meant.
 std::optional<Valuta> LeggiImporto(const QString &testo);
 // A text written as an amount whose value is beyond what an amount column holds.
 bool ImportoFuoriLimite(const QString &testo);
+// A text that would be an amount but for a point where no thousands separator can stand ("1.5").
+bool PuntoFuoriPosto(const QString &testo);
+// Why a text is not an amount, to end a message ("non e' un importo (si scrive 1.234,56)"); empty
+// when it is one.
+QString MotivoNonImporto(const QString &testo);
 
 // The length of the longest amount a column of amounts holds, shown with `modello`: an amount box
 // that takes this many characters never cuts an amount.

@@ -23,5 +23,8 @@ private:
     std::int64_t m_valore = 0;
 };
 
+// A discount takes at most the whole price: the largest one, in whole points.
+inline constexpr std::int64_t ScontoMassimo = 100;
+
 // Up to three discounts applied one after the other; the ones not given are 0 %.
 using ScontiInCascata = std::array<Percentuale, 3>;

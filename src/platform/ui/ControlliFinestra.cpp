@@ -3,8 +3,10 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 
 namespace ui {
 
@@ -75,6 +77,20 @@ QString titoloFinestra(const QWidget *controllo)
     while (finestra && !finestra->isWindow() && !qobject_cast<const QMdiSubWindow *>(finestra->parentWidget()))
         finestra = finestra->parentWidget();
     return finestra ? finestra->windowTitle() : QString();
+}
+
+bool lasciaIlCampo(const QEvent *evento)
+{
+    return evento->type() == QEvent::FocusOut &&
+           static_cast<const QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason;
+}
+
+void mostraSchedeDi(QWidget *controllo)
+{
+    // A tab's page sits in the tab widget's own stack: the page's grandparent is the tab widget.
+    for (QWidget *w = controllo; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *schede = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()); schede && schede->indexOf(w) >= 0)
+            schede->setCurrentWidget(w);
 }
 
 } // namespace ui

@@ -34,4 +34,12 @@ void larghezzeLocalita(QWidget *citta, QWidget *provincia, QWidget *cap);
 // window in the main window's area (whose window() is the main window itself).
 QString titoloFinestra(const QWidget *controllo);
 
+// A focus-out that leaves the field, for the handlers that rewrite a field's text as it is left: a
+// popup of its own (its context menu, a drop-down list, a calendar) takes the focus only until the
+// choice made there comes back to the field.
+bool lasciaIlCampo(const QEvent *evento);
+
+// The tabs that hold the control brought forward, so that it can be seen and take the focus.
+void mostraSchedeDi(QWidget *controllo);
+
 } // namespace ui

@@ -27,7 +27,7 @@ QVariant testoData(const QDate &data)
 
 int GiorniLimitati(qint64 giorni)
 {
-    return int(std::clamp<qint64>(giorni, 0, 32767));
+    return int(std::clamp<qint64>(giorni, 0, GiorniMassimi));
 }
 
 QList<int> FiltroScadenze::tipi() const

@@ -19,7 +19,8 @@ namespace scadenzario {
 // The key of the placeholder invoice, customer and payment mode that free instalments hang on.
 inline constexpr qint64 IDSegnaposto = -1;
 
-// The warning days as the window keeps them: a whole number from 0 to 32767.
+// The warning days as the window keeps them: a whole number from 0 to GiorniMassimi.
+inline constexpr qint64 GiorniMassimi = 32767;
 int GiorniLimitati(qint64 giorni);
 
 struct FiltroScadenze {

@@ -26,6 +26,16 @@ bool dataValida(const QString &testo)
     return documenti::LeggiData(testo).has_value();
 }
 
+// The supplier's document number: a whole number of 32 bits, blanks around it allowed.
+std::optional<qint32> leggiNumeroCarico(const QString &testo)
+{
+    bool numero = false;
+    const qint64 valore = testo.trimmed().toLongLong(&numero);
+    if (!numero || valore < std::numeric_limits<qint32>::min() || valore > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(valore);
+}
+
 qint32 numeroDaUsare(qint32 numero, QWidget *genitore, bool &conferma)
 {
     conferma = true;
@@ -59,6 +69,11 @@ bool ValidaCarico(const CaricoDaRegistrare &carico, QWidget *genitore)
         errore = QStringLiteral("Attenzione, non sono stati indicati i dati del fornitore!");
     else if (carico.numero.isEmpty())
         errore = QStringLiteral("Attenzione, non è stato indicato il Numero del documento!");
+    else if (!leggiNumeroCarico(carico.numero))
+        errore = QStringLiteral("Attenzione, il Numero del documento \"%1\" non e' valido: indicare un numero intero "
+                                "fino a %2!")
+                     .arg(carico.numero)
+                     .arg(std::numeric_limits<qint32>::max());
     else if (carico.dataDocumento.isEmpty())
         errore = QStringLiteral("Attenzione, non è stato indicato la data del documento!");
     else if (!dataValida(carico.dataDocumento))
@@ -75,11 +90,10 @@ bool ValidaCarico(const CaricoDaRegistrare &carico, QWidget *genitore)
 
 qint32 NumeroCarico(const QString &testo)
 {
-    bool numero = false;
-    const qint64 valore = testo.trimmed().toLongLong(&numero);
-    if (!numero || valore < std::numeric_limits<qint32>::min() || valore > std::numeric_limits<qint32>::max())
+    const auto numero = leggiNumeroCarico(testo);
+    if (!numero)
         throw Errore(Errore::TipoNonCorrispondente, QStringLiteral("Tipo non corrispondente."));
-    return qint32(valore);
+    return *numero;
 }
 
 bool VerificaNumeroDocumento(qint32 numero)

@@ -1,0 +1,48 @@
+#include "core/LimiteCasella.h"
+
+#include "platform/interaction/DialogService.h"
+#include "platform/ui/ControlliFinestra.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The caption of the window the box is in (the card, not the main window that holds it).
+QString titoloDellaCasella(const QWidget *casella)
+{
+    for (const QWidget *w = casella; w; w = w->parentWidget())
+        if (!w->windowTitle().isEmpty())
+            return w->windowTitle();
+    return {};
+}
+
+} // namespace
+
+LimiteCasella::LimiteCasella(QLineEdit *casella) : QValidator(casella), m_casella(casella)
+{
+    casella->setValidator(this);
+    connect(casella, &QLineEdit::inputRejected, this, &LimiteCasella::rifiuta);
+}
+
+QValidator::State LimiteCasella::validate(QString &testo, int &) const
+{
+    return ammesso(testo) ? Acceptable : Invalid;
+}
+
+// The box refuses the entry while it handles the key: the message follows once it is done, and
+// only once for keys typed ahead of it.
+void LimiteCasella::rifiuta()
+{
+    if (m_messaggioInArrivo)
+        return;
+    m_messaggioInArrivo = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, regola = regolaInfranta()] {
+            m_messaggioInArrivo = false;
+            ui::messaggio(QStringLiteral("Impossibile inserire il testo nel campo \"%1\": %2!")
+                              .arg(ui::nomeCampo(m_casella), regola),
+                          ui::Icona::Informazione, titoloDellaCasella(m_casella), ui::Pulsanti::Ok, m_casella);
+        },
+        Qt::QueuedConnection);
+}
