@@ -53,6 +53,11 @@ void ControllaAggiornabile(db::Connection &c, const db::BloccoArchivio &blocco)
                                            .arg(QDir::toNativeSeparators(c.percorso()), motivoSoloLetturaDi(&blocco, c)));
 }
 
+db::DbError connessioneChiusa()
+{
+    return db::DbError(3704, QStringLiteral("Operazione non consentita: la connessione al database è chiusa."));
+}
+
 } // namespace
 
 ContestoProgramma::ContestoProgramma() = default;
@@ -118,7 +123,7 @@ QString ContestoProgramma::percorsoReale() const
 db::RivendicazioneFile ContestoProgramma::rivendicaSostituto(const QString &nuovoFile) const
 {
     if (!m_blocco)
-        throw db::DbError(3704, QStringLiteral("Operazione non consentita: la connessione al database è chiusa."));
+        throw connessioneChiusa();
     return m_blocco->rivendicaSostituto(nuovoFile);
 }
 
@@ -136,7 +141,7 @@ void ContestoProgramma::chiudiPerSostituire()
 db::Connection &ContestoProgramma::connessione() const
 {
     if (!m_connessione)
-        throw db::DbError(3704, QStringLiteral("Operazione non consentita: la connessione al database è chiusa."));
+        throw connessioneChiusa();
     return *m_connessione;
 }
 
