@@ -115,6 +115,15 @@ void scriviContenuto(const QString &percorso, const QByteArray &dati)
     QCOMPARE(file.write(dati), dati.size());
 }
 
+// What an operation cut short leaves: a work file of its own, marked as one, that nobody holds.
+void lasciaAvanzo(const QString &percorso, const QByteArray &dati)
+{
+    const int fd = manutenzione::creaFileTenuto(percorso, O_WRONLY, 0644);
+    QVERIFY2(fd >= 0, qPrintable(percorso));
+    QCOMPARE(::write(fd, dati.constData(), size_t(dati.size())), ssize_t(dati.size()));
+    QCOMPARE(::close(fd), 0);
+}
+
 // A backup of another business's rows, to restore, written in `cartella`.
 QString backupDiAltreRighe(const QString &cartella)
 {
@@ -465,7 +474,7 @@ private slots:
         QCOMPARE(manutenzione::fileLavoroRipristino(database.percorso()),
                  QDir(database.cartella()).filePath(QStringLiteral("DBQVEURO_bk.mdb")));
         // A work file left by a run that was cut short is replaced.
-        scriviContenuto(manutenzione::fileLavoroRipristino(database.percorso()), "avanzo");
+        lasciaAvanzo(manutenzione::fileLavoroRipristino(database.percorso()), "avanzo");
         manutenzione::ripristinaArchivio(h, backup);
         QVERIFY(!QFile::exists(manutenzione::fileLavoroRipristino(database.percorso())));
     }
@@ -539,15 +548,17 @@ private slots:
         const QString tenuto = QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1");
         QStringList restano{QStringLiteral("DBQVEURO_Backup.bk"), tenuto, QStringLiteral("appunti.txt"),
                             QStringLiteral("dbqveuro.mdb"), QStringLiteral("dbqveuro_20240131_120000.mdb")};
-        for (const QString &nome : avanzi + restano)
+        for (const QString &nome : avanzi)
+            lasciaAvanzo(cartella.filePath(nome), "di un'operazione interrotta");
+        for (const QString &nome : restano)
             if (nome != QLatin1String("dbqveuro.mdb") && nome != tenuto)
-                scriviContenuto(cartella.filePath(nome), "di un'operazione interrotta, o dell'utente");
+                scriviContenuto(cartella.filePath(nome), "dell'utente");
         const int fdTenuto = manutenzione::creaFileTenuto(cartella.filePath(tenuto), O_WRONLY, 0600);
         QVERIFY(fdTenuto >= 0);
         const auto chiudiTenuto = qScopeGuard([fdTenuto] { ::close(fdTenuto); });
         for (const QString &nome : {QStringLiteral("DBQVEURO_Backup.bk.tmp-99999999-1"),
                                     QStringLiteral("DBQVEURO_istantanea-99999997.mdb")})
-            scriviContenuto(altrove.filePath(nome), "di un backup interrotto");
+            lasciaAvanzo(altrove.filePath(nome), "di un backup interrotto");
 
         DialoghiScriptati dialoghi;
         if (operazione == QLatin1String("backup")) {
@@ -865,7 +876,7 @@ private slots:
         const QStringList prima = righe(c);
         const qint64 dimensionePrima = QFileInfo(database.percorso()).size();
         // A work file left by an earlier run does not stop it.
-        scriviContenuto(manutenzione::fileLavoroCompattazione(database.percorso()), "avanzo");
+        lasciaAvanzo(manutenzione::fileLavoroCompattazione(database.percorso()), "avanzo");
         const auto permessi = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
         QVERIFY(QFile::setPermissions(database.percorso(), permessi));
 
@@ -1032,7 +1043,7 @@ private slots:
             QSKIP("needs a file of another user: run as root");
         DatabaseDiProva database(Fixture);
         const QString avanzo = manutenzione::fileLavoroCompattazione(database.percorso());
-        scriviContenuto(avanzo, "di una compattazione interrotta"); // root's
+        lasciaAvanzo(avanzo, "di una compattazione interrotta"); // root's
         QVERIFY(::chmod(QFile::encodeName(avanzo).constData(), mode_t(modiAvanzo)) == 0);
         QVERIFY(::chmod(QFile::encodeName(database.cartella()).constData(), 01777) == 0);
         QVERIFY(::chown(QFile::encodeName(database.percorso()).constData(), 65534, 65534) == 0);

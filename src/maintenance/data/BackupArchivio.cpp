@@ -6,6 +6,8 @@
 #include "maintenance/data/FileDiLavoro.h"
 #include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/clsHuffman.h"
+#include "platform/Errore.h"
+#include "platform/FileDaScrivere.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
@@ -161,6 +163,14 @@ bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std:
     db::Connection &connessione = contesto().connessione();
     const QString database = contesto().percorsoReale();
     const QString cartellaBackup = QFileInfo(destinazione).absolutePath();
+    // Said before any work: a link or the database at the backup's name is never written through.
+    try {
+        controllaNomeDaScrivere(destinazione);
+    } catch (const Errore &errore) {
+        const HuffmanError comeCodec(errore.numero(), OrigineBackup, errore.descrizione());
+        emit huffman.Message(clsHuffman::errorMessage(comeCodec), clsHuffman::errorIcon(comeCodec));
+        return false;
+    }
     rimuoviLavoriInterrotti(database);
     rimuoviFileAbbandonati(cartellaBackup, PrefissoIstantanea, QStringLiteral("\\.mdb"), database);
     // Beside the database, on its own disk, where it costs a plain copy; where the backup goes

@@ -2,7 +2,6 @@
 
 #include "maintenance/data/FileDiLavoro.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -25,17 +24,11 @@ void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, co
                             const QString &protetto)
 {
     const QRegularExpression nome(QRegularExpression::anchoredPattern(QRegularExpression::escape(prefisso) +
-                                                                      QStringLiteral("(\\d+)") + resto));
+                                                                      QStringLiteral("\\d+") + resto));
     QDir dir(cartella);
-    for (const QString &trovato : dir.entryList({prefisso + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
-        const auto corrispondenza = nome.match(trovato);
-        if (!corrispondenza.hasMatch())
-            continue;
-        // Told by its holder's lock: the number in the name may now be another process's. Only
-        // where the file system keeps no locks does the number say whether its writer still runs.
-        const qint64 pid = corrispondenza.captured(1).toLongLong();
-        rimuoviSeAbbandonato(dir.filePath(trovato), protetto, pid == QCoreApplication::applicationPid() || !processoVivo(pid));
-    }
+    for (const QString &trovato : dir.entryList({prefisso + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        if (nome.match(trovato).hasMatch())
+            rimuoviSeAbbandonato(dir.filePath(trovato), protetto);
 }
 
 void rimuoviTemporaneiAbbandonati(const QString &file, const QString &protetto)

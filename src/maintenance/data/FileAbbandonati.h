@@ -1,6 +1,7 @@
 #pragma once
 // Work files named after the process that writes them: one killed while it wrote never removed its
-// own, and the next operation that writes such files removes them.
+// own, and the next operation that writes such files removes them (those that carry a work file's
+// mark, rimuoviSeAbbandonato).
 #include <QString>
 
 namespace manutenzione {
@@ -9,9 +10,8 @@ namespace manutenzione {
 bool processoVivo(qint64 pid);
 
 // Removes from `cartella` each file named `prefisso` + a process id + what the regular expression
-// `resto` matches which no running process holds (rimuoviSeAbbandonato); where the file system
-// keeps no locks, only those whose process is gone (or is this one). Never `protetto`, the
-// database in use.
+// `resto` matches that rimuoviSeAbbandonato takes for a leftover. Never `protetto`, the database
+// in use.
 void rimuoviFileAbbandonati(const QString &cartella, const QString &prefisso, const QString &resto,
                             const QString &protetto = {});
 

@@ -1,12 +1,18 @@
 #include "maintenance/data/FileDiLavoro.h"
 
+#include "maintenance/data/FileAbbandonati.h"
 #include "maintenance/data/HuffmanError.h"
 #include "platform/Errore.h"
+#include "platform/db/BloccoArchivio.h"
 #include "platform/db/BloccoRecord.h"
+#include "platform/db/CondivisoComeIlDatabase.h"
+#include "platform/db/SegnoDiLavoro.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -22,16 +28,14 @@ namespace {
 
 Q_LOGGING_CATEGORY(registroFileDiLavoro, "quorvel.manutenzione")
 
-// The byte the mark locks: in the page SQLite never writes, past the bytes it locks itself (and
-// apart from the byte a copy of the program claims its database by), so that the mark neither
-// meets the engine's locks nor stops a write where locks are enforced.
-constexpr off_t ByteDelSegno = 0x40000300;
+// The byte the mark locks while its holder lives: past the claim's byte, far past any data.
+constexpr off_t ByteDelSegno = db::RivendicazioneFile::ByteDellaRivendicazione + 1;
 
 enum class SegnoTenuto { Messo, Conteso, SenzaBlocchi };
 
 SegnoTenuto segnaTenuto(int fd, short tipo)
 {
-    const int err = db::bloccaRecord(fd, tipo, ByteDelSegno, 1);
+    const int err = db::bloccaFileAperto(fd, tipo, ByteDelSegno, 1);
     if (err == 0)
         return SegnoTenuto::Messo;
     return db::bloccoConteso(err) ? SegnoTenuto::Conteso : SegnoTenuto::SenzaBlocchi;
@@ -42,6 +46,21 @@ SegnoTenuto segnaTenuto(int fd, short tipo)
 bool bloccatoDaAltri(int fd)
 {
     return db::bloccoDiAltri(fd, F_WRLCK, 0, 0) != F_UNLCK;
+}
+
+// Where the file system keeps no locks, whether the process that made a work file is gone: told
+// only on the computer it ran on.
+bool autoreFinito(const db::AutoreLavoro &autore)
+{
+    return autore.computer == QSysInfo::machineHostName() &&
+           (autore.processo == QCoreApplication::applicationPid() || !processoVivo(autore.processo));
+}
+
+// A file that has been opened as a database has its lock file beside it.
+bool apertoComeDatabase(const QString &percorso)
+{
+    struct stat blocco;
+    return ::lstat(QFile::encodeName(db::BloccoArchivio::percorsoBloccoDi(percorso)).constData(), &blocco) == 0;
 }
 
 bool stessoFile(const struct stat &a, const struct stat &b)
@@ -61,16 +80,6 @@ bool stessoFile(const QString &a, const QString &b)
     struct stat sa, sb;
     return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
            stessoFile(sa, sb);
-}
-
-// A new work file is as readable as the database: whoever uses the database may look whether it
-// is still held. Its contents are the database's, encrypted as they are.
-mode_t modiDiLavoro(const QString &database)
-{
-    struct stat st;
-    if (database.isEmpty() || ::stat(QFile::encodeName(database).constData(), &st) != 0)
-        return 0600;
-    return (st.st_mode & 0666) | S_IRUSR | S_IWUSR;
 }
 
 QString nomeUtente(uid_t utente)
@@ -104,44 +113,57 @@ int creaFileTenuto(const QString &percorso, int flags, mode_t modo)
 {
     const QByteArray nome = QFile::encodeName(percorso);
     for (int tentativo = 0; tentativo < 3; ++tentativo) {
-        const int fd = ::open(nome.constData(), flags | O_CREAT | O_EXCL | O_CLOEXEC, modo);
+        const int fd = ::open(nome.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
         if (fd < 0)
             return -1;
-        // A process that found it still unmarked may have removed it meanwhile: then it is made again.
+        // Held before it is marked: a file marked and not held is a leftover to whoever looks.
+        // A process that found it still unmarked left it alone; one that found it marked from an
+        // earlier life of this name may have removed it meanwhile: then it is made again.
         const SegnoTenuto segno = segnaTenuto(fd, F_WRLCK);
-        if (segno == SegnoTenuto::SenzaBlocchi || (segno == SegnoTenuto::Messo && nomeDi(fd, nome)))
+        if (segno != SegnoTenuto::Conteso && nomeDi(fd, nome)) {
+            db::segnaComeLavoro(fd);
             return fd;
+        }
         ::close(fd);
     }
     errno = EEXIST;
     return -1;
 }
 
-Avanzo rimuoviSeAbbandonato(const QString &percorso, const QString &protetto, bool senzaBlocchiAbbandonato)
+Avanzo rimuoviSeAbbandonato(const QString &percorso, const QString &protetto)
 {
     const QByteArray nome = QFile::encodeName(percorso);
     struct stat st;
     if (::lstat(nome.constData(), &st) != 0)
         return errno == ENOENT ? Avanzo{} : Avanzo{Avanzo::NonRimovibile, errno, ::geteuid()};
-    // A folder or a link under a work file's name is the user's; so is the database by any name
-    // (asked before opening it: closing a descriptor of it would drop the engine's locks on it).
-    if (!S_ISREG(st.st_mode) || (!protetto.isEmpty() && stessoFile(percorso, protetto)))
+    if (S_ISLNK(st.st_mode))
+        return {Avanzo::Collegamento};
+    // A folder under a work file's name is the user's; so is the database by any name (asked
+    // before opening it: closing a descriptor of it would drop the engine's locks on it), and a
+    // file that has been opened as one.
+    if (!S_ISREG(st.st_mode) || (!protetto.isEmpty() && stessoFile(percorso, protetto)) ||
+        db::RivendicazioneFile::rivendicatoQui(percorso) || apertoComeDatabase(percorso))
         return {Avanzo::DellUtente};
     const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return {Avanzo::NonRimovibile, errno, st.st_uid};
-    // Held while it is looked at, so that its holder, if it is just making it, makes another.
-    const SegnoTenuto segno = segnaTenuto(fd, F_RDLCK);
-    const bool abbandonato = segno == SegnoTenuto::SenzaBlocchi ? senzaBlocchiAbbandonato
-                                                                 : segno == SegnoTenuto::Messo && !bloccatoDaAltri(fd);
-    Avanzo esito{Avanzo::InUso};
-    if (abbandonato) {
-        // Another file that took the name meanwhile is looked at again.
-        if (!nomeDi(fd, nome) || ::unlink(nome.constData()) == 0) {
-            esito = {Avanzo::Nessuno};
-        } else {
-            qCWarning(registroFileDiLavoro, "cannot remove %s: %s", nome.constData(), strerror(errno));
-            esito = {Avanzo::NonRimovibile, errno, st.st_uid};
+    Avanzo esito{Avanzo::DellUtente};
+    // Only a file that carries the mark of a work file from its creation: the user's file under
+    // the same name stays, whatever it holds.
+    if (const std::optional<db::AutoreLavoro> autore = db::segnoDiLavoro(fd)) {
+        // Held while it is looked at, so that its holder, if it is just making it, makes another.
+        const SegnoTenuto segno = segnaTenuto(fd, F_RDLCK);
+        const bool abbandonato = segno == SegnoTenuto::SenzaBlocchi ? autoreFinito(*autore)
+                                                                     : segno == SegnoTenuto::Messo && !bloccatoDaAltri(fd);
+        esito = {Avanzo::InUso};
+        if (abbandonato) {
+            // Another file that took the name meanwhile is looked at again.
+            if (!nomeDi(fd, nome) || ::unlink(nome.constData()) == 0) {
+                esito = {Avanzo::Nessuno};
+            } else {
+                qCWarning(registroFileDiLavoro, "cannot remove %s: %s", nome.constData(), strerror(errno));
+                esito = {Avanzo::NonRimovibile, errno, st.st_uid};
+            }
         }
     }
     ::close(fd);
@@ -155,27 +177,41 @@ FileDiLavoro::FileDiLavoro(const QString &percorso, const QString &database) : m
         throw Errore(ErroreFileDiLavoro, QStringLiteral("Il file di lavoro '%1' è il database in uso: rinominare il "
                                                         "database per poter eseguire l'operazione.")
                                              .arg(nativo));
-    const mode_t modi = modiDiLavoro(database);
     for (int tentativo = 0;; ++tentativo) {
-        m_fd = creaFileTenuto(percorso, O_RDWR, modi);
+        m_fd = creaFileTenuto(percorso, O_RDWR, 0600);
         if (m_fd >= 0) {
-            ::fchmod(m_fd, modi); // whatever the umask took away
+            db::condividiComeIlDatabase(m_fd, database);
             return;
         }
         const int err = errno;
-        if (err != EEXIST) {
+        if (err != EEXIST && err != ELOOP) {
             const HuffmanError motivo = HuffmanError::fromErrno(err, {}, false);
             throw Errore(motivo.number(), QStringLiteral("Impossibile creare il file di lavoro '%1': %2.")
                                               .arg(nativo, motivo.description()));
         }
         const Avanzo avanzo = rimuoviSeAbbandonato(percorso, database);
-        if (avanzo.stato == Avanzo::NonRimovibile)
+        switch (avanzo.stato) {
+        case Avanzo::NonRimovibile:
             throw nonRimovibile(nativo, avanzo);
-        if (tentativo >= 2 || avanzo.stato != Avanzo::Nessuno)
+        case Avanzo::Collegamento:
             throw Errore(ErroreFileDiLavoro,
-                         QStringLiteral("Il file di lavoro '%1' è in uso da un'altra operazione in corso, forse di "
-                                        "un'altra copia del programma: riprovare al suo termine.")
+                         QStringLiteral("Al nome del file di lavoro '%1' c'è un collegamento: non viene seguito né "
+                                        "rimosso. Rimuovere il collegamento per poter eseguire l'operazione.")
                              .arg(nativo));
+        case Avanzo::DellUtente:
+            throw Errore(ErroreFileDiLavoro,
+                         QStringLiteral("Il file '%1' ha il nome di un file di lavoro, ma non è stato lasciato da "
+                                        "un'operazione interrotta: non viene rimosso. Spostarlo o rinominarlo per "
+                                        "poter eseguire l'operazione.")
+                             .arg(nativo));
+        case Avanzo::InUso:
+        case Avanzo::Nessuno:
+            if (tentativo >= 2 || avanzo.stato == Avanzo::InUso)
+                throw Errore(ErroreFileDiLavoro,
+                             QStringLiteral("Il file di lavoro '%1' è in uso da un'altra operazione in corso, forse "
+                                            "di un'altra copia del programma: riprovare al suo termine.")
+                                 .arg(nativo));
+        }
     }
 }
 
@@ -218,8 +254,10 @@ void FileDiLavoro::permessiDi(const QString &modello)
 
 void FileDiLavoro::consegnato()
 {
-    if (m_fd >= 0)
+    if (m_fd >= 0) {
+        db::togliSegnoDiLavoro(m_fd);
         ::close(m_fd);
+    }
     m_fd = -1;
 }
 

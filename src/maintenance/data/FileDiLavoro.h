@@ -1,16 +1,18 @@
 #pragma once
-// Work files held by the process that writes them. The holder marks its file with a lock that ends
-// with the process, also when it is killed, so that another process (another copy of the program,
-// on this computer or on another one reaching the same folder) tells a file still being written
-// from one that an operation cut short left behind, and removes only the latter.
+// Work files held by the process that writes them. A work file carries a mark from its creation
+// (db::segnaComeLavoro), so that only the program's own files are ever removed as leftovers, and
+// its holder keeps a lock on it that ends with the process, also when it is killed, so that another
+// process (another copy of the program, on this computer or on another one reaching the same
+// folder) tells a file still being written from one that an operation cut short left behind, and
+// removes only the latter.
 #include <QString>
 #include <sys/types.h>
 
 namespace manutenzione {
 
-// A new file at `percorso`, created with `flags` (O_WRONLY or O_RDWR) and `modo`, and marked as
-// held by this process: its descriptor, or -1 with errno (EEXIST when a file is already there).
-// Where the file system keeps no locks the file is made unmarked.
+// A new file at `percorso` (never through a link at that name), created with `flags` (O_WRONLY or
+// O_RDWR) and `modo`, held by this process and marked as a work file: its descriptor, or -1 with
+// errno (EEXIST when a file is already there, ELOOP when a link is).
 int creaFileTenuto(const QString &percorso, int flags, mode_t modo);
 
 // What is at a work file's name once rimuoviSeAbbandonato has looked.
@@ -19,7 +21,8 @@ struct Avanzo
     enum Stato {
         Nessuno,       // nothing there (any more)
         InUso,         // a running process holds it (its holder's mark, or any other lock on it)
-        DellUtente,    // a folder, a link or the database itself: not a work file
+        Collegamento,  // a symbolic link: neither followed nor removed
+        DellUtente,    // no work file: unmarked, a folder, a database by any name, a file opened as one
         NonRimovibile, // left by an operation cut short, but this user cannot remove it
     };
     Stato stato = Nessuno;
@@ -27,11 +30,12 @@ struct Avanzo
     uid_t proprietario = 0; // NonRimovibile: the user it belongs to
 };
 
-// Removes the regular file at `percorso` unless a running process holds it or it is `protetto`,
-// the database in use, whatever name it goes by. Where the file system keeps no locks a file
-// counts as left behind when `senzaBlocchiAbbandonato`. A file that cannot even be read here is
-// left as it is (NonRimovibile): whether it is held cannot be told.
-Avanzo rimuoviSeAbbandonato(const QString &percorso, const QString &protetto = {}, bool senzaBlocchiAbbandonato = true);
+// Removes the regular file at `percorso` when it carries a work file's mark and no running process
+// holds it (where the file system keeps no locks: when the process its mark names is gone from this
+// computer). Never `protetto`, the database in use, nor a database this process holds, whatever
+// name they go by, nor a file that has been opened as a database. A file that cannot even be read
+// here is left as it is (NonRimovibile): what it is cannot be told.
+Avanzo rimuoviSeAbbandonato(const QString &percorso, const QString &protetto = {});
 
 // A work file beside the database: created empty (one that an operation cut short left there is
 // removed first) and held while this object lives; removed when it ends, unless consegnato().
@@ -40,8 +44,9 @@ class FileDiLavoro
 public:
     // Throws Errore when the file cannot be created, when `percorso` is the database `database`
     // itself, when a running operation holds a file of that name (another copy of the program at
-    // work in the same folder), or when one left by an operation cut short cannot be removed. The
-    // file has the database's modes, so that whoever may use the database may tell it from one
+    // work in the same folder), when one left by an operation cut short cannot be removed, or when
+    // what has the name is a link or no work file at all (the user's). The file has the
+    // database's group and modes, so that whoever may use the database may tell it from one
     // still being written.
     FileDiLavoro(const QString &percorso, const QString &database);
     ~FileDiLavoro();
@@ -56,9 +61,9 @@ public:
     void prendiProprietarioDi(const QString &modello);
     // The file takes the permissions of `modello`.
     void permessiDi(const QString &modello);
-    // The file has taken the database's place under its name: it is no longer a work file. Its
-    // descriptor is closed then, before the database is opened on it: closed later, it would drop
-    // the locks the engine takes on the file.
+    // The file has taken the database's place under its name: it is no longer a work file, and
+    // loses the mark. Its descriptor is closed then, before the database is opened on it: closed
+    // later, it would drop the locks the engine takes on the file.
     void consegnato();
 
 private:

@@ -113,18 +113,18 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     ContestoProgramma &programma = contesto();
     const QString percorso = programma.connessione().percorso();
     const QString reale = programma.percorsoReale();
+    // The previous file keeps a name until the new one has opened, so that it can come back.
+    const QString conservata = copiaPrecedente.isEmpty() ? copiaDatata(reale) : copiaPrecedente;
     nuovo.permessiDi(reale);
     // Claimed before it takes the name, so that no other copy opens it in between.
     db::RivendicazioneFile sostituto = programma.rivendicaSostituto(nuovo.percorso());
     programma.chiudiPerSostituire();
     try {
-        if (!copiaPrecedente.isEmpty())
-            conserva(reale, copiaPrecedente);
+        conserva(reale, conservata);
         try {
             rinomina(nuovo.percorso(), reale);
         } catch (...) {
-            if (!copiaPrecedente.isEmpty())
-                QFile::remove(copiaPrecedente); // a second name of the file in use, or a copy of it
+            QFile::remove(conservata); // a second name of the file in use, or a copy of it
             throw;
         }
         nuovo.consegnato();
@@ -132,20 +132,22 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
         programma.ricarica(percorso);
         throw;
     }
-    // Kept until the new file has opened: the old one may have to come back.
     db::RivendicazioneFile precedente = programma.passaAlSostituto(std::move(sostituto));
     try {
         programma.ricarica(percorso);
     } catch (...) {
         // The new file passed its check but does not open as the program's database: the
-        // previous one goes back, under its own name, and the program goes on with it.
-        if (!copiaPrecedente.isEmpty()) {
-            rinomina(copiaPrecedente, reale);
-            programma.passaAlSostituto(std::move(precedente));
-            programma.ricarica(percorso);
-        }
+        // previous one goes back, under its own name, and the program goes on with it. A copy of
+        // it (where the file system has no second names) is claimed before it takes the name.
+        if (!precedente.eIlFileA(conservata))
+            precedente = programma.rivendicaSostituto(conservata);
+        rinomina(conservata, reale);
+        programma.passaAlSostituto(std::move(precedente));
+        programma.ricarica(percorso);
         throw;
     }
+    if (copiaPrecedente.isEmpty() && !QFile::remove(conservata))
+        qCWarning(registroSostituzione, "the previous file stays as %s", qUtf8Printable(conservata));
 }
 
 } // namespace manutenzione

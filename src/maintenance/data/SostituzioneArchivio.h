@@ -16,10 +16,11 @@ void controllaSostituibile();
 // `nuovo`, already checked and in the same folder as the database in use (the file a link leads
 // to), replaces it by a rename, so that the database path always holds one whole file, the old or
 // the new, with the old one's permissions; then the program's context is opened again on it. The
-// new file is claimed for this copy of the program before it takes the name. With
-// `copiaPrecedente`, the previous file stays there under that name. Throws Errore: before the rename the database
-// in use is untouched and open again; after it, when the new file does not open, the previous one
-// is put back.
+// new file is claimed for this copy of the program before it takes the name. The previous file
+// keeps a second name (or, where the file system has none, a copy) until the new one has opened:
+// `copiaPrecedente`, where it stays, or a dated name, removed then. Throws Errore: before the
+// rename the database in use is untouched and open again; after it, when the new file does not
+// open, the previous one is put back.
 void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente = {});
 
 // The name of the dated copy of `percorso` beside it: dbqveuro_20050131_120000.mdb.

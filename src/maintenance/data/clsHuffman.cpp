@@ -2,6 +2,9 @@
 
 #include "maintenance/data/FileAbbandonati.h"
 #include "maintenance/data/FileDiLavoro.h"
+#include "platform/Errore.h"
+#include "platform/FileDaScrivere.h"
+#include "platform/db/SegnoDiLavoro.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -462,13 +465,22 @@ class UscitaFile : public Uscita
 {
 public:
     struct SulPosto {};
+    // A link at fileName: refused (a file the user named), or the file it leads to is replaced
+    // and the link stays a link (the database).
+    enum class Collegamento { Rifiutato, Seguito };
 
-    UscitaFile(const QString &fileName, const QString &source) : Uscita(UscitaMemoria::BufferFile), m_source(source)
+    UscitaFile(const QString &fileName, const QString &source, Collegamento collegamento = Collegamento::Rifiutato)
+        : Uscita(UscitaMemoria::BufferFile), m_source(source)
     {
         m_nome = QFile::encodeName(fileName);
-        // Through a symbolic link to the file itself, so that the link stays a link.
         struct stat link;
-        if (::lstat(m_nome.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (collegamento == Collegamento::Rifiutato) {
+            try {
+                controllaNomeDaScrivere(fileName);
+            } catch (const Errore &errore) {
+                throw HuffmanError(errore.numero(), source, errore.descrizione());
+            }
+        } else if (::lstat(m_nome.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
             if (char *real = ::realpath(m_nome.constData(), nullptr)) {
                 m_nome = real;
                 std::free(real);
@@ -519,6 +531,8 @@ public:
     void conferma()
     {
         fine();
+        if (!m_sulPosto)
+            db::togliSegnoDiLavoro(m_fd); // no longer a work file once it has the name
         if (::fsync(m_fd) != 0)
             throw fallito(errno);
         const int fd = m_fd;
@@ -571,7 +585,7 @@ private:
 void copiaFile(const QString &da, const QString &a, const QString &source)
 {
     FileInLettura ingresso(da, source);
-    UscitaFile uscita(a, source);
+    UscitaFile uscita(a, source, UscitaFile::Collegamento::Seguito);
     const qint64 n = ingresso.dimensione();
     for (qint64 fatto = 0; fatto < n;) {
         const qint64 parte = std::min<qint64>(n - fatto, UscitaMemoria::BufferFile / 2);

@@ -1,7 +1,9 @@
 #include "platform/db/BloccoArchivio.h"
 
 #include "platform/db/BloccoRecord.h"
+#include "platform/db/CondivisoComeIlDatabase.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SegnoDiLavoro.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,10 +119,7 @@ int BloccoArchivio::apriFileBlocco(short &tipo)
     // Never through a link: O_EXCL does not follow one, O_NOFOLLOW refuses one.
     int fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
-        // Whoever may write the database may claim it: the new lock file takes the database's modes.
-        struct stat database{};
-        if (::stat(QFile::encodeName(m_percorsoDatabase).constData(), &database) == 0)
-            ::fchmod(fd, (database.st_mode & 0666) | S_IRUSR | S_IWUSR);
+        condividiComeIlDatabase(fd, m_percorsoDatabase);
         tipo = F_WRLCK;
         m_accesso = Accesso::Esclusivo;
         return fd;
@@ -192,6 +191,8 @@ BloccoArchivio::BloccoArchivio(const QString &percorsoDatabase)
     if (scrittura && !m_rivendicazione.perScrittura())
         m_motivoSoloLettura = QStringLiteral("Il file del database non può essere scritto.");
     if (scrittura) {
+        // A file opened as a database is never taken for a work file left behind.
+        togliSegnoDiLavoro(m_rivendicazione.descrittore());
         // Who holds it, for the message of the copy it keeps out; the lock holds without it.
         const QByteArray chi = testoTitolare();
         if (::ftruncate(m_fd, 0) != 0 || ::pwrite(m_fd, chi.constData(), size_t(chi.size()), 0) != chi.size())

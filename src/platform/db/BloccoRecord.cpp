@@ -29,14 +29,18 @@ bool bloccoNonSupportato(int err)
     return err == EINVAL || err == ENOLCK || err == EOPNOTSUPP;
 }
 
-int bloccaRecord(int fd, short tipo, off_t inizio, off_t lunghezza)
+int bloccaFileAperto(int fd, short tipo, off_t inizio, off_t lunghezza)
 {
     flock f = intervallo(tipo, inizio, lunghezza);
-    if (::fcntl(fd, F_OFD_SETLK, &f) == 0)
-        return 0;
-    if (!bloccoNonSupportato(errno))
-        return errno;
-    f = intervallo(tipo, inizio, lunghezza);
+    return ::fcntl(fd, F_OFD_SETLK, &f) == 0 ? 0 : errno;
+}
+
+int bloccaRecord(int fd, short tipo, off_t inizio, off_t lunghezza)
+{
+    const int err = bloccaFileAperto(fd, tipo, inizio, lunghezza);
+    if (!bloccoNonSupportato(err))
+        return err;
+    flock f = intervallo(tipo, inizio, lunghezza);
     return ::fcntl(fd, F_SETLK, &f) == 0 ? 0 : errno;
 }
 

@@ -1,16 +1,27 @@
 #include "platform/db/RivendicazioneFile.h"
 
-#include "platform/db/BloccoRecord.h"
-
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace db {
+
+namespace {
+
+// The files this process has claimed, by device and inode (one entry a claim).
+std::vector<std::pair<dev_t, ino_t>> &fileRivendicati()
+{
+    static std::vector<std::pair<dev_t, ino_t>> rivendicati;
+    return rivendicati;
+}
+
+} // namespace
 
 RivendicazioneFile::~RivendicazioneFile()
 {
@@ -18,7 +29,8 @@ RivendicazioneFile::~RivendicazioneFile()
 }
 
 RivendicazioneFile::RivendicazioneFile(RivendicazioneFile &&altra) noexcept
-    : m_fd(std::exchange(altra.m_fd, -1)), m_scrittura(altra.m_scrittura)
+    : m_fd(std::exchange(altra.m_fd, -1)), m_scrittura(altra.m_scrittura), m_bloccata(altra.m_bloccata),
+      m_dispositivo(altra.m_dispositivo), m_inode(altra.m_inode)
 {
 }
 
@@ -28,14 +40,22 @@ RivendicazioneFile &RivendicazioneFile::operator=(RivendicazioneFile &&altra) no
         rilascia();
         m_fd = std::exchange(altra.m_fd, -1);
         m_scrittura = altra.m_scrittura;
+        m_bloccata = altra.m_bloccata;
+        m_dispositivo = altra.m_dispositivo;
+        m_inode = altra.m_inode;
     }
     return *this;
 }
 
 void RivendicazioneFile::rilascia()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_fd < 0)
+        return;
+    auto &rivendicati = fileRivendicati();
+    const auto questo = std::find(rivendicati.begin(), rivendicati.end(), std::make_pair(m_dispositivo, m_inode));
+    if (questo != rivendicati.end())
+        rivendicati.erase(questo);
+    ::close(m_fd);
     m_fd = -1;
 }
 
@@ -51,16 +71,33 @@ int RivendicazioneFile::prendi(const QString &percorso, bool scrittura, Rivendic
         if (fd < 0)
             return errno;
     }
-    const int err = bloccaRecord(fd, scrittura ? F_WRLCK : F_RDLCK, ByteDellaRivendicazione, 1);
-    if (err != 0) {
+    struct stat stato{};
+    int err = ::fstat(fd, &stato) == 0 ? 0 : errno;
+    if (err == 0)
+        err = bloccaFileAperto(fd, scrittura ? F_WRLCK : F_RDLCK, ByteDellaRivendicazione, 1);
+    if (err != 0 && !bloccoNonSupportato(err)) {
         ::close(fd);
         return bloccoConteso(err) ? EAGAIN : err;
     }
     RivendicazioneFile nuova;
     nuova.m_fd = fd;
     nuova.m_scrittura = scrittura;
+    nuova.m_bloccata = err == 0;
+    nuova.m_dispositivo = stato.st_dev;
+    nuova.m_inode = stato.st_ino;
+    fileRivendicati().emplace_back(stato.st_dev, stato.st_ino);
     presa = std::move(nuova);
     return 0;
+}
+
+bool RivendicazioneFile::rivendicatoQui(const QString &percorso)
+{
+    struct stat stato{};
+    if (::stat(QFile::encodeName(percorso).constData(), &stato) != 0)
+        return false;
+    const auto &rivendicati = fileRivendicati();
+    return std::find(rivendicati.begin(), rivendicati.end(), std::make_pair(stato.st_dev, stato.st_ino)) !=
+           rivendicati.end();
 }
 
 bool RivendicazioneFile::eIlFileA(const QString &percorso) const
