@@ -72,7 +72,8 @@ private slots:
         const QByteArray salvate = contenutoDi(solaLettura.file());
 
         // Start-up writes three settings and opening a year one more: one message for all of them.
-        CopiaDiProva copia(m_programma.path(), {QStringLiteral("--apri-anno"), QStringLiteral("2005")}, true);
+        CopiaDiProva copia(m_programma.path(), {QStringLiteral("--apri-anno"), QStringLiteral("2005")},
+                           CopiaDiProva::Limite::SenzaPrivilegiSuiFile);
         QVERIFY(copia.avviata());
         QCOMPARE(copia.messaggi(),
                  QStringList{QStringLiteral("Attenzione! Non è possibile salvare le impostazioni di Quorvel nel file\n%1\n"

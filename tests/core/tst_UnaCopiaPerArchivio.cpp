@@ -2,6 +2,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/TestRegistry.h"
+#include "support/UtenteComune.h"
 
 #include "core/data/ContestoProgramma.h"
 #include "core/data/clsTabellaCodiciIVA.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,16 @@ QString identitaFile(const QString &percorso)
     if (::stat(QFile::encodeName(percorso).constData(), &stato) != 0)
         return QStringLiteral("<none>");
     return QStringLiteral("%1:%2").arg(stato.st_dev).arg(stato.st_ino);
+}
+
+// The working years in the database at `percorso`, looked at through a bare connection, which
+// claims nothing.
+QString anniDi(const QString &percorso)
+{
+    const auto connessione = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
+    auto anni = connessione->prepara(
+        QStringLiteral("SELECT group_concat(AnnoArchivio) FROM (SELECT AnnoArchivio FROM Archivi ORDER BY 1)"));
+    return anni.next() ? anni.testo(0) : QString();
 }
 
 // What a copy shows when another one has the database: the error of a file that cannot be opened,
@@ -352,24 +364,106 @@ private slots:
         QVERIFY(!QFile::exists(manutenzione::fileLavoroCompattazione(database.percorso())));
     }
 
-    // A copy's database named like a work file is that copy's: another copy, started on another
-    // database in the same folder, leaves it where it is, and its first copy keeps working on it.
+    // A copy's database named like a work file is that copy's, while it runs and once it has
+    // ended, however it ended: another copy, started on another database in the same folder,
+    // leaves it where it is, and its first copy keeps working on it.
+    void databaseDiUnAltraCopiaColNomeDiLavoro_data()
+    {
+        QTest::addColumn<QString>("primaCopia");
+        QTest::newRow("first copy running") << "aperta";
+        QTest::newRow("first copy closed") << "chiusa";
+        QTest::newRow("first copy killed") << "uccisa";
+    }
     void databaseDiUnAltraCopiaColNomeDiLavoro()
     {
+        QFETCH(QString, primaCopia);
         QTemporaryDir cartella;
         const QString comeLavoro = cartella.filePath(QStringLiteral("temp_db.mdb"));
         const QString altro = cartella.filePath(QStringLiteral("dbqveuro.mdb"));
         creaDatabase(comeLavoro, UnArchivio);
         creaDatabase(altro, UnArchivio);
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), comeLavoro);
-        CopiaDiProva prima(m_programma.path());
+        CopiaDiProva prima(m_programma.path(), {"--crea-anno", "2031"});
         QVERIFY(prima.avviata());
+        QCOMPARE(prima.fatti(), QStringList{QStringLiteral("--crea-anno")});
         const QString identita = identitaFile(comeLavoro);
+        if (primaCopia == QLatin1String("chiusa"))
+            prima.chiudi();
+        else if (primaCopia == QLatin1String("uccisa"))
+            prima.uccidi();
 
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), altro);
-        CopiaDiProva seconda(m_programma.path());
+        CopiaDiProva seconda(m_programma.path(), {"--compatta"});
         QVERIFY(seconda.avviata());
+        QCOMPARE(seconda.errori(), QStringList{QStringLiteral("--compatta\t75 - Il file '%1' ha il nome di un file di "
+                                                              "lavoro, ma non è stato lasciato da un'operazione "
+                                                              "interrotta: non viene rimosso. Spostarlo o rinominarlo "
+                                                              "per poter eseguire l'operazione.")
+                                                   .arg(comeLavoro)});
         QCOMPARE(identitaFile(comeLavoro), identita);
+        QCOMPARE(anniDi(comeLavoro), QStringLiteral("2005,2031"));
+    }
+
+    // A database shared by a group, in a folder of the group's: whoever of the group starts first
+    // makes the lock file, which takes the database's group and modes, so that the others of the
+    // group open the database for writing too.
+    void databaseCondivisoDaUnGruppo()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs two users of one group: run as root");
+        QTemporaryDir ufficio;
+        const QString percorso = ufficio.filePath(QStringLiteral("dbqveuro.mdb"));
+        creaDatabase(percorso, UnArchivio);
+        constexpr gid_t Gruppo = 65534; // the group of the user the test runs as below
+        QCOMPARE(::chown(QFile::encodeName(ufficio.path()).constData(), 0, Gruppo), 0);
+        QCOMPARE(::chmod(QFile::encodeName(ufficio.path()).constData(), 0775), 0);
+        QCOMPARE(::chown(QFile::encodeName(percorso).constData(), 0, Gruppo), 0);
+        QCOMPARE(::chmod(QFile::encodeName(percorso).constData(), 0660), 0);
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), percorso);
+        {
+            CopiaDiProva primoDelGruppo(m_programma.path(), {}, CopiaDiProva::Limite::SenzaPrivilegiSuiFile);
+            QVERIFY(primoDelGruppo.avviata());
+            QVERIFY(primoDelGruppo.messaggi().isEmpty());
+        }
+        struct stat blocco{};
+        QCOMPARE(::stat(QFile::encodeName(db::BloccoArchivio::percorsoBloccoDi(percorso)).constData(), &blocco), 0);
+        QCOMPARE(blocco.st_gid, Gruppo);
+        QCOMPARE(blocco.st_mode & 0777, mode_t(0660));
+
+        impostazioniATutti();
+        UtenteComune altroDelGruppo;
+        if (!altroDelGruppo.attivo())
+            QSKIP("cannot run as an ordinary user, for whom file modes count");
+        contesto().apri(percorso);
+        QCOMPARE(contesto().motivoSoloLettura(), QString());
+        modMain::ConnessioneDB().esegui(QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2031)"));
+        modMain::ChiudiConnessione();
+    }
+
+    // Where the file system has no locks of the open file, a copy claims no byte of the database
+    // (a lock of the process would go unseen at the first close of another descriptor of the file,
+    // taking the engine's own locks with it): its lock file alone keeps the other copies out.
+    void senzaBlocchiDelFileAperto()
+    {
+        DatabaseDiProva database(UnArchivio);
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), database.percorso());
+        CopiaDiProva prima(m_programma.path(), {"--crea-anno", "2031"}, CopiaDiProva::Limite::SenzaBlocchiDelFileAperto);
+        QVERIFY(prima.avviata());
+        QCOMPARE(prima.fatti(), QStringList{QStringLiteral("--crea-anno")});
+
+        const int fd = ::open(QFile::encodeName(database.percorso()).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        flock tutto{};
+        tutto.l_type = F_WRLCK;
+        tutto.l_whence = SEEK_SET;
+        const int chiesto = ::fcntl(fd, F_OFD_GETLK, &tutto);
+        ::close(fd);
+        QCOMPARE(chiesto, 0);
+        QCOMPARE(tutto.l_type, short(F_UNLCK));
+
+        CopiaDiProva seconda(m_programma.path());
+        QVERIFY(!seconda.avviata());
+        QCOMPARE(seconda.messaggi(), rifiutoDiUnaCopia(database.percorso(), prima.pid()));
     }
 };
 

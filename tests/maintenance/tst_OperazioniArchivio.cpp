@@ -966,6 +966,110 @@ private slots:
         QCOMPARE(presenti, rimosso ? QStringList{} : QStringList{QStringLiteral("dbqveuro.mdb")}); // no snapshot left
     }
 
+    // A link at the backup's name may lead anywhere: to the database open, to another file of the
+    // user's, or of another user's in a shared folder. The backup writes through none of them, nor
+    // over a second name of the database: refused before anything is written, naming what is
+    // there; the files stay as they were, and the program goes on writing its database.
+    void backupAlNomeDiUnCollegamento_data()
+    {
+        QTest::addColumn<QString>("alNome");
+        QTest::newRow("link to the database") << "collegamento al database";
+        QTest::newRow("link to another file") << "collegamento agli appunti";
+        QTest::newRow("second name of the database") << "secondo nome del database";
+    }
+    void backupAlNomeDiUnCollegamento()
+    {
+        QFETCH(QString, alNome);
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        QTemporaryDir scelta;
+        const QString backup = scelta.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        const QString appunti = scelta.filePath(QStringLiteral("appunti.txt"));
+        scriviContenuto(appunti, "gli appunti dell'utente");
+        const QByteArray databasePrima = improntaFile(database.percorso()), appuntiPrima = improntaFile(appunti);
+        QString detto;
+        if (alNome == QLatin1String("secondo nome del database")) {
+            QCOMPARE(::link(QFile::encodeName(database.percorso()).constData(), QFile::encodeName(backup).constData()), 0);
+            detto = QStringLiteral("'%1' è il database in uso: non viene sostituito, e non è stato scritto nulla. "
+                                   "Scegliere un altro nome o un'altra cartella.");
+        } else {
+            QVERIFY(QFile::link(alNome.endsWith(QLatin1String("database")) ? database.percorso() : appunti, backup));
+            detto = QStringLiteral("'%1' è un collegamento a un altro file: Quorvel non scrive attraverso un "
+                                   "collegamento, per non sostituire il file a cui porta, e non ha scritto nulla. "
+                                   "Rimuovere il collegamento o scegliere un altro nome o un'altra cartella.");
+        }
+        const QString collegato = QFileInfo(backup).symLinkTarget();
+
+        clsHuffman h;
+        Messaggi messaggi(h);
+        QVERIFY(!manutenzione::backupArchivio(h, backup));
+        QCOMPARE(messaggi.testi, QStringList{QStringLiteral("75\n") + detto.arg(backup)});
+        QCOMPARE(improntaFile(database.percorso()), databasePrima);
+        QCOMPARE(improntaFile(appunti), appuntiPrima);
+        QCOMPARE(QFileInfo(backup).symLinkTarget(), collegato);
+        QCOMPARE(fileIn(scelta.path()), (QStringList{QStringLiteral("DBQVEURO_Backup.bk"), QStringLiteral("appunti.txt")}));
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Crema')"));
+        QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Crema'")), QStringLiteral("1"));
+    }
+
+    // What has a work file's name but is no work file left by an operation cut short (the user's
+    // file, a database never opened by the program, a link) is neither removed nor followed: the
+    // operation that needs the name says what is there and what to do, and retrying does not help.
+    void nomeDiLavoroOccupato_data()
+    {
+        QTest::addColumn<QString>("operazione");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("collegamento");
+        QTest::newRow("user's file at the compaction's name") << "compattazione" << "temp_db.mdb" << false;
+        QTest::newRow("link at the compaction's name") << "compattazione" << "temp_db.mdb" << true;
+        QTest::newRow("user's file at the restore's name") << "ripristino" << "DBQVEURO_bk.mdb" << false;
+        QTest::newRow("link at the restore's name") << "ripristino" << "DBQVEURO_bk.mdb" << true;
+    }
+    void nomeDiLavoroOccupato()
+    {
+        QFETCH(QString, operazione);
+        QFETCH(QString, nome);
+        QFETCH(bool, collegamento);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QString occupato = QDir(database.cartella()).filePath(nome);
+        const QString dellUtente = altrove.filePath(QStringLiteral("copia dell'utente.mdb"));
+        QVERIFY(QFile::copy(database.percorso(), dellUtente));
+        if (collegamento)
+            QVERIFY(QFile::link(dellUtente, occupato));
+        else
+            QVERIFY(QFile::copy(dellUtente, occupato));
+        const QByteArray impronta = improntaFile(dellUtente);
+        database.apriComeConnessioneProgramma();
+        const QStringList prima = righe(contesto().connessione());
+
+        QString errore;
+        try {
+            clsHuffman h;
+            if (operazione == QLatin1String("ripristino"))
+                manutenzione::ripristinaArchivio(h, backup);
+            else
+                manutenzione::compattaArchivio();
+        } catch (const Errore &e) {
+            errore = QStringLiteral("%1 - %2").arg(e.numero()).arg(e.descrizione());
+        }
+        QCOMPARE(errore, collegamento ? QStringLiteral("75 - Al nome del file di lavoro '%1' c'è un collegamento: non "
+                                                       "viene seguito né rimosso. Rimuovere il collegamento per poter "
+                                                       "eseguire l'operazione.")
+                                                .arg(occupato)
+                                      : QStringLiteral("75 - Il file '%1' ha il nome di un file di lavoro, ma non è "
+                                                       "stato lasciato da un'operazione interrotta: non viene rimosso. "
+                                                       "Spostarlo o rinominarlo per poter eseguire l'operazione.")
+                                                .arg(occupato));
+        QCOMPARE(QFileInfo(occupato).isSymLink(), collegamento);
+        QCOMPARE(improntaFile(occupato), impronta);
+        QCOMPARE(improntaFile(dellUtente), impronta);
+        QVERIFY(contesto().aperto());
+        QCOMPARE(righe(contesto().connessione()), prima);
+    }
+
     // A file put in the database's place belongs to whoever made it: another user may not give it
     // the database's owner and group, and those who shared the database could lose it. A compaction
     // or a restore by such a user is refused before any work, nothing replaced and nothing left;

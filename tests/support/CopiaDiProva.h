@@ -10,11 +10,21 @@ namespace testsupport {
 class CopiaDiProva
 {
 public:
+    // What the copy's process may not do.
+    enum class Limite {
+        Nessuno,
+        // Started by root, it cannot override file modes (the capability that lets root ignore
+        // them is dropped before the program starts).
+        SenzaPrivilegiSuiFile,
+        // Locks of the open file are refused (EINVAL), as on a file system or a kernel without
+        // them; the process's own locks work.
+        SenzaBlocchiDelFileAperto,
+    };
+
     // `lavori`: what the copy does once started ("--crea-anno", "2031", "--apri-anno", "2003",
-    // "--compatta"). With `senzaPrivilegiSuiFile` a copy started by root cannot override file
-    // modes (the capability that lets root ignore them is dropped before the program starts).
+    // "--compatta").
     explicit CopiaDiProva(const QString &cartellaProgramma, const QStringList &lavori = {},
-                          bool senzaPrivilegiSuiFile = false);
+                          Limite limite = Limite::Nessuno);
     // Ends the copy as a user would (its input closed), or kills it.
     ~CopiaDiProva();
     CopiaDiProva(const CopiaDiProva &) = delete;
