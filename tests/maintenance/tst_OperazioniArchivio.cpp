@@ -12,9 +12,12 @@
 #include "platform/db/BloccoArchivio.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transazione.h"
+#include "support/AperturaRifiutata.h"
+#include "support/ChiamataNegata.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
+#include "support/FiglioSospeso.h"
 #include "support/FileVecchio.h"
 #include "support/PermessiDatabase.h"
 #include "support/TestRegistry.h"
@@ -1068,6 +1071,56 @@ private slots:
         QCOMPARE(improntaFile(dellUtente), impronta);
         QVERIFY(contesto().aperto());
         QCOMPARE(righe(contesto().connessione()), prima);
+    }
+
+    // The new file, in the database's place, does not open (an I/O error, a file taken away from
+    // outside): the previous one comes back under its name with its rows, and the program goes on
+    // with it without ever letting go of it. So also where the file system has no second names
+    // and the previous file comes back as a copy. Run in a child, which alone loses them.
+    void fileNuovoCheNonSiApre_data()
+    {
+        QTest::addColumn<bool>("ripristino");
+        QTest::addColumn<bool>("secondiNomi");
+        QTest::newRow("compaction") << false << true;
+        QTest::newRow("compaction, no second names") << false << false;
+        QTest::newRow("restore") << true << true;
+        QTest::newRow("restore, no second names") << true << false;
+    }
+    void fileNuovoCheNonSiApre()
+    {
+        QFETCH(bool, ripristino);
+        QFETCH(bool, secondiNomi);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QStringList prima = righeDi(database.percorso());
+        FiglioSospeso figlio([&] {
+            if (!secondiNomi && !senzaSecondiNomi())
+                return;
+            contesto().ricarica(database.percorso());
+            const db::BloccoArchivio *blocco = contesto().blocco();
+            AperturaRifiutata rifiutata(database.percorso());
+            try {
+                clsHuffman h;
+                if (ripristino)
+                    manutenzione::ripristinaArchivio(h, backup);
+                else
+                    manutenzione::compattaArchivio();
+                qWarning("the operation went through");
+                return;
+            } catch (const Errore &) {
+            }
+            if (rifiutata.rifiutate() != 1 || !contesto().aperto() || contesto().blocco() != blocco ||
+                righe(contesto().connessione()) != prima) {
+                qWarning("refused %d times; open %d, same claim %d", rifiutata.rifiutate(), contesto().aperto(),
+                         contesto().blocco() == blocco);
+                return;
+            }
+            FiglioSospeso::fermaQui();
+        });
+        QVERIFY(figlio.fermo());
+        QCOMPARE(righeDi(database.percorso()), prima);
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
     }
 
     // A file put in the database's place belongs to whoever made it: another user may not give it

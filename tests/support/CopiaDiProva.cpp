@@ -1,16 +1,12 @@
 #include "CopiaDiProva.h"
 
+#include "ChiamataNegata.h"
+
 #include <QTest>
 
 #include <cerrno>
-#include <cstddef>
-#include <cstdint>
 #include <fcntl.h>
-#include <iterator>
-#include <linux/audit.h>
 #include <linux/capability.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -45,27 +41,10 @@ void senzaPrivilegiSuiFile()
 }
 
 // In the child, before the program is started: fcntl() refuses the locks of the open file with
-// EINVAL, as a kernel or a file system without them does (a seccomp filter, kept across execve).
+// EINVAL, as a kernel or a file system without them does.
 void senzaBlocchiDelFileAperto()
 {
-#if defined(__x86_64__)
-    constexpr std::uint32_t Architettura = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-    constexpr std::uint32_t Architettura = AUDIT_ARCH_AARCH64;
-#endif
-    sock_filter filtro[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Architettura, 0, 6),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fcntl, 0, 4),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[1])),
-        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, F_OFD_GETLK, 0, 2),
-        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, F_OFD_SETLKW, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EINVAL & SECCOMP_RET_DATA)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog programma{static_cast<unsigned short>(std::size(filtro)), filtro};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programma) != 0) {
+    if (!negaChiamataConArgomentoTra(__NR_fcntl, EINVAL, 1, F_OFD_GETLK, F_OFD_SETLKW)) {
         static const char testo[] = "cannot refuse the locks of the open file\n";
         [[maybe_unused]] const ssize_t scritti = ::write(STDERR_FILENO, testo, sizeof testo - 1);
         ::_exit(126);
