@@ -418,6 +418,39 @@ private slots:
         }
     }
 
+    // A link at the name chosen, which may lead to another file of the user's, to another user's
+    // or to the database, is neither written through nor replaced: said naming it, and the file it
+    // leads to stays as it was.
+    void esportaPdfAlNomeDiUnCollegamento()
+    {
+        FinestraAnteprima *finestra = elencoMostrato(100);
+        QVERIFY(finestra);
+        QTemporaryDir cartella;
+        const QString appunti = cartella.filePath(QStringLiteral("appunti.txt"));
+        {
+            QFile file(appunti);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("appunti dell'utente\n");
+        }
+        const QString scelto = cartella.filePath(QStringLiteral("elenco.pdf"));
+        QVERIFY(QFile::link(appunti, scelto));
+        testsupport::DialoghiScriptati dialoghi;
+        dialoghi.scegliFile(scelto);
+        premi(finestra, "actEsportaPdf");
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("'%1' è un collegamento a un altro file: Quorvel non scrive "
+                                                              "attraverso un collegamento, per non sostituire il file a "
+                                                              "cui porta, e non ha scritto nulla. Rimuovere il "
+                                                              "collegamento o scegliere un altro nome o un'altra cartella.")
+                                                   .arg(scelto)});
+        QCOMPARE(dialoghi.messaggi.first().icona, ui::Icona::Critica);
+        QFile letto(appunti);
+        QVERIFY(letto.open(QIODevice::ReadOnly));
+        QCOMPARE(letto.readAll(), QByteArray("appunti dell'utente\n"));
+        QCOMPARE(QFileInfo(scelto).symLinkTarget(), appunti);
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("appunti.txt"), QStringLiteral("elenco.pdf")}));
+    }
+
     // Printing takes the range the print dialog set, or every page.
     void stampaIntervallo_data()
     {

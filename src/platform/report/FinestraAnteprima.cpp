@@ -1,4 +1,6 @@
 #include "platform/report/FinestraAnteprima.h"
+
+#include "platform/FileDaScrivere.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/clsCursorWait.h"
 #include "platform/report/VistaPagine.h"
@@ -198,6 +200,12 @@ bool FinestraAnteprima::esportaPdf()
         return false;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".pdf");
+    try {
+        controllaNomeDaScrivere(file);
+    } catch (const Errore &errore) {
+        ui::messaggio(errore.descrizione(), ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
+        return false;
+    }
     try {
         clsCursorWait attesa;
         m_pagine->esportaPdf(file);

@@ -1,4 +1,5 @@
 #include "platform/report/data/DocumentoReport.h"
+#include "platform/FileNuovo.h"
 #include "platform/report/data/DisegnoPagina.h"
 #include "platform/report/data/ErroreReport.h"
 #include "platform/report/data/ScritturaPdf.h"
@@ -91,16 +92,26 @@ void DocumentoReport::esportaPdf(const QString &file, const std::vector<Pagina> 
         pdf.chiudi();
         return;
     }
-    QPdfWriter scrittore(file);
-    scrittore.setPageLayout(m_layout.paginaDispositivo());
-    scrittore.setTitle(titolo());
-    scrittore.setCreator(QStringLiteral("Quorvel"));
-    QPainter painter;
-    if (!painter.begin(&scrittore))
+    try {
+        FileNuovo nuovo(file);
+        {
+            QPdfWriter scrittore(&nuovo.dispositivo());
+            scrittore.setPageLayout(m_layout.paginaDispositivo());
+            scrittore.setTitle(titolo());
+            scrittore.setCreator(QStringLiteral("Quorvel"));
+            QPainter painter;
+            if (!painter.begin(&scrittore))
+                throw Errore(ErroreReport::FileNonValido, file);
+            disegna(painter, scrittore, pagine, 1, 0);
+            if (!painter.end())
+                throw Errore(ErroreReport::FileNonValido, file);
+        }
+        nuovo.conferma();
+    } catch (const ErroreReport &) {
+        throw;
+    } catch (const Errore &) {
         throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
-    disegna(painter, scrittore, pagine, 1, 0);
-    if (!painter.end())
-        throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
+    }
 }
 
 } // namespace report

@@ -1,11 +1,11 @@
 #include "platform/report/data/ScritturaPdf.h"
+#include "platform/FileNuovo.h"
 #include "platform/report/data/ErroreReport.h"
 
 #include <QDateTime>
 #include <QFont>
 #include <QPainter>
 #include <QRawFont>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QVarLengthArray>
 
@@ -479,7 +479,7 @@ std::vector<QByteArray> FontPdf::oggetti(int primo) const
 // ---- The file
 
 struct ScritturaPdf::Stato {
-    QSaveFile file;
+    std::optional<FileNuovo> file;
     QSizeF carta; // twips
     QString titolo;
     bool errore = false;
@@ -514,7 +514,7 @@ struct ScritturaPdf::Stato {
     {
         if (errore)
             return;
-        if (file.write(dati) != dati.size())
+        if (file->dispositivo().write(dati) != dati.size())
             errore = true;
         posizione += dati.size();
     }
@@ -755,11 +755,13 @@ bool ScritturaPdf::fontIncorporabili(const LayoutReport &layout)
 
 ScritturaPdf::ScritturaPdf(const QString &file, const QSizeF &cartaTwips, const QString &titolo) : d(std::make_unique<Stato>())
 {
-    d->file.setFileName(file);
+    try {
+        d->file.emplace(file);
+    } catch (const Errore &) {
+        throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
+    }
     d->carta = cartaTwips;
     d->titolo = titolo;
-    if (!d->file.open(QIODevice::WriteOnly))
-        throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
     d->scrivi("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
@@ -850,9 +852,14 @@ void ScritturaPdf::chiudi()
     scriviIntero(xref, inizioXref);
     xref << "\n%%EOF\n";
     s.scrivi(xref);
-    if (s.errore || !s.file.commit())
+    try {
+        if (s.errore)
+            throw Errore(ErroreReport::FileNonValido, s.file->percorso());
+        s.file->conferma();
+    } catch (const Errore &) {
         throw ErroreReport(ErroreReport::FileNonValido,
-                           QStringLiteral("%1: cannot write the PDF file").arg(s.file.fileName()));
+                           QStringLiteral("%1: cannot write the PDF file").arg(s.file->percorso()));
+    }
 }
 
 } // namespace report
