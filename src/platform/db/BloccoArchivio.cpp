@@ -190,9 +190,10 @@ BloccoArchivio::BloccoArchivio(const QString &percorsoDatabase)
     }
     if (scrittura && !m_rivendicazione.perScrittura())
         m_motivoSoloLettura = QStringLiteral("Il file del database non può essere scritto.");
-    if (scrittura) {
-        // A file opened as a database is never taken for a work file left behind.
+    // A file opened as a database is never taken for a work file left behind.
+    if (m_rivendicazione.perScrittura())
         togliSegnoDiLavoro(m_rivendicazione.descrittore());
+    if (scrittura) {
         // Who holds it, for the message of the copy it keeps out; the lock holds without it.
         const QByteArray chi = testoTitolare();
         if (::ftruncate(m_fd, 0) != 0 || ::pwrite(m_fd, chi.constData(), size_t(chi.size()), 0) != chi.size())
