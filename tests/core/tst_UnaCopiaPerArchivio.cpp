@@ -1,6 +1,9 @@
+#include "support/AperturaOsservata.h"
+#include "support/ChiamataNegata.h"
 #include "support/CopiaDiProva.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/FiglioSospeso.h"
 #include "support/TestRegistry.h"
 #include "support/UtenteComune.h"
 
@@ -24,6 +27,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -440,30 +444,50 @@ private slots:
         modMain::ChiudiConnessione();
     }
 
-    // Where the file system has no locks of the open file, a copy claims no byte of the database
-    // (a lock of the process would go unseen at the first close of another descriptor of the file,
-    // taking the engine's own locks with it): its lock file alone keeps the other copies out.
+    // Where the file system has no locks of the open file, a copy of the program holds none of the
+    // process's own on its work files instead: closing another descriptor of the file (the engine
+    // does, once the compaction's copy is written) would drop them unseen, and another copy would
+    // take the running compaction's work file for a leftover. The mark the work file carries names
+    // its process: only once that process is gone is its file removed. And the lock file alone
+    // keeps a second copy off the database.
     void senzaBlocchiDelFileAperto()
     {
-        DatabaseDiProva database(UnArchivio);
-        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), database.percorso());
-        CopiaDiProva prima(m_programma.path(), {"--crea-anno", "2031"}, CopiaDiProva::Limite::SenzaBlocchiDelFileAperto);
-        QVERIFY(prima.avviata());
-        QCOMPARE(prima.fatti(), QStringList{QStringLiteral("--crea-anno")});
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("dbqveuro.mdb"));
+        const QString altro = cartella.filePath(QStringLiteral("altro.mdb"));
+        creaDatabase(percorso, UnArchivio);
+        creaDatabase(altro, UnArchivio);
+        const QString lavoro = manutenzione::fileLavoroCompattazione(percorso);
+        FiglioSospeso compattazione([&] {
+            if (!negaChiamataConArgomentoTra(__NR_fcntl, EINVAL, 1, F_OFD_GETLK, F_OFD_SETLKW))
+                return;
+            contesto().ricarica(percorso);
+            // Stopped once the copy is written and closed, as its check opens it.
+            AperturaOsservata apertura(lavoro, [](int) {
+                FiglioSospeso::fermaQui();
+                return true;
+            });
+            manutenzione::compattaArchivio();
+        });
+        QVERIFY(compattazione.fermo());
+        const QString identita = identitaFile(lavoro);
 
-        const int fd = ::open(QFile::encodeName(database.percorso()).constData(), O_RDONLY | O_CLOEXEC);
-        QVERIFY(fd >= 0);
-        flock tutto{};
-        tutto.l_type = F_WRLCK;
-        tutto.l_whence = SEEK_SET;
-        const int chiesto = ::fcntl(fd, F_OFD_GETLK, &tutto);
-        ::close(fd);
-        QCOMPARE(chiesto, 0);
-        QCOMPARE(tutto.l_type, short(F_UNLCK));
-
-        CopiaDiProva seconda(m_programma.path());
-        QVERIFY(!seconda.avviata());
-        QCOMPARE(seconda.messaggi(), rifiutoDiUnaCopia(database.percorso(), prima.pid()));
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), percorso);
+        {
+            CopiaDiProva seconda(m_programma.path(), {}, CopiaDiProva::Limite::SenzaBlocchiDelFileAperto);
+            QVERIFY(!seconda.avviata());
+            QCOMPARE(seconda.messaggi(), rifiutoDiUnaCopia(percorso, compattazione.pid()));
+        }
+        impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), altro);
+        {
+            CopiaDiProva accanto(m_programma.path(), {}, CopiaDiProva::Limite::SenzaBlocchiDelFileAperto);
+            QVERIFY(accanto.avviata());
+            QCOMPARE(identitaFile(lavoro), identita);
+        }
+        compattazione.uccidi();
+        CopiaDiProva dopo(m_programma.path(), {}, CopiaDiProva::Limite::SenzaBlocchiDelFileAperto);
+        QVERIFY(dopo.avviata());
+        QVERIFY(!QFile::exists(lavoro));
     }
 };
 

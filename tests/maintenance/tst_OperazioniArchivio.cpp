@@ -12,7 +12,7 @@
 #include "platform/db/BloccoArchivio.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transazione.h"
-#include "support/AperturaRifiutata.h"
+#include "support/AperturaOsservata.h"
 #include "support/ChiamataNegata.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
@@ -1099,7 +1099,8 @@ private slots:
                 return;
             contesto().ricarica(database.percorso());
             const db::BloccoArchivio *blocco = contesto().blocco();
-            AperturaRifiutata rifiutata(database.percorso());
+            // The reopening after the new file took the name fails; the previous one's does not.
+            AperturaOsservata apertura(database.percorso(), [](int volta) { return volta != 1; });
             try {
                 clsHuffman h;
                 if (ripristino)
@@ -1110,9 +1111,9 @@ private slots:
                 return;
             } catch (const Errore &) {
             }
-            if (rifiutata.rifiutate() != 1 || !contesto().aperto() || contesto().blocco() != blocco ||
+            if (apertura.aperture() != 2 || !contesto().aperto() || contesto().blocco() != blocco ||
                 righe(contesto().connessione()) != prima) {
-                qWarning("refused %d times; open %d, same claim %d", rifiutata.rifiutate(), contesto().aperto(),
+                qWarning("opened %d times; open %d, same claim %d", apertura.aperture(), contesto().aperto(),
                          contesto().blocco() == blocco);
                 return;
             }

@@ -1,0 +1,55 @@
+#include "AperturaOsservata.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace testsupport {
+
+namespace {
+
+sqlite3_vfs *vfsOriginale = nullptr;
+sqlite3_vfs vfsOsservato;
+QByteArray fileOsservato;
+std::function<bool(int)> funzioneAllApertura;
+int apertureFinora = 0;
+
+int apriOsservando(sqlite3_vfs *, const char *nome, sqlite3_file *file, int flags, int *flagsUscita)
+{
+    if ((flags & SQLITE_OPEN_MAIN_DB) && nome && fileOsservato == nome && !funzioneAllApertura(++apertureFinora)) {
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    return vfsOriginale->xOpen(vfsOriginale, nome, file, flags, flagsUscita);
+}
+
+} // namespace
+
+AperturaOsservata::AperturaOsservata(const QString &percorso, std::function<bool(int)> allApertura)
+{
+    vfsOriginale = sqlite3_vfs_find(nullptr);
+    vfsOsservato = *vfsOriginale;
+    vfsOsservato.zName = "apertura-osservata";
+    vfsOsservato.xOpen = apriOsservando;
+    // As the engine names the file: its full path, links resolved.
+    const QFileInfo file(percorso);
+    fileOsservato = QFile::encodeName(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
+    funzioneAllApertura = std::move(allApertura);
+    apertureFinora = 0;
+    sqlite3_vfs_register(&vfsOsservato, 1);
+}
+
+AperturaOsservata::~AperturaOsservata()
+{
+    sqlite3_vfs_unregister(&vfsOsservato);
+    sqlite3_vfs_register(vfsOriginale, 1);
+    funzioneAllApertura = {};
+}
+
+int AperturaOsservata::aperture() const
+{
+    return apertureFinora;
+}
+
+} // namespace testsupport
