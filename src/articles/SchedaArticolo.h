@@ -12,6 +12,7 @@
 class clsArticolo;
 class QComboBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -142,6 +143,7 @@ private:
     void hsbWidht_Change(int valore);
     void vsbHeight_Change(int valore);
     void svuotaImmagine();
+    void mostraImmagine(const QImage &immagine);
 
     Modo m_modo;
     QString m_percorsoImmagine;
