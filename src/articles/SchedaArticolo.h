@@ -97,7 +97,8 @@ public:
     // leaves the viewer empty and keeps the path (an article's stored picture); false then.
     bool ImpostaImmagine(const QString &percorso);
     // The picture button: the chosen file, or no picture when the dialog is cancelled. A file that
-    // is not a picture is refused with a message; the previous picture and path stay.
+    // is not a picture (or no regular file of a picture's size) is refused with a message saying
+    // why; the previous picture and path stay.
     void cmdImmagine_Click();
     // Empties the picture (view-and-modify card only).
     void cmdClearPicture_Click();

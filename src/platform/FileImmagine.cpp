@@ -39,7 +39,7 @@ QString genereFileSpeciale(mode_t modo)
     return QStringLiteral("un file speciale");
 }
 
-[[noreturn]] void nonFileOrdinario(const QString &percorso, mode_t modo)
+[[noreturn]] void rifiutaNonOrdinario(const QString &percorso, mode_t modo)
 {
     QString testo = QStringLiteral("Il file %1 non è un file ordinario ma %2").arg(percorso, genereFileSpeciale(modo));
     const QFileInfo collegamento(percorso);
@@ -48,7 +48,7 @@ QString genereFileSpeciale(mode_t modo)
     throw Errore(FileImmagineNonLeggibile, testo + QStringLiteral(": non può essere usato come immagine."));
 }
 
-[[noreturn]] void troppoGrande(const QString &percorso, qint64 dimensione)
+[[noreturn]] void rifiutaTroppoGrande(const QString &percorso, qint64 dimensione)
 {
     const qint64 megabyte = (dimensione + UnMegabyte - 1) / UnMegabyte;
     throw Errore(FileImmagineNonValido,
@@ -58,7 +58,7 @@ QString genereFileSpeciale(mode_t modo)
                      .arg(DimensioneMassimaFileImmagine / UnMegabyte));
 }
 
-[[noreturn]] void nonLeggibile(const QString &percorso, int numero)
+[[noreturn]] void rifiutaIlleggibile(const QString &percorso, int numero)
 {
     throw Errore(FileImmagineNonLeggibile,
                  QStringLiteral("Impossibile leggere il file %1: %2.").arg(percorso, testoErroreSistema(numero)));
@@ -88,22 +88,22 @@ FileImmagine LeggiFileImmagine(const QString &percorso)
     if (::stat(nome.constData(), &stato) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw Errore(FileImmagineNonTrovato, QStringLiteral("File non trovato: %1").arg(percorso));
-        nonLeggibile(percorso, errno);
+        rifiutaIlleggibile(percorso, errno);
     }
     if (!S_ISREG(stato.st_mode))
-        nonFileOrdinario(percorso, stato.st_mode);
+        rifiutaNonOrdinario(percorso, stato.st_mode);
     if (stato.st_size > DimensioneMassimaFileImmagine)
-        troppoGrande(percorso, stato.st_size);
+        rifiutaTroppoGrande(percorso, stato.st_size);
 
     const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        nonLeggibile(percorso, errno);
+        rifiutaIlleggibile(percorso, errno);
     const DescrittoreImmagine aperto(fd);
     // The name may have been given to something else since it was looked at.
     if (::fstat(fd, &stato) != 0)
-        nonLeggibile(percorso, errno);
+        rifiutaIlleggibile(percorso, errno);
     if (!S_ISREG(stato.st_mode))
-        nonFileOrdinario(percorso, stato.st_mode);
+        rifiutaNonOrdinario(percorso, stato.st_mode);
 
     // One byte past the limit tells a file that has grown since.
     FileImmagine letto;
@@ -114,12 +114,12 @@ FileImmagine LeggiFileImmagine(const QString &percorso)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            nonLeggibile(percorso, errno);
+            rifiutaIlleggibile(percorso, errno);
         if (n == 0)
             break;
         totale += n;
         if (totale > DimensioneMassimaFileImmagine)
-            troppoGrande(percorso, totale);
+            rifiutaTroppoGrande(percorso, totale);
         if (totale == letto.dati.size())
             letto.dati.resize(qsizetype(std::min(totale * 2, DimensioneMassimaFileImmagine + 1)));
     }

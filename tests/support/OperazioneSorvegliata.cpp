@@ -27,7 +27,7 @@ rlim_t memoriaMappata()
     return rlim_t(statm.readLine().split(' ').value(0).toULongLong()) * rlim_t(::sysconf(_SC_PAGESIZE));
 }
 
-void scriviTutto(int fd, const QByteArray &dati)
+void scriviTuttoNelTubo(int fd, const QByteArray &dati)
 {
     qsizetype scritti = 0;
     while (scritti < dati.size()) {
@@ -57,7 +57,8 @@ EsitoSorvegliato eseguiSorvegliato(const std::function<QString()> &operazione)
     }
     if (figlio == 0) {
         ::close(tubo[0]);
-        const rlimit limite{memoriaMappata() + MemoriaInPiu, memoriaMappata() + MemoriaInPiu};
+        const rlim_t tetto = memoriaMappata() + MemoriaInPiu;
+        const rlimit limite{tetto, tetto};
         ::setrlimit(RLIMIT_AS, &limite);
         std::signal(SIGALRM, SIG_DFL);
         ::alarm(SecondiMassimi);
@@ -72,7 +73,7 @@ EsitoSorvegliato eseguiSorvegliato(const std::function<QString()> &operazione)
             uscita = "exception";
             esito = 1;
         }
-        scriviTutto(tubo[1], uscita);
+        scriviTuttoNelTubo(tubo[1], uscita);
         ::_exit(esito);
     }
     ::close(tubo[1]);
