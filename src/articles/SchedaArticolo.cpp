@@ -8,6 +8,7 @@
 #include "core/data/SelezioneFile.h"
 #include "core/data/modFunzioniComuni.h"
 #include "platform/Errore.h"
+#include "platform/FileImmagine.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/Twips.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -510,27 +510,38 @@ bool SchedaArticolo::ImpostaImmagine(const QString &percorso)
         svuotaImmagine();
         return true;
     }
-    const QImage immagine = QImageReader(percorso).read();
-    if (immagine.isNull()) {
+    try {
+        mostraImmagine(immagini::LeggiFileImmagine(percorso).immagine);
+    } catch (const Errore &) {
         svuotaImmagine();
         return false;
     }
+    return true;
+}
+
+void SchedaArticolo::mostraImmagine(const QImage &immagine)
+{
     picChild->setPixmap(QPixmap::fromImage(immagine));
     picChild->resize(immagine.size());
     picChild_Resize();
-    return true;
 }
 
 void SchedaArticolo::cmdImmagine_Click()
 {
     const QString scelto = frmDialogBox::SelezioneImmagineArticolo(this);
-    if (!scelto.isEmpty() && QImageReader(scelto).read().isNull()) {
-        ui::messaggio(QStringLiteral("Impossibile visualizzare il file indicato come immagine dell'articolo:\n%1")
-                          .arg(scelto),
-                      ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
+    if (scelto.isEmpty()) {
+        ImpostaImmagine(QString());
         return;
     }
-    ImpostaImmagine(scelto);
+    try {
+        const QImage immagine = immagini::LeggiFileImmagine(scelto).immagine;
+        m_percorsoImmagine = scelto;
+        mostraImmagine(immagine);
+    } catch (const Errore &errore) {
+        ui::messaggio(QStringLiteral("Impossibile visualizzare il file indicato come immagine dell'articolo:\n%1")
+                          .arg(errore.descrizione()),
+                      ui::Icona::Informazione, TitoloAnagrafica, ui::Pulsanti::Ok, this);
+    }
 }
 
 void SchedaArticolo::cmdClearPicture_Click()

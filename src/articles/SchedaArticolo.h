@@ -12,6 +12,7 @@
 class clsArticolo;
 class QComboBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -96,7 +97,8 @@ public:
     // leaves the viewer empty and keeps the path (an article's stored picture); false then.
     bool ImpostaImmagine(const QString &percorso);
     // The picture button: the chosen file, or no picture when the dialog is cancelled. A file that
-    // is not a picture is refused with a message; the previous picture and path stay.
+    // is not a picture (or no regular file of a picture's size) is refused with a message saying
+    // why; the previous picture and path stay.
     void cmdImmagine_Click();
     // Empties the picture (view-and-modify card only).
     void cmdClearPicture_Click();
@@ -142,6 +144,7 @@ private:
     void hsbWidht_Change(int valore);
     void vsbHeight_Change(int valore);
     void svuotaImmagine();
+    void mostraImmagine(const QImage &immagine);
 
     Modo m_modo;
     QString m_percorsoImmagine;

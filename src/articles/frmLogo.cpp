@@ -3,6 +3,7 @@
 #include "articles/data/modLogo.h"
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
+#include "platform/FileImmagine.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/ControlliFinestra.h"
@@ -10,10 +11,8 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -21,8 +20,6 @@
 
 namespace {
 const QString TitoloLogo = QStringLiteral("Logo Azienda");
-// The number of the "invalid picture" error.
-constexpr int ImmagineNonValida = 481;
 constexpr int ScostamentoOmbra = 6;
 } // namespace
 
@@ -97,40 +94,53 @@ frmLogo::frmLogo(QWidget *genitore)
 
 void frmLogo::Form_Load()
 {
-    VisualizzaLogo(QStringLiteral("-"));
+    MostraLogoSalvato();
     m_modificato = false;
     chkBordo->setChecked(contesto().ombreggiatura);
     picShadow->setVisible(contesto().ombreggiatura);
 }
 
-bool frmLogo::VisualizzaLogo(const QString &percorso)
+void frmLogo::MostraLogoSalvato()
 {
-    const QString file = percorso == QStringLiteral("-") ? modLogo::PercorsoLogo() : percorso;
-    lblMessaggio->hide();
-    if (QFileInfo(file).isFile()) {
-        QImageReader lettore(file);
-        const QImage immagine = lettore.read();
-        if (immagine.isNull()) {
-            ui::messaggio(QStringLiteral("Si è verificato l'errore n.%1:\n%2")
-                              .arg(ImmagineNonValida)
-                              .arg(QStringLiteral("Immagine non valida (%1).").arg(lettore.errorString())),
-                          ui::Icona::Nessuna, {}, ui::Pulsanti::Ok, this);
-            // What was on screen stays there.
-            lblMessaggio->setVisible(m_logoVisualizzato.isEmpty());
-            return false;
-        }
-        picLogo->setPixmap(QPixmap::fromImage(immagine));
-        picLogo->resize(immagine.size());
-        m_logoVisualizzato = file;
-        picLogo->show();
-    } else {
+    const QString logo = modLogo::PercorsoLogo();
+    try {
+        MostraImmagine(logo, immagini::LeggiFileImmagine(logo).immagine);
+    } catch (const Errore &errore) {
         m_logoVisualizzato.clear();
         picLogo->hide();
-        lblMessaggio->setText(QStringLiteral("Nessun logo definito"));
+        m_logoIlleggibile = errore.numero() != immagini::FileImmagineNonTrovato;
+        lblMessaggio->setText(m_logoIlleggibile ? QStringLiteral("Logo non leggibile") : QStringLiteral("Nessun logo definito"));
         lblMessaggio->show();
+        // Said as the window opens, never as an error: the prints leave such a logo out too.
+        if (m_logoIlleggibile)
+            ui::messaggio(errore.descrizione() +
+                              QStringLiteral("\nIl logo non viene mostrato né stampato: sceglierne un altro con "
+                                             "\"Sfoglia\" oppure eliminarlo."),
+                          ui::Icona::Esclamazione, TitoloLogo, ui::Pulsanti::Ok, this);
     }
+}
+
+bool frmLogo::VisualizzaLogo(const QString &percorso)
+{
+    try {
+        MostraImmagine(percorso, immagini::LeggiFileImmagine(percorso).immagine);
+        return true;
+    } catch (const Errore &errore) {
+        // What was on screen stays there.
+        ui::messaggio(QStringLiteral("Si è verificato l'errore n.%1:\n%2").arg(errore.numero()).arg(errore.descrizione()),
+                      ui::Icona::Nessuna, {}, ui::Pulsanti::Ok, this);
+        return false;
+    }
+}
+
+void frmLogo::MostraImmagine(const QString &percorso, const QImage &immagine)
+{
+    lblMessaggio->hide();
+    picLogo->setPixmap(QPixmap::fromImage(immagine));
+    picLogo->resize(immagine.size());
+    m_logoVisualizzato = percorso;
+    picLogo->show();
     CentraLogo();
-    return true;
 }
 
 void frmLogo::CentraLogo()
@@ -165,7 +175,7 @@ void frmLogo::cmdSfoglia_Click()
 
 void frmLogo::cmdDelete_Click()
 {
-    if (m_logoVisualizzato.isEmpty()) {
+    if (m_logoVisualizzato.isEmpty() && !m_logoIlleggibile) {
         ui::messaggio(QStringLiteral("Nessun logo da eliminare"), ui::Icona::Nessuna, TitoloLogo, ui::Pulsanti::Ok, this);
         return;
     }
@@ -178,7 +188,9 @@ void frmLogo::cmdDelete_Click()
         ui::mostraErroreNonGestito(errore.numero(), errore.descrizione());
         return;
     }
+    m_logoIlleggibile = false;
     picLogo->hide();
+    lblMessaggio->setText(QStringLiteral("Nessun logo definito"));
     lblMessaggio->show();
 }
 

@@ -3,6 +3,7 @@
 
 class QCheckBox;
 class QFrame;
+class QImage;
 class QLabel;
 class QPushButton;
 
@@ -29,8 +30,11 @@ protected:
 
 private:
     void Form_Load();
-    // "-" stands for the stored logo. False when the file is not a readable picture.
+    // The stored logo; one that cannot be read is said once and not shown.
+    void MostraLogoSalvato();
+    // A chosen file; false, after saying why, when it is not a readable picture.
     bool VisualizzaLogo(const QString &percorso);
+    void MostraImmagine(const QString &percorso, const QImage &immagine);
     void CentraLogo();
     void SalvaLogo();
 
@@ -46,4 +50,6 @@ private:
     bool m_modificato = false;
     QString m_nuovoLogo;
     QString m_logoVisualizzato;
+    // A stored logo file is there but is no picture: it can still be deleted.
+    bool m_logoIlleggibile = false;
 };

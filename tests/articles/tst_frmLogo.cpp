@@ -1,6 +1,8 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/FileSpeciali.h"
+#include "support/OperazioneSorvegliata.h"
 #include "support/TestRegistry.h"
 
 #include "articles/frmLogo.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -167,6 +170,76 @@ private slots:
         finestra.cmdOk_Click();
         QCOMPARE(dialoghi.messaggi.size(), 1); // nothing to save
         QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
+    }
+
+    // A special file chosen as the logo is refused as it is chosen, by name: nothing waits for a
+    // writer or reads a device to its end, and the logo stays as it was.
+    void fileSpecialeNonDiventaIlLogo_data() { righeFileSpeciali(); }
+    void fileSpecialeNonDiventaIlLogo()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, motivo);
+        scrivi(modLogo::PercorsoLogo(), GifPiccola);
+        const QString scelto = file(QStringLiteral("scelto.gif"));
+        QVERIFY(creaFileSpeciale(FileSpeciale(tipo), scelto));
+        const EsitoSorvegliato esito = eseguiSorvegliato([&scelto] {
+            DialoghiScriptati dialoghi;
+            frmLogo finestra;
+            dialoghi.scegliFile(scelto);
+            finestra.cmdSfoglia_Click();
+            dialoghi.rispondi(ui::Risposta::Si); // were it asked whether to save
+            finestra.cmdOk_Click();
+            return dialoghi.testi().join(QStringLiteral("\n--\n"));
+        });
+        QVERIFY2(esito.concluso, qPrintable(esito.testo));
+        const QStringList messaggi = esito.testo.split(QStringLiteral("\n--\n"));
+        QCOMPARE(messaggi.size(), 1);
+        QVERIFY2(messaggi[0].startsWith(QStringLiteral("Si è verificato l'errore n.")), qPrintable(messaggi[0]));
+        QVERIFY2(messaggi[0].contains(scelto + QLatin1Char(' ') + motivo), qPrintable(messaggi[0]));
+        QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
+        QCOMPARE(QDir(m_cartella->filePath(QStringLiteral("logo"))).entryList(QDir::Files | QDir::System),
+                 QStringList{QStringLiteral("logo.gif")});
+    }
+
+    // A stored logo that is no picture (left by an earlier version) is said once as the window
+    // opens, not as an error, and not shown.
+    void logoSalvatoIlleggibile_data() { righeFileSpeciali(); }
+    void logoSalvatoIlleggibile()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, motivo);
+        QVERIFY(creaFileSpeciale(FileSpeciale(tipo), modLogo::PercorsoLogo()));
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        finestra.show();
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        const ui::Messaggio &detto = dialoghi.messaggi[0];
+        QVERIFY2(detto.testo.contains(modLogo::PercorsoLogo() + QLatin1Char(' ') + motivo), qPrintable(detto.testo));
+        QVERIFY2(detto.testo.endsWith(QStringLiteral(
+                     "\nIl logo non viene mostrato né stampato: sceglierne un altro con \"Sfoglia\" oppure eliminarlo.")),
+                 qPrintable(detto.testo));
+        QCOMPARE(detto.titolo, QStringLiteral("Logo Azienda"));
+        QCOMPARE(detto.icona, ui::Icona::Esclamazione);
+        QCOMPARE(finestra.LogoVisualizzato(), QString());
+        QVERIFY(!finestra.findChild<QLabel *>(QStringLiteral("picLogo"))->isVisible());
+        auto *etichetta = finestra.findChild<QLabel *>(QStringLiteral("lblMessaggio"));
+        QVERIFY(etichetta->isVisible());
+        QCOMPARE(etichetta->text(), QStringLiteral("Logo non leggibile"));
+    }
+
+    // Such a logo can still be deleted.
+    void logoIlleggibileEliminato()
+    {
+        scrivi(modLogo::PercorsoLogo(), QByteArray("17 byte a caso..."));
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        finestra.show();
+        dialoghi.rispondi(ui::Risposta::Si);
+        finestra.cmdDelete_Click();
+        QCOMPARE(dialoghi.messaggi.size(), 2);
+        QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("Eliminare il logo dell'azienda dalle stampe dei documenti?"));
+        QVERIFY(!QFileInfo::exists(modLogo::PercorsoLogo()));
+        QCOMPARE(finestra.findChild<QLabel *>(QStringLiteral("lblMessaggio"))->text(), QStringLiteral("Nessun logo definito"));
     }
 
     void eliminaLogo()

@@ -4,6 +4,8 @@
 #include "support/ArchivioPieno.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/FileSpeciali.h"
+#include "support/OperazioneSorvegliata.h"
 #include "support/FinestraPrincipale.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
@@ -597,6 +599,42 @@ private slots:
         premi(&scheda, QStringLiteral("cmdImmagine")); // cancelled: no picture
         QVERIFY(figura->pixmap().isNull());
         QCOMPARE(scheda.scheda()->PercorsoImmagine(), QString());
+    }
+
+    // A special file chosen as the picture is refused by name at once: nothing waits for a writer
+    // or reads a device to its end, and the picture a save stores stays the one before.
+    void immagineDaFileSpeciale_data() { righeFileSpeciali(); }
+    void immagineDaFileSpeciale()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, motivo);
+        QTemporaryDir cartella;
+        const QString scelto = cartella.filePath(QStringLiteral("scelta.jpg"));
+        QVERIFY(creaFileSpeciale(FileSpeciale(tipo), scelto));
+        const QString prima = immagine(QStringLiteral("prima.bmp"), {10, 10});
+        frmRegistraArticolo scheda;
+        scheda.show();
+        vaiA(scheda, 2);
+        const EsitoSorvegliato esito = eseguiSorvegliato([&] {
+            DialoghiScriptati dialoghi;
+            dialoghi.scegliFile(prima);
+            dialoghi.scegliFile(scelto);
+            premi(&scheda, QStringLiteral("cmdImmagine"));
+            premi(&scheda, QStringLiteral("cmdImmagine"));
+            const QSize figura = scheda.findChild<QLabel *>(QStringLiteral("picChild"))->size();
+            return QStringList{scheda.scheda()->PercorsoImmagine(), QStringLiteral("%1x%2").arg(figura.width()).arg(figura.height()),
+                               dialoghi.testi().join(QStringLiteral("\n--\n"))}
+                .join(QStringLiteral("\n==\n"));
+        });
+        QVERIFY2(esito.concluso, qPrintable(esito.testo));
+        const QStringList esiti = esito.testo.split(QStringLiteral("\n==\n"));
+        QCOMPARE(esiti.value(0), prima);
+        QCOMPARE(esiti.value(1), QStringLiteral("10x10"));
+        const QString messaggio = esiti.value(2);
+        QVERIFY2(messaggio.startsWith(QStringLiteral("Impossibile visualizzare il file indicato come immagine dell'articolo:\n")),
+                 qPrintable(messaggio));
+        QVERIFY2(messaggio.contains(scelto + QLatin1Char(' ') + motivo), qPrintable(messaggio));
+        QVERIFY2(!messaggio.contains(QStringLiteral("\n--\n")), qPrintable(messaggio)); // one message
     }
 
     void annullaChiudeSenzaScrivere()

@@ -3,6 +3,8 @@
 #include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/FileSpeciali.h"
+#include "support/OperazioneSorvegliata.h"
 #include "support/FinestraPrincipale.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
@@ -153,6 +155,26 @@ private slots:
         QCOMPARE(prezzi(scheda), QStringList({"1.234,50", "10,69", "", "", "0,00", "", "", "", "", ""}));
         QCOMPARE(scheda.findChild<QLabel *>(QStringLiteral("picChild"))->size(), QSize(40, 30));
         QCOMPARE(scheda.scheda()->PercorsoImmagine(), m_figura);
+    }
+
+    // A stored picture path that leads to a special file, shown as the card loads the article:
+    // at once, no picture, the path kept as stored.
+    void immagineSalvataSuFileSpeciale_data() { righeFileSpeciali(); }
+    void immagineSalvataSuFileSpeciale()
+    {
+        QFETCH(int, tipo);
+        QTemporaryDir cartella;
+        const QString salvata = cartella.filePath(QStringLiteral("salvata.jpg"));
+        QVERIFY(creaFileSpeciale(FileSpeciale(tipo), salvata));
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        const EsitoSorvegliato esito = eseguiSorvegliato([&] {
+            const bool mostrata = scheda.scheda()->ImpostaImmagine(salvata);
+            const bool vuota = scheda.findChild<QLabel *>(QStringLiteral("picChild"))->pixmap().isNull();
+            return QStringLiteral("%1 %2 %3").arg(mostrata).arg(vuota).arg(scheda.scheda()->PercorsoImmagine());
+        });
+        QVERIFY2(esito.concluso, qPrintable(esito.testo));
+        QCOMPARE(esito.testo, QStringLiteral("0 1 ") + salvata);
     }
 
     void sceltaDallElenco()

@@ -1,3 +1,4 @@
+#include "support/CartellaProgrammaProvvisoria.h"
 #include "support/ComandiFinestra.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
@@ -126,6 +127,32 @@ private slots:
         QCOMPARE(controllo<QComboBox>(&f, QStringLiteral("cboTipoDocumento"))->currentIndex(), tipo);
         QCOMPARE(casella(&f, QStringLiteral("txtNumeroDocumento"))->text(), numero);
         QCOMPARE(testarchivio::tuttoMemorizzato(ambiente.database), prima);
+    }
+
+    // A stored logo that is no picture (the bytes a FIFO once gave) never stops a reprint: it is
+    // said once, and the document prints without it.
+    void logoIlleggibile_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("invoice, modal preview") << "1" << "attesa|FATTURA IMMEDIATA|1";
+        QTest::newRow("credit note") << "3" << "NOTA DI CREDITO|3";
+    }
+    void logoIlleggibile()
+    {
+        QFETCH(QString, numero);
+        AmbienteRistampaAnnullamento ambiente;
+        CartellaProgrammaProvvisoria programma;
+        QVERIFY(programma.scriviLogo(QStringLiteral("logo.gif"), "17 byte dal FIFO!"));
+        frmRistampa f;
+        f.show();
+        scegli(&f, 1, numero);
+        QString visto = stampa(&f);
+        visto.replace(QRegularExpression(QStringLiteral("\\|(\\d+)\\D.*$")), QStringLiteral("|\\1"));
+        QTEST(visto, "atteso");
+        QCOMPARE(ambiente.dialoghi.testi(),
+                 QStringList{QStringLiteral("Il file %1 non contiene un'immagine leggibile.\nLa stampa prosegue senza questo logo.")
+                                 .arg(programma.logo(QStringLiteral("logo.gif")))});
     }
 
     // Nothing printed for a number missing in that kind, register or year, or no number at all.

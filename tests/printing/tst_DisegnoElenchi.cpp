@@ -1,5 +1,6 @@
 #include "support/DatabaseDiProva.h"
 #include "support/CartellaProgrammaProvvisoria.h"
+#include "support/FileSpeciali.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -33,12 +34,6 @@ const QString FixtureElenchi = QStringLiteral(
     " (101, 'FORNITORE B', 'F'), (102, 'FORNITORE A', 'F'), (103, 'FORNITORE C', 'F');");
 
 const QDate DataDiStampa(2005, 6, 30);
-
-QByteArray gifDiProva(const char *rgbEsadecimale)
-{
-    return QByteArray::fromHex(QByteArray("47494638396101000100800000") + rgbEsadecimale +
-                               QByteArray("0000002c00000000010001000002024401003b"));
-}
 
 QStringList numerati(const char *modello, int da, int a)
 {
@@ -230,9 +225,9 @@ private slots:
         QFETCH(QColor, colore);
         QFETCH(bool, bandaSpostata);
         if (logoDitta)
-            QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), gifDiProva("0000ff")));
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), gifUnPixel("0000ff")));
         if (logoListino)
-            QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), gifDiProva("ff0000")));
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), gifUnPixel("ff0000")));
         const report::DocumentoReport documento = listino(0, QString(), QString());
 
         constexpr int Dpi = 50;

@@ -1,6 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/CartellaProgrammaProvvisoria.h"
+#include "support/FileSpeciali.h"
 #include "support/TestRegistry.h"
 
 #include "StampaSenzaFinestra.h"
@@ -13,6 +14,8 @@
 #include "printing/modStampe.h"
 
 #include <algorithm>
+#include <QColor>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -214,9 +217,9 @@ private slots:
         QFETCH(int, altezzaSezione);
         QFETCH(QRect, cornice);
         if (logoDitta)
-            QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), Gif));
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), gifUnPixel("0000ff")));
         if (logoListino)
-            QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), Gif));
+            QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), gifUnPixel("ff0000")));
         const auto stampa = PreparaStampaListino(1, 0, QString(), QString(), titolo, Layout);
         QVERIFY(stampa);
 
@@ -231,7 +234,10 @@ private slots:
         QVERIFY(foto);
         QCOMPARE(foto->geometria, std::optional<QRect>(cornice));
         QCOMPARE(foto->visibile, std::optional<bool>(!immagine.isEmpty()));
-        QCOMPARE(foto->immagine, immagine.isEmpty() ? std::nullopt : std::optional<QString>(m_programma->logo(immagine)));
+        // Each file its own colour: the picture tells which one was read.
+        QCOMPARE(foto->immagine.has_value(), !immagine.isEmpty());
+        if (foto->immagine)
+            QCOMPARE(foto->immagine->pixelColor(0, 0), immagine == QLatin1String("lstlogo.gif") ? QColor(Qt::red) : QColor(Qt::blue));
 
         const auto banda = controllo(*stampa, QStringLiteral("Shape1"));
         const auto titoloBanda = controllo(*stampa, QStringLiteral("Label1"));
@@ -271,16 +277,58 @@ private slots:
             QVERIFY2(!foto.intersects(rettangolo(QLatin1String(nome))), nome);
     }
 
-    void logoCheNonEUnImmagine()
+    // A list's own logo that cannot be read never stops the print: one message names it, and the
+    // firm's logo serves in its place, below the band.
+    void logoDelListinoIlleggibile_data() { righeFileSpeciali(); }
+    void logoDelListinoIlleggibile()
     {
-        QVERIFY(m_programma->scriviLogo(QStringLiteral("lstlogo.gif"), "non un gif"));
-        QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), Gif));
-        try {
-            PreparaStampaListino(1, 0, QString(), QString(), QString(), Layout);
-            QFAIL("a price-list logo that is not a picture must fail");
-        } catch (const Errore &errore) {
-            QCOMPARE(errore.numero(), 481);
-        }
+        QFETCH(int, tipo);
+        QFETCH(QString, motivo);
+        QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), gifUnPixel("0000ff")));
+        QVERIFY(creaFileSpeciale(FileSpeciale(tipo), m_programma->logo(QStringLiteral("lstlogo.gif"))));
+        DialoghiScriptati dialoghi;
+        const auto stampa = PreparaStampaListino(1, 0, QString(), QString(), QString(), Layout);
+        QVERIFY(stampa);
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        const ui::Messaggio &detto = dialoghi.messaggi[0];
+        QVERIFY2(detto.testo.contains(m_programma->logo(QStringLiteral("lstlogo.gif")) + QLatin1Char(' ') + motivo),
+                 qPrintable(detto.testo));
+        QVERIFY2(detto.testo.endsWith(QStringLiteral("\nLa stampa prosegue senza questo logo.")), qPrintable(detto.testo));
+        QCOMPARE(detto.titolo, QStringLiteral("Stampa listino"));
+        QCOMPARE(detto.icona, ui::Icona::Esclamazione);
+        const auto foto = controllo(*stampa, QStringLiteral("Image1"));
+        QCOMPARE(foto->visibile, std::optional<bool>(true));
+        QCOMPARE(foto->immagine->pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(foto->geometria, std::optional<QRect>(QRect(50, 800, 4530, 1517)));
+        QVERIFY(!controllo(*stampa, QStringLiteral("Shape1")));
+    }
+
+    // Neither logo can be read: the list still opens in its preview, without a picture, after one
+    // message that names both.
+    void nessunLogoLeggibile()
+    {
+        const QString proprio = m_programma->logo(QStringLiteral("lstlogo.gif"));
+        const QString ditta = m_programma->logo(QStringLiteral("logo.gif"));
+        QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), "17 byte dal FIFO!"));
+        QVERIFY(creaFileSpeciale(FileSpeciale::CollegamentoADevZero, proprio));
+        DialoghiScriptati dialoghi;
+        report::Report &listino = report::layout(QStringLiteral("arptListinovb"));
+        modStampe::StampaListino(1, 0, QString(), QString(), QStringLiteral("Prezzi 2005"));
+        report::FinestraAnteprima *finestra = listino.finestraAnteprima();
+        QVERIFY(finestra && finestra->isVisible());
+        const auto chiudi = qScopeGuard([finestra] { finestra->close(); });
+        QCOMPARE(dialoghi.testi(),
+                 QStringList{QStringLiteral("Il file %1 non è un file ordinario ma un dispositivo (il collegamento porta a "
+                                            "/dev/zero): non può essere usato come immagine.\n"
+                                            "Il file %2 non contiene un'immagine leggibile.\n"
+                                            "La stampa prosegue senza questi loghi.")
+                                 .arg(proprio, ditta)});
+        const report::DocumentoReport &mostrato = finestra->pagine()->documento();
+        const report::Controllo *foto = mostrato.layout().trovaSezione(QStringLiteral("H"))->trovaControllo(QStringLiteral("Image1"));
+        QVERIFY(foto);
+        QVERIFY(!foto->visibile);
+        QVERIFY(foto->immagine.isNull());
+        QCOMPARE(mostrato.dati().principale.righe(), 4);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/CartellaProgrammaProvvisoria.h"
+#include "support/FileSpeciali.h"
 #include "support/TestRegistry.h"
 
 #include "DocumentiDaStampare.h"
@@ -10,8 +11,11 @@
 #include "platform/Errore.h"
 #include "printing/data/StampeDocumenti.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 using namespace testsupport;
 using namespace modStampe;
@@ -245,7 +249,9 @@ private slots:
         const auto immagine = controllo(*stampa, "Image1");
         QVERIFY(immagine);
         QCOMPARE(immagine->visibile, std::optional<bool>(conLogo));
-        QCOMPARE(immagine->immagine, conLogo ? std::optional<QString>(percorsoLogo()) : std::nullopt);
+        QCOMPARE(immagine->immagine.has_value(), conLogo);
+        if (conLogo)
+            QCOMPARE(*immagine->immagine, QImage::fromData(UnPixelGif));
         const auto cornice = controllo(*stampa, "imgLogo");
         if (conLogo)
             QCOMPARE(cornice->visibile, std::optional<bool>(true));
@@ -268,14 +274,33 @@ private slots:
         QVERIFY(stampa->controlli.empty());
     }
 
-    void logoCheNonEUnImmagine()
+    // A logo that cannot be read never stops a print: one message names it, and the document
+    // prints with the company text in its place.
+    void logoIlleggibile_data() { righeFileSpeciali(); }
+    void logoIlleggibile()
     {
-        QVERIFY(m_programma->scriviLogo(QStringLiteral("logo.gif"), "questo non e' un gif"));
-        try {
-            PreparaStampaFatturaProforma(1, 1);
-            QFAIL("a logo that is not a picture must fail");
-        } catch (const Errore &errore) {
-            QCOMPARE(errore.numero(), 481);
+        QFETCH(int, tipo);
+        QFETCH(QString, motivo);
+        QVERIFY(QDir(m_programma->path()).mkpath(QStringLiteral("logo")));
+        QVERIFY(creaFileSpeciale(FileSpeciale(tipo), percorsoLogo()));
+        for (const auto &[routine, numero, titolo] :
+             {std::tuple{int(Immediata), 1, "Quorvel - Anteprima Fattura"},
+              std::tuple{int(Proforma), 1, "Quorvel - Anteprima Preventivo di Spesa"},
+              std::tuple{int(Differita), 3, "Quorvel - Anteprima Fattura"}}) {
+            DialoghiScriptati dialoghi;
+            const auto stampa = preparaStampa(routine, numero, 1);
+            QVERIFY(stampa);
+            QCOMPARE(dialoghi.messaggi.size(), 1);
+            const ui::Messaggio &detto = dialoghi.messaggi[0];
+            QVERIFY2(detto.testo.contains(percorsoLogo() + QLatin1Char(' ') + motivo), qPrintable(detto.testo));
+            QVERIFY2(detto.testo.endsWith(QStringLiteral("\nLa stampa prosegue senza questo logo.")), qPrintable(detto.testo));
+            QCOMPARE(detto.titolo, QString::fromUtf8(titolo));
+            QCOMPARE(detto.icona, ui::Icona::Esclamazione);
+            const auto immagine = controllo(*stampa, "Image1");
+            QCOMPARE(immagine->visibile, std::optional<bool>(false));
+            QVERIFY(!immagine->immagine);
+            for (const char *nome : TestoAzienda)
+                QCOMPARE(controllo(*stampa, nome)->visibile, std::optional<bool>(true));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "DatiDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
 #include "platform/report/FinestraAnteprima.h"
@@ -7,8 +8,17 @@
 #include "platform/report/VistaPagine.h"
 #include "platform/report/data/ErroreReport.h"
 #include "platform/report/data/PagineAnteprima.h"
+#include "platform/ui/QtDialogService.h"
+#include "platform/ui/TraduzioniQt.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <climits>
 #include <QPointer>
 #include <QToolBar>
@@ -436,19 +446,87 @@ private slots:
         QVERIFY(QFile::link(appunti, scelto));
         testsupport::DialoghiScriptati dialoghi;
         dialoghi.scegliFile(scelto);
+        dialoghi.rispondi(ui::Risposta::Si); // the save dialog's question: replace it
         premi(finestra, "actEsportaPdf");
-        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("'%1' è un collegamento a un altro file: Quorvel non scrive "
-                                                              "attraverso un collegamento, per non sostituire il file a "
-                                                              "cui porta, e non ha scritto nulla. Rimuovere il "
-                                                              "collegamento o scegliere un altro nome o un'altra cartella.")
-                                                   .arg(scelto)});
-        QCOMPARE(dialoghi.messaggi.first().icona, ui::Icona::Critica);
+        QCOMPARE(dialoghi.testi(), (QStringList{QStringLiteral("elenco.pdf esiste già.\nVuoi sostituirlo?"),
+                                                QStringLiteral("'%1' è un collegamento a un altro file: Quorvel non "
+                                                               "scrive attraverso un collegamento, per non sostituire il "
+                                                               "file a cui porta, e non ha scritto nulla. Rimuovere il "
+                                                               "collegamento o scegliere un altro nome o un'altra "
+                                                               "cartella.")
+                                                    .arg(scelto)}));
+        QCOMPARE(dialoghi.messaggi.last().icona, ui::Icona::Critica);
         QFile letto(appunti);
         QVERIFY(letto.open(QIODevice::ReadOnly));
         QCOMPARE(letto.readAll(), QByteArray("appunti dell'utente\n"));
         QCOMPARE(QFileInfo(scelto).symLinkTarget(), appunti);
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  (QStringList{QStringLiteral("appunti.txt"), QStringLiteral("elenco.pdf")}));
+    }
+
+    // Through the real save dialog: "keep" typed over the user's "keep.pdf" is asked about as
+    // "keep.pdf", the name written; No writes nothing.
+    void esportaPdfChiedePrimaDiSostituire_data()
+    {
+        QTest::addColumn<bool>("sostituisci");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void esportaPdfChiedePrimaDiSostituire()
+    {
+        QFETCH(bool, sostituisci);
+        QTranslator *traduzione = ui::installaTraduzioniQt();
+        QVERIFY2(traduzione, "Qt's Italian translation is installed by scripts/setup");
+        const auto togliTraduzione = qScopeGuard([traduzione] {
+            QCoreApplication::removeTranslator(traduzione);
+            delete traduzione;
+        });
+        ui::QtDialogService dialoghiVeri;
+        ui::DialogService *primi = &ui::dialoghi();
+        ui::impostaDialoghi(&dialoghiVeri);
+        const auto rimettiDialoghi = qScopeGuard([primi] { ui::impostaDialoghi(primi); });
+
+        QTemporaryDir cartella;
+        const QString keep = cartella.filePath(QStringLiteral("keep.pdf"));
+        QFile dellUtente(keep);
+        QVERIFY(dellUtente.open(QIODevice::WriteOnly));
+        dellUtente.write("il contenuto dell'utente");
+        dellUtente.close();
+        FinestraAnteprima *finestra = elencoMostrato(100);
+        QVERIFY(finestra);
+
+        QString domanda;
+        testsupport::ProssimaModale utente([&](QWidget *modale) {
+            auto *dialogo = qobject_cast<QFileDialog *>(modale);
+            if (!dialogo) {
+                modale->close();
+                return;
+            }
+            dialogo->setDirectory(cartella.path());
+            dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("keep"));
+            testsupport::ProssimaModale risposta([&](QWidget *domandaModale) {
+                auto *box = qobject_cast<QMessageBox *>(domandaModale);
+                if (!box) {
+                    domandaModale->close();
+                    return;
+                }
+                domanda = box->text();
+                box->button(sostituisci ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            dialogo->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save)->click();
+            if (dialogo->isVisible())
+                dialogo->reject(); // after No the user gives up
+        });
+        premi(finestra, "actEsportaPdf");
+        QVERIFY(utente.eseguita());
+        QCOMPARE(domanda, QStringLiteral("keep.pdf esiste già.\nVuoi sostituirlo?"));
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.pdf")});
+        if (sostituisci) {
+            QCOMPARE(provareport::pagineNelPdf(keep), 3);
+        } else {
+            QVERIFY(dellUtente.open(QIODevice::ReadOnly));
+            QCOMPARE(dellUtente.readAll(), QByteArray("il contenuto dell'utente"));
+        }
     }
 
     // Printing takes the range the print dialog set, or every page.

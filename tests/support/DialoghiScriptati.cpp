@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 
@@ -75,7 +76,25 @@ QString DialoghiScriptati::apriFile(const ui::RichiestaFile &richiesta, QWidget 
 
 QString DialoghiScriptati::salvaFile(const ui::RichiestaFile &richiesta, QWidget *genitore)
 {
-    return apriFile(richiesta, genitore);
+    richiesteFile.append(richiesta);
+    // As Qt's dialog does: the suffix goes onto a name without one, then a file of that name is
+    // asked about; after No the user types the next name, or cancels.
+    while (!m_file.isEmpty()) {
+        QString file = m_file.dequeue();
+        if (file.isEmpty())
+            return {};
+        const QFileInfo scelto(file);
+        if (!richiesta.suffissoPredefinito.isEmpty() && !scelto.isDir() && !scelto.fileName().contains(QLatin1Char('.')))
+            file += QLatin1Char('.') + richiesta.suffissoPredefinito;
+        const QFileInfo scritto(file);
+        if (!scritto.exists())
+            return file;
+        const ui::Messaggio domanda{QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(scritto.fileName()),
+                                    richiesta.titolo, ui::Icona::Esclamazione, ui::Pulsanti::SiNo};
+        if (mostra(domanda, genitore) == ui::Risposta::Si)
+            return file;
+    }
+    return {};
 }
 
 ui::Risposta DialoghiVietati::mostra(const ui::Messaggio &messaggio, QWidget *)

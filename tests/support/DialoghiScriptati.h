@@ -17,7 +17,8 @@ public:
     // Answers for the next questions, in order; without one a message is answered with its first button.
     void rispondi(ui::Risposta risposta) { m_risposte.enqueue(risposta); }
     // Paths for the next file dialogs (open or save), in order; "" stands for a cancel. Without one
-    // the dialog is cancelled.
+    // the dialog is cancelled. A save adds the asked suffix to a name without one and asks, as a
+    // message, before replacing a file; after No it takes the next path.
     void scegliFile(const QString &percorso) { m_file.enqueue(percorso); }
     // From now on each message also comes up as a window of its own over the window that shows it,
     // taking the activation and the keyboard as a real message box does, and goes once answered.

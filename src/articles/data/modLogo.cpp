@@ -3,6 +3,7 @@
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
+#include "platform/FileImmagine.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@ namespace modLogo {
 
 namespace {
 // File errors as the program numbers them.
-constexpr int FileNonTrovato = 53;
 constexpr int ErroreAccessoFile = 75;
 } // namespace
 
@@ -24,14 +24,7 @@ QString PercorsoLogo()
 
 void SostituisciLogo(const QString &nuovo)
 {
-    QFile origine(nuovo);
-    if (!origine.exists())
-        throw Errore(FileNonTrovato, QStringLiteral("File non trovato: %1").arg(nuovo));
-    if (!origine.open(QIODevice::ReadOnly))
-        throw Errore(ErroreAccessoFile, QStringLiteral("Impossibile leggere %1: %2").arg(nuovo, origine.errorString()));
-    const QByteArray contenuto = origine.readAll();
-    if (origine.error() != QFileDevice::NoError)
-        throw Errore(ErroreAccessoFile, QStringLiteral("Impossibile leggere %1: %2").arg(nuovo, origine.errorString()));
+    const QByteArray contenuto = immagini::LeggiFileImmagine(nuovo).dati;
 
     const QString destinazione = PercorsoLogo();
     QDir().mkpath(QFileInfo(destinazione).absolutePath());

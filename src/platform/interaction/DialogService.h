@@ -23,6 +23,9 @@ struct RichiestaFile {
     QString titolo;
     QString cartellaIniziale;
     QStringList filtri; // "Database (*.mdb)"
+    // A save's suffix ("pdf"), added to a name typed without any before the dialog asks whether to
+    // replace a file: the question sees the name that will be written.
+    QString suffissoPredefinito;
 };
 
 class DialogService
@@ -32,7 +35,8 @@ public:
     virtual Risposta mostra(const Messaggio &messaggio, QWidget *genitore) = 0;
     // The chosen file's full path, or the empty text when the user cancels.
     virtual QString apriFile(const RichiestaFile &richiesta, QWidget *genitore) = 0;
-    // The path to write to (the dialog asks before replacing a file), or the empty text on cancel.
+    // The path to write to, with the suffix added (the dialog asks before replacing a file of that
+    // name), or the empty text on cancel.
     virtual QString salvaFile(const RichiestaFile &richiesta, QWidget *genitore) = 0;
 };
 

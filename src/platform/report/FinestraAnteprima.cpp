@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -195,11 +194,10 @@ bool FinestraAnteprima::esportaPdf()
     richiesta.titolo = QStringLiteral("Esporta PDF");
     richiesta.cartellaIniziale = QDir::home().filePath(m_pagine->documento().nomeFile() + QStringLiteral(".pdf"));
     richiesta.filtri = QStringList{QStringLiteral("Documenti PDF (*.pdf)")};
-    QString file = ui::dialoghi().salvaFile(richiesta, this);
+    richiesta.suffissoPredefinito = QStringLiteral("pdf");
+    const QString file = ui::dialoghi().salvaFile(richiesta, this);
     if (file.isEmpty())
         return false;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".pdf");
     try {
         controllaNomeDaScrivere(file);
     } catch (const Errore &errore) {

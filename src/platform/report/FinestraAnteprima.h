@@ -33,7 +33,8 @@ public:
     int numeroPagine() const;
     int paginaCorrente() const;
 
-    // Asks for a PDF file (save dialog of the dialog service) and writes every page into it; false
+    // Asks for a PDF file (save dialog of the dialog service, ".pdf" added to a name without a
+    // suffix before it asks about replacing a file) and writes every page into it; false
     // when the user cancels or the file cannot be written (the user is told).
     bool esportaPdf();
     // The print dialog for every page or a range, then the print.

@@ -60,8 +60,16 @@ QString QtDialogService::apriFile(const RichiestaFile &richiesta, QWidget *genit
 
 QString QtDialogService::salvaFile(const RichiestaFile &richiesta, QWidget *genitore)
 {
-    return QFileDialog::getSaveFileName(genitore, richiesta.titolo, richiesta.cartellaIniziale,
-                                        richiesta.filtri.join(QStringLiteral(";;")));
+    QFileDialog dialogo(genitore, richiesta.titolo, richiesta.cartellaIniziale, richiesta.filtri.join(QStringLiteral(";;")));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix(richiesta.suffissoPredefinito);
+    // Qt's own dialog adds the suffix before it asks about replacing a file; a desktop's dialog asks
+    // about the name as typed, and the suffix added afterwards would replace another file unasked.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return dialogo.selectedFiles().value(0);
 }
 
 } // namespace ui

@@ -2,11 +2,9 @@
 
 #include "articles/data/modLogo.h"
 #include "core/data/modMain.h"
-#include "platform/Errore.h"
+#include "printing/data/LogoStampa.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
 
 namespace modStampe {
 
@@ -22,15 +20,6 @@ constexpr int StaccoLogo = 100;
 ImpostazioneControllo controllo(const QString &nome)
 {
     return ImpostazioneControllo{QStringLiteral("H"), nome, {}, {}, {}, {}};
-}
-
-bool esiste(const QString &percorso)
-{
-    if (!QFileInfo(percorso).isFile())
-        return false;
-    if (!QImageReader(percorso).canRead())
-        throw Errore(481, QStringLiteral("Immagine non valida: %1").arg(percorso));
-    return true;
 }
 
 } // namespace
@@ -60,23 +49,34 @@ std::vector<ImpostazioneControllo> ImpostaIntestazioneListino(const QString &des
     ImpostazioneControllo descrizione = controllo(QStringLiteral("txtDescrizione"));
     descrizione.testo = descrizioneListino + QStringLiteral("...") + titolo;
 
-    const QString proprio = PercorsoLogoListino();
-    const QString logo = esiste(proprio) ? proprio : esiste(modLogo::PercorsoLogo()) ? modLogo::PercorsoLogo() : QString();
-    if (!logo.isEmpty()) {
-        immagine.immagine = logo;
+    // A logo that cannot be read is left out: the list's own gives way to the firm's.
+    QStringList problemi;
+    LogoStampa logo = LeggiLogoStampa(PercorsoLogoListino());
+    const bool proprio = !logo.immagine.isNull();
+    if (!logo.problema.isEmpty())
+        problemi << logo.problema;
+    if (!proprio) {
+        logo = LeggiLogoStampa(modLogo::PercorsoLogo());
+        if (!logo.problema.isEmpty())
+            problemi << logo.problema;
+    }
+    AvvisaLoghiNonStampati(problemi, QStringLiteral("Stampa listino"));
+    const bool conLogo = !logo.immagine.isNull();
+    if (conLogo) {
+        immagine.immagine = logo.immagine;
         immagine.visibile = true;
     }
-    if (!logo.isEmpty() && logo != proprio) {
+    if (conLogo && !proprio) {
         // The firm's logo leaves the band where it is: the picture goes below it, not over its title.
         const int sotto = layout.banda.y() + layout.banda.height() + StaccoLogo;
         immagine.geometria = QRect(CorniceLogo.x(), sotto, CorniceLogo.width(), CorniceLogo.bottom() + 1 - sotto);
     }
     controlli.push_back(immagine);
     controlli.push_back(descrizione);
-    if (logo.isEmpty())
+    if (!conLogo)
         return controlli;
 
-    if (logo == proprio) {
+    if (proprio) {
         const int spostamento = CorniceLogo.width() + StaccoBanda;
         ImpostazioneControllo banda = controllo(QStringLiteral("Shape1"));
         banda.geometria = QRect(spostamento, layout.banda.y(), layout.banda.width() - spostamento, layout.banda.height());

@@ -25,8 +25,8 @@ GeometriaIntestazioneListino LeggiGeometriaIntestazioneListino(report::LayoutRep
 QString PercorsoLogoListino();
 
 // The changes to the section "H" of the price-list layout for the list `descrizioneListino` under
-// the title `titolo` (the caption `lblTitolo` has at that point). A picture file that is not a
-// picture throws Errore 481.
+// the title `titolo` (the caption `lblTitolo` has at that point). A logo file that cannot be read as
+// a picture is left out (the firm's logo serves when the list's own cannot), after one message.
 std::vector<ImpostazioneControllo> ImpostaIntestazioneListino(const QString &descrizioneListino, const QString &titolo,
                                                               const GeometriaIntestazioneListino &layout);
 

@@ -1,10 +1,7 @@
 #include "printing/data/LogoDocumento.h"
 
 #include "articles/data/modLogo.h"
-#include "platform/Errore.h"
-
-#include <QFileInfo>
-#include <QImageReader>
+#include "printing/data/LogoStampa.h"
 
 namespace modStampe {
 
@@ -29,16 +26,16 @@ ImpostazioneControllo visibilita(const QString &controllo, bool visibile)
 
 } // namespace
 
-std::vector<ImpostazioneControllo> ImpostaLogoDocumento()
+std::vector<ImpostazioneControllo> ImpostaLogoDocumento(const QString &titolo)
 {
-    const QString logo = modLogo::PercorsoLogo();
-    const bool presente = QFileInfo(logo).isFile();
+    const LogoStampa logo = LeggiLogoStampa(modLogo::PercorsoLogo());
+    if (!logo.problema.isEmpty())
+        AvvisaLoghiNonStampati({logo.problema}, titolo);
+    const bool presente = !logo.immagine.isNull();
     std::vector<ImpostazioneControllo> controlli;
     if (presente) {
-        if (!QImageReader(logo).canRead())
-            throw Errore(481, QStringLiteral("Immagine non valida: %1").arg(logo));
         ImpostazioneControllo immagine = visibilita(QStringLiteral("Image1"), true);
-        immagine.immagine = logo;
+        immagine.immagine = logo.immagine;
         controlli.push_back(immagine);
         controlli.push_back(visibilita(QStringLiteral("imgLogo"), true));
     } else {

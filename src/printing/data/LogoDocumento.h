@@ -9,7 +9,8 @@
 namespace modStampe {
 
 // The changes to the section "H" of an invoice, pro-forma or deferred-invoice layout. A logo file
-// that is not a picture throws Errore 481.
-std::vector<ImpostazioneControllo> ImpostaLogoDocumento();
+// that cannot be read as a picture is left out, after one message titled `titolo`: the company
+// text prints in its place.
+std::vector<ImpostazioneControllo> ImpostaLogoDocumento(const QString &titolo);
 
 } // namespace modStampe

@@ -4,6 +4,7 @@
 // and control name. Everything here is decided without a window, so it is tested directly.
 #include "platform/report/data/TabellaReport.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -18,7 +19,7 @@ struct ImpostazioneControllo {
     QString sezione, controllo;
     std::optional<QString> testo;
     std::optional<bool> visibile;
-    std::optional<QString> immagine; // path of the picture file
+    std::optional<QImage> immagine; // the picture, read once by the preparation; a null one removes it
     std::optional<QRect> geometria;
 };
 

@@ -166,7 +166,7 @@ std::optional<PreparazioneStampa> prepara(const Documento &d, qint32 numero, int
                                       valore("DestinazioneMerceClienti.Provincia"));
 
     if (d.logo)
-        for (ImpostazioneControllo &controllo : ImpostaLogoDocumento())
+        for (ImpostazioneControllo &controllo : ImpostaLogoDocumento(d.titoloAnteprima))
             stampa.controlli.push_back(std::move(controllo));
     stampa.dati = CreaRecordsetStampa(documento, numero, registro, cittaCliente, indirizzoDestinazione,
                                       cittaDestinazione, d.righePerPagina, contesto().datiAzienda);

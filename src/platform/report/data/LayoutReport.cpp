@@ -1,7 +1,8 @@
 #include "platform/report/data/LayoutReport.h"
 #include "platform/report/data/ErroreReport.h"
 
-#include <QImageReader>
+#include "platform/Errore.h"
+#include "platform/FileImmagine.h"
 
 namespace report {
 
@@ -11,12 +12,11 @@ void Controllo::impostaImmagine(const QString &file)
         immagine = QImage();
         return;
     }
-    QImageReader lettore(file);
-    QImage letta = lettore.read();
-    if (letta.isNull())
-        throw ErroreReport(ErroreReport::FileNonValido,
-                           QStringLiteral("%1: not a picture (%2)").arg(file, lettore.errorString()));
-    immagine = std::move(letta);
+    try {
+        immagine = immagini::LeggiFileImmagine(file).immagine;
+    } catch (const Errore &errore) {
+        throw ErroreReport(ErroreReport::FileNonValido, errore.descrizione());
+    }
 }
 
 const Controllo *Sezione::trovaControllo(const QString &nomeControllo) const

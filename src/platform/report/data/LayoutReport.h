@@ -59,7 +59,8 @@ struct Controllo {
     void impostaPosizione(int nuovaX, int nuovaY) { x = nuovaX; y = nuovaY; }
     void impostaDimensioni(int nuovaLarghezza, int nuovaAltezza) { larghezza = nuovaLarghezza; altezza = nuovaAltezza; }
     void impostaImmagine(const QImage &nuova) { immagine = nuova; }
-    // An empty path removes the picture; a file that is not a picture is an error.
+    // An empty path removes the picture; a file that is not a picture (as immagini::LeggiFileImmagine
+    // reads one) is an error.
     void impostaImmagine(const QString &file);
 };
 
