@@ -367,6 +367,8 @@ bool frmModificaFattura::registraModifiche()
     if (!m_proforma) {
         // The instalments as they will be stored: generated again only after a recalculation.
         GeneraScadenze();
+        if (!Griglia->ScadenzeRegistrabili())
+            return false;
         std::vector<documenti::Scadenza> scadenze = Griglia->elenco().scadenze();
         if (scadenze != m_memorizzata->soloScadenze())
             d.scadenze = std::move(scadenze);

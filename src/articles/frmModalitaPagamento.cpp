@@ -24,11 +24,16 @@ ui::DescrizioneTabellaDati tabellaModalita()
     tabella.chiave = QStringLiteral("IDModalitaPagamento");
     tabella.ordine = QStringLiteral("ModalitaPagamento");
     tabella.colonne.push_back({.nome = QStringLiteral("ModalitaPagamento"), .larghezza = 3010});
-    for (int giorni = 1; giorni <= 6; ++giorni)
-        tabella.colonne.push_back({.nome = QStringLiteral("GG-%1").arg(giorni),
+    for (int giorni = 1; giorni <= 6; ++giorni) {
+        const QString nome = QStringLiteral("GG-%1").arg(giorni);
+        tabella.colonne.push_back({.nome = nome,
                                    .tipo = ColonnaDati::Tipo::Intero,
                                    .larghezza = 600, // the heading "GG-n" whole
-                                   .allineamento = Qt::AlignRight});
+                                   .allineamento = Qt::AlignRight,
+                                   .motivoNumeroRifiutato = [nome](qint64 numero) {
+                                       return modModalitaPagamento::MotivoGiorniRifiutati(nome, numero);
+                                   }});
+    }
     tabella.colonne.push_back({.nome = QStringLiteral("DF-FM"),
                                .larghezza = 900, // "DF" or "FM" clear of the cell's button
                                .allineamento = Qt::AlignHCenter,

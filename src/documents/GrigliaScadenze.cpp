@@ -7,6 +7,7 @@
 #include "documents/CasellaData.h"
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
+#include "platform/db/DateMemorizzabili.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
@@ -383,12 +384,15 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
         return;
     Griglia->scrollTo(m_elenco->index(riga - 1, colonna));
     if (colonna == ElencoScadenze::ColScadenza) {
-        if (m_elenco->testo(riga, colonna).isEmpty())
+        // The picker shows a date: the cell holds the same, today's when it had none (or a text
+        // that is no date).
+        const std::optional<QDate> scadenza = documenti::LeggiData(m_elenco->testo(riga, colonna));
+        if (!scadenza)
             m_elenco->setTextMatrix(riga, colonna, documenti::TestoData(QDate::currentDate()));
         m_rigaEditore[colonna] = riga;
         {
             const QSignalBlocker silenzio(DTPicker1);
-            DTPicker1->setDate(documenti::LeggiData(m_elenco->testo(riga, colonna)).value_or(QDate::currentDate()));
+            DTPicker1->setDate(scadenza.value_or(QDate::currentDate()));
         }
         DTPicker1->setGeometry(rettangoloCella(riga, colonna));
         DTPicker1->show();
@@ -581,6 +585,24 @@ bool GrigliaScadenze::CelleLeggibili()
         }
     }
     return true;
+}
+
+bool GrigliaScadenze::ScadenzeRegistrabili()
+{
+    const int riga = m_elenco->rigaConScadenzaIllegibile();
+    if (riga == 0)
+        return true;
+    ui::mostraSchedeDi(this);
+    impostaCellaCorrente(riga, ElencoScadenze::ColScadenza);
+    SetFocus();
+    ui::messaggio(QStringLiteral("Attenzione! La scadenza della rata %1 (%2) non e' una data che il programma possa "
+                                 "registrare: le date vanno dal %3 al %4.\nCorreggere i giorni della modalita' di "
+                                 "pagamento e ricalcolare le scadenze, oppure scegliere la data della rata o eliminarla.")
+                      .arg(QString::number(riga), m_elenco->testo(riga, ElencoScadenze::ColScadenza),
+                           documenti::TestoData(db::PrimaDataMemorizzabile()),
+                           documenti::TestoData(db::UltimaDataMemorizzabile())),
+                  ui::Icona::Informazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
+    return false;
 }
 
 QWidget *GrigliaScadenze::editore(int colonna) const

@@ -66,6 +66,11 @@ public:
     // typed reads as one. Otherwise the first that does not (an open editor's first) is shown in its
     // editor for correction, its tab brought forward, with the message saying why, and false.
     bool CelleLeggibili();
+    // Before the host stores the instalments: true when every due date is a date the program stores.
+    // Otherwise the first that is not (one the payment mode put beyond them) becomes the current cell,
+    // its tab brought forward, with the message saying why, and false: stored without it, the
+    // document would lack an instalment.
+    bool ScadenzeRegistrabili();
 
     // As wide as every shown column needs, so that a window holding the grid opens showing them.
     QSize sizeHint() const override;

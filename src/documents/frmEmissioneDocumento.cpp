@@ -445,6 +445,8 @@ void frmEmissioneDocumento::RegistraDocumento()
     // The instalments as they will be stored: generated now unless the user edited them.
     GeneraScadenze();
     const documenti::DocumentoDaRegistrare documento = datiDaRegistrare();
+    if (documenti::datiTipo(documento.tipo).conScadenze && !Griglia->ScadenzeRegistrabili())
+        return;
     const auto registrato = documenti::RegistraDocumento(documento, this);
     if (!registrato)
         return;

@@ -275,6 +275,45 @@ private slots:
                     .contains(QStringLiteral("2027-02-28")));
     }
 
+    // A schedule recalculated from a payment mode whose days take an instalment beyond the dates the
+    // program stores is not saved without that instalment: the save is refused with the instalment
+    // made current and the stored schedule kept; with its date picked, both instalments are saved.
+    void scadenzaFuoriDateFermaIlSalvataggio()
+    {
+        AmbienteModificaFattura ambiente(QStringLiteral(
+            "UPDATE ModalitaPagamento SET \"GG-1\" = 30, \"GG-2\" = 2147483647 WHERE IDModalitaPagamento = 3;"));
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        const QStringList prima = tuttoMemorizzato(ambiente.database);
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
+        premi(f, QStringLiteral("cmdRicalcola"));
+        auto *griglia = controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
+        QCOMPARE(griglia->TextMatrix(2, 1).toString(), QStringLiteral("oltre il 31/12/9999"));
+        schede(f)->setCurrentIndex(frmModificaFattura::SchedaPrincipale);
+
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(),
+                 QStringList{"Attenzione! La scadenza della rata 2 (oltre il 31/12/9999) non e' una data che il "
+                             "programma possa registrare: le date vanno dal 01/01/0001 al 31/12/9999.\nCorreggere i "
+                             "giorni della modalita' di pagamento e ricalcolare le scadenze, oppure scegliere la data "
+                             "della rata o eliminarla."});
+        QVERIFY(f->InModifica());
+        QCOMPARE(schede(f)->currentIndex(), frmModificaFattura::SchedaScadenzario);
+        QCOMPARE(tuttoMemorizzato(ambiente.database), prima);
+        QCOMPARE(griglia->Row(), 2);
+
+        ambiente.dialoghi.messaggi.clear();
+        QTest::keyClick(controllo<QTableView>(griglia, QStringLiteral("Griglia")), Qt::Key_Return);
+        auto *scadenza = controllo<QDateEdit>(griglia, QStringLiteral("DTPicker1_1"));
+        selezionaTutto(scadenza);
+        digita(scadenza, QStringLiteral("30/06/2005\n"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento n.1 è stato aggiornato!"});
+        QCOMPARE(ambiente.database.righe(
+                     QStringLiteral("SELECT Scadenza, avere FROM Scadenzario WHERE IDDocumento = 10 ORDER BY ID")),
+                 (QStringList{"2005-02-14|208600", "2005-06-30|208600"}));
+    }
+
     // "Elimina" is there for the current line as soon as "&Modifica" is pressed, without clicking
     // the line again.
     // In edit mode Delete and the other editing keys work in every filtered box of the editor (the

@@ -250,6 +250,52 @@ private slots:
         QCOMPARE(f.testo(riga, 1), QStringLiteral("0"));
     }
 
+    // The days take a count that brings a due date within the dates the program stores, and none
+    // below 0: any other is refused with a message naming the column, the cell keeping its value.
+    void giorniFuoriDalleDate_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("motivo"); // "" when taken
+        const QString oltre = QStringLiteral("La colonna %1 accetta un numero di giorni da 0 a 3652058: con %2 giorni la "
+                                             "scadenza cadrebbe oltre il 31/12/9999, l'ultima data che il programma "
+                                             "registra.");
+        QTest::newRow("the largest whole number") << 1 << "2147483647" << oltre.arg("GG-1", "2147483647");
+        QTest::newRow("beyond a 32-bit number") << 2 << "99999999999" << oltre.arg("GG-2", "99999999999");
+        QTest::newRow("one past the span") << 6 << "3652059" << oltre.arg("GG-6", "3652059");
+        QTest::newRow("below 0") << 3 << "-5"
+                                 << "La colonna GG-3 accetta un numero di giorni da 0 a 3652058: una rata non scade "
+                                    "prima della data da cui si contano i giorni.";
+        QTest::newRow("the span itself") << 1 << "3652058" << QString();
+        QTest::newRow("0") << 2 << "0" << QString();
+    }
+    void giorniFuoriDalleDate()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QString, digitato);
+        QFETCH(QString, motivo);
+        DatabaseDiProva database(DueModalita);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        const int riga = f.riga(QStringLiteral("RIMESSA DIRETTA 30 GG D.F."));
+        f.scrivi(riga, colonna, QStringLiteral("90"));
+        f.scrivi(riga, colonna, digitato);
+        const QString colonnaSql = QStringLiteral("SELECT \"GG-%1\" FROM ModalitaPagamento WHERE IDModalitaPagamento = 2").arg(colonna);
+        premi(&f.finestra, QStringLiteral("cmdAzioni_0"));
+        QVERIFY(!f.finestra.isVisible());
+        if (motivo.isEmpty()) {
+            QVERIFY(dialoghi.messaggi.isEmpty());
+            QCOMPARE(database.valore(colonnaSql), digitato);
+            return;
+        }
+        QCOMPARE(dialoghi.testi(), QStringList{motivo});
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Modalita pagamento"));
+        QCOMPARE(f.testo(riga, colonna), QStringLiteral("90"));
+        QCOMPARE(database.valore(colonnaSql), QStringLiteral("90"));
+    }
+
     // A change the database refuses on closing keeps the window open with the row as typed.
     void chiusuraConRigaRifiutata()
     {

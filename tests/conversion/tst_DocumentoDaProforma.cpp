@@ -193,6 +193,39 @@ private slots:
         QVERIFY2(box.testo.endsWith(QStringLiteral(" - ") + atteso), qPrintable(box.testo));
     }
 
+    // A payment mode whose days take an instalment beyond the dates the program stores refuses the
+    // whole invoice, naming the instalment; a delivery note, which has no instalments, is made.
+    void giorniFuoriDalleDate_data()
+    {
+        QTest::addColumn<int>("destinazione");
+        QTest::addColumn<QString>("errore"); // "": made
+        QTest::newRow("invoice") << int(Destinazione::Fattura)
+                                 << "Overflow: la modalità di pagamento dà alla rata 2 (GG-2, 99999999999 giorni) una "
+                                    "scadenza oltre il 31/12/9999, fuori dalle date che il programma registra. "
+                                    "Correggere i giorni in \"Modalita pagamento\".\nRoutine: CreaFatturaDaProforma"
+                                    "\nModulo: frmFatturaDaProforrma";
+        QTest::newRow("delivery note") << int(Destinazione::DDT) << QString();
+    }
+    void giorniFuoriDalleDate()
+    {
+        QFETCH(int, destinazione);
+        QFETCH(QString, errore);
+        AmbienteConversione ambiente(DatiProforma + QStringLiteral("UPDATE ModalitaPagamento SET \"GG-1\" = 30, "
+                                                                   "\"GG-2\" = 99999999999;"));
+        const QStringList prima = tuttoCioCheScrive(ambiente.database);
+        const auto creato = crea(Destinazione(destinazione), 1);
+        if (errore.isEmpty()) {
+            QVERIFY(creato);
+            QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+            return;
+        }
+        QVERIFY(!creato);
+        QCOMPARE(tuttoCioCheScrive(ambiente.database), prima);
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+        QVERIFY2(ambiente.dialoghi.messaggi.first().testo.endsWith(QStringLiteral("6 - ") + errore),
+                 qPrintable(ambiente.dialoghi.messaggi.first().testo));
+    }
+
     void lire_data()
     {
         QTest::addColumn<qint64>("decimillesimi");

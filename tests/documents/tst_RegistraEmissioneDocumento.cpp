@@ -376,6 +376,73 @@ private slots:
         QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT avere FROM Scadenzario")), QStringList{"417200"});
     }
 
+    // ROSSI MARIO's payment mode stored with 30 days and a second count: one that takes its instalment
+    // beyond the dates the program stores refuses the invoice as a whole, the schedule forward on that
+    // instalment, which shows the limit it falls beyond; once its date is picked, or the mode mended
+    // and the schedule recalculated, every instalment is registered. A few days back give a date like
+    // any other, registered with the rest.
+    void giorniFuoriDalleDate_data()
+    {
+        QTest::addColumn<QString>("giorni");
+        QTest::addColumn<QString>("mostrata"); // the second instalment's due date
+        QTest::addColumn<QString>("correzione"); // "": registered at once
+        QTest::addColumn<QStringList>("registrate");
+        const QStringList scelta{"2005-02-14|208600", "2005-06-30|208600"};
+        const QStringList ricalcolata{"2005-02-14|208600", "2005-03-16|208600"};
+        QTest::newRow("the largest whole number, date picked")
+            << "2147483647" << "oltre il 31/12/9999" << "data" << scelta;
+        QTest::newRow("beyond a 32-bit number, mode mended")
+            << "99999999999" << "oltre il 31/12/9999" << "modalita" << ricalcolata;
+        QTest::newRow("beyond any date, date picked") << "1000000000000000" << "oltre il 31/12/9999" << "data" << scelta;
+        QTest::newRow("far back, mode mended") << "-2147483647" << "prima del 01/01/0001" << "modalita" << ricalcolata;
+        QTest::newRow("a few days back") << "-5" << "10/01/2005" << "" << QStringList{"2005-02-14|208600",
+                                                                                        "2005-01-10|208600"};
+    }
+    void giorniFuoriDalleDate()
+    {
+        QFETCH(QString, giorni);
+        QFETCH(QString, mostrata);
+        QFETCH(QString, correzione);
+        AmbienteDocumenti ambiente(QStringLiteral("UPDATE ModalitaPagamento SET \"GG-1\" = 30, \"GG-2\" = %1 "
+                                                  "WHERE IDModalitaPagamento = 2;").arg(giorni));
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        const QString scadenze = QStringLiteral("SELECT Scadenza || '|' || avere FROM Scadenzario ORDER BY ID");
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        GrigliaScadenze *g = griglia(f);
+        QCOMPARE(g->TextMatrix(2, 1).toString(), mostrata);
+        if (!correzione.isEmpty()) {
+            QCOMPARE(ambiente.dialoghi.testi(),
+                     QStringList{QStringLiteral("Attenzione! La scadenza della rata 2 (%1) non e' una data che il "
+                                                "programma possa registrare: le date vanno dal 01/01/0001 al "
+                                                "31/12/9999.\nCorreggere i giorni della modalita' di pagamento e "
+                                                "ricalcolare le scadenze, oppure scegliere la data della rata o "
+                                                "eliminarla.").arg(mostrata)});
+            QVERIFY(!f->documentoRegistrato().has_value());
+            QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
+            QCOMPARE(ambiente.database.righe(scadenze), QStringList{});
+            QCOMPARE(schede(f)->currentIndex(), int(frmEmissioneDocumento::SchedaScadenzario));
+            QCOMPARE(g->Row(), 2);
+            QCOMPARE(g->Col(), 1);
+            ambiente.dialoghi.messaggi.clear();
+            if (correzione == QLatin1String("data")) {
+                // The picker opens on today's date, and the cell holds what it shows.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                auto *picker = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
+                QCOMPARE(QApplication::focusWidget(), picker);
+                QCOMPARE(g->TextMatrix(2, 1).toString(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+                selezionaTutto(picker);
+                digita(picker, QStringLiteral("30/06/2005\n"));
+            } else {
+                ambiente.database.apriSeparata()->eseguiScript(
+                    QStringLiteral("UPDATE ModalitaPagamento SET \"GG-2\" = 60 WHERE IDModalitaPagamento = 2"));
+                premi(f, QStringLiteral("cmdRicalcola"));
+            }
+            premi(f, QStringLiteral("cmdDocumento_0"));
+        }
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento corrente è stato registrato con il numero 1"});
+        QTEST(ambiente.database.righe(scadenze), "registrate");
+    }
+
     // "&Ricalcola Scadenze" replaces the user's edits with the instalments of the current payment
     // mode, date and total.
     void ricalcolaSostituisceLeModifiche()

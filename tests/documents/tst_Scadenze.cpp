@@ -2,6 +2,7 @@
 #include "support/TestRegistry.h"
 
 #include "documents/data/Scadenze.h"
+#include "platform/Errore.h"
 
 #include <QTest>
 
@@ -18,7 +19,7 @@ std::optional<ModalitaPagamento> modalita(const QString &giorni, const QString &
     const QStringList parti = giorni.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (int k = 0; k < parti.size(); ++k)
         if (parti[k] != QLatin1String("-"))
-            m.giorni[std::size_t(k)] = parti[k].toInt();
+            m.giorni[std::size_t(k)] = parti[k].toLongLong();
     if (flag != QLatin1String("NULL"))
         m.dfFm = flag;
     return m;
@@ -95,6 +96,74 @@ private slots:
     void dataScadenzaSenzaModalita()
     {
         QVERIFY(!documenti::DataScadenza(std::nullopt, data("15/01/2024"), 1).isValid());
+    }
+
+    // A due date the program cannot store shows the limit it falls beyond, however far the offset
+    // takes it (even past any date there is); a date back within them is a date like any other.
+    void scadenzaFuoriDate_data()
+    {
+        QTest::addColumn<QString>("giorni");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QDate>("documento");
+        QTest::addColumn<int>("rata");
+        QTest::addColumn<QString>("fuori"); // "" when the date can be stored
+        const QString oltre = QStringLiteral("oltre il 31/12/9999");
+        const QDate documento = data("15/02/2025");
+        const qint64 finoAllUltima = documento.daysTo(QDate(9999, 12, 31));
+        QTest::newRow("30 then the largest whole number") << "30,2147483647" << "DF" << documento << 2 << oltre;
+        QTest::newRow("the first of those two") << "30,2147483647" << "DF" << documento << 1 << QString();
+        QTest::newRow("beyond a 32-bit number") << "99999999999" << "DF" << documento << 1 << oltre;
+        QTest::newRow("beyond any date") << "1000000000000000" << "DF" << documento << 1 << oltre;
+        QTest::newRow("the last day stored") << QString::number(finoAllUltima) << "DF" << documento << 1 << QString();
+        QTest::newRow("the day after it") << QString::number(finoAllUltima + 1) << "DF" << documento << 1 << oltre;
+        QTest::newRow("month end is the last day") << "0" << "FM" << data("15/12/9999") << 1 << QString();
+        QTest::newRow("a day past month end") << "1" << "FM" << data("15/12/9999") << 1 << oltre;
+        QTest::newRow("back before the first day") << "-2147483647" << "DF" << documento << 1
+                                                   << "prima del 01/01/0001";
+        QTest::newRow("a few days back") << "-5" << "DF" << documento << 1 << QString();
+        QTest::newRow("NULL offset") << "30,-" << "DF" << documento << 2 << QString();
+    }
+    void scadenzaFuoriDate()
+    {
+        QFETCH(QString, giorni);
+        QFETCH(QString, flag);
+        QFETCH(QDate, documento);
+        QFETCH(int, rata);
+        QTEST(documenti::ScadenzaFuoriDate(modalita(giorni, flag), documento, rata).value_or(QString()), "fuori");
+    }
+
+    // Where no schedule is shown, a due date the program cannot store refuses the instalments as a
+    // whole, naming the instalment and its offset; dates it can store give the usual instalments.
+    void generazioneDaRegistrare_data()
+    {
+        QTest::addColumn<QString>("giorni");
+        QTest::addColumn<QString>("errore"); // "" when generated
+        QTest::newRow("30 then the largest whole number")
+            << "30,2147483647"
+            << "Overflow: la modalità di pagamento dà alla rata 2 (GG-2, 2147483647 giorni) una scadenza oltre il "
+               "31/12/9999, fuori dalle date che il programma registra. Correggere i giorni in \"Modalita pagamento\".";
+        QTest::newRow("far back")
+            << "-2147483647,-,30"
+            << "Overflow: la modalità di pagamento dà alla rata 1 (GG-1, -2147483647 giorni) una scadenza prima del "
+               "01/01/0001, fuori dalle date che il programma registra. Correggere i giorni in \"Modalita pagamento\".";
+        QTest::newRow("a few days back") << "30,-5" << QString();
+    }
+    void generazioneDaRegistrare()
+    {
+        QFETCH(QString, giorni);
+        QFETCH(QString, errore);
+        const auto m = modalita(giorni, QStringLiteral("DF"));
+        const QDate documento = data("15/02/2025");
+        try {
+            const auto scadenze = documenti::GeneraScadenzeDaRegistrare(m, documento, 1, Valuta::daEuro(100));
+            QVERIFY2(errore.isEmpty(), "not refused");
+            QVERIFY(scadenze == documenti::GeneraScadenze(m, documento, 1, Valuta::daEuro(100)));
+            QCOMPARE(scadenze.size(), std::size_t(2));
+            QCOMPARE(scadenze[1].data, data("10/02/2025"));
+        } catch (const Errore &e) {
+            QCOMPARE(e.numero(), Errore::Overflow);
+            QCOMPARE(e.descrizione(), errore);
+        }
     }
 
     void importi_data()
@@ -192,12 +261,17 @@ private slots:
         DatabaseDiProva database(QStringLiteral(
             "INSERT INTO ModalitaPagamento (IDModalitaPagamento, ModalitaPagamento, \"GG-1\", \"GG-2\", \"GG-3\", "
             "\"GG-4\", \"GG-5\", \"GG-6\", \"DF-FM\") VALUES (20, 'PROVA', 30, 0, NULL, 60, NULL, 90, 'df'),"
-            "(21, 'SENZA FLAG', NULL, NULL, NULL, NULL, NULL, NULL, NULL);"));
+            "(21, 'SENZA FLAG', NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+            "(22, 'OLTRE', 30, 99999999999, -4294967266, NULL, NULL, NULL, 'DF');"));
         database.apriComeConnessioneProgramma();
         const auto letta = documenti::LeggiModalitaPagamentoScadenze(20);
         QVERIFY(letta.has_value());
-        const std::array<std::optional<int>, 6> attesi{30, 0, std::nullopt, 60, std::nullopt, 90};
+        const std::array<std::optional<qint64>, 6> attesi{30, 0, std::nullopt, 60, std::nullopt, 90};
         QVERIFY(letta->giorni == attesi);
+        // Counts beyond a 32-bit number as stored, not cut to one (-4294967266 would be 30).
+        const std::array<std::optional<qint64>, 6> oltre{30, 99999999999, -4294967266, std::nullopt, std::nullopt,
+                                                          std::nullopt};
+        QVERIFY(documenti::LeggiModalitaPagamentoScadenze(22)->giorni == oltre);
         QCOMPARE(letta->dfFm, std::optional(QStringLiteral("df")));
         QVERIFY(!letta->dallaDataDocumento());
         const auto vuota = documenti::LeggiModalitaPagamentoScadenze(21);

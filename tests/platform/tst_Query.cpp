@@ -1,6 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 
+#include "platform/Errore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transazione.h"
@@ -70,6 +71,44 @@ private slots:
             q.bindTutti({QString::fromLatin1(caso.testo)});
             QVERIFY(q.next());
             QVERIFY2(q.data(0) == caso.attesa, caso.testo);
+        }
+    }
+
+    // A date is bound as its ISO text, which holds the years 1 to 9999: one beyond them is refused
+    // (Overflow, naming it), never written as an empty text.
+    void dateLegateAiLimiti()
+    {
+        const struct {
+            QDate data;
+            const char *scritta; // nullptr: refused
+        } casi[] = {
+            {QDate(1, 1, 1), "0001-01-01"}, {QDate(9999, 12, 31), "9999-12-31"}, {QDate(10000, 1, 1), nullptr},
+            {QDate(5881637, 6, 24), nullptr}, {QDate(-1, 12, 31), nullptr},
+        };
+        DatabaseDiProva database;
+        auto c = database.apriSeparata();
+        c->eseguiScript(QStringLiteral("CREATE TABLE Prova (Giorno TEXT, Momento TEXT)"));
+        for (const auto &caso : casi) {
+            c->eseguiScript(QStringLiteral("DELETE FROM Prova"));
+            const QString sql = QStringLiteral("INSERT INTO Prova (Giorno, Momento) VALUES (?, ?)");
+            const QDateTime momento(caso.data, QTime(10, 30));
+            if (caso.scritta) {
+                c->esegui(sql, {caso.data, momento});
+                QCOMPARE(database.righe(QStringLiteral("SELECT Giorno, Momento FROM Prova")),
+                         QStringList{QStringLiteral("%1|%1 10:30:00").arg(QLatin1String(caso.scritta))});
+                continue;
+            }
+            try {
+                c->esegui(sql, {caso.data, std::nullopt});
+                QFAIL(qPrintable(caso.data.toString()));
+            } catch (const Errore &errore) {
+                QCOMPARE(errore.numero(), Errore::Overflow);
+                QCOMPARE(errore.descrizione(), QStringLiteral("Overflow: la data %1 non si può registrare, le date "
+                                                              "vanno dal 01/01/0001 al 31/12/9999.")
+                                                   .arg(caso.data.toString(QStringLiteral("dd/MM/yyyy"))));
+            }
+            QVERIFY_THROWS_EXCEPTION(Errore, c->esegui(sql, {std::nullopt, momento}));
+            QCOMPARE(database.valore(QStringLiteral("SELECT COUNT(*) FROM Prova")), QStringLiteral("0"));
         }
     }
 

@@ -1,8 +1,27 @@
 #include "articles/data/modModalitaPagamento.h"
 
 #include "core/data/modMain.h"
+#include "platform/db/DateMemorizzabili.h"
 
 namespace modModalitaPagamento {
+
+qint64 GiorniMassimi()
+{
+    return db::PrimaDataMemorizzabile().daysTo(db::UltimaDataMemorizzabile());
+}
+
+QString MotivoGiorniRifiutati(const QString &colonna, qint64 giorni)
+{
+    if (giorni >= 0 && giorni <= GiorniMassimi())
+        return {};
+    const QString ammessi = QStringLiteral("La colonna %1 accetta un numero di giorni da 0 a %2: ").arg(colonna).arg(GiorniMassimi());
+    if (giorni < 0)
+        return ammessi + QStringLiteral("una rata non scade prima della data da cui si contano i giorni.");
+    return ammessi + QStringLiteral("con %1 giorni la scadenza cadrebbe oltre il %2, l'ultima data che il programma "
+                                    "registra.")
+                         .arg(giorni)
+                         .arg(db::UltimaDataMemorizzabile().toString(QStringLiteral("dd/MM/yyyy")));
+}
 
 QString MotivoNonEliminabile(qint64 IDModalitaPagamento)
 {

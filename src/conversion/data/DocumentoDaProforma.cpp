@@ -142,8 +142,8 @@ DocumentoCreato ScriviDocumentoDaProforma(db::Connection &connessione, Destinazi
 
     if (destinazione == Destinazione::Fattura)
         documenti::ScriviScadenze(connessione, id, registro,
-                                  documenti::GeneraScadenze(documenti::LeggiModalitaPagamentoScadenze(idModalita), oggi,
-                                                            registro, totale));
+                                  documenti::GeneraScadenzeDaRegistrare(
+                                      documenti::LeggiModalitaPagamentoScadenze(idModalita), oggi, registro, totale));
     return {id, numero};
 }
 

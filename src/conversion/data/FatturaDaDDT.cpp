@@ -256,8 +256,8 @@ EsitoFatturaDaDDT ScriviFatturaDaDDT(db::Connection &connessione, const Richiest
 
     documenti::ScriviScadenze(
         connessione, idFattura, richiesta.registro,
-        documenti::GeneraScadenze(documenti::LeggiModalitaPagamentoScadenze(ultima.idModalitaPagamento),
-                                  richiesta.oggi, richiesta.registro, totaleDocumento));
+        documenti::GeneraScadenzeDaRegistrare(documenti::LeggiModalitaPagamentoScadenze(ultima.idModalitaPagamento),
+                                              richiesta.oggi, richiesta.registro, totaleDocumento));
     return {FatturaDaDDTEmessa{idFattura, numero}, false};
 }
 

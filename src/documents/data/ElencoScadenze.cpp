@@ -293,6 +293,18 @@ std::vector<Scadenza> ElencoScadenze::scadenze() const
     return risultato;
 }
 
+int ElencoScadenze::rigaConScadenzaIllegibile() const
+{
+    if (Cols() <= ColScadenza)
+        return 0;
+    for (int r = 1; r < Rows(); ++r) {
+        const QString &testo = cella(r, ColScadenza).testo;
+        if (!testo.isEmpty() && !LeggiData(testo))
+            return r;
+    }
+    return 0;
+}
+
 void ElencoScadenze::cellaCambiata(int riga, int colonna)
 {
     const QModelIndex i = index(riga - 1, colonna);

@@ -92,6 +92,9 @@ public:
     // invalid date (the writers skip an instalment without a due date); an amount cell that does not
     // read as an amount gives nothing.
     std::vector<Scadenza> scadenze() const;
+    // The first instalment whose due date is a text that reads as no date (one beyond the dates the
+    // program stores, as the generation writes it), which scadenze() would leave out; 0 when none.
+    int rigaConScadenzaIllegibile() const;
 
     // Every instalment row replaced at once by these (the heading row and the columns stay), for a
     // list of many rows: one reset instead of a row insertion each. Cells beyond the columns are

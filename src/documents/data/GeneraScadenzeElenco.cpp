@@ -17,8 +17,13 @@ void GeneraScadenze(ElencoScadenze &griglia, const QString &idModalita, const QD
         griglia.impostaLayoutDocumento();
         return;
     }
-    griglia.caricaScadenze(
-        GeneraScadenze(LeggiModalitaPagamentoScadenze(id), dataDocumento, numeroRegistro, totale));
+    const std::optional<ModalitaPagamento> modalita = LeggiModalitaPagamentoScadenze(id);
+    griglia.caricaScadenze(GeneraScadenze(modalita, dataDocumento, numeroRegistro, totale));
+    // A due date the program cannot store is shown as such: the document is not stored with it,
+    // nor without it.
+    for (int rata = 1; rata < griglia.Rows(); ++rata)
+        if (const std::optional<QString> fuori = ScadenzaFuoriDate(modalita, dataDocumento, rata))
+            griglia.setTextMatrix(rata, ElencoScadenze::ColScadenza, *fuori);
 }
 
 } // namespace documenti

@@ -16,7 +16,7 @@ std::optional<ModalitaPagamento> LeggiModalitaPagamentoScadenze(qint64 id)
     ModalitaPagamento modalita;
     for (int k = 0; k < ModalitaPagamento::NumeroGiorni; ++k)
         if (!riga.isNull(k))
-            modalita.giorni[std::size_t(k)] = int(riga.intero(k));
+            modalita.giorni[std::size_t(k)] = riga.intero(k);
     if (!riga.isNull(ModalitaPagamento::NumeroGiorni))
         modalita.dfFm = riga.testo(ModalitaPagamento::NumeroGiorni);
     return modalita;

@@ -11,7 +11,8 @@ struct ModalitaPagamento {
 
     // GG-1 to GG-6; nothing for NULL. NULL and 0 both mean "no such instalment" when counting,
     // but a 0 still gives a due date (the base date) to the instalment at its position.
-    std::array<std::optional<int>, NumeroGiorni> giorni{};
+    // As stored, whatever their size: a count beyond the dates the program holds is told, not cut.
+    std::array<std::optional<qint64>, NumeroGiorni> giorni{};
     // DF-FM; nothing for NULL.
     std::optional<QString> dfFm;
 

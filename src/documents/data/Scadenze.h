@@ -28,10 +28,22 @@ int NumeroRate(const std::optional<ModalitaPagamento> &modalita);
 // does not move the later offsets. Invalid when there is no row or the offset is NULL.
 QDate DataScadenza(const std::optional<ModalitaPagamento> &modalita, const QDate &dataDocumento, int rata);
 
+// When the due date of instalment `rata` falls outside the dates the program stores (an offset
+// however large, even beyond any date): the text the schedule shows in its place, "oltre il
+// 31/12/9999" or "prima del 01/01/0001". Nothing when it has no due date or one the program stores.
+std::optional<QString> ScadenzaFuoriDate(const std::optional<ModalitaPagamento> &modalita, const QDate &dataDocumento,
+                                         int rata);
+
 // NumeroRate instalments with their due dates and the total shared among them: each the total
 // (to the cent) divided by the count, rounded half away from zero to the cent, and the last one
 // the remainder, so that they add up to the total exactly (negative totals alike).
 std::vector<Scadenza> GeneraScadenze(const std::optional<ModalitaPagamento> &modalita, const QDate &dataDocumento,
                                      int numeroRegistro, Valuta totale);
+
+// GeneraScadenze for a writer that stores the instalments with no schedule shown: refused as a
+// whole (Errore Overflow, naming the instalment and its offset) when a due date falls outside the
+// dates the program stores, rather than stored without it.
+std::vector<Scadenza> GeneraScadenzeDaRegistrare(const std::optional<ModalitaPagamento> &modalita,
+                                                 const QDate &dataDocumento, int numeroRegistro, Valuta totale);
 
 } // namespace documenti

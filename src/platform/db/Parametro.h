@@ -25,8 +25,9 @@ public:
     Parametro(bool vero) : m_valore(qint64(vero ? 1 : 0)) {}
     Parametro(double reale) : m_valore(reale) {}
     Parametro(Valuta importo) : m_valore(importo.decimillesimi()) {}
-    Parametro(const QDate &data); // ISO yyyy-mm-dd; an invalid date is NULL
-    Parametro(const QDateTime &momento); // ISO yyyy-mm-dd hh:mm:ss; invalid is NULL
+    // ISO yyyy-mm-dd; an invalid date is NULL; a date the database cannot hold (DataMemorizzabile) throws Overflow.
+    Parametro(const QDate &data);
+    Parametro(const QDateTime &momento); // ISO yyyy-mm-dd hh:mm:ss; invalid is NULL; its date as above
     Parametro(const QByteArray &blob) : m_valore(blob) {}
     template<typename T>
     Parametro(const std::optional<T> &forse) : Parametro(forse ? Parametro(*forse) : Parametro(std::nullopt)) {}

@@ -84,6 +84,9 @@ void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
     m_modello = modello;
     setModel(modello);
     connect(modello, &ModelloTabellaDati::valoreRifiutato, this, &GrigliaDati::mostraErrore);
+    connect(modello, &ModelloTabellaDati::numeroNonAmmesso, this, [this](const QString &motivo) {
+        messaggio(motivo, Icona::Informazione, titoloFinestra(this), Pulsanti::Ok, this);
+    });
     std::vector<int> larghezze;
     for (int c = 0; c < modello->columnCount(); ++c) {
         const ColonnaDati &colonna = modello->colonna(c);

@@ -336,6 +336,12 @@ bool ModelloTabellaDati::setData(const QModelIndex &indice, const QVariant &valo
                                      QStringLiteral("Tipo non corrispondente: la colonna %1 accetta solo numeri interi.").arg(col.nome));
                 return false;
             }
+            if (col.motivoNumeroRifiutato) {
+                if (const QString motivo = col.motivoNumeroRifiutato(numero); !motivo.isEmpty()) {
+                    emit numeroNonAmmesso(motivo);
+                    return false;
+                }
+            }
             nuovo = numero;
         }
         break;

@@ -26,6 +26,8 @@ struct ColonnaDati {
     QString formato{};                // display pattern ("#,##0.00"), shown through FormatoDati
     QStringList valoriAlternati{};    // a button in the cell (or Enter) steps through these values
     QVariant valoreNuovaRiga{};       // put into a new row
+    // A whole number typed that the column may not take: why ("" when it may). The cell keeps its value.
+    std::function<QString(qint64 numero)> motivoNumeroRifiutato{};
 };
 
 // Identifiers are fixed texts of the calling window, never user input.
@@ -88,6 +90,8 @@ public:
 signals:
     // A typed value that the column cannot take (the cell keeps its value).
     void valoreRifiutato(int numero, const QString &descrizione);
+    // A typed number of the right type that the column's own rule refuses, and why (the cell keeps its value).
+    void numeroNonAmmesso(const QString &motivo);
 
 private:
     struct Riga {
