@@ -86,6 +86,18 @@ void nuovoPrezzo(const QWidget *f, int riga, const QString &prezzo)
     premi(f, QStringLiteral("cmdDettagli_1"));
 }
 
+// "&Modifica" pressed and the schedule's date picker opened on the first due date: the picker, with
+// the keyboard.
+QDateEdit *primaScadenzaInModifica(frmModificaFattura *f)
+{
+    premi(f, QStringLiteral("cmdDocumento_0"));
+    schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
+    auto *vista = controllo<QTableView>(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), QStringLiteral("Griglia"));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 1)).center());
+    QTest::keyClick(vista, Qt::Key_Return);
+    return qobject_cast<QDateEdit *>(QApplication::focusWidget());
+}
+
 } // namespace
 
 class tst_frmModificaFattura : public QObject
@@ -212,12 +224,7 @@ private slots:
     {
         AmbienteModificaFattura ambiente;
         frmModificaFattura *f = apri(ambiente, 2, 1);
-        premi(f, QStringLiteral("cmdDocumento_0"));
-        schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
-        auto *vista = controllo<QTableView>(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), QStringLiteral("Griglia"));
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 1)).center());
-        QTest::keyClick(vista, Qt::Key_Return);
-        auto *scadenza = qobject_cast<QDateEdit *>(QApplication::focusWidget());
+        auto *scadenza = primaScadenzaInModifica(f);
         QVERIFY(scadenza);
         selezionaTutto(scadenza);
         digita(scadenza, QStringLiteral("1/10/25"));
@@ -233,12 +240,7 @@ private slots:
     {
         AmbienteModificaFattura ambiente;
         frmModificaFattura *f = apri(ambiente, 2, 1);
-        premi(f, QStringLiteral("cmdDocumento_0"));
-        schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
-        auto *vista = controllo<QTableView>(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), QStringLiteral("Griglia"));
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 1)).center());
-        QTest::keyClick(vista, Qt::Key_Return);
-        auto *scadenza = qobject_cast<QDateEdit *>(QApplication::focusWidget());
+        auto *scadenza = primaScadenzaInModifica(f);
         QVERIFY(scadenza);
         QCOMPARE(scadenza->date(), QDate(2005, 2, 14));
         selezionaTutto(scadenza);

@@ -1,10 +1,9 @@
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/PrecedenzaTastiAccesso.h"
 #include "support/FinestraPrincipale.h"
+#include "support/PressioneSenzaUscita.h"
 #include "support/TestRegistry.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -89,11 +88,10 @@ struct BancoAzioni {
         QTabBar *linguette = schede->tabBar();
         switch (via) {
         case Via::TastoDiAccesso:
-            QTest::keyClick(finestra, Qt::Key_E, Qt::AltModifier);
+            QVERIFY(premiSenzaUscire(finestra, esegui, Pressione::TastoDiAccesso));
             break;
         case Via::Accessibilita:
-            QAccessible::queryAccessibleInterface(esegui)->actionInterface()->doAction(
-                QAccessibleActionInterface::pressAction());
+            QVERIFY(premiSenzaUscire(finestra, esegui, Pressione::Accessibilita));
             break;
         case Via::ClicDalCodice:
             esegui->click();
@@ -111,8 +109,6 @@ struct BancoAzioni {
             QTest::keyClick(finestra, Qt::Key_K, Qt::ControlModifier);
             break;
         }
-        // A button pressed by its key or an assistive tool clicks when its short animation is over.
-        QVERIFY(QTest::qWaitFor([this] { return !esegui->isDown() && !senzaFuoco->isDown(); }));
         QCoreApplication::processEvents();
     }
 };
