@@ -3,6 +3,7 @@
 #include "documents/data/TestoData.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/TastoDigitato.h"
 
 #include <QKeyEvent>
@@ -80,6 +81,15 @@ bool CasellaData::confermaDigitata()
     return false;
 }
 
+bool CasellaData::event(QEvent *evento)
+{
+    if (evento->type() != ui::LetturaCampo::tipo())
+        return QDateEdit::event(evento);
+    if (!confermaDigitata())
+        static_cast<ui::LetturaCampo *>(evento)->rifiuta();
+    return true;
+}
+
 void CasellaData::keyPressEvent(QKeyEvent *evento)
 {
     QLineEdit *casella = lineEdit();
@@ -116,13 +126,22 @@ void CasellaData::keyPressEvent(QKeyEvent *evento)
 
 void CasellaData::focusOutEvent(QFocusEvent *evento)
 {
+    if (m_digitazione && !ui::lasciaIlCampo(evento)) {
+        // Its own menu, or another window, has the keyboard for a while: the date box's own
+        // focus-out would write the date it holds over the text being typed.
+        static_cast<QObject *>(lineEdit())->event(evento);
+        QWidget::focusOutEvent(evento);
+        return;
+    }
     confermaDigitata();
     QDateEdit::focusOutEvent(evento);
 }
 
 void CasellaData::mousePressEvent(QMouseEvent *evento)
 {
-    confermaDigitata();
+    // The arrows and the calendar work on the typed date; the right button only brings the menu.
+    if (evento->button() == Qt::LeftButton)
+        confermaDigitata();
     QDateEdit::mousePressEvent(evento);
 }
 

@@ -3,9 +3,10 @@
 // selected, or after Delete emptied it. The box's own editing changes one part at a time and checks
 // it against the others, so a day typed over February's date was refused; here the typed text is
 // read as one date whatever date the box held: at once when it is complete ("30/09/2025"), else on
-// Enter or when the box is left ("1/10/25"). A date that does not exist ("31/09/2025") is refused
-// with a message and the box keeps its date, selected; a box left empty keeps its date silently.
-// Typed over one part (day, month or year) the box edits as a plain date box does.
+// Enter or when the box is left ("1/10/25"), or before an action uses it (LetturaPrimaDelleAzioni);
+// its own popup (the context menu) is not leaving it. A date that does not exist ("31/09/2025") is
+// refused with a message and the box keeps its date, selected; a box left empty keeps its date
+// silently. Typed over one part (day, month or year) the box edits as a plain date box does.
 #include <QDateEdit>
 
 class CasellaData : public QDateEdit
@@ -20,6 +21,7 @@ public:
     bool inDigitazione() const { return m_digitazione; }
 
 protected:
+    bool event(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void focusOutEvent(QFocusEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;

@@ -100,10 +100,10 @@ bool ControlloreRigheMagazzino::eventFilter(QObject *oggetto, QEvent *evento)
                                  motivo == Qt::MouseFocusReason || motivo == Qt::ShortcutFocusReason;
         if (oggetto == c.txtPrezzo && spostamento)
             ui::gestisci(m_finestra, QStringLiteral("txtPrezzo_LostFocus"), [this] { txtPrezzo_LostFocus(); });
-        for (int i = 0; i < 3; ++i)
-            if (oggetto == c.txtSconto[i] && ui::lasciaIlCampo(evento))
-                ui::gestisci(m_finestra, QStringLiteral("txtSconto_LostFocus"), [this, i] { txtSconto_LostFocus(i); });
     }
+    for (int i = 0; i < 3; ++i)
+        if (oggetto == c.txtSconto[i] && ui::lasciaIlCampo(evento))
+            ui::gestisci(m_finestra, QStringLiteral("txtSconto_LostFocus"), [this, i] { txtSconto_LostFocus(i); });
     return QObject::eventFilter(oggetto, evento);
 }
 

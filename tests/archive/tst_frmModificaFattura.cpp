@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/PressioneSenzaUscita.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteModificaFattura.h"
@@ -83,6 +84,18 @@ void nuovoPrezzo(const QWidget *f, int riga, const QString &prezzo)
     premi(f, QStringLiteral("cmdDettagli_1"));
     scrivi(f, QStringLiteral("txtPrezzo"), prezzo);
     premi(f, QStringLiteral("cmdDettagli_1"));
+}
+
+// "&Modifica" pressed and the schedule's date picker opened on the first due date: the picker, with
+// the keyboard.
+QDateEdit *primaScadenzaInModifica(frmModificaFattura *f)
+{
+    premi(f, QStringLiteral("cmdDocumento_0"));
+    schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
+    auto *vista = controllo<QTableView>(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), QStringLiteral("Griglia"));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 1)).center());
+    QTest::keyClick(vista, Qt::Key_Return);
+    return qobject_cast<QDateEdit *>(QApplication::focusWidget());
 }
 
 } // namespace
@@ -204,18 +217,30 @@ private slots:
                  QString::number(modFunzioniComuni::LeggiImporto(totale)->decimillesimi()));
     }
 
+    // A short due date typed in the schedule's date picker is the one "&Aggiorna" stores, though an
+    // assistive tool presses the button while the picker keeps the keyboard. (The editor's document
+    // date cannot be edited, and on the schedule's tab "&Aggiungi" shares the access key.)
+    void scadenzaDigitataPrimaDiAggiornare()
+    {
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        auto *scadenza = primaScadenzaInModifica(f);
+        QVERIFY(scadenza);
+        selezionaTutto(scadenza);
+        digita(scadenza, QStringLiteral("1/10/25"));
+        QVERIFY(premiSenzaUscire(f, controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0")), Pressione::Accessibilita));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento n.1 è stato aggiornato!"});
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE IDDocumento = 10")),
+                 QStringLiteral("2025-10-01"));
+    }
+
     // A whole due date typed over the whole date selected in the schedule's picker is the date
     // stored, though the month shown before it was shorter.
     void scadenzaDigitataSullaData()
     {
         AmbienteModificaFattura ambiente;
         frmModificaFattura *f = apri(ambiente, 2, 1);
-        premi(f, QStringLiteral("cmdDocumento_0"));
-        schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
-        auto *vista = controllo<QTableView>(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), QStringLiteral("Griglia"));
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 1)).center());
-        QTest::keyClick(vista, Qt::Key_Return);
-        auto *scadenza = qobject_cast<QDateEdit *>(QApplication::focusWidget());
+        auto *scadenza = primaScadenzaInModifica(f);
         QVERIFY(scadenza);
         QCOMPARE(scadenza->date(), QDate(2005, 2, 14));
         selezionaTutto(scadenza);

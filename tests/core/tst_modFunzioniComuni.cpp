@@ -155,12 +155,19 @@ private slots:
         QTest::newRow("a group too short in the middle") << "1.23.456" << qint64(-1) << punto;
         QTest::newRow("a point before the comma, misplaced") << "-12.5,3" << qint64(-1) << punto;
         QTest::newRow("a point at the end") << "1." << qint64(-1) << punto;
+        // A first group that begins with 0 groups no thousands: a half, not five hundred.
+        QTest::newRow("a half with a point") << "0.500" << qint64(-1) << punto;
+        QTest::newRow("a quarter with a point, negative") << "-0.250" << qint64(-1) << punto;
+        QTest::newRow("two zeros before a point") << "00.001" << qint64(-1) << punto;
+        QTest::newRow("a zero before two points") << "0.001.000" << qint64(-1) << punto;
         QTest::newRow("English form") << "1,234.56" << qint64(-1) << nonImporto;
         QTest::newRow("two commas") << "12,5,3" << qint64(-1) << nonImporto;
         QTest::newRow("a lone minus") << "-" << qint64(-1) << nonImporto;
         QTest::newRow("a minus inside") << "1-2" << qint64(-1) << nonImporto;
         QTest::newRow("beyond the column") << "1.000.000.000.000.000" << qint64(-1) << "supera l'importo massimo";
         QTest::newRow("thousands") << "1.234" << qint64(12340000) << "";
+        QTest::newRow("ten thousands and a half") << "10.500" << qint64(105000000) << "";
+        QTest::newRow("a half with the comma") << "0,500" << qint64(5000) << "";
         QTest::newRow("millions and decimals") << "-12.345.678,5" << qint64(-123456785000) << "";
         QTest::newRow("no point") << "12345,5" << qint64(123455000) << "";
     }

@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace testsupport;
@@ -175,6 +178,48 @@ private slots:
         selezionaTutto(banco.data);
         QTest::keyClick(banco.data, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(banco.data, Qt::Key_Tab);
+        QCOMPARE(banco.data->date(), QDate(2025, 9, 30));
+        QVERIFY(banco.dialoghi.messaggi.isEmpty());
+    }
+
+    // The box's own menu is not leaving it: half a date typed stays as typed, with no message, while
+    // the menu is open and after it, and the typing goes on. The right button is on the text or on
+    // the box's own button.
+    void menuDellaCasella_data()
+    {
+        QTest::addColumn<bool>("sulTesto");
+        QTest::newRow("on the text") << true;
+        QTest::newRow("on the box's button") << false;
+    }
+    void menuDellaCasella()
+    {
+        QFETCH(bool, sulTesto);
+        BancoData banco(QDate(2025, 2, 15));
+        QVERIFY(banco.pronto());
+        selezionaTutto(banco.data);
+        digita(banco.data, QStringLiteral("30/0"));
+        bool aperto = false;
+        QString conIlMenu;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            aperto = menu != nullptr;
+            conIlMenu = banco.testo();
+            if (menu)
+                menu->close();
+        });
+        // The right button's press, then the menu it brings.
+        QWidget *dove = sulTesto ? static_cast<QWidget *>(banco.data->findChild<QLineEdit *>()) : banco.data;
+        const QPoint punto = sulTesto ? QPoint(3, dove->height() / 2) : QPoint(dove->width() - 4, dove->height() / 2);
+        QTest::mousePress(dove, Qt::RightButton, {}, punto);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, punto, dove->mapToGlobal(punto));
+        QCoreApplication::sendEvent(dove, &menu);
+        QTest::mouseRelease(dove, Qt::RightButton, {}, punto);
+        QCoreApplication::processEvents();
+        QVERIFY(aperto);
+        QCOMPARE(conIlMenu, QStringLiteral("30/0"));
+        QCOMPARE(banco.testo(), QStringLiteral("30/0"));
+        QCOMPARE(banco.data->date(), QDate(2025, 2, 15));
+        digita(banco.data, QStringLiteral("9/2025"));
         QCOMPARE(banco.data->date(), QDate(2025, 9, 30));
         QVERIFY(banco.dialoghi.messaggi.isEmpty());
     }

@@ -278,6 +278,9 @@ private slots:
         QTest::newRow("a point that groups nothing") << 2 << "1.5" << "1,00"
                                                      << "il punto separa le migliaia (1.234,56), la virgola i decimali"
                                                      << "1,5" << "1,50";
+        QTest::newRow("a half with a point") << 3 << "0.500" << "0,00"
+                                             << "il punto separa le migliaia (1.234,56), la virgola i decimali"
+                                             << "0,5" << "0,50";
         QTest::newRow("31 February") << 5 << "31/02/2027" << "31/02/2027" << data << "28/02/2027" << "28/02/2027";
         QTest::newRow("a year of one digit") << 5 << "1/1/1" << "1/1/1" << data << "1/1/01" << "01/01/2001";
         QTest::newRow("a day only") << 5 << "12" << "12" << data << "" << "";

@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
+#include "support/PressioneSenzaUscita.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
@@ -227,6 +228,46 @@ private slots:
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
         QVERIFY(!controllo<QGroupBox>(f, QStringLiteral("fraCliente"))->isEnabled());
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+    }
+
+    // A short date typed in "Data documento" is read before "&Registra" uses it, though the button is
+    // pressed while the box keeps the keyboard: by its access key alone or by an assistive tool. A
+    // date that does not exist stops the registration: the box says why and keeps its date.
+    void dataDigitataPrimaDiRegistrare_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("digitata");
+        QTest::addColumn<QString>("memorizzata"); // empty: nothing registered
+        QTest::addColumn<QString>("messaggio");
+        for (const auto &[modo, nome] : {std::pair{Pressione::TastoDiAccesso, "access key"},
+                                         std::pair{Pressione::Accessibilita, "assistive press"}}) {
+            QTest::addRow("%s, short date", nome) << int(modo) << "1/10/25" << "2025-10-01"
+                                                  << "Il documento corrente è stato registrato con il numero 1";
+            QTest::addRow("%s, no such date", nome) << int(modo) << "30/0" << ""
+                                                    << "La data \"30/0\" non esiste: resta il 15/01/2005.";
+        }
+    }
+    void dataDigitataPrimaDiRegistrare()
+    {
+        QFETCH(int, modo);
+        QFETCH(QString, memorizzata);
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
+        auto *data = controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"));
+        data->setFocus();
+        selezionaTutto(data);
+        QFETCH(QString, digitata);
+        digita(data, digitata);
+        QVERIFY(premiSenzaUscire(f, comando(f, QStringLiteral("cmdDocumento_0")), Pressione(modo)));
+        QFETCH(QString, messaggio);
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
+        QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT DataDocumento FROM Fatture")),
+                 memorizzata.isEmpty() ? QStringList() : QStringList{memorizzata});
+        if (memorizzata.isEmpty()) {
+            QCOMPARE(data->date(), QDate(2005, 1, 15));
+            QVERIFY(data->hasFocus());
+        }
     }
 
     // "&Registra" while a changed line is under modification asks whether to apply it first:

@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/PuntiNeiNumeri.h"
 #include "support/ElencoScriptato.h"
+#include "support/PressioneSenzaUscita.h"
 #include "support/ProssimaModale.h"
 #include "support/StanzaAllaDescrizione.h"
 #include "support/TestRegistry.h"
@@ -153,6 +154,24 @@ private slots:
         campo(f, "txtDescrizione")->setFocus(Qt::TabFocusReason);
         QCOMPARE(f->scontiInVigore()[2], Percentuale::intera(12));
         QCOMPARE(prezzo->text(), QStringLiteral("1.000,00"));
+    }
+
+    // A discount typed, and "Aggiungi" pressed by an assistive tool while the discount keeps the
+    // keyboard: the line takes the discount the box shows.
+    void scontoDigitatoPrimaDiAggiungere()
+    {
+        AmbienteDocumenti ambiente(QStringLiteral("UPDATE Clienti SET ScontoMaggiorazione1 = 0, ScontoMaggiorazione2 = 0 "
+                                                  "WHERE IDCliente = 1;"));
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), QStringLiteral("2"),
+                   QStringLiteral("10"), QStringLiteral("A - 22%"));
+        QLineEdit *sconto = campo(f, "txtSconto_0");
+        sconto->setFocus();
+        scrivi(sconto, QStringLiteral("20"));
+        QVERIFY(sconto->hasFocus());
+        QVERIFY(premiSenzaUscire(f, pulsante(f, 0), Pressione::Accessibilita));
+        QCOMPARE(righe(f), QStringList{"r1|SERV|2|2|10,00|20|0|0|16,00|A"});
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
     }
 
     // A point where no thousands separator can stand is refused on "Aggiungi", saying why, not

@@ -20,6 +20,10 @@ inline void righeConPuntoNeiNumeri(const QString &mille, const QString &unoEMezz
     QTest::newRow("1.5") << "1.5" << "2" << quantita + punto << "";
     QTest::newRow("1.5.5") << "1.5.5" << "2" << quantita + punto << "";
     QTest::newRow("12.5 as a price") << "1" << "12.5" << "Attenzione! Prezzo articolo errato!" + punto << "";
+    // A first group that begins with 0 is no thousands: the half meant is not taken as 500.
+    QTest::newRow("0.500") << "0.500" << "2" << quantita + punto << "";
+    QTest::newRow("00.001") << "00.001" << "2" << quantita + punto << "";
+    QTest::newRow("0.250 as a price") << "1" << "0.250" << "Attenzione! Prezzo articolo errato!" + punto << "";
     QTest::newRow("a thousand") << "1.000" << "2" << "" << mille;
     QTest::newRow("one and a half") << "1,5" << "2" << "" << unoEMezzo;
 }

@@ -173,7 +173,8 @@ struct Lettura {
 };
 
 // Points that group thousands: one to three digits before the first, three between two of them
-// and after the last. "1.5" or "12.5" is no grouping of thousands, whatever it was meant to be.
+// and after the last. "1.5" or "12.5" is no grouping of thousands, whatever it was meant to be; nor
+// is a first group that begins with 0: "0.500" is a half written with a point, not five hundred.
 bool puntiDelleMigliaia(const QString &interi)
 {
     bool primo = true;
@@ -183,7 +184,7 @@ bool puntiDelleMigliaia(const QString &interi)
             ++cifre;
             continue;
         }
-        if (primo ? cifre < 1 || cifre > 3 : cifre != 3)
+        if (primo ? cifre < 1 || cifre > 3 || interi.front() == QLatin1Char('0') : cifre != 3)
             return false;
         primo = false;
         cifre = 0;

@@ -23,8 +23,8 @@ QString FormattaSomma(SommaImporti somma);
 // The regional text-to-amount conversion: points group thousands, the comma separates decimals,
 // an optional euro sign, a leading or trailing minus. Rounded half away from zero to four decimals.
 // Nothing when the text is not an amount, or one beyond what an amount column holds. A point
-// stands only where it groups thousands ("1.234", "12.345.678,5"): "1.5" or "12.5" is no amount,
-// rather than another number than the one the user meant.
+// stands only where it groups thousands ("1.234", "12.345.678,5"): "1.5", "12.5" or "0.500" is no
+// amount, rather than another number than the one the user meant.
 std::optional<Valuta> LeggiImporto(const QString &testo);
 // A text written as an amount whose value is beyond what an amount column holds.
 bool ImportoFuoriLimite(const QString &testo);

@@ -1,5 +1,6 @@
 #include "platform/ui/ControlliFinestra.h"
 
+#include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractItemView>
@@ -81,8 +82,12 @@ QString titoloFinestra(const QWidget *controllo)
 
 bool lasciaIlCampo(const QEvent *evento)
 {
-    return evento->type() == QEvent::FocusOut &&
-           static_cast<const QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason;
+    if (evento->type() == LetturaCampo::tipo())
+        return true;
+    if (evento->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason motivo = static_cast<const QFocusEvent *>(evento)->reason();
+    return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason;
 }
 
 void mostraSchedeDi(QWidget *controllo)

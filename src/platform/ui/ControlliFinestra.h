@@ -36,7 +36,9 @@ QString titoloFinestra(const QWidget *controllo);
 
 // A focus-out that leaves the field, for the handlers that rewrite a field's text as it is left: a
 // popup of its own (its context menu, a drop-down list, a calendar) takes the focus only until the
-// choice made there comes back to the field.
+// choice made there comes back to the field, and another window only until its own is active
+// again. An action about to use the field while it keeps the focus counts as leaving it
+// (LetturaPrimaDelleAzioni).
 bool lasciaIlCampo(const QEvent *evento);
 
 // The tabs that hold the control brought forward, so that it can be seen and take the focus.

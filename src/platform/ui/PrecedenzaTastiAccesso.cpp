@@ -1,5 +1,7 @@
 #include "platform/ui/PrecedenzaTastiAccesso.h"
 
+#include "platform/ui/LetturaPrimaDelleAzioni.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,9 +44,10 @@ protected:
         const QList<Bersaglio> bersagli = bersagliDi(attiva->widget(), sequenza);
         if (bersagli.isEmpty())
             return false;
-        // The key is the window's: the menus never see it.
+        // The key is the window's: the menus never see it. A tab selected takes no focus from the
+        // box: the box is read first, and a box that refuses what it holds keeps the key.
         evento->accept();
-        if (evento->type() == QEvent::KeyPress)
+        if (evento->type() == QEvent::KeyPress && leggiCampoAttivo())
             attiva_(bersagli);
         return true;
     }

@@ -3,6 +3,7 @@
 #include "platform/Errore.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/FinestreNelloSchermo.h"
+#include "platform/ui/LetturaPrimaDelleAzioni.h"
 
 #include <utility>
 
@@ -33,6 +34,7 @@ void intercettato(QObject *destinatario, int numero, const QString &descrizione)
 QuorvelApplication::QuorvelApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     installEventFilter(new FinestreNelloSchermo(this));
+    new LetturaPrimaDelleAzioni(this);
 }
 
 QuorvelApplication::Osservatore QuorvelApplication::impostaOsservatore(Osservatore nuovo)

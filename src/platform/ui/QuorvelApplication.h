@@ -12,7 +12,8 @@ namespace ui {
 class QuorvelApplication : public QApplication
 {
 public:
-    // Keeps every window inside the screen (FinestreNelloSchermo).
+    // Keeps every window inside the screen (FinestreNelloSchermo), and has the box with the keyboard
+    // read before any action (LetturaPrimaDelleAzioni).
     QuorvelApplication(int &argc, char **argv);
     bool notify(QObject *destinatario, QEvent *evento) override;
 

@@ -1,0 +1,107 @@
+#include "platform/ui/LetturaPrimaDelleAzioni.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTabBar>
+
+namespace ui {
+
+namespace {
+
+// A control that does its work on a click without taking the focus from the box.
+bool agisceSenzaFuoco(const QObject *oggetto)
+{
+    return qobject_cast<const QAbstractButton *>(oggetto) || qobject_cast<const QTabBar *>(oggetto) ||
+           qobject_cast<const QMenuBar *>(oggetto);
+}
+
+// The box's own parts (and the box itself) are not an action on it.
+bool fuoriDalCampo(const QObject *oggetto)
+{
+    const QWidget *campo = QApplication::focusWidget();
+    const auto *widget = qobject_cast<const QWidget *>(oggetto);
+    return !campo || !widget || (widget != campo && !campo->isAncestorOf(widget));
+}
+
+} // namespace
+
+LetturaCampo::LetturaCampo() : QEvent(tipo()) {}
+
+QEvent::Type LetturaCampo::tipo()
+{
+    static const auto registrato = QEvent::Type(QEvent::registerEventType());
+    return registrato;
+}
+
+bool leggiCampoAttivo()
+{
+    QWidget *campo = QApplication::focusWidget();
+    if (!campo || QApplication::activePopupWidget())
+        return true;
+    LetturaCampo lettura;
+    QCoreApplication::sendEvent(campo, &lettura);
+    return !lettura.rifiutata();
+}
+
+LetturaPrimaDelleAzioni::LetturaPrimaDelleAzioni(QObject *genitore) : QObject(genitore)
+{
+    qApp->installEventFilter(this);
+}
+
+bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    switch (evento->type()) {
+    case QEvent::Polish:
+        // Pressed by any way (click(), an assistive tool's press, the mouse), a button is pressed
+        // before it clicks.
+        if (auto *pulsante = qobject_cast<QAbstractButton *>(oggetto))
+            connect(pulsante, &QAbstractButton::pressed, this, &LetturaPrimaDelleAzioni::pulsantePremuto,
+                    Qt::UniqueConnection);
+        return false;
+    case QEvent::Shortcut:
+        // An access key, a menu's or a window's shortcut: refused, it never reaches its control.
+        return fuoriDalCampo(oggetto) && !leggiCampoAttivo();
+    case QEvent::MouseButtonPress:
+        // A click that takes the focus has left the box already; one that does not is stopped here
+        // when the box refuses, before the control acts.
+        return static_cast<const QMouseEvent *>(evento)->button() == Qt::LeftButton && agisceSenzaFuoco(oggetto) &&
+               fuoriDalCampo(oggetto) && !leggiCampoAttivo();
+    case QEvent::Timer:
+        // The click of a button pressed by an assistive tool comes from its own timer.
+        if (oggetto == m_fermato)
+            liberaDopoIlClic();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void LetturaPrimaDelleAzioni::pulsantePremuto()
+{
+    auto *pulsante = static_cast<QAbstractButton *>(sender());
+    if (!fuoriDalCampo(pulsante) || leggiCampoAttivo())
+        return;
+    // The click that follows this press, at once or from the button's timer, does not reach the window.
+    if (m_fermato)
+        m_fermato->blockSignals(false);
+    m_fermato = pulsante;
+    pulsante->blockSignals(true);
+    liberaDopoIlClic();
+}
+
+void LetturaPrimaDelleAzioni::liberaDopoIlClic()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_fermato && !m_fermato->isDown()) {
+                m_fermato->blockSignals(false);
+                m_fermato = nullptr;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace ui
