@@ -2,7 +2,6 @@
 
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
-#include "core/LimiteNumero.h"
 #include "customers/ModelloDestinazioni.h"
 #include "customers/data/clsCliente.h"
 #include "platform/money/Percentuale.h"
@@ -269,8 +268,7 @@ QWidget *SchedaCliente::creaParametri()
     for (int i = 16; i <= 18; ++i) {
         txtAnagrafica[i] = campo(Frame7, QStringLiteral("txtAnagrafica_%1").arg(i), 3);
         txtAnagrafica[i]->setAlignment(Qt::AlignRight);
-        FiltroTastiCampo::applica(txtAnagrafica[i], TipoFiltro::Cifre);
-        LimiteNumero::applica(txtAnagrafica[i], ScontoMassimo);
+        FiltroTastiCampo::applicaNumeroIntero(txtAnagrafica[i], ScontoMassimo);
     }
     chkEsenteIva = new QCheckBox(QStringLiteral("Esente I.V.A."), Frame7);
     chkEsenteIva->setObjectName(QStringLiteral("chkEsenteIva"));
