@@ -151,18 +151,21 @@ void FiltroTastiCampo::incolla(QLineEdit *casella, QClipboard::Mode modo)
         inserisciIntero(casella, testo);
 }
 
-// Shown once the box has finished with the event that brought the text; until then typed keys
-// are dropped and a further refusal brings no second message.
-void FiltroTastiCampo::rifiuta(QLineEdit *casella, const QString &motivo)
+// Shown once the box has finished with the event that brought the text.
+void FiltroTastiCampo::rifiuta(QLineEdit *casella, const QString &motivo, bool digitato)
 {
-    if (m_rifiutoInArrivo)
-        return;
-    m_rifiutoInArrivo = true;
+    if (digitato) {
+        // Keys typed ahead of the message bring no second one.
+        if (m_digitatoRifiutato)
+            return;
+        m_digitatoRifiutato = true;
+    }
     const QString testo = modValidazioneCampi_Caratteri::TestoRifiutato(casella, motivo);
     QMetaObject::invokeMethod(
         this,
-        [this, casella = QPointer<QLineEdit>(casella), testo] {
-            m_rifiutoInArrivo = false;
+        [this, casella = QPointer<QLineEdit>(casella), testo, digitato] {
+            if (digitato)
+                m_digitatoRifiutato = false;
             if (casella)
                 ui::messaggio(testo, ui::Icona::Informazione, ui::titoloFinestra(casella), ui::Pulsanti::Ok, casella);
         },
@@ -177,8 +180,8 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
     if (evento->type() == QEvent::InputMethod) {
         auto *metodo = static_cast<QInputMethodEvent *>(evento);
         if (casella && fuoriDalNumeroIntero(metodo->commitString()))
-            rifiuta(casella, rifiutoNumeroIntero());
-        if (casella && m_rifiutoInArrivo) {
+            rifiuta(casella, rifiutoNumeroIntero(), true);
+        if (casella && m_digitatoRifiutato) {
             metodo->setCommitString(QString(), metodo->replacementStart(), metodo->replacementLength());
             return false;
         }
@@ -223,9 +226,11 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
     // and shortcuts reach the box as they would a box without filter.
     if (!ui::tastoDigitato(*tasto))
         return false;
+    // What is typed after a refused key, before its message shows, goes no further: the box
+    // keeps what it held, never "15" for "1,5".
     if (casella && fuoriDalNumeroIntero(tasto->text()))
-        rifiuta(casella, rifiutoNumeroIntero());
-    if (casella && m_rifiutoInArrivo)
+        rifiuta(casella, rifiutoNumeroIntero(), true);
+    if (casella && m_digitatoRifiutato)
         return true;
     const QString filtrato = filtraTesto(tasto->text());
     if (!tastoAmmesso(casella, filtrato))

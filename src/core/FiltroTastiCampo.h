@@ -7,8 +7,9 @@
 // the resulting text must hold only characters the filter keeps, fit the box's length and pass the
 // field's own rule, or the text is refused whole with a message naming the field. A typed key that
 // would break the rule or the length is dropped, as the box drops a key beyond its length.
-// Keys typed ahead of a refusal's message are dropped, so the box keeps what it held when the
-// entry was refused.
+// A whole-number box (applicaNumeroIntero) refuses a typed decimal comma or point or minus sign
+// with a message and drops the keys typed ahead of it, so that it keeps what it held when the
+// refused key came.
 #include "core/FiltriTasti.h"
 
 #include <QClipboard>
@@ -63,12 +64,13 @@ private:
     // otherwise refused with a message. False when nothing was inserted.
     bool inserisciIntero(QLineEdit *casella, QString testo);
     void incolla(QLineEdit *casella, QClipboard::Mode modo);
-    void rifiuta(QLineEdit *casella, const QString &motivo);
+    // `digitato`: refused as it was typed (or composed).
+    void rifiuta(QLineEdit *casella, const QString &motivo, bool digitato = false);
 
     Filtro m_filtro;
     Regola m_regola;
     bool m_maiuscole;
     bool m_numeroIntero = false;
     bool m_inoltro = false;
-    bool m_rifiutoInArrivo = false;
+    bool m_digitatoRifiutato = false; // its message is still to come
 };
