@@ -8,8 +8,8 @@
 // field's own rule, or the text is refused whole with a message naming the field. A typed key that
 // would break the rule or the length is dropped, as the box drops a key beyond its length.
 // A whole-number box (applicaNumeroIntero) refuses a typed decimal comma or point or minus sign
-// with a message and drops the keys typed ahead of it, so that it keeps what it held when the
-// refused key came.
+// with a message, and drops the keys typed before that message shows, so that it keeps what it
+// held when the refused key came.
 #include "core/FiltriTasti.h"
 
 #include <QClipboard>

@@ -1,5 +1,6 @@
 #pragma once
-// Window helpers of the data-entry windows: centring in the main window, the first size, emptying a card.
+// Window helpers of the data-entry windows: centring in the main window, the first size, emptying a
+// card, the length of a box and a stored text shown whole in it.
 class QLineEdit;
 class QPlainTextEdit;
 class QString;
