@@ -25,8 +25,6 @@
 #include <QPushButton>
 #include <QTreeView>
 
-using modValidazioneCampi_Caratteri::TipoFiltro;
-
 EditorDocumento::EditorDocumento(const QString &titolo, const QString &domandaAnnulla, QWidget *genitore)
     : FinestraDocumento(titolo, genitore), m_domandaAnnulla(domandaAnnulla)
 {
@@ -64,7 +62,7 @@ void EditorDocumento::creaScontoGenerale()
 {
     txtScontoGenerale = casella(fraTotali, QStringLiteral("txtScontoGenerale"), 2);
     txtScontoGenerale->setText(QStringLiteral("0"));
-    FiltroTastiCampo::applica(txtScontoGenerale, TipoFiltro::Cifre);
+    FiltroTastiCampo::applicaNumeroIntero(txtScontoGenerale);
     larghezzaPer(txtScontoGenerale, QStringLiteral("99"));
     txtScontoGenerale->installEventFilter(this);
     if (auto *totali = qobject_cast<QGridLayout *>(fraTotali->layout())) {

@@ -57,7 +57,7 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
     txtPercentuale->setMaxLength(3);
     txtPercentuale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPercentuale->setMaximumWidth(ui::twipInPixelX(600));
-    FiltroTastiCampo::applica(txtPercentuale, modValidazioneCampi_Caratteri::TipoFiltro::Numerico);
+    FiltroTastiCampo::applicaNumeroIntero(txtPercentuale);
     txtPercentuale->setAccessibleName(QStringLiteral("Percentuale")); // its label is the middle of a sentence
     cmdAggiorna = new QPushButton(QStringLiteral("Esegui l'aggiornamento di prezzo"), this);
     cmdAggiorna->setObjectName(QStringLiteral("cmdAggiorna"));

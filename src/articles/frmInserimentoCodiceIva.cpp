@@ -40,7 +40,7 @@ frmInserimentoCodiceIva::frmInserimentoCodiceIva(frmCodiciIva &chiamante, QWidge
     txtDescrizione = campo(2, QStringLiteral("Descrizione"), QStringLiteral("txtDescrizione"), 30);
     txtDescrizione->setMinimumWidth(ui::twipInPixelX(3000)); // room for its 30 characters
     FiltroTastiCampo::applica(txtCodice, TipoFiltro::Lettere, true);
-    FiltroTastiCampo::applica(txtAliquota, TipoFiltro::Numerico);
+    FiltroTastiCampo::applicaNumeroIntero(txtAliquota);
 
     Command1_0 = new QPushButton(QStringLiteral("&Registra"), this);
     Command1_0->setObjectName(QStringLiteral("Command1_0"));

@@ -3,7 +3,6 @@
 #include "core/CaricaRegistri.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
-#include "core/LimiteNumero.h"
 #include "platform/ui/ControlliFinestra.h"
 
 #include <QComboBox>
@@ -25,10 +24,9 @@ QLineEdit *nuovoCampoNumero(QWidget *genitore)
     auto *campo = new QLineEdit(genitore);
     campo->setObjectName(QStringLiteral("txtNumeroDocumento"));
     campo->setAlignment(Qt::AlignRight);
-    FiltroTastiCampo::applica(campo, modValidazioneCampi_Caratteri::TipoFiltro::Numerico);
     // A pasted "12abc" must not leave "12" behind, nor a number the lookup could not hold: what
     // does not fit is refused with a word.
-    LimiteNumero::applica(campo, std::numeric_limits<qint32>::max());
+    FiltroTastiCampo::applicaNumeroIntero(campo, std::numeric_limits<qint32>::max());
     return campo;
 }
 

@@ -56,6 +56,11 @@ int Filtra(TipoFiltro tipo, int KeyAscii)
     return 0;
 }
 
+bool FuoriDalNumeroIntero(int KeyAscii)
+{
+    return KeyAscii == ',' || KeyAscii == '.' || KeyAscii == '-';
+}
+
 } // namespace modValidazioneCampi_Caratteri
 
 namespace modMain {

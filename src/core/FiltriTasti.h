@@ -22,6 +22,10 @@ int FiltroLettere(int KeyAscii);
 enum class TipoFiltro { Codice, Numerico, Cifre, Data, Importo, Lettere };
 int Filtra(TipoFiltro tipo, int KeyAscii);
 
+// The decimal comma and point and the minus sign: a number may hold them, a whole number does not.
+// Dropped from what is typed they would make another number of it ("1,5" read as 15, "-5" as 5).
+bool FuoriDalNumeroIntero(int KeyAscii);
+
 } // namespace modValidazioneCampi_Caratteri
 
 namespace modMain {

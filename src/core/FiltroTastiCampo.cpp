@@ -1,5 +1,7 @@
 #include "core/FiltroTastiCampo.h"
 
+#include "core/LimiteNumero.h"
+#include "core/TestoRifiutato.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/TastoDigitato.h"
@@ -27,6 +29,12 @@ QString testoRisultante(const QLineEdit *casella, const QString &testo)
     if (casella->hasSelectedText())
         return risultato.replace(casella->selectionStart(), casella->selectedText().size(), testo);
     return risultato.insert(casella->cursorPosition(), testo);
+}
+
+// The refusal of a whole-number box, as its number limit words it.
+QString rifiutoNumeroIntero()
+{
+    return modValidazioneCampi_Caratteri::RegolaNumeroIntero() + QLatin1Char('!');
 }
 
 } // namespace
@@ -57,6 +65,15 @@ FiltroTastiCampo *FiltroTastiCampo::applica(QWidget *campo, Filtro filtro, bool 
 FiltroTastiCampo *FiltroTastiCampo::applica(QWidget *campo, modValidazioneCampi_Caratteri::TipoFiltro tipo, bool maiuscole)
 {
     return applica(campo, [tipo](int codice) { return modValidazioneCampi_Caratteri::Filtra(tipo, codice); }, maiuscole);
+}
+
+FiltroTastiCampo *FiltroTastiCampo::applicaNumeroIntero(QLineEdit *campo, std::optional<qint64> massimo)
+{
+    FiltroTastiCampo *filtro = applica(campo, modValidazioneCampi_Caratteri::TipoFiltro::Numerico);
+    filtro->m_numeroIntero = true;
+    if (massimo)
+        LimiteNumero::applica(campo, *massimo);
+    return filtro;
 }
 
 FiltroTastiCampo *FiltroTastiCampo::applicaImporto(QLineEdit *campo, int decimali)
@@ -92,6 +109,13 @@ bool FiltroTastiCampo::tastoAmmesso(QLineEdit *casella, const QString &testo) co
     return m_regola(testoRisultante(casella, testo));
 }
 
+bool FiltroTastiCampo::fuoriDalNumeroIntero(const QString &testo) const
+{
+    return m_numeroIntero && std::any_of(testo.begin(), testo.end(), [](QChar c) {
+               return modValidazioneCampi_Caratteri::FuoriDalNumeroIntero(c.unicode());
+           });
+}
+
 bool FiltroTastiCampo::inserisciIntero(QLineEdit *casella, QString testo)
 {
     // A cell copied from a sheet brings its line break along: it is not part of the value.
@@ -104,7 +128,8 @@ bool FiltroTastiCampo::inserisciIntero(QLineEdit *casella, QString testo)
     });
     const QString risultato = testoRisultante(casella, testo);
     if (!caratteriAmmessi) {
-        rifiuta(casella, QStringLiteral("contiene caratteri che il campo non accetta."));
+        rifiuta(casella, m_numeroIntero ? rifiutoNumeroIntero()
+                                        : QStringLiteral("contiene caratteri che il campo non accetta."));
         return false;
     }
     if (risultato.size() > casella->maxLength()) {
@@ -127,14 +152,20 @@ void FiltroTastiCampo::incolla(QLineEdit *casella, QClipboard::Mode modo)
 }
 
 // Shown once the box has finished with the event that brought the text.
-void FiltroTastiCampo::rifiuta(QLineEdit *casella, const QString &motivo)
+void FiltroTastiCampo::rifiuta(QLineEdit *casella, const QString &motivo, bool digitato)
 {
-    const QString nome = ui::nomeCampo(casella);
-    const QString testo = QStringLiteral("Impossibile inserire il testo nel campo%1: %2")
-                              .arg(nome.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(nome), motivo);
+    if (digitato) {
+        // Keys typed ahead of the message bring no second one.
+        if (m_digitatoRifiutato)
+            return;
+        m_digitatoRifiutato = true;
+    }
+    const QString testo = modValidazioneCampi_Caratteri::TestoRifiutato(casella, motivo);
     QMetaObject::invokeMethod(
         this,
-        [casella = QPointer<QLineEdit>(casella), testo] {
+        [this, casella = QPointer<QLineEdit>(casella), testo, digitato] {
+            if (digitato)
+                m_digitatoRifiutato = false;
             if (casella)
                 ui::messaggio(testo, ui::Icona::Informazione, ui::titoloFinestra(casella), ui::Pulsanti::Ok, casella);
         },
@@ -148,6 +179,12 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
     auto *casella = qobject_cast<QLineEdit *>(oggetto);
     if (evento->type() == QEvent::InputMethod) {
         auto *metodo = static_cast<QInputMethodEvent *>(evento);
+        if (casella && fuoriDalNumeroIntero(metodo->commitString()))
+            rifiuta(casella, rifiutoNumeroIntero(), true);
+        if (casella && m_digitatoRifiutato) {
+            metodo->setCommitString(QString(), metodo->replacementStart(), metodo->replacementLength());
+            return false;
+        }
         const QString filtrato = filtraTesto(metodo->commitString());
         if (filtrato != metodo->commitString())
             metodo->setCommitString(filtrato, metodo->replacementStart(), metodo->replacementLength());
@@ -189,6 +226,12 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
     // and shortcuts reach the box as they would a box without filter.
     if (!ui::tastoDigitato(*tasto))
         return false;
+    // What is typed after a refused key, before its message shows, goes no further: the box
+    // keeps what it held, never "15" for "1,5".
+    if (casella && fuoriDalNumeroIntero(tasto->text()))
+        rifiuta(casella, rifiutoNumeroIntero(), true);
+    if (casella && m_digitatoRifiutato)
+        return true;
     const QString filtrato = filtraTesto(tasto->text());
     if (!tastoAmmesso(casella, filtrato))
         return true;

@@ -7,12 +7,16 @@
 // the resulting text must hold only characters the filter keeps, fit the box's length and pass the
 // field's own rule, or the text is refused whole with a message naming the field. A typed key that
 // would break the rule or the length is dropped, as the box drops a key beyond its length.
+// A whole-number box (applicaNumeroIntero) refuses a typed decimal comma or point or minus sign
+// with a message, and drops the keys typed before that message shows, so that it keeps what it
+// held when the refused key came.
 #include "core/FiltriTasti.h"
 
 #include <QClipboard>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -34,6 +38,11 @@ public:
     // An amount box: the amount filter, one decimal comma at most and, when `decimali` is not
     // negative, at most that many characters after it.
     static FiltroTastiCampo *applicaImporto(QLineEdit *campo, int decimali = -1);
+    // A whole-number box (a percentage, a discount, days, a document number): digits only, and a
+    // decimal comma or point or a minus sign, typed or pasted alike, is refused with a message
+    // saying that the box takes whole numbers rather than dropped, which would read "1,5" as 15.
+    // With `massimo`, no number above it either (LimiteNumero).
+    static FiltroTastiCampo *applicaNumeroIntero(QLineEdit *campo, std::optional<qint64> massimo = std::nullopt);
 
     void impostaRegola(Regola regola) { m_regola = std::move(regola); }
 
@@ -49,14 +58,19 @@ protected:
 private:
     FiltroTastiCampo(QWidget *campo, Filtro filtro, bool maiuscole);
     bool tastoAmmesso(QLineEdit *casella, const QString &testo) const;
+    // Typed text a whole-number box refuses with a message.
+    bool fuoriDalNumeroIntero(const QString &testo) const;
     // `testo` arriving whole at the caret (over the selection): inserted when the box takes it,
     // otherwise refused with a message. False when nothing was inserted.
     bool inserisciIntero(QLineEdit *casella, QString testo);
     void incolla(QLineEdit *casella, QClipboard::Mode modo);
-    void rifiuta(QLineEdit *casella, const QString &motivo);
+    // `digitato`: refused as it was typed (or composed).
+    void rifiuta(QLineEdit *casella, const QString &motivo, bool digitato = false);
 
     Filtro m_filtro;
     Regola m_regola;
     bool m_maiuscole;
+    bool m_numeroIntero = false;
     bool m_inoltro = false;
+    bool m_digitatoRifiutato = false; // its message is still to come
 };

@@ -29,6 +29,11 @@ namespace modMain {
 
 namespace {
 
+// The length a box takes of its own, and (multi-line boxes) the one in force while it shows a
+// longer stored text.
+constexpr const char *LunghezzaPropriaCampo = "lunghezzaPropria";
+constexpr const char *LunghezzaInVigoreCampo = "lunghezzaInVigore";
+
 QMdiSubWindow *sottofinestraDi(QWidget *frm)
 {
     for (QWidget *w = frm; w; w = w->parentWidget()) {
@@ -198,12 +203,15 @@ void AzzeraCampi(QWidget *frm)
 
 void LimitaCaratteri(QPlainTextEdit *campo, int massimo)
 {
+    campo->setProperty(LunghezzaPropriaCampo, massimo);
+    campo->setProperty(LunghezzaInVigoreCampo, massimo);
     auto *documento = campo->document();
     auto inCorreggere = std::make_shared<bool>(false);
     QObject::connect(documento, &QTextDocument::contentsChange, campo,
-                     [documento, massimo, inCorreggere](int posizione, int tolti, int aggiunti) {
+                     [campo, documento, inCorreggere](int posizione, int tolti, int aggiunti) {
                          if (*inCorreggere || aggiunti <= tolti)
                              return;
+                         const int massimo = campo->property(LunghezzaInVigoreCampo).toInt();
                          const int eccesso = documento->characterCount() - 1 - massimo;
                          if (eccesso <= 0)
                              return;
@@ -214,6 +222,22 @@ void LimitaCaratteri(QPlainTextEdit *campo, int massimo)
                          cursore.setPosition(fine, QTextCursor::KeepAnchor);
                          cursore.removeSelectedText();
                      });
+}
+
+void MostraIntero(QLineEdit *campo, const QString &testo)
+{
+    if (!campo->property(LunghezzaPropriaCampo).isValid())
+        campo->setProperty(LunghezzaPropriaCampo, campo->maxLength());
+    campo->setMaxLength(std::max(campo->property(LunghezzaPropriaCampo).toInt(), int(testo.size())));
+    campo->setText(testo);
+}
+
+void MostraIntero(QPlainTextEdit *campo, const QString &testo)
+{
+    const QVariant propria = campo->property(LunghezzaPropriaCampo);
+    if (propria.isValid())
+        campo->setProperty(LunghezzaInVigoreCampo, std::max(propria.toInt(), int(testo.size())));
+    campo->setPlainText(testo);
 }
 
 } // namespace modMain

@@ -1,7 +1,10 @@
 #pragma once
-// Window helpers of the data-entry windows: centring in the main window, the first size, emptying a card.
-class QWidget;
+// Window helpers of the data-entry windows: centring in the main window, the first size, emptying a
+// card, the length of a box and a stored text shown whole in it.
+class QLineEdit;
 class QPlainTextEdit;
+class QString;
+class QWidget;
 
 namespace modMain {
 
@@ -26,5 +29,11 @@ void AzzeraCampi(QWidget *frm);
 // pasting, a text set by the program) is cut back to it. A text already longer when the limit is
 // set stays whole; typing in it adds nothing until it is shorter than the limit.
 void LimitaCaratteri(QPlainTextEdit *campo, int massimo);
+
+// A stored text in a box that limits its length, shown whole so that it is saved back as it was:
+// one longer than the box's own length (stored before the length held) raises the length to its
+// own, and typing adds nothing past it; a shorter one gives the box its own length back.
+void MostraIntero(QLineEdit *campo, const QString &testo);
+void MostraIntero(QPlainTextEdit *campo, const QString &testo);
 
 } // namespace modMain

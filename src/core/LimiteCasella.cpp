@@ -1,7 +1,7 @@
 #include "core/LimiteCasella.h"
 
+#include "core/TestoRifiutato.h"
 #include "platform/interaction/DialogService.h"
-#include "platform/ui/ControlliFinestra.h"
 
 #include <QLineEdit>
 
@@ -40,8 +40,7 @@ void LimiteCasella::rifiuta()
         this,
         [this, regola = regolaInfranta()] {
             m_messaggioInArrivo = false;
-            ui::messaggio(QStringLiteral("Impossibile inserire il testo nel campo \"%1\": %2!")
-                              .arg(ui::nomeCampo(m_casella), regola),
+            ui::messaggio(modValidazioneCampi_Caratteri::TestoRifiutato(m_casella, regola + QLatin1Char('!')),
                           ui::Icona::Informazione, titoloDellaCasella(m_casella), ui::Pulsanti::Ok, m_casella);
         },
         Qt::QueuedConnection);

@@ -1,7 +1,7 @@
 #pragma once
 // The limit of a whole-number box: digits only, as many as its largest number has, and no number
-// above it. An entry beyond, typed or pasted, is refused whole with a message naming the box, as
-// an amount box refuses an amount too long.
+// above it. An entry beyond, typed or pasted, is refused whole with a message naming the box and
+// the rule it breaks, as an amount box refuses an amount too long.
 #include "core/LimiteCasella.h"
 
 class LimiteNumero : public LimiteCasella
@@ -19,4 +19,5 @@ private:
     LimiteNumero(QLineEdit *casella, qint64 massimo);
 
     qint64 m_massimo;
+    mutable bool m_nonCifre = false; // why the last entry was refused
 };

@@ -1,10 +1,9 @@
 #include "customers/CampiComune.h"
 
+#include "core/FunzioniFinestra.h"
 #include "platform/ui/ControlliFinestra.h"
 
 #include <QLineEdit>
-
-#include <algorithm>
 
 namespace CampiComune {
 
@@ -21,10 +20,8 @@ void Imposta(const std::array<QLineEdit *, 3> &caselle)
 
 void Mostra(const std::array<QLineEdit *, 3> &caselle, const std::array<QString, 3> &testi)
 {
-    for (std::size_t i = 0; i < caselle.size(); ++i) {
-        caselle[i]->setMaxLength(std::max(LunghezzeComune[i], int(testi[i].size())));
-        caselle[i]->setText(testi[i]);
-    }
+    for (std::size_t i = 0; i < caselle.size(); ++i)
+        modMain::MostraIntero(caselle[i], testi[i]);
 }
 
 } // namespace CampiComune

@@ -2,7 +2,6 @@
 
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
-#include "core/LimiteNumero.h"
 #include "customers/ModelloDestinazioni.h"
 #include "customers/data/clsCliente.h"
 #include "platform/money/Percentuale.h"
@@ -269,8 +268,7 @@ QWidget *SchedaCliente::creaParametri()
     for (int i = 16; i <= 18; ++i) {
         txtAnagrafica[i] = campo(Frame7, QStringLiteral("txtAnagrafica_%1").arg(i), 3);
         txtAnagrafica[i]->setAlignment(Qt::AlignRight);
-        FiltroTastiCampo::applica(txtAnagrafica[i], TipoFiltro::Cifre);
-        LimiteNumero::applica(txtAnagrafica[i], ScontoMassimo);
+        FiltroTastiCampo::applicaNumeroIntero(txtAnagrafica[i], ScontoMassimo);
     }
     chkEsenteIva = new QCheckBox(QStringLiteral("Esente I.V.A."), Frame7);
     chkEsenteIva->setObjectName(QStringLiteral("chkEsenteIva"));
@@ -279,6 +277,7 @@ QWidget *SchedaCliente::creaParametri()
     cmbDescrizioneEsenzioneIVA->setEditable(true);
     cmbDescrizioneEsenzioneIVA->setInsertPolicy(QComboBox::NoInsert);
     cmbDescrizioneEsenzioneIVA->addItems(TipiEsenzione); // CaricaTipiEsenzione
+    cmbDescrizioneEsenzioneIVA->lineEdit()->setMaxLength(50); // what is typed is what is stored
     txtEstremiEsenzioneIVA = campo(Frame7, QStringLiteral("txtEstremiEsenzioneIVA"), 50);
 
     auto *g7 = new QGridLayout(Frame7);
@@ -484,7 +483,7 @@ void SchedaCliente::AssegnaA(clsCliente &c) const
     c.ScontoMaggiorazione2 = numeroIniziale(txtAnagrafica[17]->text());
     c.ScontoMaggiorazione3 = numeroIniziale(txtAnagrafica[18]->text());
     c.EsenteIva = chkEsenteIva->isChecked();
-    c.DescrizioneEsenzioneIVA = cmbDescrizioneEsenzioneIVA->currentText().left(50);
+    c.DescrizioneEsenzioneIVA = cmbDescrizioneEsenzioneIVA->currentText();
     c.EstremiEsenzioneIVA = txtEstremiEsenzioneIVA->text();
     c.NoteGeneriche = txtNoteGeneriche->toPlainText();
     c.VisualizzaNoteSuDocumenti = chkVisualizzaNoteSuDocumenti->isChecked();
@@ -496,20 +495,21 @@ void SchedaCliente::MostraCliente(const clsCliente &c)
     const QString *testi[] = {&c.Cliente, &c.ClienteSecondaRiga, &c.Indirizzo, &c.Citta, &c.Provincia,
                               &c.Cap, &c.Telefono, &c.TelefonoCellulare, &c.Fax, &c.PostaElettronica,
                               &c.Banca, &c.ABI, &c.CAB, &c.PartitaIva, &c.CodiceFiscale};
+    // Every stored text whole, even one longer than its box takes: it is saved back as it was.
     for (int i = 0; i <= 14; ++i)
-        txtAnagrafica[i]->setText(*testi[i]);
-    txtAnagrafica[16]->setText(QString::number(c.ScontoMaggiorazione1));
-    txtAnagrafica[17]->setText(QString::number(c.ScontoMaggiorazione2));
-    txtAnagrafica[18]->setText(QString::number(c.ScontoMaggiorazione3));
-    txtStato->setText(c.Stato);
-    txtNoteGeneriche->setPlainText(c.NoteGeneriche);
+        modMain::MostraIntero(txtAnagrafica[i], *testi[i]);
+    modMain::MostraIntero(txtAnagrafica[16], QString::number(c.ScontoMaggiorazione1));
+    modMain::MostraIntero(txtAnagrafica[17], QString::number(c.ScontoMaggiorazione2));
+    modMain::MostraIntero(txtAnagrafica[18], QString::number(c.ScontoMaggiorazione3));
+    modMain::MostraIntero(txtStato, c.Stato);
+    modMain::MostraIntero(txtNoteGeneriche, c.NoteGeneriche);
     // A price list outside 1 to 10 shows none, and is saved again as it was unless one is picked.
     Combo1->setCurrentIndex(c.IDListino >= 1 && c.IDListino <= 10 ? c.IDListino - 1 : -1);
     chkEsenteIva->setChecked(c.EsenteIva);
     chkVisualizzaNoteSuDocumenti->setChecked(c.VisualizzaNoteSuDocumenti);
     if (chkEsenteIva->isChecked()) {
-        cmbDescrizioneEsenzioneIVA->setEditText(c.DescrizioneEsenzioneIVA);
-        txtEstremiEsenzioneIVA->setText(c.EstremiEsenzioneIVA);
+        modMain::MostraIntero(cmbDescrizioneEsenzioneIVA->lineEdit(), c.DescrizioneEsenzioneIVA);
+        modMain::MostraIntero(txtEstremiEsenzioneIVA, c.EstremiEsenzioneIVA);
     }
 }
 

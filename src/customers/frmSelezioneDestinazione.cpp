@@ -86,6 +86,9 @@ void frmSelezioneDestinazione::CaricaElencoDestinazioni(qint32 IDCliente)
     } catch (const Errore &errore) {
         ui::mostraErrore(errore, Modulo, QStringLiteral("CaricaElencoDestinazioni"), this);
     }
+    // The first row comes chosen, and "&Ok" takes it as drawn unless another is picked.
+    if (m_destinazioni->rowCount() > 0)
+        lvwDestinazioni->setCurrentIndex(m_destinazioni->index(0, 0));
 }
 
 void frmSelezioneDestinazione::cmdAzioni_Click(int Index)

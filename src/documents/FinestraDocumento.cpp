@@ -5,7 +5,6 @@
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "core/LimiteImporto.h"
-#include "core/LimiteNumero.h"
 #include "core/data/modFunzioniComuni.h"
 #include "core/data/modMain.h"
 #include "customers/frmSelezioneDestinazione.h"
@@ -37,7 +36,6 @@
 
 using documenti::CampoCliente;
 using documenti::RigaDettaglio;
-using modValidazioneCampi_Caratteri::TipoFiltro;
 
 FinestraDocumento::FinestraDocumento(const QString &titolo, QWidget *genitore)
     : QWidget(genitore), m_titolo(titolo), m_elenco(new documenti::ElencoDettagli(this))
@@ -187,8 +185,7 @@ QWidget *FinestraDocumento::creaCorpo(const DidascalieRighe &didascalie)
     for (int i = 0; i < 3; ++i) {
         // Up to the whole price, so that a customer's discount of 100 shows whole.
         m_campi.txtSconto[i] = casella(fraDettagli, QStringLiteral("txtSconto_%1").arg(i));
-        FiltroTastiCampo::applica(m_campi.txtSconto[i], TipoFiltro::Cifre);
-        LimiteNumero::applica(m_campi.txtSconto[i], ScontoMassimo);
+        FiltroTastiCampo::applicaNumeroIntero(m_campi.txtSconto[i], ScontoMassimo);
         larghezzaPer(m_campi.txtSconto[i], QStringLiteral("100"));
     }
     m_campi.txtPrezzoScontato = casellaImporto(fraDettagli, QStringLiteral("txtPrezzoScontato"));
@@ -332,7 +329,7 @@ QWidget *FinestraDocumento::creaSpedizione()
                              QStringLiteral("Pedane")});
     txtColliAspetto->setEditText(QStringLiteral("A vista"));
     txtColliNumero = casella(fraColli, QStringLiteral("txtColliNumero"), 5);
-    FiltroTastiCampo::applica(txtColliNumero, TipoFiltro::Numerico);
+    FiltroTastiCampo::applicaNumeroIntero(txtColliNumero);
     larghezzaPer(txtColliNumero, QStringLiteral("99999"));
     auto *c = new QGridLayout(fraColli);
     c->addWidget(ui::etichetta(QStringLiteral("Peso"), QStringLiteral("lblPeso"), txtPeso, fraColli), 0, 0);

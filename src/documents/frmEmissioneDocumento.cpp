@@ -63,7 +63,6 @@
 using documenti::CampoCliente;
 using documenti::CampoDettaglio;
 using documenti::RigaDettaglio;
-using modValidazioneCampi_Caratteri::TipoFiltro;
 
 namespace {
 
@@ -124,7 +123,7 @@ QWidget *frmEmissioneDocumento::creaIntestazione()
     fraIntestazioneDocumento->setObjectName(QStringLiteral("fraIntestazioneDocumento"));
     cmbRegistro = combo(fraIntestazioneDocumento, QStringLiteral("cmbRegistro"), false);
     txtNumeroDocumento = casella(fraIntestazioneDocumento, QStringLiteral("txtNumeroDocumento"));
-    FiltroTastiCampo::applica(txtNumeroDocumento, TipoFiltro::Numerico);
+    FiltroTastiCampo::applicaNumeroIntero(txtNumeroDocumento);
     larghezzaPer(txtNumeroDocumento, QStringLiteral("2147483647"));
     dtpDataDocumento = new CasellaData(fraIntestazioneDocumento);
     dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));

@@ -8,7 +8,6 @@
 #include "core/CaricaRegistri.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
-#include "core/LimiteNumero.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modFunzioniComuni.h"
@@ -110,8 +109,7 @@ frmScadenze::frmScadenze(QWidget *genitore) : QWidget(genitore)
     Text1 = new QLineEdit(Frame2);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaximumWidth(ui::twipInPixelX(600));
-    FiltroTastiCampo::applica(Text1, modValidazioneCampi_Caratteri::TipoFiltro::Cifre);
-    LimiteNumero::applica(Text1, scadenzario::GiorniMassimi);
+    FiltroTastiCampo::applicaNumeroIntero(Text1, scadenzario::GiorniMassimi);
     Text1->setAccessibleName(QStringLiteral("Giorni"));
     auto *giorni = new QLabel(QStringLiteral("gg."), Frame2);
     coloraTesto(giorni, QColor(0, 0, 0x80));

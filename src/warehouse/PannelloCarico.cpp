@@ -19,8 +19,6 @@ namespace magazzino {
 
 namespace {
 
-using namespace modValidazioneCampi_Caratteri;
-
 QLineEdit *casella(QWidget *genitore, const QString &nome, int limite = 0)
 {
     auto *testo = new QLineEdit(genitore);
@@ -99,7 +97,7 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
     for (int i = 0; i < 3; ++i) {
         QLineEdit *sconto = casella(fraDettagli, QStringLiteral("txtSconto_%1").arg(i), 2);
         sconto->setAlignment(Qt::AlignRight);
-        FiltroTastiCampo::applica(sconto, FiltroCifre);
+        FiltroTastiCampo::applicaNumeroIntero(sconto);
         larghezzaPer(sconto, QStringLiteral("99"));
         c.txtSconto[std::size_t(i)] = sconto;
     }

@@ -247,8 +247,11 @@ private slots:
         QVERIFY(f.testoFiltro->isEnabled());
         QCOMPARE(f.testoFiltro->text(), QString());
 
+        // Letters and blanks are dropped; a point is refused (percentualeNonIntera), and the keys
+        // typed after it with it.
+        DialoghiScriptati dialoghi;
         digita(f.percentuale, QStringLiteral("1a 2.34"));
-        QCOMPARE(f.percentuale->text(), QStringLiteral("123"));
+        QCOMPARE(f.percentuale->text(), QStringLiteral("12"));
     }
 
     // The window keeps its size; the code column is as wide as its heading and its widest code need
@@ -508,8 +511,37 @@ private slots:
         f.percentuale->clear();
         incollaTesto(f.percentuale, QStringLiteral("1,5"));
         QCoreApplication::processEvents();
-        QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Percentuale\": contiene "
-                                               "caratteri che il campo non accetta."});
+        QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Percentuale\": il campo "
+                                               "accetta solo numeri interi (le cifre da 0 a 9)!"});
+    }
+
+    // A comma or point typed in the percentage gets the message pasting it brings, and "1,5"
+    // never becomes a raise of 15 %: the box keeps what it held when the comma came.
+    void percentualeNonIntera_data()
+    {
+        QTest::addColumn<QString>("digitato");
+        QTest::newRow("comma") << "1,5";
+        QTest::newRow("point") << "1.5";
+    }
+    void percentualeNonIntera()
+    {
+        QFETCH(QString, digitato);
+        DatabaseDiProva database(Articoli);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        f.carica(3);
+        f.spunta(0);
+        digita(f.percentuale, digitato);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Percentuale\": il campo "
+                                               "accetta solo numeri interi (le cifre da 0 a 9)!"});
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Aggiornamento prezzi listino"));
+        QCOMPARE(f.percentuale->text(), QStringLiteral("1"));
+        // What the box shows is what the update uses.
+        dialoghi.rispondi(ui::Risposta::Si);
+        f.clic(QStringLiteral("cmdAggiorna"));
+        QCOMPARE(prezzi(database, 3), QStringLiteral("27=100899 28=123450 29=10000 30=5"));
     }
 };
 

@@ -247,21 +247,23 @@ private slots:
     }
 
     // The box takes digits only, typed or pasted, up to the largest 32-bit number: a pasted
-    // "12abc" is refused whole, so it can never cancel document 12.
+    // "12abc" is refused whole, so it can never cancel document 12. Typed, letters and blanks are
+    // dropped, a sign or a decimal comma refused with the keys after it, a digit past the range too.
     void numeroDigitato_data()
     {
         QTest::addColumn<QString>("incollato");
         QTest::addColumn<QString>("tenuto");
         QTest::addColumn<int>("numero"); // -1: no number
-        QTest::newRow("digits") << "12" << "12" << 12;
-        QTest::newRow("leading zeros") << "007" << "007" << 7;
-        QTest::newRow("largest") << "2147483647" << "2147483647" << 2147483647;
-        QTest::newRow("one more") << "2147483648" << "" << -1;
-        QTest::newRow("letters after") << "12abc" << "" << -1;
-        QTest::newRow("blank") << " 12" << "" << -1;
-        QTest::newRow("sign") << "-12" << "" << -1;
-        QTest::newRow("decimal") << "1,5" << "" << -1;
-        QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0661\u0662") << "" << -1;
+        QTest::addColumn<QString>("digitato"); // what the box holds once the same text is typed
+        QTest::newRow("digits") << "12" << "12" << 12 << "12";
+        QTest::newRow("leading zeros") << "007" << "007" << 7 << "007";
+        QTest::newRow("largest") << "2147483647" << "2147483647" << 2147483647 << "2147483647";
+        QTest::newRow("one more") << "2147483648" << "" << -1 << "214748364";
+        QTest::newRow("letters after") << "12abc" << "" << -1 << "12";
+        QTest::newRow("blank") << " 12" << "" << -1 << "12";
+        QTest::newRow("sign") << "-12" << "" << -1 << "";
+        QTest::newRow("decimal") << "1,5" << "" << -1 << "1";
+        QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0661\u0662") << "" << -1 << "";
     }
     void numeroDigitato()
     {
@@ -278,10 +280,8 @@ private slots:
         QLineEdit *box = casella(&f, QStringLiteral("txtNumeroDocumento"));
         incolla(box, incollato);
         QCOMPARE(box->text(), tenuto);
-        // Typed, the filter drops what is not a digit and the box refuses a digit past the range.
         scrivi(box, incollato);
-        const QString cifre = QString(incollato).remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        QCOMPARE(box->text(), numero >= 0 ? incollato : cifre.left(9));
+        QTEST(box->text(), "digitato");
     }
 
     // "7abc" pasted over the box's "7" is refused; the same text set by the program is no number at

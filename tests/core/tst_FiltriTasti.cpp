@@ -5,6 +5,7 @@
 
 #include "core/FiltriTasti.h"
 #include "core/FiltroTastiCampo.h"
+#include "core/LimiteNumero.h"
 #include "platform/ui/ControlliFinestra.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <string_view>
 
 using namespace modValidazioneCampi_Caratteri;
 using namespace testsupport;
@@ -239,7 +242,9 @@ private slots:
         QTest::addColumn<QString>("messaggio"); // "" when taken
         const QString caratteri = QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": contiene caratteri "
                                                  "che il campo non accetta.");
-        QTest::newRow("negative discount") << "sconto" << "" << "-5" << "" << caratteri;
+        const QString cifre = QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": il campo accetta solo "
+                                             "numeri interi (le cifre da 0 a 9)!");
+        QTest::newRow("negative discount") << "sconto" << "" << "-5" << "" << cifre;
         QTest::newRow("discount too long") << "sconto" << "" << "150" << ""
                                            << "Impossibile inserire il testo nel campo \"Sconti\": il campo accetta al "
                                               "massimo 2 caratteri.";
@@ -248,7 +253,7 @@ private slots:
                                                             "accetta al massimo 2 caratteri.";
         QTest::newRow("discount that fits") << "sconto" << "" << "15" << "15" << "";
         QTest::newRow("cell with its line break") << "sconto" << "" << "15\n" << "15" << "";
-        QTest::newRow("blank inside") << "sconto" << "" << "1 5" << "" << caratteri;
+        QTest::newRow("blank inside") << "sconto" << "" << "1 5" << "" << cifre;
         QTest::newRow("three decimals") << "quantita" << "" << "1,234" << ""
                                         << "Impossibile inserire il testo nel campo \"Sconti\": il campo non accetta il "
                                            "valore \"1,234\".";
@@ -272,7 +277,7 @@ private slots:
             Scheda scheda;
             if (campo == QLatin1String("sconto")) {
                 scheda.campo->setMaxLength(2);
-                FiltroTastiCampo::applica(scheda.campo, TipoFiltro::Cifre);
+                FiltroTastiCampo::applicaNumeroIntero(scheda.campo);
             } else if (campo == QLatin1String("quantita")) {
                 scheda.campo->setMaxLength(7);
                 FiltroTastiCampo::applicaImporto(scheda.campo, 2);
@@ -300,6 +305,82 @@ private slots:
                 QCOMPARE(dialoghi.messaggi.first().titolo, QStringLiteral("Emissione documento"));
             QVERIFY(!scheda.campo->acceptDrops());
         }
+    }
+
+    // A decimal comma or point or a minus sign in a whole-number box is refused with one message
+    // however it arrives, typed, pasted or composed, naming the box and its rule: the box keeps what
+    // it held when it came (keys typed ahead of the message go no further), never "15" for "1,5".
+    void numeroNonIntero_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("restaDigitato"); // pasted or composed, nothing stays
+        QTest::newRow("comma") << "1,5" << "1";
+        QTest::newRow("point") << "1.5" << "1";
+        QTest::newRow("minus sign") << "-5" << "";
+        QTest::newRow("thousands point") << "1.000" << "1";
+    }
+    void numeroNonIntero()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, restaDigitato);
+        const QString messaggio = QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": il campo accetta solo "
+                                                 "numeri interi (le cifre da 0 a 9)!");
+        for (const char *via : {"typed", "pasted", "composed"}) {
+            testsupport::DialoghiScriptati dialoghi;
+            Scheda scheda;
+            FiltroTastiCampo::applicaNumeroIntero(scheda.campo);
+            if (via == std::string_view("typed")) {
+                digita(scheda.campo, testo);
+            } else if (via == std::string_view("pasted")) {
+                QGuiApplication::clipboard()->setText(testo);
+                QTest::keyClick(scheda.campo, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QInputMethodEvent composto;
+                composto.setCommitString(testo);
+                QCoreApplication::sendEvent(scheda.campo, &composto);
+            }
+            attendi();
+            QCOMPARE(scheda.campo->text(), via == std::string_view("typed") ? restaDigitato : QString());
+            QCOMPARE(dialoghi.testi(), QStringList{messaggio});
+            QCOMPARE(dialoghi.messaggi.first().titolo, QStringLiteral("Emissione documento"));
+            // Once the message is answered the box takes digits again.
+            digita(scheda.campo, QStringLiteral("2"));
+            QCOMPARE(scheda.campo->text(), (via == std::string_view("typed") ? restaDigitato : QString()) + QLatin1Char('2'));
+        }
+    }
+
+    // A whole-number box with a largest number says which rule an entry breaks: a letter breaks
+    // the digits rule, wherever the text comes from, a number too large the limit.
+    void limiteNumeroNominaLaRegola_data()
+    {
+        QTest::addColumn<bool>("filtro"); // the box's key filter too, as the windows have it
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<QString>("regola");
+        const QString cifre = QStringLiteral("il campo accetta solo numeri interi (le cifre da 0 a 9)!");
+        QTest::newRow("a letter, limit alone") << false << "1a" << cifre;
+        QTest::newRow("a letter, with the filter") << true << "1a" << cifre;
+        QTest::newRow("a comma, limit alone") << false << "1,5" << cifre;
+        QTest::newRow("too large, limit alone") << false << "150" << "un numero non puo' superare 100!";
+        QTest::newRow("too large, with the filter") << true << "150" << "un numero non puo' superare 100!";
+    }
+    void limiteNumeroNominaLaRegola()
+    {
+        QFETCH(bool, filtro);
+        QFETCH(QString, incollato);
+        QFETCH(QString, regola);
+        testsupport::DialoghiScriptati dialoghi;
+        Scheda scheda;
+        if (filtro)
+            FiltroTastiCampo::applicaNumeroIntero(scheda.campo, 100);
+        else
+            LimiteNumero::applica(scheda.campo, 100);
+        scheda.campo->setText(QStringLiteral("7"));
+        scheda.campo->selectAll();
+        QGuiApplication::clipboard()->setText(incollato);
+        QTest::keyClick(scheda.campo, Qt::Key_V, Qt::ControlModifier);
+        attendi();
+        QCOMPARE(scheda.campo->text(), QStringLiteral("7"));
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": ") + regola});
     }
 
     // Boxes that share one label are each named after it with their place, and a refused text

@@ -101,6 +101,36 @@ private slots:
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM DestinazioneMerceClienti")), QStringLiteral("2"));
     }
 
+    // The picker opens with its first row chosen: what is drawn as chosen is what "&Ok" and Enter take.
+    void primaRigaGiaScelta_data()
+    {
+        QTest::addColumn<bool>("invio");
+        QTest::newRow("Ok") << false;
+        QTest::newRow("Enter in the list") << true;
+    }
+    void primaRigaGiaScelta()
+    {
+        QFETCH(bool, invio);
+        AmbienteFinestre ambiente(Destinazioni);
+        BoxDestinazione box;
+        QList<int> scelte;
+        scegli(&box, 1, [&](frmSelezioneDestinazione *picker) {
+            QTreeView *elenco = lista(picker);
+            for (const QModelIndex &riga : elenco->selectionModel()->selectedRows())
+                scelte << riga.row();
+            if (invio)
+                QTest::keyClick(elenco, Qt::Key_Return);
+            else
+                premi(picker, QStringLiteral("cmdAzioni_0"));
+            if (picker->isVisible())
+                picker->reject(); // nothing taken: fail below rather than wait
+        });
+        QCOMPARE(scelte, QList<int>{0});
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList());
+        QCOMPARE(box.testo, QStringLiteral("Zeta magazzino"));
+        QCOMPARE(box.tag, QStringLiteral("7"));
+    }
+
     // A destination's long name: the room the list has left goes to the names, every text whole.
     void nomiAllaStanzaRimasta()
     {

@@ -189,13 +189,21 @@ private slots:
 
     // A discount over 100 read from an older record is shown whole and not saved again: the tab
     // with the discounts comes forward, on the box to correct, and nothing is written.
+    void scontoOltreIlCentoNonSiSalva_data()
+    {
+        QTest::addColumn<QString>("sconto");
+        QTest::newRow("as long as the box") << "150";
+        QTest::newRow("longer than the box") << "1000";
+    }
     void scontoOltreIlCentoNonSiSalva()
     {
-        AmbienteFinestre ambiente(Anagrafiche + QStringLiteral("UPDATE Clienti SET ScontoMaggiorazione3 = 150 "
-                                                               "WHERE IDCliente = 2;"));
+        QFETCH(QString, sconto);
+        AmbienteFinestre ambiente(Anagrafiche + QStringLiteral("UPDATE Clienti SET ScontoMaggiorazione3 = %1 "
+                                                               "WHERE IDCliente = 2;")
+                                                    .arg(sconto));
         auto *scheda = apriScheda();
         cerca(scheda, 0, QStringLiteral("VERDI"));
-        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_18")), QStringLiteral("150"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_18")), sconto);
         scrivi(scheda, QStringLiteral("txtAnagrafica_6"), QStringLiteral("011 22"));
         premi(scheda, QStringLiteral("cmdCliente_0"));
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione. Uno sconto non puo' superare il 100%!"});
@@ -204,13 +212,69 @@ private slots:
         QCOMPARE(scheda->focusWidget(), controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_18")));
         QCOMPARE(ambiente.database.valore(QStringLiteral(
                      "SELECT ifnull(Telefono, '') || ',' || ScontoMaggiorazione3 FROM Clienti WHERE IDCliente = 2")),
-                 QStringLiteral(",150"));
+                 QLatin1Char(',') + sconto);
         scrivi(scheda, QStringLiteral("txtAnagrafica_18"), QStringLiteral("100"));
         ambiente.dialoghi.rispondi(ui::Risposta::No);
         premi(scheda, QStringLiteral("cmdCliente_0"));
         QCOMPARE(ambiente.database.valore(QStringLiteral(
                      "SELECT ifnull(Telefono, '') || ',' || ScontoMaggiorazione3 FROM Clienti WHERE IDCliente = 2")),
                  QStringLiteral("011 22,100"));
+    }
+
+    // Texts stored longer than their boxes take (before the lengths held) are shown whole, typing
+    // adds nothing past them, and saving the card stores them back unchanged.
+    void testiLunghiMostratiInteri()
+    {
+        struct Campo {
+            const char *colonna;
+            const char *casella;
+            int lunghezza;
+        };
+        const Campo campi[] = {
+            {"Cliente", "txtAnagrafica_0", 50}, {"ClienteSecondaRiga", "txtAnagrafica_1", 50},
+            {"Indirizzo", "txtAnagrafica_2", 50}, {"Citta", "txtAnagrafica_3", 30}, {"Provincia", "txtAnagrafica_4", 2},
+            {"Cap", "txtAnagrafica_5", 5}, {"Telefono", "txtAnagrafica_6", 35}, {"TelefonoCellulare", "txtAnagrafica_7", 35},
+            {"Fax", "txtAnagrafica_8", 35}, {"PostaElettronica", "txtAnagrafica_9", 40}, {"Banca", "txtAnagrafica_10", 60},
+            {"ABI", "txtAnagrafica_11", 8}, {"CAB", "txtAnagrafica_12", 8}, {"PartitaIva", "txtAnagrafica_13", 11},
+            {"CodiceFiscale", "txtAnagrafica_14", 30}, {"Stato", "txtStato", 10},
+            {"DescrizioneEsenzioneIVA", "cmbDescrizioneEsenzioneIVA", 50},
+            {"EstremiEsenzioneIVA", "txtEstremiEsenzioneIVA", 50}, {"NoteGeneriche", "txtNoteGeneriche", 150}};
+        QStringList assegnazioni, colonne, lunghi;
+        for (const Campo &campo : campi) {
+            const QString parola = QString::fromLatin1(campo.colonna).toUpper() + QLatin1Char(' ');
+            lunghi << parola.repeated(campo.lunghezza / int(parola.size()) + 2).left(campo.lunghezza + 3);
+            assegnazioni << QStringLiteral("%1 = '%2'").arg(QString::fromLatin1(campo.colonna), lunghi.last());
+            colonne << QString::fromLatin1(campo.colonna);
+        }
+        AmbienteFinestre ambiente(Anagrafiche + QStringLiteral("UPDATE Clienti SET %1 WHERE IDCliente = 1;")
+                                                    .arg(assegnazioni.join(QStringLiteral(", "))));
+        const QString salvati = QStringLiteral("SELECT %1 FROM Clienti WHERE IDCliente = 1").arg(colonne.join(QStringLiteral(" || '|' || ")));
+        const QString prima = ambiente.database.valore(salvati);
+        auto *scheda = apriScheda();
+        cerca(scheda, 0, QStringLiteral("CLIENTE"));
+        QCOMPARE(scheda->IDClienteCorrente(), 1);
+        QStringList mostrati;
+        for (const Campo &campo : campi) {
+            const QWidget *casella = controllo<QWidget>(scheda, QString::fromLatin1(campo.casella));
+            if (const auto *riga = qobject_cast<const QLineEdit *>(casella))
+                mostrati << riga->text();
+            else if (const auto *combo = qobject_cast<const QComboBox *>(casella))
+                mostrati << combo->currentText();
+            else
+                mostrati << qobject_cast<const QPlainTextEdit *>(casella)->toPlainText();
+        }
+        QCOMPARE(mostrati, lunghi);
+
+        digita(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_4")), QStringLiteral("X"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_4")), lunghi[4]);
+        scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
+        digita(controllo<QPlainTextEdit>(scheda, QStringLiteral("txtNoteGeneriche")), QStringLiteral("X"));
+        QCOMPARE(controllo<QPlainTextEdit>(scheda, QStringLiteral("txtNoteGeneriche"))->toPlainText(), lunghi.last());
+
+        ambiente.dialoghi.rispondi(ui::Risposta::Si);
+        premi(scheda, QStringLiteral("cmdCliente_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Variazione dati effettuata\nVuoi variare i dati di un'altro cliente?"});
+        QCOMPARE(ambiente.database.valore(salvati), prima);
     }
 
     void nessunClienteSullaScheda()

@@ -170,7 +170,7 @@ private slots:
         // An emptied box shows 1; only digits are taken.
         scrivi(numero, QString());
         QCOMPARE(numero->text(), QStringLiteral("1"));
-        scrivi(numero, QStringLiteral("12a-3"));
+        scrivi(numero, QStringLiteral("12a 3"));
         QCOMPARE(numero->text(), QStringLiteral("123"));
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
     }

@@ -6,9 +6,11 @@
 #include "platform/ui/VistaElenco.h"
 #include "platform/ui/VistaElencoLungo.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStringListModel>
@@ -247,6 +249,45 @@ private slots:
         QVERIFY(colonne->sectionSize(0) < numeroLungo);
         QCOMPARE(testsupport::testiTagliati(&finestra), QStringList());
         QCOMPARE(stanzaRiempita(), elastica >= 0);
+    }
+
+    // A new font, the list's own or the desktop's, measures the headings and the texts in sight
+    // again: none is cut, before or after a scroll.
+    void carattereCambiato_data()
+    {
+        QTest::addColumn<bool>("delDesktop");
+        QTest::newRow("the list's font") << false;
+        QTest::newRow("the desktop's font") << true;
+    }
+    void carattereCambiato()
+    {
+        QFETCH(bool, delDesktop);
+        const QFont primo = QApplication::font();
+        ListaConNomi banco;
+        ui::VistaElenco *lista = banco.lista;
+        lista->adattaColonne([](int) { return 30; }, [] { return 1; });
+        banco.finestra.resize(lista->sizeHint().width() * 3, 300);
+        banco.finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&banco.finestra));
+        QHeaderView *colonne = lista->header();
+        const int intestazionePrima = colonne->sectionSizeHint(2);
+        QFont grande = lista->font();
+        if (grande.pointSizeF() > 0)
+            grande.setPointSizeF(grande.pointSizeF() * 2);
+        else
+            grande.setPixelSize(grande.pixelSize() * 2);
+        const auto ripristina = qScopeGuard([&] { QApplication::setFont(primo); });
+        if (delDesktop)
+            QApplication::setFont(grande);
+        else
+            lista->setFont(grande);
+        // The font does take more room (the desktop's reaches the list through the event queue).
+        QTRY_VERIFY(colonne->sectionSizeHint(2) > intestazionePrima);
+        QCOMPARE(testsupport::testiTagliati(&banco.finestra), QStringList());
+        lista->verticalScrollBar()->setValue(1);
+        QCOMPARE(testsupport::testiTagliati(&banco.finestra), QStringList());
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(colonne->sectionSize(c) >= colonne->sectionSizeHint(c), qPrintable(QString::number(c)));
     }
 
     // The names' texts come before the other columns' own widths: in a list too narrow for both,

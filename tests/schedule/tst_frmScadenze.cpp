@@ -183,7 +183,9 @@ private slots:
         QTest::newRow("typed beyond it") << "32768" << "" << "3276" << nelCampo + "un numero non puo' superare 32767!";
         QTest::newRow("forty digits pasted") << "" << QString(40, QLatin1Char('4')) << ""
                                              << nelCampo + "il campo accetta al massimo 5 caratteri.";
-        QTest::newRow("a letter pasted") << "" << "1a" << "" << nelCampo + "contiene caratteri che il campo non accetta.";
+        const QString cifre = nelCampo + "il campo accetta solo numeri interi (le cifre da 0 a 9)!";
+        QTest::newRow("a letter pasted") << "" << "1a" << "" << cifre;
+        QTest::newRow("a comma typed") << "3,5" << "" << "3" << cifre;
     }
     void giorniOltreIlLimite()
     {

@@ -124,6 +124,30 @@ private slots:
         QCOMPARE(a.database.righe(StockArticoli), StockRegistrato);
     }
 
+    // A document number of 0 or below is refused before anything is written.
+    void numeroNonPositivo_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("zero") << "0";
+    }
+    void numeroNonPositivo()
+    {
+        QFETCH(QString, numero);
+        AmbienteMagazzino a;
+        QVERIFY(RegistraCarico(caricoIniziale()));
+        const QStringList testata = a.database.righe(Testata), righe = a.database.righe(Righe);
+        CaricoDaRegistrare c = LeggiCarico(3).daRegistrare();
+        c.numero = numero;
+        QVERIFY(!RegistraModificheCarico(3, c));
+        QCOMPARE(a.dialoghi.testi(), QStringList{QStringLiteral("Attenzione, il Numero del documento \"%1\" non e' valido: "
+                                                                "indicare un numero intero da 1 a 2147483647!")
+                                                     .arg(numero)});
+        QCOMPARE(a.database.righe(Testata), testata);
+        QCOMPARE(a.database.righe(Righe), righe);
+        QCOMPARE(a.database.righe(StockArticoli), StockRegistrato);
+    }
+
     // An article code with no article undoes the whole save: header, lines and stock as they were.
     void erroreAnnullaTutto()
     {

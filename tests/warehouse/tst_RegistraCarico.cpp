@@ -102,10 +102,13 @@ private slots:
         QTest::newRow("no number") << 10 << "" << "" << "" << false
                                    << "Attenzione, non è stato indicato il Numero del documento!";
         const QString nonValido = QStringLiteral("Attenzione, il Numero del documento \"%1\" non e' valido: indicare un "
-                                                 "numero intero fino a 2147483647!");
+                                                 "numero intero da 1 a 2147483647!");
         QTest::newRow("a letter in the number") << 10 << "P1" << "05/01/2005" << "10/01/2005" << true << nonValido.arg("P1");
         QTest::newRow("a number beyond 32 bits") << 10 << "2147483648" << "05/01/2005" << "10/01/2005" << true
                                                  << nonValido.arg("2147483648");
+        // A document number is above 0.
+        QTest::newRow("a negative number") << 10 << "-1" << "05/01/2005" << "10/01/2005" << true << nonValido.arg("-1");
+        QTest::newRow("zero") << 10 << " 0" << "05/01/2005" << "10/01/2005" << true << nonValido.arg(" 0");
         QTest::newRow("no document date") << 10 << "12" << "" << "10/01/2005" << true
                                           << "Attenzione, non è stato indicato la data del documento!";
         QTest::newRow("document date that is no date") << 10 << "12" << "31/02/2005" << "10/01/2005" << true

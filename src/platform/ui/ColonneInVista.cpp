@@ -58,8 +58,12 @@ bool ColonneInVista::eventFilter(QObject *oggetto, QEvent *evento)
     if ((oggetto == m_vista->viewport() && evento->type() == QEvent::Resize) ||
         (oggetto == m_vista && evento->type() == QEvent::Show))
         aggiorna(false);
-    else if (oggetto == m_vista && (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange))
+    else if (oggetto == m_vista && (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)) {
+        // Headings and texts take other widths now (the header has its new font before the list
+        // hears of it): every width is measured again.
         m_intestazioni.clear();
+        aggiorna(true);
+    }
     return false;
 }
 

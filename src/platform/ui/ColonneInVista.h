@@ -6,7 +6,8 @@
 // texts were read after the window opened): below its own width too, down to its heading. Its
 // names are cut only once the other columns have given back the room they hold beyond their
 // heading and widest text in sight; a column is never pushed out of sight. A column grows as wider texts scroll
-// into sight, and is measured afresh when the rows are read again.
+// into sight, and is measured afresh when the rows are read again or the list's font or style
+// changes.
 // Only the rows in sight are measured (before the list is shown, as many as its screen can show),
 // so a list of thousands of rows is fitted as quickly as a short one.
 #include <QObject>

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QEvent;
 class QLabel;
 class QString;
 class QWidget;

@@ -26,12 +26,12 @@ bool dataValida(const QString &testo)
     return documenti::LeggiData(testo).has_value();
 }
 
-// The supplier's document number: a whole number of 32 bits, blanks around it allowed.
+// The supplier's document number: a whole number of 32 bits above 0, blanks around it allowed.
 std::optional<qint32> leggiNumeroCarico(const QString &testo)
 {
     bool numero = false;
     const qint64 valore = testo.trimmed().toLongLong(&numero);
-    if (!numero || valore < std::numeric_limits<qint32>::min() || valore > std::numeric_limits<qint32>::max())
+    if (!numero || valore < 1 || valore > std::numeric_limits<qint32>::max())
         return std::nullopt;
     return qint32(valore);
 }
@@ -71,7 +71,7 @@ bool ValidaCarico(const CaricoDaRegistrare &carico, QWidget *genitore)
         errore = QStringLiteral("Attenzione, non è stato indicato il Numero del documento!");
     else if (!leggiNumeroCarico(carico.numero))
         errore = QStringLiteral("Attenzione, il Numero del documento \"%1\" non e' valido: indicare un numero intero "
-                                "fino a %2!")
+                                "da 1 a %2!")
                      .arg(carico.numero)
                      .arg(std::numeric_limits<qint32>::max());
     else if (carico.dataDocumento.isEmpty())

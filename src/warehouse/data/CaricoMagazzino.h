@@ -40,7 +40,7 @@ struct CaricoRegistrato {
 // "Gestione Movimenti Magazzino") and the answer is false. Dates must be real dates.
 bool ValidaCarico(const CaricoDaRegistrare &carico, QWidget *genitore = nullptr);
 
-// The typed document number as a 32-bit number; error 13 for anything else.
+// The typed document number as a 32-bit number above 0; error 13 for anything else.
 qint32 NumeroCarico(const QString &testo);
 
 // True when no load of the working year has the number.
