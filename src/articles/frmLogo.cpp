@@ -163,7 +163,7 @@ void frmLogo::chkBordo_Click()
 void frmLogo::cmdSfoglia_Click()
 {
     const QString scelto =
-        ui::dialoghi().apriFile({QStringLiteral("Selezione logo"), QDir::rootPath(), {QStringLiteral("Immagine GIF (*.gif)")}}, this);
+        ui::dialoghi().apriFile({QStringLiteral("Selezione logo"), QDir::rootPath(), {QStringLiteral("Immagine GIF (*.gif)")}, {}}, this);
     if (scelto.isEmpty())
         return;
     // A file that is not a picture never becomes the logo: an earlier choice stays.

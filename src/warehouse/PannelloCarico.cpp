@@ -1,5 +1,6 @@
 #include "warehouse/PannelloCarico.h"
 
+#include "articles/data/PrezziArticolo.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/LimiteImporto.h"
 #include "core/data/modFunzioniComuni.h"

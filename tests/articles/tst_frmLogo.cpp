@@ -278,6 +278,26 @@ private slots:
         QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
     }
 
+    // A link at the logo's name (to a file of the user's) is neither written through nor
+    // replaced: the logo is refused naming it, and the file it leads to stays as it was.
+    void logoAlNomeDiUnCollegamento()
+    {
+        const QString appunti = file(QStringLiteral("appunti.txt"));
+        scrivi(appunti, "appunti dell'utente");
+        QVERIFY(QFile::link(appunti, modLogo::PercorsoLogo()));
+        scrivi(file(QStringLiteral("nuovo.gif")), GifPiccola);
+        QString errore;
+        try {
+            modLogo::SostituisciLogo(file(QStringLiteral("nuovo.gif")));
+        } catch (const Errore &e) {
+            errore = e.descrizione();
+        }
+        QVERIFY2(errore.startsWith(QStringLiteral("'%1' è un collegamento a un altro file").arg(modLogo::PercorsoLogo())),
+                 qPrintable(errore));
+        QCOMPARE(leggi(appunti), QByteArray("appunti dell'utente"));
+        QCOMPARE(QFileInfo(modLogo::PercorsoLogo()).symLinkTarget(), appunti);
+    }
+
     void erroriDeiFile()
     {
         // The logo folder taken by a file: nothing can be written there.

@@ -4,11 +4,11 @@
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "platform/FileImmagine.h"
+#include "platform/FileNuovo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace modLogo {
 
@@ -28,10 +28,12 @@ void SostituisciLogo(const QString &nuovo)
 
     const QString destinazione = PercorsoLogo();
     QDir().mkpath(QFileInfo(destinazione).absolutePath());
-    QSaveFile logo(destinazione);
-    logo.setDirectWriteFallback(false);
-    if (!logo.open(QIODevice::WriteOnly) || logo.write(contenuto) != contenuto.size() || !logo.commit())
-        throw Errore(ErroreAccessoFile, QStringLiteral("Impossibile salvare il logo in %1: %2").arg(destinazione, logo.errorString()));
+    // Never through a link at the logo's name: it could lead to any file of the user's.
+    FileNuovo logo(destinazione);
+    if (logo.dispositivo().write(contenuto) != contenuto.size())
+        throw Errore(ErroreAccessoFile, QStringLiteral("Impossibile salvare il logo in %1: %2")
+                                            .arg(destinazione, logo.dispositivo().errorString()));
+    logo.conferma();
 }
 
 void EliminaLogo()

@@ -23,14 +23,15 @@ QString SelezioneImmagineArticolo(QWidget *genitore)
     return ui::dialoghi().apriFile({QStringLiteral("Selezione immagine articolo"),
                                     cartella(QStringLiteral("images")),
                                     {QStringLiteral("Immagine BitMap (*.bmp)"), QStringLiteral("Immagine GIF (*.gif)"),
-                                     QStringLiteral("Immagine JPEG (*.jpg)")}},
+                                     QStringLiteral("Immagine JPEG (*.jpg)")},
+                                    {}},
                                    genitore);
 }
 
 QString SelezioneDB(QWidget *genitore)
 {
-    return ui::dialoghi().apriFile({QStringLiteral("Selezione archivio dati"), cartella(), {QStringLiteral("Quorvel dati (*.mdb)")}},
-                                   genitore);
+    return ui::dialoghi().apriFile(
+        {QStringLiteral("Selezione archivio dati"), cartella(), {QStringLiteral("Quorvel dati (*.mdb)")}, {}}, genitore);
 }
 
 } // namespace frmDialogBox
