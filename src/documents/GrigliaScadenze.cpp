@@ -589,19 +589,28 @@ bool GrigliaScadenze::CelleLeggibili()
 
 bool GrigliaScadenze::ScadenzeRegistrabili()
 {
-    const int riga = m_elenco->rigaConScadenzaIllegibile();
-    if (riga == 0)
-        return true;
-    ui::mostraSchedeDi(this);
-    impostaCellaCorrente(riga, ElencoScadenze::ColScadenza);
-    SetFocus();
-    ui::messaggio(QStringLiteral("Attenzione! La scadenza della rata %1 (%2) non e' una data che il programma possa "
+    if (const int riga = m_elenco->rigaConScadenzaIllegibile())
+        return fermaSullaScadenza(
+            riga, QStringLiteral("Attenzione! La scadenza della rata %1 (%2) non e' una data che il programma possa "
                                  "registrare: le date vanno dal %3 al %4.\nCorreggere i giorni della modalita' di "
                                  "pagamento e ricalcolare le scadenze, oppure scegliere la data della rata o eliminarla.")
                       .arg(QString::number(riga), m_elenco->testo(riga, ElencoScadenze::ColScadenza),
                            documenti::TestoData(db::PrimaDataMemorizzabile()),
-                           documenti::TestoData(db::UltimaDataMemorizzabile())),
-                  ui::Icona::Informazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
+                           documenti::TestoData(db::UltimaDataMemorizzabile())));
+    if (const int riga = m_elenco->rigaSenzaScadenza())
+        return fermaSullaScadenza(riga, QStringLiteral("Attenzione! La rata %1 non ha la data di scadenza, e senza "
+                                                       "non verrebbe registrata.\nScegliere la data della rata oppure "
+                                                       "eliminarla.")
+                                            .arg(riga));
+    return true;
+}
+
+bool GrigliaScadenze::fermaSullaScadenza(int riga, const QString &motivo)
+{
+    ui::mostraSchedeDi(this);
+    impostaCellaCorrente(riga, ElencoScadenze::ColScadenza);
+    SetFocus();
+    ui::messaggio(motivo, ui::Icona::Informazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
     return false;
 }
 

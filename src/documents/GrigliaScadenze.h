@@ -66,10 +66,10 @@ public:
     // typed reads as one. Otherwise the first that does not (an open editor's first) is shown in its
     // editor for correction, its tab brought forward, with the message saying why, and false.
     bool CelleLeggibili();
-    // Before the host stores the instalments: true when every due date is a date the program stores.
-    // Otherwise the first that is not (one the payment mode put beyond them) becomes the current cell,
-    // its tab brought forward, with the message saying why, and false: stored without it, the
-    // document would lack an instalment.
+    // Before the host stores the instalments: true when every instalment has a due date the program
+    // stores. Otherwise the first that has none (one the payment mode put beyond them, or left
+    // without) becomes the current cell, its tab brought forward, with the message saying why, and
+    // false: stored without it, the document would lack an instalment.
     bool ScadenzeRegistrabili();
 
     // As wide as every shown column needs, so that a window holding the grid opens showing them.
@@ -90,6 +90,8 @@ private:
 
     void Command1_Click();
     void Command2_Click();
+    // The instalment `riga` shown for correction, with `motivo`: false.
+    bool fermaSullaScadenza(int riga, const QString &motivo);
     void Griglia_Click();
     void Griglia_DblClick();
     // True when the grid used the key.

@@ -131,29 +131,36 @@ private slots:
                  QStringLiteral("100000"));
     }
 
-    // A payment mode whose days take an instalment beyond the dates the program stores refuses the
-    // whole invoice, naming the instalment; a few days back give an instalment like any other.
+    // A payment mode whose days take an instalment beyond the dates the program stores, or that
+    // has no days for one of its instalments, refuses the whole invoice, naming the instalment;
+    // a few days back give an instalment like any other.
     void giorniFuoriDalleDate_data()
     {
+        QTest::addColumn<QString>("primo");
         QTest::addColumn<QString>("giorni");
         QTest::addColumn<QString>("errore"); // "": emitted
         QTest::newRow("the largest whole number")
-            << "2147483647"
-            << "Overflow: la modalità di pagamento dà alla rata 2 (GG-2, 2147483647 giorni) una scadenza oltre il "
+            << "30" << "2147483647"
+            << "6 - Overflow: la modalità di pagamento dà alla rata 2 (GG-2, 2147483647 giorni) una scadenza oltre il "
                "31/12/9999, fuori dalle date che il programma registra. Correggere i giorni in \"Modalita pagamento\".";
         QTest::newRow("far back")
-            << "-2147483647"
-            << "Overflow: la modalità di pagamento dà alla rata 2 (GG-2, -2147483647 giorni) una scadenza prima del "
+            << "30" << "-2147483647"
+            << "6 - Overflow: la modalità di pagamento dà alla rata 2 (GG-2, -2147483647 giorni) una scadenza prima del "
                "01/01/0001, fuori dalle date che il programma registra. Correggere i giorni in \"Modalita pagamento\".";
-        QTest::newRow("a few days back") << "-5" << QString();
+        QTest::newRow("no days for the first instalment")
+            << "NULL" << "30"
+            << "13 - La modalità di pagamento non dà giorni alla rata 1 (GG-1 vuoto): la rata sarebbe senza scadenza, e "
+               "non verrebbe registrata. Correggere i giorni in \"Modalita pagamento\".";
+        QTest::newRow("a few days back") << "30" << "-5" << QString();
     }
     void giorniFuoriDalleDate()
     {
+        QFETCH(QString, primo);
         QFETCH(QString, giorni);
         QFETCH(QString, errore);
-        AmbienteConversione ambiente(QStringLiteral("UPDATE ModalitaPagamento SET \"GG-1\" = 30, \"GG-2\" = %1, "
+        AmbienteConversione ambiente(QStringLiteral("UPDATE ModalitaPagamento SET \"GG-1\" = %1, \"GG-2\" = %2, "
                                                     "\"GG-3\" = NULL, \"GG-4\" = NULL, \"GG-5\" = NULL, \"GG-6\" = "
-                                                    "NULL, \"DF-FM\" = 'DF';").arg(giorni));
+                                                    "NULL, \"DF-FM\" = 'DF';").arg(primo, giorni));
         const QStringList prima = tuttoCioCheScriveLaFattura(ambiente.database);
         const auto fattura = emetti({10, 11});
         if (errore.isEmpty()) {
@@ -167,7 +174,7 @@ private slots:
         QCOMPARE(tuttoCioCheScriveLaFattura(ambiente.database), prima);
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
         QVERIFY2(ambiente.dialoghi.messaggi.first().testo.endsWith(
-                     QStringLiteral("6 - ") + errore + QStringLiteral("\nRoutine: EmettiFatturaDaDDT\nModulo: frmFatturaDaDDT")),
+                     errore + QStringLiteral("\nRoutine: EmettiFatturaDaDDT\nModulo: frmFatturaDaDDT")),
                  qPrintable(ambiente.dialoghi.messaggi.first().testo));
     }
 

@@ -484,6 +484,56 @@ private slots:
         QTEST(ambiente.database.righe(scadenze), "registrate");
     }
 
+    // An instalment shown without a due date (its payment mode has no days for it, or it was added
+    // and left without one) is never stored without it: the registration stops on it, and once it
+    // has a date every instalment is stored.
+    void rataSenzaScadenza_data()
+    {
+        QTest::addColumn<QString>("giorni"); // of the document's payment mode
+        QTest::addColumn<bool>("aggiunta");  // one more added, with an amount and no date
+        QTest::addColumn<int>("rata");
+        QTest::addColumn<QStringList>("registrate");
+        QTest::newRow("mode without days for its first instalment")
+            << "\"GG-1\" = NULL, \"GG-2\" = 30" << false << 1 << QStringList{"2005-06-30|417200"};
+        QTest::newRow("instalment added without a date")
+            << "\"GG-1\" = 30, \"GG-2\" = NULL" << true << 2 << QStringList{"2005-02-14|417200", "2005-06-30|50000"};
+    }
+    void rataSenzaScadenza()
+    {
+        QFETCH(QString, giorni);
+        QFETCH(bool, aggiunta);
+        QFETCH(int, rata);
+        AmbienteDocumenti ambiente(QStringLiteral("UPDATE ModalitaPagamento SET %1 WHERE IDModalitaPagamento = 2;").arg(giorni));
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        GrigliaScadenze *g = griglia(f);
+        if (aggiunta) {
+            schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+            premi(g, QStringLiteral("Command1"));
+            clicSullaCella(f, 2, 2);
+            digita(QApplication::focusWidget(), QStringLiteral("5\n"));
+        }
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(g->TextMatrix(rata, 1).toString(), QString());
+        QCOMPARE(ambiente.dialoghi.testi(),
+                 QStringList{QStringLiteral("Attenzione! La rata %1 non ha la data di scadenza, e senza non verrebbe "
+                                            "registrata.\nScegliere la data della rata oppure eliminarla.")
+                                 .arg(rata)});
+        QVERIFY(!f->documentoRegistrato().has_value());
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
+        QCOMPARE(schede(f)->currentIndex(), int(frmEmissioneDocumento::SchedaScadenzario));
+        QCOMPARE(g->Row(), rata);
+        QCOMPARE(g->Col(), 1);
+        ambiente.dialoghi.messaggi.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *picker = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
+        selezionaTutto(picker);
+        digita(picker, QStringLiteral("30/06/2005\n"));
+        premi(f, QStringLiteral("cmdDocumento_0"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento corrente è stato registrato con il numero 1"});
+        QTEST(ambiente.database.righe(QStringLiteral("SELECT Scadenza || '|' || avere FROM Scadenzario ORDER BY ID")),
+              "registrate");
+    }
+
     // "&Ricalcola Scadenze" replaces the user's edits with the instalments of the current payment
     // mode, date and total.
     void ricalcolaSostituisceLeModifiche()

@@ -553,6 +553,8 @@ private slots:
                             QStringLiteral("dbqveuro.mdb"), QStringLiteral("dbqveuro_20240131_120000.mdb")};
         for (const QString &nome : avanzi)
             lasciaAvanzo(cartella.filePath(nome), "di un'operazione interrotta");
+        // made, and stopped before it was marked: empty
+        scriviContenuto(cartella.filePath(QStringLiteral("DBQVEURO_bk.mdb.tmp-99999997-3")), QByteArray());
         for (const QString &nome : restano)
             if (nome != QLatin1String("dbqveuro.mdb") && nome != tenuto)
                 scriviContenuto(cartella.filePath(nome), "dell'utente");

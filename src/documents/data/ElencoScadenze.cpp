@@ -305,6 +305,22 @@ int ElencoScadenze::rigaConScadenzaIllegibile() const
     return 0;
 }
 
+int ElencoScadenze::rigaSenzaScadenza() const
+{
+    if (Cols() <= ColDataPagamento)
+        return 0;
+    const auto conImporto = [this](int riga, int colonna) {
+        const std::optional<Valuta> valore = importo(riga, colonna);
+        return valore && !valore->isZero();
+    };
+    for (int r = 1; r < Rows(); ++r)
+        if (cella(r, ColScadenza).testo.isEmpty() &&
+            (conImporto(r, ColAvere) || conImporto(r, ColDare) || !cella(r, ColDataPagamento).testo.isEmpty() ||
+             m_righe[std::size_t(r - 1)].saldato))
+            return r;
+    return 0;
+}
+
 void ElencoScadenze::cellaCambiata(int riga, int colonna)
 {
     const QModelIndex i = index(riga - 1, colonna);

@@ -95,6 +95,10 @@ public:
     // The first instalment whose due date is a text that reads as no date (one beyond the dates the
     // program stores, as the generation writes it), which scadenze() would leave out; 0 when none.
     int rigaConScadenzaIllegibile() const;
+    // The first instalment without a due date that holds something (an amount that is not zero, a
+    // date of payment, the paid flag): the writers would leave it out; 0 when none. A row left
+    // wholly empty is no instalment.
+    int rigaSenzaScadenza() const;
 
     // Every instalment row replaced at once by these (the heading row and the columns stay), for a
     // list of many rows: one reset instead of a row insertion each. Cells beyond the columns are

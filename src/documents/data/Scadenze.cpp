@@ -92,7 +92,13 @@ std::vector<Scadenza> GeneraScadenzeDaRegistrare(const std::optional<ModalitaPag
                                                  const QDate &dataDocumento, int numeroRegistro, Valuta totale)
 {
     const int rate = NumeroRate(modalita);
-    for (int r = 1; r <= rate; ++r)
+    for (int r = 1; r <= rate; ++r) {
+        if (modalita && !giorniDellaRata(modalita, dataDocumento, r))
+            throw Errore(Errore::TipoNonCorrispondente,
+                         QStringLiteral("La modalità di pagamento non dà giorni alla rata %1 (GG-%1 vuoto): la rata "
+                                        "sarebbe senza scadenza, e non verrebbe registrata. Correggere i giorni in "
+                                        "\"Modalita pagamento\".")
+                             .arg(r));
         if (const std::optional<QString> fuori = ScadenzaFuoriDate(modalita, dataDocumento, r))
             throw Errore(Errore::Overflow,
                          QStringLiteral("Overflow: la modalità di pagamento dà alla rata %1 (GG-%1, %2 giorni) una "
@@ -101,6 +107,7 @@ std::vector<Scadenza> GeneraScadenzeDaRegistrare(const std::optional<ModalitaPag
                              .arg(r)
                              .arg(*modalita->giorni[std::size_t(r - 1)])
                              .arg(*fuori));
+    }
     return GeneraScadenze(modalita, dataDocumento, numeroRegistro, totale);
 }
 

@@ -41,8 +41,9 @@ std::vector<Scadenza> GeneraScadenze(const std::optional<ModalitaPagamento> &mod
                                      int numeroRegistro, Valuta totale);
 
 // GeneraScadenze for a writer that stores the instalments with no schedule shown: refused as a
-// whole (Errore Overflow, naming the instalment and its offset) when a due date falls outside the
-// dates the program stores, rather than stored without it.
+// whole, naming the instalment, when one would have no due date (its offset empty: Errore 13) or
+// one outside the dates the program stores (Errore Overflow, with its offset), rather than stored
+// without it.
 std::vector<Scadenza> GeneraScadenzeDaRegistrare(const std::optional<ModalitaPagamento> &modalita,
                                                  const QDate &dataDocumento, int numeroRegistro, Valuta totale);
 

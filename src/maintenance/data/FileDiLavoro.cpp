@@ -147,15 +147,21 @@ Avanzo rimuoviSeAbbandonato(const QString &percorso, const QString &protetto)
     const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return {Avanzo::NonRimovibile, errno, st.st_uid};
-    Avanzo esito{Avanzo::DellUtente};
     // Only a file that carries the mark of a work file from its creation: the user's file under
-    // the same name stays, whatever it holds.
-    if (const std::optional<db::AutoreLavoro> autore = db::segnoDiLavoro(fd)) {
+    // the same name stays, whatever it holds. An empty one may be a work file whose maker was
+    // stopped before it could mark it: it is removed as well when nobody holds it, as it holds
+    // nothing to lose.
+    const std::optional<db::AutoreLavoro> autore = db::segnoDiLavoro(fd);
+    struct stat aperto{};
+    const bool vuoto = ::fstat(fd, &aperto) == 0 && aperto.st_size == 0;
+    Avanzo esito{Avanzo::DellUtente};
+    if (autore || vuoto) {
         // Held while it is looked at, so that its holder, if it is just making it, makes another.
         const SegnoTenuto segno = segnaTenuto(fd, F_RDLCK);
-        const bool abbandonato = segno == SegnoTenuto::SenzaBlocchi ? autoreFinito(*autore)
+        const bool abbandonato = segno == SegnoTenuto::SenzaBlocchi ? autore && autoreFinito(*autore)
                                                                      : segno == SegnoTenuto::Messo && !bloccatoDaAltri(fd);
-        esito = {Avanzo::InUso};
+        if (segno != SegnoTenuto::SenzaBlocchi || autore)
+            esito = {Avanzo::InUso};
         if (abbandonato) {
             // Another file that took the name meanwhile is looked at again.
             if (!nomeDi(fd, nome) || ::unlink(nome.constData()) == 0) {

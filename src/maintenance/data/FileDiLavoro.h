@@ -32,7 +32,8 @@ struct Avanzo
 
 // Removes the regular file at `percorso` when it carries a work file's mark and no running process
 // holds it (where the file system keeps no locks: when the process its mark names is gone from this
-// computer). Never `protetto`, the database in use, nor a database this process holds, whatever
+// computer); an empty one too when nobody holds it, since a work file's maker may have been stopped
+// before it marked it, and an empty file holds nothing to lose. Never `protetto`, the database in use, nor a database this process holds, whatever
 // name they go by, nor a file that has been opened as a database. A file that cannot even be read
 // here is left as it is (NonRimovibile): what it is cannot be told.
 Avanzo rimuoviSeAbbandonato(const QString &percorso, const QString &protetto = {});

@@ -531,17 +531,19 @@ public:
     void conferma()
     {
         fine();
-        if (!m_sulPosto)
-            db::togliSegnoDiLavoro(m_fd); // no longer a work file once it has the name
         if (::fsync(m_fd) != 0)
-            throw fallito(errno);
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
             throw fallito(errno);
         if (!m_sulPosto && ::rename(m_temporaneo.constData(), m_nome.constData()) != 0)
             throw fallito(errno);
         m_confermato = true;
+        // No longer a work file once it has the name; marked until then, so that one left by a
+        // process stopped short of it is removed.
+        if (!m_sulPosto)
+            db::togliSegnoDiLavoro(m_fd);
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            throw fallito(errno);
         if (m_sulPosto)
             return;
         // Make the rename itself durable; a failure here leaves a complete file either way.
