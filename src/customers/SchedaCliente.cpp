@@ -515,11 +515,10 @@ void SchedaCliente::MostraCliente(const clsCliente &c)
 
 void SchedaCliente::InserisciComune(const QString &Citta, const QString &Provincia, const QString &Cap)
 {
+    // As they stand in the municipality window: a longer stored text comes whole, and is saved so.
     const QString testi[] = {Citta, Provincia, Cap};
-    for (int i = 0; i < 3; ++i) {
-        QLineEdit *destinazione = txtAnagrafica[3 + i];
-        destinazione->setText(testi[i].left(destinazione->maxLength()));
-    }
+    for (int i = 0; i < 3; ++i)
+        modMain::MostraIntero(txtAnagrafica[3 + i], testi[i]);
 }
 
 bool SchedaCliente::ControllaDestinazione()

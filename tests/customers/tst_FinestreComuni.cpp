@@ -264,19 +264,19 @@ private slots:
         QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_5")), QStringLiteral("26866"));
         QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_0")), QStringLiteral("Nuovo cliente")); // nothing else touched
 
-        // Texts longer than the card's fields are cut to their limits, and stored so.
+        // Texts longer than the card's fields come whole, as they stand, and are stored so.
         premi(scheda, QStringLiteral("Command1"));
         scelta = ambiente.aperta<frmVariazioneComune>();
         cercaComune(scelta, 0, QStringLiteral("San Giovanni"));
         premi(scelta, QStringLiteral("Command1"));
-        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_3")), QStringLiteral("San Giovanni in Persiceto con "));
-        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_4")), QStringLiteral("BO"));
-        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_5")), QStringLiteral("40017"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_3")), QStringLiteral("San Giovanni in Persiceto con nome lungo"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_4")), QStringLiteral("BOL"));
+        QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_5")), QStringLiteral("400170"));
         scrivi(scheda, QStringLiteral("txtAnagrafica_2"), QStringLiteral("Via Emilia"));
         ambiente.dialoghi.rispondi(ui::Risposta::No);
         premi(scheda, QStringLiteral("cmdCliente_0"));
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Citta || '|' || Provincia || '|' || Cap FROM Clienti")),
-                 QStringLiteral("San Giovanni in Persiceto con |BO|40017"));
+                 QStringLiteral("San Giovanni in Persiceto con nome lungo|BOL|400170"));
     }
 
     // A click on the card, to read or type, leaves the picker above it.
