@@ -29,7 +29,7 @@ RivendicazioneFile::~RivendicazioneFile()
 }
 
 RivendicazioneFile::RivendicazioneFile(RivendicazioneFile &&altra) noexcept
-    : m_fd(std::exchange(altra.m_fd, -1)), m_scrittura(altra.m_scrittura), m_bloccata(altra.m_bloccata),
+    : m_fd(std::exchange(altra.m_fd, -1)), m_scrittura(altra.m_scrittura),
       m_dispositivo(altra.m_dispositivo), m_inode(altra.m_inode)
 {
 }
@@ -40,7 +40,6 @@ RivendicazioneFile &RivendicazioneFile::operator=(RivendicazioneFile &&altra) no
         rilascia();
         m_fd = std::exchange(altra.m_fd, -1);
         m_scrittura = altra.m_scrittura;
-        m_bloccata = altra.m_bloccata;
         m_dispositivo = altra.m_dispositivo;
         m_inode = altra.m_inode;
     }
@@ -75,6 +74,7 @@ int RivendicazioneFile::prendi(const QString &percorso, bool scrittura, Rivendic
     int err = ::fstat(fd, &stato) == 0 ? 0 : errno;
     if (err == 0)
         err = bloccaFileAperto(fd, scrittura ? F_WRLCK : F_RDLCK, ByteDellaRivendicazione, 1);
+    // Where the file system has no locks of the open file, the file is held without a byte locked.
     if (err != 0 && !bloccoNonSupportato(err)) {
         ::close(fd);
         return bloccoConteso(err) ? EAGAIN : err;
@@ -82,7 +82,6 @@ int RivendicazioneFile::prendi(const QString &percorso, bool scrittura, Rivendic
     RivendicazioneFile nuova;
     nuova.m_fd = fd;
     nuova.m_scrittura = scrittura;
-    nuova.m_bloccata = err == 0;
     nuova.m_dispositivo = stato.st_dev;
     nuova.m_inode = stato.st_ino;
     fileRivendicati().emplace_back(stato.st_dev, stato.st_ino);

@@ -40,8 +40,6 @@ public:
     static bool rivendicatoQui(const QString &percorso);
 
     bool presa() const { return m_fd >= 0; }
-    // Whether its byte is locked: false where the file system has no locks of the open file.
-    bool bloccata() const { return m_bloccata; }
     bool perScrittura() const { return m_scrittura; }
     // The descriptor of the claimed file, for reading the file the program has open whatever
     // its name now leads to. Never to be closed by the caller.
@@ -54,7 +52,6 @@ private:
 
     int m_fd = -1;
     bool m_scrittura = false;
-    bool m_bloccata = false;
     dev_t m_dispositivo = 0;
     ino_t m_inode = 0;
 };
