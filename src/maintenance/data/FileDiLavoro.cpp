@@ -116,9 +116,8 @@ int creaFileTenuto(const QString &percorso, int flags, mode_t modo)
         const int fd = ::open(nome.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
         if (fd < 0)
             return -1;
-        // Held before it is marked: a file marked and not held is a leftover to whoever looks.
-        // A process that found it still unmarked left it alone; one that found it marked from an
-        // earlier life of this name may have removed it meanwhile: then it is made again.
+        // Held before it is marked: a file marked, or empty, and not held is a leftover to whoever
+        // looks. A process that found it so just before may be removing it: then it is made again.
         const SegnoTenuto segno = segnaTenuto(fd, F_WRLCK);
         if (segno != SegnoTenuto::Conteso && nomeDi(fd, nome)) {
             db::segnaComeLavoro(fd);
