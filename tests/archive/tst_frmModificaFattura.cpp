@@ -217,38 +217,39 @@ private slots:
                  QString::number(modFunzioniComuni::LeggiImporto(totale)->decimillesimi()));
     }
 
-    // A short due date typed in the schedule's date picker is the one "&Aggiorna" stores, though an
-    // assistive tool presses the button while the picker keeps the keyboard. (The editor's document
-    // date cannot be edited, and on the schedule's tab "&Aggiungi" shares the access key.)
-    void scadenzaDigitataPrimaDiAggiornare()
+    // The due date typed in the schedule's date picker is the one "&Aggiorna" stores: a whole date
+    // typed over the whole date selected, though the month shown before it was shorter, and a short
+    // date an assistive tool's press of the button finds still in the picker. (The editor's
+    // document date cannot be edited, and on the schedule's tab "&Aggiungi" shares the access key.)
+    void scadenzaDigitataSullaData_data()
     {
-        AmbienteModificaFattura ambiente;
-        frmModificaFattura *f = apri(ambiente, 2, 1);
-        auto *scadenza = primaScadenzaInModifica(f);
-        QVERIFY(scadenza);
-        selezionaTutto(scadenza);
-        digita(scadenza, QStringLiteral("1/10/25"));
-        QVERIFY(premiSenzaUscire(f, controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0")), Pressione::Accessibilita));
-        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento n.1 è stato aggiornato!"});
-        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE IDDocumento = 10")),
-                 QStringLiteral("2025-10-01"));
+        QTest::addColumn<QString>("digitata");
+        QTest::addColumn<bool>("lasciata"); // the picker left by Enter before "&Aggiorna"
+        QTest::addColumn<QString>("memorizzata");
+        QTest::newRow("whole date, left by Enter") << "30/03/2005" << true << "2005-03-30";
+        QTest::newRow("short date, the button pressed from the picker") << "1/10/25" << false << "2025-10-01";
     }
-
-    // A whole due date typed over the whole date selected in the schedule's picker is the date
-    // stored, though the month shown before it was shorter.
     void scadenzaDigitataSullaData()
     {
+        QFETCH(QString, digitata);
+        QFETCH(bool, lasciata);
+        QFETCH(QString, memorizzata);
         AmbienteModificaFattura ambiente;
         frmModificaFattura *f = apri(ambiente, 2, 1);
         auto *scadenza = primaScadenzaInModifica(f);
         QVERIFY(scadenza);
         QCOMPARE(scadenza->date(), QDate(2005, 2, 14));
         selezionaTutto(scadenza);
-        digita(scadenza, QStringLiteral("30/03/2005\n"));
-        premi(f, QStringLiteral("cmdDocumento_0"));
+        digita(scadenza, digitata);
+        if (lasciata) {
+            digita(scadenza, QStringLiteral("\n"));
+            premi(f, QStringLiteral("cmdDocumento_0"));
+        } else {
+            QVERIFY(premiSenzaUscire(f, controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0")), Pressione::Accessibilita));
+        }
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento n.1 è stato aggiornato!"});
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE IDDocumento = 10")),
-                 QStringLiteral("2005-03-30"));
+                 memorizzata);
     }
 
     // The box's own menu is not leaving the general discount: emptied, it is not filled with 0

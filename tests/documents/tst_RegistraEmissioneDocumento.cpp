@@ -2,6 +2,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/PressioneSenzaUscita.h"
 #include "support/RigaInModificaAttesa.h"
+#include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
@@ -51,9 +52,7 @@ QPushButton *comando(const QWidget *f, const QString &nome)
 // A click on a cell of the schedule grid.
 void clicSullaCella(const QWidget *f, int riga, int colonna)
 {
-    auto *vista = controllo<QTableView>(griglia(f), QStringLiteral("Griglia"));
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
-                      vista->visualRect(vista->model()->index(riga - 1, colonna)).center());
+    clicSullaRata(controllo<QTableView>(griglia(f), QStringLiteral("Griglia")), riga, colonna);
 }
 
 // A line typed and added.

@@ -1,4 +1,5 @@
 #include "AmbienteScadenzario.h"
+#include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
@@ -213,8 +214,7 @@ private slots:
         QTableView *vista = controllo<QTableView>(griglia(f), QStringLiteral("Griglia"));
         const QString avere = QStringLiteral("SELECT IFNULL(avere, '<null>') FROM Scadenzario WHERE ID = 2");
         const QString prima = ambiente.database.valore(avere);
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
-                          vista->visualRect(vista->model()->index(rigaDi(f, 2) - 1, 2)).center());
+        clicSullaRata(vista, rigaDi(f, 2), 2);
         digita(vista, QStringLiteral("1"));
         digita(QApplication::focusWidget(), QStringLiteral("2,5,3\n"));
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
@@ -291,9 +291,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
         GrigliaScadenze *g = griglia(f);
         QTableView *vista = controllo<QTableView>(g, QStringLiteral("Griglia"));
-        const auto clic = [&](int riga, int colonna) {
-            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(riga - 1, colonna)).center());
-        };
+        const auto clic = [vista](int riga, int colonna) { clicSullaRata(vista, riga, colonna); };
         // The paid flag, ticked and unticked.
         clic(rigaDi(f, 2), 0);
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Saldato FROM Scadenzario WHERE ID = 2")), QStringLiteral("1"));
@@ -348,10 +346,7 @@ private slots:
         GrigliaScadenze *g = griglia(f);
         QTableView *vista = controllo<QTableView>(g, QStringLiteral("Griglia"));
         const int riga = rigaDi(f, id);
-        const auto clic = [vista](int r, int c) {
-            const QRect cella = vista->visualRect(vista->model()->index(r - 1, c));
-            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, cella.center());
-        };
+        const auto clic = [vista](int r, int c) { clicSullaRata(vista, r, c); };
         clic(riga, colonna);
         QTest::keyClick(vista, Qt::Key_Return); // the box opens with the cell's text, all selected
         auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
@@ -404,8 +399,7 @@ private slots:
         const int riga = rigaDi(f, 1);
         g->setTextMatrix(riga, ElencoScadenze::ColScadenza, prima);
         f->GrigliaScadenze1_Salva(riga, ElencoScadenze::ColScadenza);
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
-                          vista->visualRect(vista->model()->index(riga - 1, ElencoScadenze::ColScadenza)).center());
+        clicSullaRata(vista, riga, ElencoScadenze::ColScadenza);
         QTest::keyClick(vista, Qt::Key_Return);
         auto *calendario = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
         QCOMPARE(QApplication::focusWidget(), calendario);

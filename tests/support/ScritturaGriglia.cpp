@@ -34,4 +34,10 @@ void clicSulSelettoreDiRiga(QTableView *griglia, int riga)
     QCoreApplication::processEvents();
 }
 
+void clicSullaRata(QAbstractItemView *vista, int riga, int colonna)
+{
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                      vista->visualRect(vista->model()->index(riga - 1, colonna)).center());
+}
+
 } // namespace testsupport

@@ -13,4 +13,8 @@ bool scriviNellaCella(QAbstractItemView *vista, const QModelIndex &cella, const 
 
 void clicSulSelettoreDiRiga(QTableView *griglia, int riga);
 
+// A click on a cell of a schedule grid's view, its rows numbered as the grid numbers them (1: the
+// first instalment, below the headings).
+void clicSullaRata(QAbstractItemView *vista, int riga, int colonna);
+
 } // namespace testsupport
