@@ -20,6 +20,7 @@
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
+#include "platform/CartellaDiLavoro.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -127,22 +128,24 @@ QString controllaBackup(const QString &backup, const QString &decodificato, cons
     return {};
 }
 
-// Work files left beside the database: the restore's and the compaction's, the backup's snapshot,
-// temporary files.
+// Work left beside the database: the work folders of the restore, the compaction and the backup's
+// snapshot, and any other file but the database and the restore's dated copies.
 QStringList avanziAccanto(const QString &cartella)
 {
-    QStringList trovati;
+    QStringList trovati = QDir(cartella).entryList({CartellaDiLavoro::prefisso() + QLatin1Char('*')},
+                                                   QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &nome : QDir(cartella).entryList(QDir::Files))
         if (nome != QLatin1String("dbqveuro.mdb") && !nome.startsWith(QLatin1String("dbqveuro_")))
             trovati << nome;
     return trovati;
 }
 
-// Besides those, the backup's temporary files beside it and anything in the temporary folder.
+// Besides those, the backup's work folders beside it and anything in the temporary folder.
 QStringList avanzi(const QString &cartella, const QString &radice, const QString &temporanei)
 {
     QStringList trovati = avanziAccanto(cartella);
-    for (const QString &nome : QDir(radice).entryList({QStringLiteral("*.tmp-*")}, QDir::Files))
+    for (const QString &nome : QDir(radice).entryList({CartellaDiLavoro::prefisso() + QLatin1Char('*')},
+                                                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         trovati << nome;
     for (const QString &nome : QDir(temporanei).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
         trovati << QDir(temporanei).filePath(nome);

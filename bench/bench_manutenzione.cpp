@@ -150,7 +150,6 @@ int main(int argc, char **argv)
                 std::exit(2);
             }
         };
-        const QString lavoro = manutenzione::fileLavoroRipristino(database);
         std::unique_ptr<manutenzione::FileDiLavoro> tenuto;
 
         const std::vector<double> tempi = misure::miglioriATurno(prove, {
@@ -178,10 +177,10 @@ int main(int argc, char **argv)
             {[&] {
                  rimuoviCopieDatate(cartella.path());
                  tenuto.reset();
-                 tenuto = std::make_unique<manutenzione::FileDiLavoro>(lavoro, database);
+                 tenuto = std::make_unique<manutenzione::FileDiLavoro>(cartella.path(), QStringLiteral("DBQVEURO_bk.mdb"));
              },
-             [&] { codec.decodificaNelFile(backup, lavoro); }},
-            {{}, [&] { manutenzione::verificaArchivio(lavoro); }},
+             [&] { codec.decodificaNelFile(backup, tenuto->descrittore(), tenuto->cartella()); }},
+            {{}, [&] { manutenzione::verificaArchivio(tenuto->percorso()); }},
             {{}, [&] { manutenzione::sostituisciArchivio(*tenuto, manutenzione::copiaDatata(database)); }},
         });
         tenuto.reset();

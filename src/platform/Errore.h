@@ -19,6 +19,14 @@ public:
     static constexpr int DivisionePerZero = 11;
     // Conversion of a text that is not a number.
     static constexpr int TipoNonCorrispondente = 13;
+    // Files, as the program has always numbered their errors (ErroriFile.h describes them).
+    static constexpr int FileNonTrovato = 53;
+    static constexpr int IoPeriferica = 57;
+    static constexpr int DiscoPieno = 61;
+    static constexpr int AutorizzazioneNegata = 70;
+    static constexpr int PerifericaNonPronta = 71;
+    static constexpr int AccessoFile = 75; // any other path/file access error
+    static constexpr int PercorsoNonTrovato = 76;
 
 private:
     int m_numero;

@@ -6,5 +6,8 @@
 // open, under any of its names.
 #include <QString>
 
-// Throws Errore, saying what is at the name and that nothing was written.
-void controllaNomeDaScrivere(const QString &percorso);
+// Who chose the name: what the user is told to do differs.
+enum class SceltaDelNome { Utente, Programma };
+
+// Throws Errore, saying what is at the name, that nothing was written, and what to do.
+void controllaNomeDaScrivere(const QString &percorso, SceltaDelNome scelta = SceltaDelNome::Utente);

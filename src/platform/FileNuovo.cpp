@@ -1,7 +1,7 @@
 #include "platform/FileNuovo.h"
 
-#include "platform/Errore.h"
-#include "platform/FileDaScrivere.h"
+#include "platform/CartellaDiLavoro.h"
+#include "platform/ErroriFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,14 +14,8 @@
 
 namespace {
 
-constexpr int ErroreScrittura = 75; // path/file access error
-
-// The system's words go to the log.
-Errore nonScritto(const QString &percorso, int err)
-{
-    qWarning("cannot write %s: %s", qUtf8Printable(percorso), std::strerror(err));
-    return Errore(ErroreScrittura, QStringLiteral("Impossibile scrivere il file %1.").arg(QDir::toNativeSeparators(percorso)));
-}
+// The name of the new file inside the work folder.
+const QString NomeNuovo = QStringLiteral("nuovo");
 
 // The permissions the file at the name has, or those a new file gets.
 mode_t permessiPer(const QString &percorso)
@@ -34,42 +28,108 @@ mode_t permessiPer(const QString &percorso)
     return 0666 & ~maschera;
 }
 
+SceltaDelNome sceltaDi(FileNuovo::Nome nome)
+{
+    return nome == FileNuovo::Nome::Utente ? SceltaDelNome::Utente : SceltaDelNome::Programma;
+}
+
+QString dove(const QString &percorso, FileNuovo::Nome nome)
+{
+    const QFileInfo file(percorso);
+    const QString reale = nome == FileNuovo::Nome::OltreIlCollegamento ? file.canonicalFilePath() : QString();
+    return reale.isEmpty() ? file.absoluteFilePath() : reale;
+}
+
+Errore nonScritto(const QString &percorso, const Errore &motivo)
+{
+    return Errore(motivo.numero(), QStringLiteral("Impossibile scrivere il file '%1': %2")
+                                       .arg(QDir::toNativeSeparators(percorso), motivo.descrizione()));
+}
+
 } // namespace
 
-FileNuovo::FileNuovo(const QString &percorso) : m_percorso(QFileInfo(percorso).absoluteFilePath())
+// Writes straight into the new file, keeping the errno of the first write that failed.
+class FileNuovo::Dispositivo : public QIODevice
 {
-    controllaNomeDaScrivere(m_percorso);
-    const QByteArray base = QFile::encodeName(m_percorso) + ".tmp-" + QByteArray::number(qint64(::getpid())) + '-';
-    int fd = -1;
-    for (int n = 1; fd < 0; ++n) {
-        m_temporaneo = QFile::decodeName(base + QByteArray::number(n));
-        fd = ::open(QFile::encodeName(m_temporaneo).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && (errno != EEXIST || n >= 100))
-            throw nonScritto(m_percorso, errno);
+public:
+    explicit Dispositivo(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    int errore() const { return m_errore; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *dati, qint64 lunghezza) override
+    {
+        for (qint64 scritti = 0; scritti < lunghezza;) {
+            const ssize_t n = ::write(m_fd, dati + scritti, size_t(lunghezza - scritti));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                if (m_errore == 0)
+                    m_errore = errno;
+                setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+                return -1;
+            }
+            scritti += n;
+        }
+        return lunghezza;
     }
-    if (::fchmod(fd, permessiPer(m_percorso)) != 0 || !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(QFile::encodeName(m_temporaneo).constData());
-        throw nonScritto(m_percorso, err);
+
+private:
+    int m_fd;
+    int m_errore = 0;
+};
+
+FileNuovo::FileNuovo(const QString &percorso, Nome nome) : m_percorso(dove(percorso, nome)), m_nome(nome)
+{
+    if (nome != Nome::OltreIlCollegamento)
+        controllaNomeDaScrivere(m_percorso, sceltaDi(nome));
+    const mode_t modo = permessiPer(m_percorso);
+    try {
+        m_lavoro = std::make_unique<CartellaDiLavoro>(QFileInfo(m_percorso).absolutePath());
+        m_fd = m_lavoro->crea(NomeNuovo, O_WRONLY, modo);
+    } catch (const Errore &motivo) {
+        throw nonScritto(m_percorso, motivo);
     }
+    // The modes asked for, whatever the umask.
+    ::fchmod(m_fd, modo);
 }
 
 FileNuovo::~FileNuovo()
 {
-    m_file.close();
-    if (!m_confermato)
-        ::unlink(QFile::encodeName(m_temporaneo).constData());
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QIODevice &FileNuovo::dispositivo()
+{
+    if (!m_dispositivo)
+        m_dispositivo = std::make_unique<Dispositivo>(m_fd);
+    return *m_dispositivo;
+}
+
+Errore FileNuovo::errore(int err) const
+{
+    qWarning("cannot write %s: %s", qUtf8Printable(m_percorso), std::strerror(err));
+    return nonScritto(m_percorso, errorifile::daErrno(err, false, QFileInfo(m_percorso).absolutePath()));
 }
 
 void FileNuovo::conferma()
 {
-    if (!m_file.flush() || ::fsync(m_file.handle()) != 0)
-        throw nonScritto(m_percorso, errno);
-    m_file.close();
+    if (m_dispositivo && m_dispositivo->errore() != 0)
+        throw errore(m_dispositivo->errore());
+    if (::fsync(m_fd) != 0)
+        throw errore(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        throw errore(errno);
     // Asked again: what took the name meanwhile is no more written through than what had it.
-    controllaNomeDaScrivere(m_percorso);
-    if (::rename(QFile::encodeName(m_temporaneo).constData(), QFile::encodeName(m_percorso).constData()) != 0)
-        throw nonScritto(m_percorso, errno);
-    m_confermato = true;
+    if (m_nome != Nome::OltreIlCollegamento)
+        controllaNomeDaScrivere(m_percorso, sceltaDi(m_nome));
+    try {
+        m_lavoro->installa(NomeNuovo, QFileInfo(m_percorso).fileName());
+    } catch (const Errore &motivo) {
+        throw nonScritto(m_percorso, motivo);
+    }
 }

@@ -1,4 +1,5 @@
 #include "support/AperturaOsservata.h"
+#include "support/CartelleDiLavoro.h"
 #include "support/ChiamataNegata.h"
 #include "support/CopiaDiProva.h"
 #include "support/DatabaseDiProva.h"
@@ -170,7 +171,7 @@ private slots:
             QVERIFY(esclusa.fatti().isEmpty());
         }
         QCOMPARE(stato(), prima);
-        QVERIFY(!QFile::exists(manutenzione::fileLavoroCompattazione(database.percorso())));
+        QCOMPARE(cartelleDiLavoro(database.cartella()), QStringList());
 
         tenuta.chiudi();
         CopiaDiProva sola(m_programma.path(), lavoro);
@@ -365,12 +366,12 @@ private slots:
                              .arg(database.percorso()));
         QCOMPARE(identitaFile(database.percorso()), prima);
         QCOMPARE(identitaFile(secondo), prima);
-        QVERIFY(!QFile::exists(manutenzione::fileLavoroCompattazione(database.percorso())));
+        QCOMPARE(cartelleDiLavoro(database.cartella()), QStringList());
     }
 
     // A copy's database named like a work file is that copy's, while it runs and once it has
     // ended, however it ended: another copy, started on another database in the same folder,
-    // leaves it where it is, and its first copy keeps working on it.
+    // compacts its own beside it and leaves it where it is, and its first copy keeps working on it.
     void databaseDiUnAltraCopiaColNomeDiLavoro_data()
     {
         QTest::addColumn<QString>("primaCopia");
@@ -399,11 +400,8 @@ private slots:
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), altro);
         CopiaDiProva seconda(m_programma.path(), {"--compatta"});
         QVERIFY(seconda.avviata());
-        QCOMPARE(seconda.errori(), QStringList{QStringLiteral("--compatta\t75 - Il file '%1' ha il nome di un file di "
-                                                              "lavoro, ma non è stato lasciato da un'operazione "
-                                                              "interrotta: non viene rimosso. Spostarlo o rinominarlo "
-                                                              "per poter eseguire l'operazione.")
-                                                   .arg(comeLavoro)});
+        QCOMPARE(seconda.errori(), QStringList());
+        QCOMPARE(seconda.fatti(), QStringList{QStringLiteral("--compatta")});
         QCOMPARE(identitaFile(comeLavoro), identita);
         QCOMPARE(anniDi(comeLavoro), QStringLiteral("2005,2031"));
     }
@@ -445,11 +443,10 @@ private slots:
     }
 
     // Where the file system has no locks of the open file, a copy of the program holds none of the
-    // process's own on its work files instead: closing another descriptor of the file (the engine
-    // does, once the compaction's copy is written) would drop them unseen, and another copy would
-    // take the running compaction's work file for a leftover. The mark the work file carries names
-    // its process: only once that process is gone is its file removed. And the lock file alone
-    // keeps a second copy off the database.
+    // process's own on its work folder instead: closing another descriptor of the file would drop
+    // them unseen, and another copy would take the running compaction's work for a leftover. The
+    // mark the work folder carries names its process: only once that process is gone is the folder
+    // removed. And the lock file alone keeps a second copy off the database.
     void senzaBlocchiDelFileAperto()
     {
         QTemporaryDir cartella;
@@ -457,19 +454,20 @@ private slots:
         const QString altro = cartella.filePath(QStringLiteral("altro.mdb"));
         creaDatabase(percorso, UnArchivio);
         creaDatabase(altro, UnArchivio);
-        const QString lavoro = manutenzione::fileLavoroCompattazione(percorso);
         FiglioSospeso compattazione([&] {
             if (!negaChiamataConArgomentoTra(__NR_fcntl, EINVAL, 1, F_OFD_GETLK, F_OFD_SETLKW))
                 return;
             contesto().ricarica(percorso);
             // Stopped once the copy is written and closed, as its check opens it.
-            AperturaOsservata apertura(lavoro, [](int) {
+            AperturaOsservata apertura(QStringLiteral("temp_db.mdb"), [](int) {
                 FiglioSospeso::fermaQui();
                 return true;
             });
             manutenzione::compattaArchivio();
         });
         QVERIFY(compattazione.fermo());
+        const QString lavoro = fileNelLavoro(cartella.path(), QStringLiteral("temp_db.mdb"));
+        QVERIFY(!lavoro.isEmpty());
         const QString identita = identitaFile(lavoro);
 
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), percorso);
@@ -487,7 +485,7 @@ private slots:
         compattazione.uccidi();
         CopiaDiProva dopo(m_programma.path(), {}, CopiaDiProva::Limite::SenzaBlocchiDelFileAperto);
         QVERIFY(dopo.avviata());
-        QVERIFY(!QFile::exists(lavoro));
+        QCOMPARE(cartelleDiLavoro(cartella.path()), QStringList());
     }
 };
 

@@ -211,7 +211,9 @@ private slots:
         scegliCartella(finestra->Dir1, sparita);
         QDir(sparita).removeRecursively();
         premi(finestra, QStringLiteral("Command2"));
-        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("76\nImpossibile trovare il percorso")});
+        QCOMPARE(m_ambiente->dialoghi.testi(),
+                 QStringList{QStringLiteral("76\nImpossibile scrivere il file '%1/DBQVEURO_Backup.bk': Impossibile "
+                                            "trovare il percorso").arg(sparita)});
         QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Nessuna);
         QVERIFY(!m_ambiente->aperta<FRM_Backup>());
         QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});

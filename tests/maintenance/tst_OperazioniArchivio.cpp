@@ -3,16 +3,17 @@
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
-#include "maintenance/data/FileDiLavoro.h"
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/SchemaDelProgramma.h"
 #include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
+#include "platform/CartellaDiLavoro.h"
 #include "platform/db/AggiornamentiSchema.h"
 #include "platform/db/BloccoArchivio.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transazione.h"
 #include "support/AperturaOsservata.h"
+#include "support/CartelleDiLavoro.h"
 #include "support/ChiamataNegata.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
@@ -94,6 +95,11 @@ QStringList righeDi(const QString &percorso)
     return righe(*db::Connection::apri(percorso, impostazioni::chiaveDatabase()));
 }
 
+QByteArray improntaDi(const QByteArray &dati)
+{
+    return QCryptographicHash::hash(dati, QCryptographicHash::Sha256).toHex();
+}
+
 QByteArray improntaFile(const QString &percorso)
 {
     QFile file(percorso);
@@ -104,11 +110,10 @@ QByteArray improntaFile(const QString &percorso)
     return hash.result().toHex();
 }
 
+// What the user sees in a folder, and any work folder left there.
 QStringList fileIn(const QString &cartella)
 {
-    QStringList nomi = QDir(cartella).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    nomi.sort();
-    return nomi;
+    return fileECartelleDiLavoro(cartella);
 }
 
 void scriviContenuto(const QString &percorso, const QByteArray &dati)
@@ -116,15 +121,6 @@ void scriviContenuto(const QString &percorso, const QByteArray &dati)
     QFile file(percorso);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(dati), dati.size());
-}
-
-// What an operation cut short leaves: a work file of its own, marked as one, that nobody holds.
-void lasciaAvanzo(const QString &percorso, const QByteArray &dati)
-{
-    const int fd = manutenzione::creaFileTenuto(percorso, O_WRONLY, 0644);
-    QVERIFY2(fd >= 0, qPrintable(percorso));
-    QCOMPARE(::write(fd, dati.constData(), size_t(dati.size())), ssize_t(dati.size()));
-    QCOMPARE(::close(fd), 0);
 }
 
 // A backup of another business's rows, to restore, written in `cartella`.
@@ -465,23 +461,6 @@ private slots:
         contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Pavia')"));
     }
 
-    void ripristinoCreaLaCartellaDiLavoro()
-    {
-        // The database in a folder of its own: the work file goes beside it.
-        DatabaseDiProva database(Fixture);
-        database.apriComeConnessioneProgramma();
-        QTemporaryDir cartella;
-        const QString backup = cartella.filePath(QStringLiteral("b.bk"));
-        clsHuffman h;
-        QVERIFY(manutenzione::backupArchivio(h, backup));
-        QCOMPARE(manutenzione::fileLavoroRipristino(database.percorso()),
-                 QDir(database.cartella()).filePath(QStringLiteral("DBQVEURO_bk.mdb")));
-        // A work file left by a run that was cut short is replaced.
-        lasciaAvanzo(manutenzione::fileLavoroRipristino(database.percorso()), "avanzo");
-        manutenzione::ripristinaArchivio(h, backup);
-        QVERIFY(!QFile::exists(manutenzione::fileLavoroRipristino(database.percorso())));
-    }
-
     // The tables, columns and indexes the restore requires are the schema's own.
     void tabelleDelProgramma()
     {
@@ -522,10 +501,11 @@ private slots:
         QCOMPARE(indiciDelProgramma, indiciReali);
     }
 
-    // Whatever backups, restores and compactions cut short left beside the database goes with the
-    // next operation, whichever it is, also when the process its name gives is another one now
-    // (pid 1 always runs); the database, the dated copies a restore kept, backup files and a
-    // running process's files (one it holds) stay. So at the backup's destination.
+    // What backups, restores and compactions cut short left goes with the next operation, whichever
+    // it is: their work folders, with what is in them, beside the database and at the backup's
+    // destination. A running process's work folder stays, and so does everything of the user's:
+    // the database, dated copies, backups, files under the names work files once had (empty ones
+    // too), a folder named like a work folder that is none, a link so named.
     void avanziDiOperazioniInterrotte_data()
     {
         QTest::addColumn<QString>("operazione");
@@ -543,32 +523,43 @@ private slots:
         clsHuffman h;
         QVERIFY(manutenzione::backupArchivio(h, backup));
         const QDir cartella(database.cartella());
-        const QStringList avanzi{QStringLiteral("temp_db.mdb"), QStringLiteral("DBQVEURO_bk.mdb"),
-                                 QStringLiteral("DBQVEURO_bk.mdb.tmp-99999999-2"),
-                                 QStringLiteral("DBQVEURO_istantanea-99999999.mdb"),
-                                 QStringLiteral("DBQVEURO_istantanea-1.mdb"),
-                                 QStringLiteral("DBQVEURO_Backup.bk.tmp-99999998-7")};
-        const QString tenuto = QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1");
-        QStringList restano{QStringLiteral("DBQVEURO_Backup.bk"), tenuto, QStringLiteral("appunti.txt"),
-                            QStringLiteral("dbqveuro.mdb"), QStringLiteral("dbqveuro_20240131_120000.mdb")};
-        for (const QString &nome : avanzi)
-            lasciaAvanzo(cartella.filePath(nome), "di un'operazione interrotta");
-        // made, and stopped before it was marked: empty
-        scriviContenuto(cartella.filePath(QStringLiteral("DBQVEURO_bk.mdb.tmp-99999997-3")), QByteArray());
-        for (const QString &nome : restano)
-            if (nome != QLatin1String("dbqveuro.mdb") && nome != tenuto)
-                scriviContenuto(cartella.filePath(nome), "dell'utente");
-        const int fdTenuto = manutenzione::creaFileTenuto(cartella.filePath(tenuto), O_WRONLY, 0600);
-        QVERIFY(fdTenuto >= 0);
-        const auto chiudiTenuto = qScopeGuard([fdTenuto] { ::close(fdTenuto); });
-        for (const QString &nome : {QStringLiteral("DBQVEURO_Backup.bk.tmp-99999999-1"),
-                                    QStringLiteral("DBQVEURO_istantanea-99999997.mdb")})
-            lasciaAvanzo(altrove.filePath(nome), "di un backup interrotto");
+        // A running operation's, made first: making a work folder clears the leftovers.
+        const CartellaDiLavoro inCorso(cartella.path());
+        ::close(inCorso.crea(QStringLiteral("temp_db.mdb"), O_WRONLY, 0600));
+        const QString tenuta = cartella.filePath(cartelleDiLavoro(cartella.path()).value(0));
+        QStringList avanzi;
+        for (const QString &avanzo : lasciaLavoriInterrotti(cartella.path(),
+                                                            {QStringLiteral("temp_db.mdb"), QStringLiteral("DBQVEURO_bk.mdb"),
+                                                             QStringLiteral("DBQVEURO_istantanea.mdb")},
+                                                            "di un'operazione interrotta"))
+            avanzi << QFileInfo(avanzo).fileName();
+        QCOMPARE(avanzi.size(), 3);
+        QVERIFY(!lasciaLavoroInterrotto(altrove.path(), QStringLiteral("nuovo"), "di un backup interrotto").isEmpty());
+        const std::map<QString, QByteArray> dellUtente{
+            {QStringLiteral("DBQVEURO_Backup.bk"), "un backup dell'utente"},
+            {QStringLiteral("appunti.txt"), "appunti"},
+            {QStringLiteral("dbqveuro_20240131_120000.mdb"), "una copia datata"},
+            {QStringLiteral("temp_db.mdb"), QByteArray()},
+            {QStringLiteral("DBQVEURO_bk.mdb"), "un file dell'utente"},
+            {QStringLiteral("DBQVEURO_istantanea-1.mdb"), QByteArray()},
+            {QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1"), QByteArray()}};
+        for (const auto &[nome, dati] : dellUtente)
+            scriviContenuto(cartella.filePath(nome), dati);
+        scriviContenuto(altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1")), QByteArray());
+        const QString nonDiLavoro = cartella.filePath(CartellaDiLavoro::prefisso() + QStringLiteral("abcdefgh"));
+        QVERIFY(QDir().mkdir(nonDiLavoro));
+        scriviContenuto(nonDiLavoro + QStringLiteral("/segno"), "dell'utente");
+        QVERIFY(QFile::link(cartella.filePath(QStringLiteral("appunti.txt")),
+                            cartella.filePath(CartellaDiLavoro::prefisso() + QStringLiteral("zzzzzzzz"))));
+        QStringList restano = fileIn(cartella.path());
+        QCOMPARE(cartelleDiLavoro(cartella.path()).size(), 5);
+        restano.removeIf([&](const QString &nome) { return avanzi.contains(nome); });
 
         DialoghiScriptati dialoghi;
         if (operazione == QLatin1String("backup")) {
             QVERIFY(manutenzione::backupArchivio(h, backup));
-            QCOMPARE(fileIn(altrove.path()), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
+            QCOMPARE(fileIn(altrove.path()),
+                     (QStringList{QStringLiteral("DBQVEURO_Backup.bk"), QStringLiteral("DBQVEURO_Backup.bk.tmp-1-1")}));
         } else if (operazione == QLatin1String("ripristino")) {
             manutenzione::ripristinaArchivio(h, backup);
         } else {
@@ -581,17 +572,21 @@ private slots:
             presenti.removeIf([](const QString &nome) {
                 return nome != QLatin1String("dbqveuro_20240131_120000.mdb") && nome.startsWith(QLatin1String("dbqveuro_"));
             });
-        restano.sort();
         QCOMPARE(presenti, restano);
+        for (const auto &[nome, dati] : dellUtente)
+            QCOMPARE(improntaFile(cartella.filePath(nome)), improntaDi(dati));
+        QVERIFY(QFile::exists(tenuta + QStringLiteral("/temp_db.mdb")));
+        QVERIFY(QFile::exists(nonDiLavoro + QStringLiteral("/segno")));
+        QVERIFY(QFileInfo(cartella.filePath(CartellaDiLavoro::prefisso() + QStringLiteral("zzzzzzzz"))).isSymLink());
     }
 
-    // A database under a work file's name is neither taken for one nor replaced through itself.
+    // A database named as the program's work files are is backed up, restored and compacted as
+    // any other: its work is done elsewhere.
     void databaseColNomeDiUnFileDiLavoro_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("operazione");
-        QTest::newRow("backup of temp_db.mdb") << "temp_db.mdb" << "backup";
-        QTest::newRow("backup of DBQVEURO_bk.mdb") << "DBQVEURO_bk.mdb" << "backup";
+        QTest::newRow("backup of DBQVEURO_istantanea.mdb") << "DBQVEURO_istantanea.mdb" << "backup";
         QTest::newRow("compaction of temp_db.mdb") << "temp_db.mdb" << "compattazione";
         QTest::newRow("restore of DBQVEURO_bk.mdb") << "DBQVEURO_bk.mdb" << "ripristino";
     }
@@ -603,35 +598,30 @@ private slots:
         const QString percorso = cartella.filePath(nome);
         creaDatabase(percorso, Fixture);
         const QString backup = backupDiAltreRighe(altrove.path());
+        const QStringList delBackup = righeDi(altrove.filePath(QStringLiteral("altro.mdb")));
         contesto().apri(percorso);
         const QStringList prima = righe(contesto().connessione());
-        const QByteArray impronta = improntaFile(percorso);
-        const QString rifiuto = QStringLiteral("Il file di lavoro '%1' è il database in uso: rinominare il database per "
-                                               "poter eseguire l'operazione.")
-                                    .arg(percorso);
         clsHuffman h;
         Messaggi messaggi(h);
         DialoghiScriptati dialoghi;
         if (operazione == QLatin1String("backup")) {
-            QVERIFY(manutenzione::backupArchivio(h, altrove.filePath(QStringLiteral("nuovo.bk"))));
+            const QString nuovo = altrove.filePath(QStringLiteral("nuovo.bk"));
+            QVERIFY(manutenzione::backupArchivio(h, nuovo));
+            h.decodificaFile(nuovo, altrove.filePath(QStringLiteral("decodificato.mdb")));
+            QCOMPARE(righeDi(altrove.filePath(QStringLiteral("decodificato.mdb"))), prima);
         } else if (operazione == QLatin1String("compattazione")) {
             CompattaArchivio();
-            QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Errore durante la riorganizzazione dell'archivio. "
-                                                                  "Ripetere l'operazione\n") + rifiuto});
+            QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
         } else {
-            QString detto;
-            try {
-                manutenzione::ripristinaArchivio(h, backup);
-            } catch (const Errore &errore) {
-                detto = errore.descrizione();
-            }
-            QCOMPARE(detto, rifiuto);
-            QVERIFY(messaggi.testi.isEmpty());
+            manutenzione::ripristinaArchivio(h, backup);
+            QCOMPARE(messaggi.testi, QStringList{Ripristinato});
         }
-        QCOMPARE(fileIn(cartella.path()), QStringList{nome});
-        QCOMPARE(improntaFile(percorso), impronta);
         QVERIFY(contesto().aperto());
-        QCOMPARE(righe(contesto().connessione()), prima);
+        QCOMPARE(contesto().connessione().percorso(), percorso);
+        QCOMPARE(righe(contesto().connessione()), operazione == QLatin1String("ripristino") ? delBackup : prima);
+        // besides the copy a restore keeps
+        QCOMPARE(fileIn(cartella.path()).filter(QRegularExpression(QStringLiteral("^(?!.*_\\d{8}_\\d{6}\\.mdb$)"))),
+                 QStringList{nome});
     }
 
     // A database the user may not write (the file made read-only, or its folder) is neither
@@ -738,7 +728,7 @@ private slots:
             Messaggi messaggi(h);
             QVERIFY(manutenzione::backupArchivio(h, backup, [&] {
                 for (const QString &cartella : {database.cartella(), destinazione.path(), temporanea.path()})
-                    if (!QDir(cartella).entryList({QStringLiteral("DBQVEURO_istantanea-*")}, QDir::Files).isEmpty())
+                    if (!fileNelLavoro(cartella, QStringLiteral("DBQVEURO_istantanea.mdb")).isEmpty())
                         cartellaIstantanea = cartella;
             }));
             QCOMPARE(messaggi.testi, QStringList{MessaggioBackupFatto});
@@ -807,7 +797,8 @@ private slots:
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("destination folder missing") << "cartella" << "76\nImpossibile trovare il percorso";
+        QTest::newRow("destination folder missing")
+            << "cartella" << "76\nImpossibile scrivere il file '%1/manca/DBQVEURO_Backup.bk': Impossibile trovare il percorso";
         QTest::newRow("medium full while coding")
             << "pieno codifica" << "61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.";
     }
@@ -881,7 +872,7 @@ private slots:
         const QStringList prima = righe(c);
         const qint64 dimensionePrima = QFileInfo(database.percorso()).size();
         // A work file left by an earlier run does not stop it.
-        lasciaAvanzo(manutenzione::fileLavoroCompattazione(database.percorso()), "avanzo");
+        QVERIFY(!lasciaLavoroInterrotto(database.cartella(), QStringLiteral("temp_db.mdb"), "avanzo").isEmpty());
         const auto permessi = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
         QVERIFY(QFile::setPermissions(database.percorso(), permessi));
 
@@ -1018,61 +1009,55 @@ private slots:
         QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Crema'")), QStringLiteral("1"));
     }
 
-    // What has a work file's name but is no work file left by an operation cut short (the user's
-    // file, a database never opened by the program, a link) is neither removed nor followed: the
-    // operation that needs the name says what is there and what to do, and retrying does not help.
+    // What has the name a work file once had (the user's file, an empty one, a link to a copy of
+    // the database) is neither removed nor followed: the operation works elsewhere and leaves it be.
     void nomeDiLavoroOccupato_data()
     {
         QTest::addColumn<QString>("operazione");
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<bool>("collegamento");
-        QTest::newRow("user's file at the compaction's name") << "compattazione" << "temp_db.mdb" << false;
-        QTest::newRow("link at the compaction's name") << "compattazione" << "temp_db.mdb" << true;
-        QTest::newRow("user's file at the restore's name") << "ripristino" << "DBQVEURO_bk.mdb" << false;
-        QTest::newRow("link at the restore's name") << "ripristino" << "DBQVEURO_bk.mdb" << true;
+        QTest::addColumn<QString>("occupante");
+        QTest::newRow("user's file at the compaction's name") << "compattazione" << "temp_db.mdb" << "file";
+        QTest::newRow("empty file at the compaction's name") << "compattazione" << "temp_db.mdb" << "vuoto";
+        QTest::newRow("link at the compaction's name") << "compattazione" << "temp_db.mdb" << "collegamento";
+        QTest::newRow("user's file at the restore's name") << "ripristino" << "DBQVEURO_bk.mdb" << "file";
+        QTest::newRow("link at the restore's name") << "ripristino" << "DBQVEURO_bk.mdb" << "collegamento";
+        QTest::newRow("empty file at the snapshot's name") << "backup" << "DBQVEURO_istantanea-1.mdb" << "vuoto";
+        QTest::newRow("link at the snapshot's name") << "backup" << "DBQVEURO_istantanea.mdb" << "collegamento";
     }
     void nomeDiLavoroOccupato()
     {
         QFETCH(QString, operazione);
         QFETCH(QString, nome);
-        QFETCH(bool, collegamento);
+        QFETCH(QString, occupante);
         DatabaseDiProva database(Fixture);
         QTemporaryDir altrove;
         const QString backup = backupDiAltreRighe(altrove.path());
         const QString occupato = QDir(database.cartella()).filePath(nome);
         const QString dellUtente = altrove.filePath(QStringLiteral("copia dell'utente.mdb"));
         QVERIFY(QFile::copy(database.percorso(), dellUtente));
-        if (collegamento)
+        if (occupante == QLatin1String("collegamento"))
             QVERIFY(QFile::link(dellUtente, occupato));
-        else
+        else if (occupante == QLatin1String("file"))
             QVERIFY(QFile::copy(dellUtente, occupato));
-        const QByteArray impronta = improntaFile(dellUtente);
+        else
+            scriviContenuto(occupato, QByteArray());
+        const QByteArray impronta = improntaFile(occupato);
+        const QByteArray improntaCopia = improntaFile(dellUtente);
         database.apriComeConnessioneProgramma();
-        const QStringList prima = righe(contesto().connessione());
 
-        QString errore;
-        try {
-            clsHuffman h;
-            if (operazione == QLatin1String("ripristino"))
-                manutenzione::ripristinaArchivio(h, backup);
-            else
-                manutenzione::compattaArchivio();
-        } catch (const Errore &e) {
-            errore = QStringLiteral("%1 - %2").arg(e.numero()).arg(e.descrizione());
-        }
-        QCOMPARE(errore, collegamento ? QStringLiteral("75 - Al nome del file di lavoro '%1' c'è un collegamento: non "
-                                                       "viene seguito né rimosso. Rimuovere il collegamento per poter "
-                                                       "eseguire l'operazione.")
-                                                .arg(occupato)
-                                      : QStringLiteral("75 - Il file '%1' ha il nome di un file di lavoro, ma non è "
-                                                       "stato lasciato da un'operazione interrotta: non viene rimosso. "
-                                                       "Spostarlo o rinominarlo per poter eseguire l'operazione.")
-                                                .arg(occupato));
-        QCOMPARE(QFileInfo(occupato).isSymLink(), collegamento);
+        clsHuffman h;
+        Messaggi messaggi(h);
+        if (operazione == QLatin1String("ripristino"))
+            manutenzione::ripristinaArchivio(h, backup);
+        else if (operazione == QLatin1String("compattazione"))
+            manutenzione::compattaArchivio();
+        else
+            QVERIFY(manutenzione::backupArchivio(h, altrove.filePath(QStringLiteral("nuovo.bk"))));
+        QCOMPARE(QFileInfo(occupato).isSymLink(), occupante == QLatin1String("collegamento"));
         QCOMPARE(improntaFile(occupato), impronta);
-        QCOMPARE(improntaFile(dellUtente), impronta);
+        QCOMPARE(improntaFile(dellUtente), improntaCopia);
+        QCOMPARE(cartelleDiLavoro(database.cartella()), QStringList());
         QVERIFY(contesto().aperto());
-        QCOMPARE(righe(contesto().connessione()), prima);
     }
 
     // The new file, in the database's place, does not open (an I/O error, a file taken away from
@@ -1187,24 +1172,16 @@ private slots:
         QCOMPARE(righe(contesto().connessione()), prima);
     }
 
-    // Another user's work file, left by an operation cut short, that this user may not remove (a
-    // folder with the sticky bit; one it cannot even read): the operation says so, naming the file,
-    // the reason and who may remove it, rather than that another operation is running.
-    void avanzoAltruiNonRimovibile_data()
+    // Another user's work folder, left by an operation cut short, is theirs to remove: this user's
+    // operation leaves it where it is and works beside it.
+    void avanzoAltruiNonRimosso()
     {
-        QTest::addColumn<int>("modiAvanzo");
-        QTest::newRow("readable") << 0644;
-        QTest::newRow("private") << 0600;
-    }
-    void avanzoAltruiNonRimovibile()
-    {
-        QFETCH(int, modiAvanzo);
         if (::geteuid() != 0)
-            QSKIP("needs a file of another user: run as root");
+            QSKIP("needs a folder of another user: run as root");
         DatabaseDiProva database(Fixture);
-        const QString avanzo = manutenzione::fileLavoroCompattazione(database.percorso());
-        lasciaAvanzo(avanzo, "di una compattazione interrotta"); // root's
-        QVERIFY(::chmod(QFile::encodeName(avanzo).constData(), mode_t(modiAvanzo)) == 0);
+        const QString avanzo = lasciaLavoroInterrotto(database.cartella(), QStringLiteral("temp_db.mdb"),
+                                                      "di una compattazione interrotta"); // root's
+        QVERIFY(!avanzo.isEmpty());
         QVERIFY(::chmod(QFile::encodeName(database.cartella()).constData(), 01777) == 0);
         QVERIFY(::chown(QFile::encodeName(database.percorso()).constData(), 65534, 65534) == 0);
         impostazioniATutti();
@@ -1214,13 +1191,8 @@ private slots:
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         CompattaArchivio();
-        QCOMPARE(dialoghi.testi(),
-                 QStringList{QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione\n"
-                                            "Il file di lavoro '%1' è rimasto da un'operazione interrotta e non può "
-                                            "essere rimosso: Autorizzazione negata. Deve rimuoverlo il suo proprietario "
-                                            "(root) o chi ne ha i permessi; poi ripetere l'operazione.")
-                                 .arg(avanzo)});
-        QVERIFY(QFile::exists(avanzo));
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
+        QCOMPARE(cartelleDiLavoro(database.cartella()), QStringList{QFileInfo(avanzo).fileName()});
         QVERIFY(contesto().aperto());
     }
 };

@@ -6,6 +6,7 @@
 #include "maintenance/data/CompattaArchivio.h"
 #include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/clsHuffman.h"
+#include "support/CartelleDiLavoro.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FiglioSospeso.h"
@@ -30,13 +31,6 @@ const QString RigheInterrotte = QStringLiteral(
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
     "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune numero ' || i, 'XX' FROM n;");
 
-QStringList nomiNellaCartella(const QString &cartella)
-{
-    QStringList nomi = QDir(cartella).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    nomi.sort();
-    return nomi;
-}
-
 const QString ComuniInOrdine = QStringLiteral("SELECT Comune FROM Comuni ORDER BY Comune");
 
 // The program started on `percorso` as the user starts it, up to its main window.
@@ -47,19 +41,19 @@ bool avviaIlProgramma(const QString &percorso)
     return modMain::Main(finestre) == modMain::EsitoAvvio::Avviato;
 }
 
-// The compaction stopped as soon as its work file is there.
-int fermaAlFileDiLavoro(void *lavoro)
+// The compaction stopped as soon as its work file is there, in the folder given.
+int fermaAlFileDiLavoro(void *cartella)
 {
-    if (QFile::exists(*static_cast<const QString *>(lavoro)))
+    if (!fileNelLavoro(*static_cast<const QString *>(cartella), QStringLiteral("temp_db.mdb")).isEmpty())
         FiglioSospeso::fermaQui();
     return 0;
 }
 
 } // namespace
 
-// A backup, a restore or a compaction killed (kill -9) in the middle of its work leaves its
-// database-sized work files beside the database: the next start of the program removes them, and
-// leaves alone those of an operation still running, another copy of the program's.
+// A backup, a restore or a compaction killed (kill -9) in the middle of its work leaves its work
+// folder, with database-sized files, beside the database: the next start of the program removes
+// it, and leaves alone that of an operation still running, another copy of the program's.
 class tst_OperazioniInterrotte : public QObject
 {
     Q_OBJECT
@@ -114,14 +108,14 @@ private slots:
                 QObject::connect(contesto().avvisi(), &AvvisiContesto::ricaricato, [] { FiglioSospeso::fermaQui(); });
                 manutenzione::ripristinaArchivio(h, backup);
             } else {
-                const QString lavoro = manutenzione::fileLavoroCompattazione(percorso);
+                const QString cartella = database.cartella();
                 sqlite3_progress_handler(contesto().connessione().handle(), 10, &fermaAlFileDiLavoro,
-                                         const_cast<QString *>(&lavoro));
+                                         const_cast<QString *>(&cartella));
                 manutenzione::compattaArchivio();
             }
         });
         QVERIFY(figlio.fermo());
-        const QStringList alLavoro = nomiNellaCartella(database.cartella());
+        const QStringList alLavoro = fileECartelleDiLavoro(database.cartella());
         const QRegularExpression copiaDatata(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}\\.mdb$"));
         const bool sostituito = operazione == QLatin1String("ripristino sostituito");
         QStringList attesi{QStringLiteral("altro.mdb"), QStringLiteral("dbqveuro.mdb")};
@@ -137,12 +131,12 @@ private slots:
         // The other copy starts meanwhile: the work of a running operation is not its to remove.
         DialoghiScriptati dialoghi;
         QVERIFY(avviaIlProgramma(altro));
-        QCOMPARE(nomiNellaCartella(database.cartella()), alLavoro);
+        QCOMPARE(fileECartelleDiLavoro(database.cartella()), alLavoro);
         modMain::ChiudiConnessione();
 
         figlio.uccidi();
         QVERIFY(avviaIlProgramma(percorso));
-        QCOMPARE(nomiNellaCartella(database.cartella()), attesi);
+        QCOMPARE(fileECartelleDiLavoro(database.cartella()), attesi);
         QCOMPARE(database.righe(ComuniInOrdine), sostituito ? delBackup : prima);
         QCOMPARE(dialoghi.testi(), QStringList());
     }

@@ -506,7 +506,8 @@ void tst_clsHuffman::encodeFileFailureKeepsPreviousBackup_data()
     QTest::newRow("source missing") << "missing" << "-2147221504\nSorgente Data base non esiste";
     QTest::newRow("source is a folder") << "folder" << "-2147221504\nSorgente Data base non esiste";
     QTest::newRow("source empty") << "empty" << "9\nIl file è vuoto: non contiene alcun dato.";
-    QTest::newRow("destination folder missing") << "nofolder" << "76\nImpossibile trovare il percorso";
+    QTest::newRow("destination folder missing")
+        << "nofolder" << "76\nImpossibile scrivere il file '%1/no/such/folder/DBQVEURO_Backup.bk': Impossibile trovare il percorso";
     QTest::newRow("medium full while writing") << "full" << "61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.";
 }
 
@@ -614,7 +615,8 @@ void tst_clsHuffman::decodeFileFailureKeepsDatabase_data()
     QTest::newRow("backup file empty") << QByteArray("") << qint32(9) << "clsHuffman.DecodeFile()"
                                        << "Il file è vuoto: non contiene alcun dato.";
     QTest::newRow("work folder missing") << GoldenAbc << qint32(76) << "clsHuffman.DecodeFile()"
-                                         << "Impossibile trovare il percorso";
+                                         << "Impossibile scrivere il file '%1/Database/DBQVEURO_bk.mdb': Impossibile "
+                                            "trovare il percorso";
 }
 
 void tst_clsHuffman::decodeFileFailureKeepsDatabase()
@@ -639,7 +641,7 @@ void tst_clsHuffman::decodeFileFailureKeepsDatabase()
     QVERIFY(e.thrown);
     QCOMPARE(e.number, number);
     QCOMPARE(e.source, source);
-    QCOMPARE(e.description, description);
+    QCOMPARE(e.description, description.contains(QLatin1String("%1")) ? description.arg(dir.path()) : description);
     QCOMPARE(messages, 0);
     QCOMPARE(readFile(db), QByteArray("the database as it is now"));
     QVERIFY(!QFile::exists(work));

@@ -2,7 +2,6 @@
 #include "support/TestRegistry.h"
 #include "support/UtenteComune.h"
 
-#include "maintenance/data/FileDiLavoro.h"
 #include "platform/db/BloccoArchivio.h"
 #include "platform/db/BloccoRecord.h"
 #include "platform/db/DbError.h"
@@ -174,25 +173,22 @@ private slots:
         QCOMPARE(modiDelFile(preso.percorsoBlocco()), blocco);
     }
 
-    // The claim on the database and the mark of a work file lock bytes far past any data a file
-    // may hold: where a file system enforces locks (a folder shared from a Windows server), reads
-    // and writes of the whole file through other descriptors (a backup's snapshot, a copy) meet
-    // neither, however large the database grows.
+    // The claim on the database locks a byte far past any data a file may hold: where a file
+    // system enforces locks (a folder shared from a Windows server), reads and writes of the whole
+    // file through other descriptors (a backup's snapshot, a copy) never meet it, however large the
+    // database grows.
     void blocchiOltreIDati()
     {
         DatabaseDiProva database;
         const db::BloccoArchivio blocco(database.percorso());
-        const manutenzione::FileDiLavoro lavoro(database.cartella() + QStringLiteral("/temp_db.mdb"), database.percorso());
         constexpr off_t DatiPossibili = off_t(1) << 62;
-        for (const QString &file : {database.percorso(), lavoro.percorso()}) {
-            const int fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CLOEXEC);
-            QVERIFY(fd >= 0);
-            const short neiDati = db::bloccoDiAltri(fd, F_WRLCK, 0, DatiPossibili);
-            const short nelFile = db::bloccoDiAltri(fd, F_WRLCK, 0, 0);
-            ::close(fd);
-            QVERIFY2(neiDati == F_UNLCK, qPrintable(file));
-            QVERIFY2(nelFile != F_UNLCK, qPrintable(file));
-        }
+        const int fd = ::open(QFile::encodeName(database.percorso()).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const short neiDati = db::bloccoDiAltri(fd, F_WRLCK, 0, DatiPossibili);
+        const short nelFile = db::bloccoDiAltri(fd, F_WRLCK, 0, 0);
+        ::close(fd);
+        QCOMPARE(neiDati, short(F_UNLCK));
+        QVERIFY(nelFile != F_UNLCK);
     }
 
     // A lock file this user cannot write (made by another user) can only be held shared: copies

@@ -12,12 +12,21 @@ namespace {
 sqlite3_vfs *vfsOriginale = nullptr;
 sqlite3_vfs vfsOsservato;
 QByteArray fileOsservato;
+bool soloIlNome = false;
+
+bool eIlFileOsservato(const char *nome)
+{
+    if (!soloIlNome)
+        return fileOsservato == nome;
+    const QByteArray percorso(nome);
+    return percorso.endsWith('/' + fileOsservato);
+}
 std::function<bool(int)> funzioneAllApertura;
 int apertureFinora = 0;
 
 int apriOsservando(sqlite3_vfs *, const char *nome, sqlite3_file *file, int flags, int *flagsUscita)
 {
-    if ((flags & SQLITE_OPEN_MAIN_DB) && nome && fileOsservato == nome && !funzioneAllApertura(++apertureFinora)) {
+    if ((flags & SQLITE_OPEN_MAIN_DB) && nome && eIlFileOsservato(nome) && !funzioneAllApertura(++apertureFinora)) {
         file->pMethods = nullptr;
         return SQLITE_CANTOPEN;
     }
@@ -32,9 +41,11 @@ AperturaOsservata::AperturaOsservata(const QString &percorso, std::function<bool
     vfsOsservato = *vfsOriginale;
     vfsOsservato.zName = "apertura-osservata";
     vfsOsservato.xOpen = apriOsservando;
-    // As the engine names the file: its full path, links resolved.
+    // As the engine names the file: its full path, links resolved; or any file of that name.
     const QFileInfo file(percorso);
-    fileOsservato = QFile::encodeName(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
+    soloIlNome = !percorso.contains(QLatin1Char('/'));
+    fileOsservato = soloIlNome ? QFile::encodeName(percorso)
+                               : QFile::encodeName(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
     funzioneAllApertura = std::move(allApertura);
     apertureFinora = 0;
     sqlite3_vfs_register(&vfsOsservato, 1);

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's openings of one database file, watched: while an instance lives, each new
-// connection's opening of the file at the given path runs the test's function with its number
+// connection's opening of the file at the given path (or, for a name without a folder, of any
+// file of that name: a work file) runs the test's function with its number
 // (1, 2, ...), and fails as on an I/O error, or a file another program took away, when the
 // function returns false. Other files, and files attached to a connection opened before, open as
 // usual.

@@ -12,11 +12,6 @@
 
 namespace modLogo {
 
-namespace {
-// File errors as the program numbers them.
-constexpr int ErroreAccessoFile = 75;
-} // namespace
-
 QString PercorsoLogo()
 {
     return QDir(modMain::CartellaProgramma()).filePath(QStringLiteral("logo/logo.gif"));
@@ -29,10 +24,9 @@ void SostituisciLogo(const QString &nuovo)
     const QString destinazione = PercorsoLogo();
     QDir().mkpath(QFileInfo(destinazione).absolutePath());
     // Never through a link at the logo's name: it could lead to any file of the user's.
-    FileNuovo logo(destinazione);
-    if (logo.dispositivo().write(contenuto) != contenuto.size())
-        throw Errore(ErroreAccessoFile, QStringLiteral("Impossibile salvare il logo in %1: %2")
-                                            .arg(destinazione, logo.dispositivo().errorString()));
+    FileNuovo logo(destinazione, FileNuovo::Nome::Programma);
+    logo.dispositivo().write(contenuto);
+    // A write that failed (a full disk) is told here, naming the file and why.
     logo.conferma();
 }
 
@@ -42,7 +36,7 @@ void EliminaLogo()
     if (!logo.exists())
         return;
     if (!logo.remove())
-        throw Errore(ErroreAccessoFile, QStringLiteral("Impossibile eliminare il logo %1: %2").arg(logo.fileName(), logo.errorString()));
+        throw Errore(Errore::AccessoFile, QStringLiteral("Impossibile eliminare il logo %1: %2").arg(logo.fileName(), logo.errorString()));
 }
 
 void SalvaOmbreggiatura(bool ombreggiatura)

@@ -2,11 +2,11 @@
 
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
-#include "maintenance/data/FileAbbandonati.h"
 #include "maintenance/data/FileDiLavoro.h"
 #include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
+#include "platform/CopiaContenuto.h"
 #include "platform/FileDaScrivere.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -72,7 +72,7 @@ private:
 };
 
 const QString OrigineBackup = QStringLiteral("clsHuffman.EncodeFile()");
-const QString PrefissoIstantanea = QStringLiteral("DBQVEURO_istantanea-");
+const QString NomeIstantanea = QStringLiteral("DBQVEURO_istantanea.mdb");
 
 // The snapshot could not be written in a folder (no room, no permission): another may take it.
 struct IstantaneaNonScritta
@@ -80,57 +80,37 @@ struct IstantaneaNonScritta
     HuffmanError errore;
 };
 
-// The file's own encrypted pages copied as they are: still encrypted with the program's key and
-// at the speed of a file copy (an export would decrypt and encrypt every page again). Read from the
-// file the program has open (`origine`), whatever its name leads to now: replaced from outside, or
-// removed, it is still the database the user works on, and may be its only copy.
-void copiaFile(int origine, const QString &destinazione, const std::function<void()> &inAttesa)
-{
-    const QString cartella = QFileInfo(destinazione).absolutePath();
-    if (origine < 0)
-        throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, OrigineBackup);
-    QFile uscita(destinazione);
-    errno = 0;
-    if (!uscita.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
-        throw IstantaneaNonScritta{HuffmanError::fromErrno(errno, OrigineBackup, false, cartella)};
-    QByteArray blocco(1 << 20, Qt::Uninitialized);
-    for (off_t letto = 0;;) {
-        const ssize_t letti = ::pread(origine, blocco.data(), size_t(blocco.size()), letto);
-        if (letti < 0 && errno == EINTR)
-            continue;
-        if (letti < 0)
-            throw HuffmanError::fromErrno(errno, OrigineBackup, true);
-        if (letti == 0)
-            break;
-        letto += letti;
-        errno = 0;
-        if (uscita.write(blocco.constData(), letti) != letti || !uscita.flush())
-            throw IstantaneaNonScritta{HuffmanError::fromErrno(errno, OrigineBackup, false, cartella)};
-        if (inAttesa)
-            inAttesa();
-    }
-}
-
 int descrittoreDatabaseAperto()
 {
     const db::BloccoArchivio *blocco = contesto().blocco();
     return blocco ? blocco->rivendicazione().descrittore() : -1;
 }
 
-// The snapshot, in the first of `cartelle` that takes it.
+// The snapshot, in the first of `cartelle` that takes it: the file's own encrypted pages copied as
+// they are, still encrypted with the program's key and at the speed of a file copy (an export
+// would decrypt and encrypt every page again). Read from the file the program has open, whatever
+// its name leads to now: replaced from outside, or removed, it is still the database the user
+// works on, and may be its only copy.
 std::unique_ptr<FileDiLavoro> istantanea(db::Connection &connessione, const QStringList &cartelle,
                                          const std::function<void()> &inAttesa)
 {
+    const int origine = descrittoreDatabaseAperto();
+    if (origine < 0)
+        throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, OrigineBackup);
     for (qsizetype i = 0;; ++i) {
         try {
             std::unique_ptr<FileDiLavoro> copia;
             try {
-                copia = std::make_unique<FileDiLavoro>(fileIstantanea(cartelle[i]), connessione.percorso());
+                copia = std::make_unique<FileDiLavoro>(cartelle[i], NomeIstantanea);
             } catch (const Errore &errore) {
-                throw IstantaneaNonScritta{HuffmanError(errore.numero(), OrigineBackup, errore.descrizione())};
+                throw IstantaneaNonScritta{HuffmanError(errore, OrigineBackup)};
             }
             LetturaBloccata lettura(connessione);
-            copiaFile(descrittoreDatabaseAperto(), copia->percorso(), inAttesa);
+            const EsitoCopia esito = copiaContenuto(origine, copia->descrittore(), inAttesa);
+            if (esito.errore != 0 && esito.scrivendo)
+                throw IstantaneaNonScritta{HuffmanError::fromErrno(esito.errore, OrigineBackup, false, cartelle[i])};
+            if (esito.errore != 0)
+                throw HuffmanError::fromErrno(esito.errore, OrigineBackup, true);
             return copia;
         } catch (const IstantaneaNonScritta &fallita) {
             if (i + 1 == cartelle.size())
@@ -144,18 +124,6 @@ std::unique_ptr<FileDiLavoro> istantanea(db::Connection &connessione, const QStr
 QString nomeFileBackup()
 {
     return QStringLiteral("DBQVEURO_Backup.bk");
-}
-
-QString prefissoIstantanea()
-{
-    return PrefissoIstantanea;
-}
-
-QString fileIstantanea(const QString &cartella)
-{
-    // Named after the process: two backups may run at once in a folder.
-    return QDir(cartella).filePath(PrefissoIstantanea + QString::number(QCoreApplication::applicationPid()) +
-                                   QStringLiteral(".mdb"));
 }
 
 bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std::function<void()> &inAttesa)
@@ -172,7 +140,6 @@ bool backupArchivio(clsHuffman &huffman, const QString &destinazione, const std:
         return false;
     }
     rimuoviLavoriInterrotti(database);
-    rimuoviFileAbbandonati(cartellaBackup, PrefissoIstantanea, QStringLiteral("\\.mdb"), database);
     // Beside the database, on its own disk, where it costs a plain copy; where the backup goes
     // when that folder cannot take it (read-only, full). Never in the system's temporary folder,
     // which may be far smaller than the database.

@@ -29,8 +29,4 @@ HuffmanError comeErroreCodec(const db::DbError &errore, const QString &origine, 
 // The name of the backup file in the folder the user chooses.
 QString nomeFileBackup();
 
-// The snapshot's file in `cartella`, and the start of its name.
-QString fileIstantanea(const QString &cartella);
-QString prefissoIstantanea();
-
 } // namespace manutenzione

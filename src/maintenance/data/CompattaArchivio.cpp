@@ -19,18 +19,14 @@
 
 namespace manutenzione {
 
-QString fileLavoroCompattazione(const QString &percorsoDatabase)
-{
-    return QFileInfo(percorsoDatabase).absoluteDir().filePath(QStringLiteral("temp_db.mdb"));
-}
-
 void compattaArchivio()
 {
     db::Connection &connessione = contesto().connessione();
     controllaSostituibile();
     const QString percorso = contesto().percorsoReale();
     rimuoviLavoriInterrotti(percorso);
-    FileDiLavoro lavoro(fileLavoroCompattazione(percorso), percorso);
+    const QString cartella = QFileInfo(percorso).absolutePath();
+    FileDiLavoro lavoro(cartella, QStringLiteral("temp_db.mdb"));
     lavoro.prendiProprietarioDi(percorso);
 
     // Every table written afresh, page after page, with the same key: the compacted copy.
@@ -39,7 +35,7 @@ void compattaArchivio()
     } catch (const db::DbError &errore) {
         // A full disk or a folder that cannot be written told as the backup tells it.
         const HuffmanError motivo =
-            comeErroreCodec(errore, QStringLiteral("compattaArchivio"), QFileInfo(percorso).absolutePath());
+            comeErroreCodec(errore, QStringLiteral("compattaArchivio"), cartella);
         throw Errore(motivo.number(), motivo.description());
     }
     verificaArchivio(lavoro.percorso());

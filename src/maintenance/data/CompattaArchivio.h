@@ -9,13 +9,10 @@ void CompattaArchivio();
 
 namespace manutenzione {
 
-// The work: an encrypted copy written afresh beside the database, the file a link leads to
-// ("temp_db.mdb", one left by an earlier run is replaced), checked, then put in the database's
-// place and opened. A database that cannot be replaced (controllaSostituibile), or whose owner
+// The work: an encrypted copy written afresh ("temp_db.mdb") in a work folder beside the
+// database, the file a link leads to, checked, then put in the database's place and opened. A database that cannot be replaced (controllaSostituibile), or whose owner
 // and group this user cannot give the copy, is refused before the copy is written. Throws Errore;
 // the database is then as it was and open again.
 void compattaArchivio();
-
-QString fileLavoroCompattazione(const QString &percorsoDatabase);
 
 } // namespace manutenzione

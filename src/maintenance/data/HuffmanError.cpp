@@ -1,6 +1,6 @@
 #include "maintenance/data/HuffmanError.h"
 
-#include <QDir>
+#include "platform/ErroriFile.h"
 
 #include <cerrno>
 
@@ -9,6 +9,11 @@ HuffmanError::HuffmanError(qint32 number, QString source, QString description)
 {
     m_what = (QString::number(m_number) + QLatin1Char(' ') + m_source + QStringLiteral(": ")
               + m_description).toStdString();
+}
+
+HuffmanError::HuffmanError(const Errore &errore, QString source)
+    : HuffmanError(errore.numero(), std::move(source), errore.descrizione())
+{
 }
 
 HuffmanError HuffmanError::signatureNotFound()
@@ -36,49 +41,22 @@ HuffmanError HuffmanError::tooLarge()
 
 HuffmanError HuffmanError::ordinary(qint32 number, const QString &source)
 {
-    QString text;
     switch (number) {
-    case Overflow: text = QStringLiteral("Overflow"); break;
-    case OutOfMemory: text = QStringLiteral("Memoria esaurita"); break;
-    case SubscriptOutOfRange: text = QStringLiteral("Indice non compreso nell'intervallo"); break;
-    case FileNotFound: text = QStringLiteral("Impossibile trovare il file"); break;
-    case DeviceIoError: text = QStringLiteral("Errore di I/O della periferica"); break;
-    case DiskFull: text = QStringLiteral("Disco pieno"); break;
-    case PermissionDenied: text = QStringLiteral("Autorizzazione negata"); break;
-    case DiskNotReady: text = QStringLiteral("Periferica non pronta"); break;
-    case PathNotFound: text = QStringLiteral("Impossibile trovare il percorso"); break;
-    default: number = PathFileAccessError; text = QStringLiteral("Errore di accesso al percorso/file"); break;
+    case Overflow: return {number, source, QStringLiteral("Overflow")};
+    case OutOfMemory: return {number, source, QStringLiteral("Memoria esaurita")};
+    case SubscriptOutOfRange: return {number, source, QStringLiteral("Indice non compreso nell'intervallo")};
+    default: return {errorifile::ordinario(number), source};
     }
-    return {number, source, text};
 }
 
 HuffmanError HuffmanError::diskFull(const QString &source, const QString &folder)
 {
-    if (folder.isEmpty())
-        return ordinary(DiskFull, source);
-    return {DiskFull, source,
-            QStringLiteral("Disco pieno: non c'è spazio sufficiente nella cartella '%1'.")
-                .arg(QDir::toNativeSeparators(folder))};
+    return {errorifile::daErrno(ENOSPC, false, folder), source};
 }
 
 HuffmanError HuffmanError::fromErrno(int err, const QString &source, bool reading, const QString &folder)
 {
-    switch (err) {
-    case ENOENT: return ordinary(reading ? FileNotFound : PathNotFound, source);
-    case ENOTDIR: return ordinary(PathNotFound, source);
-    case EACCES:
-    case EPERM:
-    case EROFS: return ordinary(PermissionDenied, source);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return diskFull(source, folder);
-#ifdef ENOMEDIUM
-    case ENOMEDIUM:
-#endif
-    case ENXIO:
-    case ENODEV: return ordinary(DiskNotReady, source);
-    case EIO: return ordinary(DeviceIoError, source);
-    case ENOMEM: return ordinary(OutOfMemory, source);
-    default: return ordinary(PathFileAccessError, source);
-    }
+    if (err == ENOMEM)
+        return ordinary(OutOfMemory, source);
+    return {errorifile::daErrno(err, reading, folder), source};
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The error the backup codec raises: a number, the operation that raised it and an Italian
 // description, as the restore and backup windows show them.
+#include "platform/Errore.h"
+
 #include <QString>
 #include <exception>
 #include <string>
@@ -15,15 +17,17 @@ public:
     static constexpr qint32 Overflow = 6;
     static constexpr qint32 OutOfMemory = 7;
     static constexpr qint32 SubscriptOutOfRange = 9;
-    static constexpr qint32 FileNotFound = 53;
-    static constexpr qint32 DeviceIoError = 57;
-    static constexpr qint32 DiskFull = 61;
-    static constexpr qint32 PermissionDenied = 70;
-    static constexpr qint32 DiskNotReady = 71;
-    static constexpr qint32 PathFileAccessError = 75;
-    static constexpr qint32 PathNotFound = 76;
+    static constexpr qint32 FileNotFound = Errore::FileNonTrovato;
+    static constexpr qint32 DeviceIoError = Errore::IoPeriferica;
+    static constexpr qint32 DiskFull = Errore::DiscoPieno;
+    static constexpr qint32 PermissionDenied = Errore::AutorizzazioneNegata;
+    static constexpr qint32 DiskNotReady = Errore::PerifericaNonPronta;
+    static constexpr qint32 PathFileAccessError = Errore::AccessoFile;
+    static constexpr qint32 PathNotFound = Errore::PercorsoNonTrovato;
 
     HuffmanError(qint32 number, QString source, QString description);
+    // The program's error `errore` as raised by the codec's operation `source`.
+    HuffmanError(const Errore &errore, QString source);
 
     qint32 number() const noexcept { return m_number; }
     const QString &source() const noexcept { return m_source; }
@@ -38,8 +42,8 @@ public:
 
     // An ordinary error with its usual description.
     static HuffmanError ordinary(qint32 number, const QString &source);
-    // The ordinary error that matches a failed file operation's errno; a full disk names
-    // `folder`, the folder written in, when it is given.
+    // The ordinary error that matches a failed file operation's errno; a full disk or a folder
+    // that may not be written names `folder`, the folder written in, when it is given.
     static HuffmanError fromErrno(int err, const QString &source, bool reading, const QString &folder = {});
     // No room left for a file in `folder`.
     static HuffmanError diskFull(const QString &source, const QString &folder);

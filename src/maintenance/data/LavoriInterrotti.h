@@ -5,10 +5,9 @@
 
 namespace manutenzione {
 
-// Removes from the database's folder (the folder of the file a link leads to) the work files of
-// those operations whose holder is gone (a running one's stay): never the database, another
-// copy's database under a work file's name (its claim holds it), a dated copy kept by a restore,
-// or a backup file.
+// Removes from the database's folder (the folder of the file a link leads to) the work folders
+// those operations left there, with whatever is in them, once their makers are gone (a running
+// one's stay, and so does another user's): nothing else in the folder is looked at.
 void rimuoviLavoriInterrotti(const QString &percorsoDatabase);
 
 } // namespace manutenzione

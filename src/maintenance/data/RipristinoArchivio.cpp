@@ -13,20 +13,15 @@
 
 namespace manutenzione {
 
-QString fileLavoroRipristino(const QString &percorsoDatabase)
-{
-    return QFileInfo(percorsoDatabase).absoluteDir().filePath(QStringLiteral("DBQVEURO_bk.mdb"));
-}
-
 void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
 {
     controllaSostituibile();
     const QString percorso = contesto().percorsoReale();
     rimuoviLavoriInterrotti(percorso);
     // Whatever happens, the work file does not stay behind.
-    FileDiLavoro lavoro(fileLavoroRipristino(percorso), percorso);
+    FileDiLavoro lavoro(QFileInfo(percorso).absolutePath(), QStringLiteral("DBQVEURO_bk.mdb"));
     lavoro.prendiProprietarioDi(percorso);
-    huffman.decodificaNelFile(backup, lavoro.percorso());
+    huffman.decodificaNelFile(backup, lavoro.descrittore(), lavoro.cartella());
     try {
         verificaArchivio(lavoro.percorso());
     } catch (const Errore &errore) {

@@ -6,7 +6,7 @@ class clsHuffman;
 
 namespace manutenzione {
 
-// Decodes `backup` through `huffman` into a work file beside the database, checks it
+// Decodes `backup` through `huffman` into a work file in a work folder beside the database, checks it
 // (verificaArchivio), keeps the previous database as a dated copy beside it, puts the work file
 // in its place and opens it as the program's database, then confirms through huffman.Message.
 // A database that cannot be replaced (controllaSostituibile), or whose owner and group this user
@@ -16,8 +16,5 @@ namespace manutenzione {
 // description ends by saying that the database in use is untouched, or the replacement); until
 // the replacement the database in use is untouched, and it is open again in every case.
 void ripristinaArchivio(clsHuffman &huffman, const QString &backup);
-
-// The work file the backup is decoded into.
-QString fileLavoroRipristino(const QString &percorsoDatabase);
 
 } // namespace manutenzione

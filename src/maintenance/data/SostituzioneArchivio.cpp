@@ -2,8 +2,9 @@
 
 #include "core/data/ContestoProgramma.h"
 #include "maintenance/data/FileDiLavoro.h"
-#include "maintenance/data/HuffmanError.h"
+#include "platform/CopiaContenuto.h"
 #include "platform/Errore.h"
+#include "platform/ErroriFile.h"
 #include "platform/db/DbError.h"
 
 #include <QDateTime>
@@ -11,11 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,44 +26,34 @@ namespace {
 
 Q_LOGGING_CATEGORY(registroSostituzione, "quorvel.manutenzione")
 
-constexpr int ErroreFile = HuffmanError::PathFileAccessError;
+// In the work folder: the previous file's second name, and its copy about to take a dated name.
+const QString NomePrecedente = QStringLiteral("precedente.mdb");
+const QString NomeCopia = QStringLiteral("copia.mdb");
 
-// The system's words go to the log; the user reads the codec's Italian ones.
-Errore erroreDiSistema(const QString &cosa, int err)
+// A copy as `nome` in the work folder of the file open on `fd`, with its owner and permissions: a
+// descriptor of it, the caller's to close.
+int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
 {
-    qCWarning(registroSostituzione, "%s: %s", qUtf8Printable(cosa), std::strerror(err));
-    const QString motivo = HuffmanError::fromErrno(err, {}, false).description();
-    return Errore(ErroreFile, QStringLiteral("%1: %2.").arg(cosa, motivo));
-}
-
-// Makes a rename in the folder durable.
-void sincronizzaCartella(const QString &file)
-{
-    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    struct stat stato{};
+    ::fstat(fd, &stato);
+    const int copia = lavoro.crea(nome, O_RDWR, stato.st_mode & 07777);
+    const EsitoCopia esito = copiaContenuto(fd, copia);
+    const int err = esito.errore != 0 ? esito.errore : ::fsync(copia) != 0 ? errno : 0;
+    if (err != 0) {
+        ::close(copia);
+        const Errore motivo = errorifile::daErrno(err, !esito.scrivendo, lavoro.cartella());
+        throw Errore(motivo.numero(), QStringLiteral("Impossibile conservare l'archivio precedente: %1").arg(motivo.descrizione()));
     }
+    if (::fchown(copia, stato.st_uid, stato.st_gid) != 0)
+        qCWarning(registroSostituzione, "the copy of the previous file keeps its maker as owner");
+    return copia;
 }
 
-// A second name for the same file when the file system allows it, otherwise a copy.
-void conserva(const QString &percorso, const QString &copia)
+// `nome` in the work folder for the file open on `fd`: a second name of it, or where the file
+// system has none, a copy. A descriptor of what it names, the caller's to close.
+int conservaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
 {
-    const QByteArray da = QFile::encodeName(percorso), a = QFile::encodeName(copia);
-    if (::link(da.constData(), a.constData()) == 0)
-        return;
-    const int err = errno;
-    if (err == EEXIST)
-        throw erroreDiSistema(QStringLiteral("Impossibile conservare l'archivio precedente come '%1'").arg(copia), err);
-    if (!QFile::copy(percorso, copia))
-        throw Errore(ErroreFile, QStringLiteral("Impossibile conservare l'archivio precedente come '%1'.").arg(copia));
-}
-
-void rinomina(const QString &da, const QString &a)
-{
-    if (::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) != 0)
-        throw erroreDiSistema(QStringLiteral("Impossibile sostituire l'archivio '%1'").arg(a), errno);
-    sincronizzaCartella(a);
+    return lavoro.collega(fd, nome) ? ::dup(fd) : copiaNelLavoro(lavoro, fd, nome);
 }
 
 } // namespace
@@ -89,7 +79,7 @@ void controllaSostituibile()
     const QFileInfo file(programma.percorsoReale());
     const QFileInfo cartella(file.absolutePath());
     if (!cartella.isWritable() || !cartella.isExecutable())
-        throw Errore(HuffmanError::PermissionDenied,
+        throw Errore(Errore::AutorizzazioneNegata,
                      QStringLiteral("Impossibile scrivere nella cartella del database (%1): il database non può essere "
                                     "sostituito.")
                          .arg(QDir::toNativeSeparators(cartella.absoluteFilePath())));
@@ -100,35 +90,49 @@ void controllaSostituibile()
     // A new file under one name would leave the others on the old one: two databases from then on.
     struct stat stato{};
     if (::stat(QFile::encodeName(file.filePath()).constData(), &stato) == 0 && stato.st_nlink > 1)
-        throw Errore(ErroreFile, QStringLiteral("Il file del database '%1' ha anche altri nomi (%2 in tutto): il nuovo "
-                                                "file prenderebbe il posto di uno solo, e gli altri resterebbero al "
-                                                "database precedente. Lasciare al database un nome solo per poter "
-                                                "eseguire l'operazione.")
-                                 .arg(QDir::toNativeSeparators(file.filePath()))
-                                 .arg(stato.st_nlink));
+        throw Errore(Errore::AccessoFile,
+                     QStringLiteral("Il file del database '%1' ha anche altri nomi (%2 in tutto): il nuovo file "
+                                    "prenderebbe il posto di uno solo, e gli altri resterebbero al database precedente. "
+                                    "Lasciare al database un nome solo per poter eseguire l'operazione.")
+                         .arg(QDir::toNativeSeparators(file.filePath()))
+                         .arg(stato.st_nlink));
 }
 
-void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
+void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaDatata)
 {
     ContestoProgramma &programma = contesto();
     const QString percorso = programma.connessione().percorso();
     const QString reale = programma.percorsoReale();
-    // The previous file keeps a name until the new one has opened, so that it can come back.
-    const QString conservata = copiaPrecedente.isEmpty() ? copiaDatata(reale) : copiaPrecedente;
+    const QString nome = QFileInfo(reale).fileName();
+    const QString datata = QFileInfo(copiaDatata).fileName();
+    const CartellaDiLavoro &lavoro = nuovo.lavoro();
     nuovo.permessiDi(reale);
     // Claimed before it takes the name, so that no other copy opens it in between.
     db::RivendicazioneFile sostituto = programma.rivendicaSostituto(nuovo.percorso());
     programma.chiudiPerSostituire();
+    // The dated copy, while it has its name.
+    int conservata = -1;
+    const auto chiudi = qScopeGuard([&conservata] {
+        if (conservata >= 0)
+            ::close(conservata);
+    });
+    // The previous file keeps a second name in the work folder where the file system has them,
+    // which costs nothing, until the new one has opened: once the new file has its name, a file
+    // with no name left cannot be given one again. Elsewhere it is held open, and copied back only
+    // if the new file does not open.
+    bool conSecondoNome = false;
     try {
-        conserva(reale, conservata);
-        try {
-            rinomina(nuovo.percorso(), reale);
-        } catch (...) {
-            QFile::remove(conservata); // a second name of the file in use, or a copy of it
-            throw;
+        // The file in use, held by its claim whatever its names become.
+        const int inUso = programma.blocco()->rivendicazione().descrittore();
+        if (!datata.isEmpty()) {
+            conservata = conservaNelLavoro(lavoro, inUso, NomeCopia);
+            lavoro.installa(NomeCopia, datata, false);
         }
-        nuovo.consegnato();
+        conSecondoNome = lavoro.collega(inUso, NomePrecedente);
+        nuovo.installa(nome);
     } catch (...) {
+        if (conservata >= 0)
+            lavoro.ritira(datata, conservata);
         programma.ricarica(percorso);
         throw;
     }
@@ -137,17 +141,19 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
         programma.ricarica(percorso);
     } catch (...) {
         // The new file passed its check but does not open as the program's database: the
-        // previous one goes back, under its own name, and the program goes on with it. A copy of
-        // it (where the file system has no second names) is claimed before it takes the name.
-        if (!precedente.eIlFileA(conservata))
-            precedente = programma.rivendicaSostituto(conservata);
-        rinomina(conservata, reale);
+        // previous one goes back under its own name (the dated copy going: nothing replaced it),
+        // and the program goes on with it. A copy of it is claimed before it takes the name.
+        if (!conSecondoNome) {
+            ::close(copiaNelLavoro(lavoro, precedente.descrittore(), NomePrecedente));
+            precedente = programma.rivendicaSostituto(lavoro.percorso(NomePrecedente));
+        }
+        lavoro.installa(NomePrecedente, nome);
+        if (conservata >= 0)
+            lavoro.ritira(datata, conservata);
         programma.passaAlSostituto(std::move(precedente));
         programma.ricarica(percorso);
         throw;
     }
-    if (copiaPrecedente.isEmpty() && !QFile::remove(conservata))
-        qCWarning(registroSostituzione, "the previous file stays as %s", qUtf8Printable(conservata));
 }
 
 } // namespace manutenzione

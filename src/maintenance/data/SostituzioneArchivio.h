@@ -13,17 +13,19 @@ class FileDiLavoro;
 // file has no other name, which would stay with the old file. Throws Errore.
 void controllaSostituibile();
 
-// `nuovo`, already checked and in the same folder as the database in use (the file a link leads
-// to), replaces it by a rename, so that the database path always holds one whole file, the old or
-// the new, with the old one's permissions; then the program's context is opened again on it. The
-// new file is claimed for this copy of the program before it takes the name. The previous file
-// keeps a second name (or, where the file system has none, a copy) until the new one has opened:
-// `copiaPrecedente`, where it stays, or a dated name, removed then. Throws Errore: before the
-// rename the database in use is untouched and open again; after it, when the new file does not
-// open, the previous one is put back.
-void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente = {});
+// `nuovo`, already checked, in a work folder in the folder of the database in use (of the file a
+// link leads to), replaces it by a rename, so that the database path always holds one whole file,
+// the old or the new, with the old one's permissions; then the program's context is opened again
+// on it. The new file is claimed for this copy of the program before it takes the name. The
+// previous file stays held until the new one has opened; when it does not open, the previous one
+// goes back under its name (a second name made from what is held, or where the file system has
+// none a copy of it) and the program goes on with it. With `copiaDatata`, the previous file keeps
+// that name too, given before anything is replaced (a second name, or a copy). Throws Errore:
+// before the rename the database in use is untouched and open again; after it, when the new file
+// does not open, the previous one is back.
+void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaDatata = {});
 
-// The name of the dated copy of `percorso` beside it: dbqveuro_20050131_120000.mdb.
+// The name of a dated copy of `percorso` beside it that no file has yet: dbqveuro_20050131_120000.mdb.
 QString copiaDatata(const QString &percorso);
 
 } // namespace manutenzione

@@ -1,10 +1,7 @@
 #include "maintenance/data/clsHuffman.h"
 
-#include "maintenance/data/FileAbbandonati.h"
-#include "maintenance/data/FileDiLavoro.h"
 #include "platform/Errore.h"
-#include "platform/FileDaScrivere.h"
-#include "platform/db/SegnoDiLavoro.h"
+#include "platform/FileNuovo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -457,102 +455,45 @@ private:
     qint64 m_letti = 0;
 };
 
-// Writes fileName through a temporary file in the same folder, renamed over it by conferma(), so
-// that an existing fileName stays intact until the new content is complete on disk. Without
-// conferma() the temporary file goes and fileName is left as it was. A work file of the caller's
-// (UscitaFile::SulPosto) is written in place instead: nothing needs keeping there.
+// Writes fileName whole through FileNuovo: an existing fileName stays intact until the new content
+// is complete on disk, and without conferma() it is left as it was. A work file of the caller's
+// (SulPosto, its descriptor) is written in place instead: nothing needs keeping there.
 class UscitaFile : public Uscita
 {
 public:
     struct SulPosto {};
-    // A link at fileName: refused (a file the user named), or the file it leads to is replaced
-    // and the link stays a link (the database).
-    enum class Collegamento { Rifiutato, Seguito };
 
-    UscitaFile(const QString &fileName, const QString &source, Collegamento collegamento = Collegamento::Rifiutato)
+    UscitaFile(const QString &fileName, const QString &source, FileNuovo::Nome nome = FileNuovo::Nome::Utente)
         : Uscita(UscitaMemoria::BufferFile), m_source(source)
     {
-        m_nome = QFile::encodeName(fileName);
-        struct stat link;
-        if (collegamento == Collegamento::Rifiutato) {
-            try {
-                controllaNomeDaScrivere(fileName);
-            } catch (const Errore &errore) {
-                throw HuffmanError(errore.numero(), source, errore.descrizione());
-            }
-        } else if (::lstat(m_nome.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            if (char *real = ::realpath(m_nome.constData(), nullptr)) {
-                m_nome = real;
-                std::free(real);
-            }
+        try {
+            m_nuovo.emplace(fileName, nome);
+        } catch (const Errore &errore) {
+            throw HuffmanError(errore, source);
         }
-        m_cartella = QFileInfo(QFile::decodeName(m_nome)).absolutePath();
-        mode_t mode = 0666; // narrowed by the umask for a new file
-        bool keepMode = false;
-        struct stat st;
-        if (::stat(m_nome.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-            mode = st.st_mode & 07777;
-            keepMode = true;
-        }
-        // "nome.tmp-<pid>-<n>" files that a killed process left.
-        manutenzione::rimuoviTemporaneiAbbandonati(QFile::decodeName(m_nome));
-        static unsigned counter = 0;
-        for (int attempt = 0; m_fd < 0; ++attempt) {
-            m_temporaneo = m_nome + ".tmp-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter);
-            // Marked as this process's while it lives, so that no other process takes it for a leftover.
-            m_fd = manutenzione::creaFileTenuto(QFile::decodeName(m_temporaneo), O_WRONLY, mode);
-            if (m_fd < 0 && (errno != EEXIST || attempt >= 100))
-                throw fallito(errno);
-        }
-        if (keepMode && ::fchmod(m_fd, mode) != 0) {
-            const int err = errno;
-            ::close(m_fd);
-            ::unlink(m_temporaneo.constData());
-            throw fallito(err);
-        }
+        m_fd = m_nuovo->descrittore();
+        m_cartella = QFileInfo(m_nuovo->percorso()).absolutePath();
     }
-    UscitaFile(const QString &fileName, const QString &source, SulPosto)
-        : Uscita(UscitaMemoria::BufferFile), m_source(source), m_nome(QFile::encodeName(fileName))
+    // `fd`: the work file, emptied and written from its start; `cartella`: where it is, for the messages.
+    UscitaFile(int fd, const QString &cartella, const QString &source, SulPosto)
+        : Uscita(UscitaMemoria::BufferFile), m_source(source), m_cartella(cartella), m_fd(fd)
     {
-        m_cartella = QFileInfo(fileName).absolutePath();
-        m_fd = ::open(m_nome.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (m_fd < 0)
+        if (::ftruncate(m_fd, 0) != 0 || ::lseek(m_fd, 0, SEEK_SET) != 0)
             throw fallito(errno);
-        m_sulPosto = true;
-    }
-    ~UscitaFile() override
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_confermato && !m_sulPosto)
-            ::unlink(m_temporaneo.constData());
     }
 
     void conferma()
     {
         fine();
-        if (::fsync(m_fd) != 0)
-            throw fallito(errno);
-        if (!m_sulPosto && ::rename(m_temporaneo.constData(), m_nome.constData()) != 0)
-            throw fallito(errno);
-        m_confermato = true;
-        // No longer a work file once it has the name; marked until then, so that one left by a
-        // process stopped short of it is removed.
-        if (!m_sulPosto)
-            db::togliSegnoDiLavoro(m_fd);
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
-            throw fallito(errno);
-        if (m_sulPosto)
+        if (!m_nuovo) {
+            if (::fsync(m_fd) != 0)
+                throw fallito(errno);
             return;
-        // Make the rename itself durable; a failure here leaves a complete file either way.
-        const qsizetype slash = m_nome.lastIndexOf('/');
-        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : m_nome.left(slash);
-        const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd >= 0) {
-            ::fsync(dirFd);
-            ::close(dirFd);
+        }
+        try {
+            m_nuovo->conferma();
+        } catch (const Errore &errore) {
+            throw HuffmanError(errore, m_source);
         }
     }
 
@@ -575,19 +516,16 @@ private:
     HuffmanError fallito(int err) const { return HuffmanError::fromErrno(err, m_source, false, m_cartella); }
 
     QString m_source;
-    QByteArray m_nome;
+    std::optional<FileNuovo> m_nuovo;
     QString m_cartella;
-    QByteArray m_temporaneo;
     int m_fd = -1;
-    bool m_confermato = false;
-    bool m_sulPosto = false;
 };
 
 // Copies a file over another in bounded memory, replacing it only once the copy is complete.
 void copiaFile(const QString &da, const QString &a, const QString &source)
 {
     FileInLettura ingresso(da, source);
-    UscitaFile uscita(a, source, UscitaFile::Collegamento::Seguito);
+    UscitaFile uscita(a, source, FileNuovo::Nome::OltreIlCollegamento);
     const qint64 n = ingresso.dimensione();
     for (qint64 fatto = 0; fatto < n;) {
         const qint64 parte = std::min<qint64>(n - fatto, UscitaMemoria::BufferFile / 2);
@@ -1216,29 +1154,19 @@ void clsHuffman::codificaFile(const QString &SourceFile, const QString &DestFile
     out.conferma();
 }
 
-void clsHuffman::decodificaFile(const QString &SourceFile, const QString &DestFile)
-{
-    decodifica(SourceFile, DestFile, false);
-}
+namespace {
 
-void clsHuffman::decodificaNelFile(const QString &SourceFile, const QString &WorkFile)
-{
-    decodifica(SourceFile, WorkFile, true);
-}
-
-void clsHuffman::decodifica(const QString &SourceFile, const QString &DestFile, bool sulPosto)
+// Decodes the backup SourceFile into the output `uscita` makes, raising the codec's progress.
+void decodifica(clsHuffman *codec, const QString &SourceFile,
+                const std::function<std::unique_ptr<UscitaFile>(const QString &source)> &uscita)
 {
     const QString source = QStringLiteral("clsHuffman.DecodeFile()");
     try {
         if (!filePresent(SourceFile))
             throw HuffmanError::sourceMissing(source, QStringLiteral("Sorgente Data base non esiste "));
         IngressoFile in(SourceFile, source);
-        std::optional<UscitaFile> out;
-        if (sulPosto)
-            out.emplace(DestFile, source, UscitaFile::SulPosto{});
-        else
-            out.emplace(DestFile, source);
-        ProgressTracker progress(this);
+        const std::unique_ptr<UscitaFile> out = uscita(source);
+        ProgressTracker progress(codec);
         decode(in, *out, progress);
         out->fine();
         // An empty database is never what a backup holds: keep the current one.
@@ -1248,6 +1176,20 @@ void clsHuffman::decodifica(const QString &SourceFile, const QString &DestFile, 
     } catch (const std::bad_alloc &) {
         throw HuffmanError::ordinary(HuffmanError::OutOfMemory, source);
     }
+}
+
+} // namespace
+
+void clsHuffman::decodificaFile(const QString &SourceFile, const QString &DestFile)
+{
+    decodifica(this, SourceFile, [&](const QString &source) { return std::make_unique<UscitaFile>(DestFile, source); });
+}
+
+void clsHuffman::decodificaNelFile(const QString &SourceFile, int WorkFile, const QString &WorkFolder)
+{
+    decodifica(this, SourceFile, [&](const QString &source) {
+        return std::make_unique<UscitaFile>(WorkFile, WorkFolder, source, UscitaFile::SulPosto{});
+    });
 }
 
 // ---- text ----------------------------------------------------------------------------------

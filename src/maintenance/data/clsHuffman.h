@@ -41,9 +41,9 @@ public:
     // decoded and its check byte accepted. Throws HuffmanError. Memory stays bounded whatever
     // the size of the files.
     void decodificaFile(const QString &SourceFile, const QString &DestFile);
-    // The same into WorkFile, an existing work file of the caller's, written in place: nothing of
-    // it needs keeping, and no temporary file is made beside it.
-    void decodificaNelFile(const QString &SourceFile, const QString &WorkFile);
+    // The same into the work file of the caller's open on WorkFile (in WorkFolder, named in the
+    // messages), written in place through that descriptor: nothing of it needs keeping.
+    void decodificaNelFile(const QString &SourceFile, int WorkFile, const QString &WorkFolder);
 
     // In place: the first ByteLen bytes of ByteArray become the backup stream / the plain data.
     void EncodeByte(QByteArray &ByteArray, qint64 ByteLen);
@@ -61,7 +61,6 @@ public:
     static MessageIcon errorIcon(const HuffmanError &error);
 
 private:
-    void decodifica(const QString &SourceFile, const QString &DestFile, bool sulPosto);
     // EncodeFile's work: throws HuffmanError naming `source`.
     void codificaFile(const QString &SourceFile, const QString &DestFile, const QString &source);
 

@@ -3,7 +3,6 @@
 #include "platform/db/BloccoRecord.h"
 #include "platform/db/CondivisoComeIlDatabase.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SegnoDiLavoro.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,9 +189,6 @@ BloccoArchivio::BloccoArchivio(const QString &percorsoDatabase)
     }
     if (scrittura && !m_rivendicazione.perScrittura())
         m_motivoSoloLettura = QStringLiteral("Il file del database non può essere scritto.");
-    // A file opened as a database is never taken for a work file left behind.
-    if (m_rivendicazione.perScrittura())
-        togliSegnoDiLavoro(m_rivendicazione.descrittore());
     if (scrittura) {
         // Who holds it, for the message of the copy it keeps out; the lock holds without it.
         const QByteArray chi = testoTitolare();

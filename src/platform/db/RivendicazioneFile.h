@@ -20,7 +20,7 @@ namespace db {
 class RivendicazioneFile
 {
 public:
-    // The claim's byte (the work files' mark is the next one).
+    // The claim's byte.
     static constexpr off_t ByteDellaRivendicazione = OltreIDati;
 
     RivendicazioneFile() = default;

@@ -1,0 +1,316 @@
+#include "platform/CartellaDiLavoro.h"
+
+#include "platform/Errore.h"
+#include "platform/ErroriFile.h"
+#include "platform/db/BloccoRecord.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr char PrefissoCartella[] = ".quorvel-lavoro-";
+constexpr int LettereCasuali = 8;
+constexpr char NomeSegno[] = "segno";
+// The mark while it is written: it takes its name only whole and held.
+constexpr char NomeSegnoNuovo[] = "segno.nuovo";
+
+bool stessoFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// `nome` in the folder open on `cartella` still names the file open on `fd`.
+bool ancoraAlNome(int cartella, const char *nome, int fd)
+{
+    struct stat aperto{}, alNome{};
+    return ::fstat(fd, &aperto) == 0 && ::fstatat(cartella, nome, &alNome, AT_SYMLINK_NOFOLLOW) == 0 &&
+           stessoFile(aperto, alNome);
+}
+
+QByteArray nomeCasuale()
+{
+    static constexpr char lettere[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray nome(PrefissoCartella);
+    for (int i = 0; i < LettereCasuali; ++i)
+        nome += lettere[QRandomGenerator::global()->bounded(int(sizeof lettere - 1))];
+    return nome;
+}
+
+bool nomeDiCartellaDiLavoro(const char *nome)
+{
+    const size_t prefisso = sizeof PrefissoCartella - 1;
+    if (std::strncmp(nome, PrefissoCartella, prefisso) != 0 || std::strlen(nome) != prefisso + LettereCasuali)
+        return false;
+    for (const char *c = nome + prefisso; *c; ++c)
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9')))
+            return false;
+    return true;
+}
+
+// The names in the folder open on `cartella` (its own descriptor is left open).
+std::vector<QByteArray> nomiIn(int cartella)
+{
+    std::vector<QByteArray> nomi;
+    const int copia = ::dup(cartella);
+    DIR *elenco = copia >= 0 ? ::fdopendir(copia) : nullptr;
+    if (!elenco) {
+        if (copia >= 0)
+            ::close(copia);
+        return nomi;
+    }
+    ::rewinddir(elenco);
+    while (const dirent *voce = ::readdir(elenco))
+        if (std::strcmp(voce->d_name, ".") != 0 && std::strcmp(voce->d_name, "..") != 0)
+            nomi.emplace_back(voce->d_name);
+    ::closedir(elenco);
+    return nomi;
+}
+
+// "computer\nprocess\n": who made the folder, for the file systems that keep no locks.
+QByteArray autore()
+{
+    return QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(qint64(::getpid())) + '\n';
+}
+
+bool processoVivo(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+struct Autore
+{
+    QString computer;
+    qint64 processo = 0;
+};
+
+// Who made the folder, as its mark names them; nothing when the file is no mark of the program's.
+std::optional<Autore> autoreDi(int segno)
+{
+    char testo[512];
+    const ssize_t letti = ::pread(segno, testo, sizeof testo, 0);
+    const QList<QByteArray> righe = QByteArray(testo, int(std::max<ssize_t>(letti, 0))).split('\n');
+    bool numero = false;
+    const qint64 processo = righe.value(1).toLongLong(&numero);
+    if (righe.size() != 3 || righe[0].isEmpty() || !numero || processo <= 0 || !righe[2].isEmpty())
+        return std::nullopt;
+    return Autore{QString::fromUtf8(righe[0]), processo};
+}
+
+// Where the file system keeps no locks: the maker is gone. Told only on the computer it ran on.
+bool autoreFinito(const Autore &autore)
+{
+    return autore.computer == QSysInfo::machineHostName() && !processoVivo(autore.processo);
+}
+
+// Empties the folder open on `fd`, its mark last, and removes it from `genitore` while `nome`
+// still names it. Only what is in the folder that was looked at goes: never a name that another
+// folder took meanwhile, except that folder itself when it is empty.
+void rimuoviCartella(int genitore, const QByteArray &nome, int fd)
+{
+    for (const QByteArray &dentro : nomiIn(fd))
+        if (dentro != NomeSegno && ::unlinkat(fd, dentro.constData(), 0) != 0)
+            qWarning("cannot remove %s from a work folder: %s", dentro.constData(), std::strerror(errno));
+    ::unlinkat(fd, NomeSegno, 0);
+    if (ancoraAlNome(genitore, nome.constData(), fd) && ::unlinkat(genitore, nome.constData(), AT_REMOVEDIR) != 0)
+        qWarning("cannot remove the work folder %s: %s", nome.constData(), std::strerror(errno));
+}
+
+void rimuoviSeAbbandonata(int genitore, const QByteArray &nome)
+{
+    const int fd = ::openat(genitore, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat cartella{};
+    // Another user's folder is theirs to remove.
+    if (::fstat(fd, &cartella) != 0 || cartella.st_uid != ::geteuid()) {
+        ::close(fd);
+        return;
+    }
+    const int segno = ::openat(fd, NomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat stato{};
+    if (segno >= 0 && ::fstat(segno, &stato) == 0 && S_ISREG(stato.st_mode)) {
+        // Held while it is removed, so that no other process takes it for a leftover too; and
+        // still what had the names when it was looked at.
+        const int err = db::bloccaFileAperto(segno, F_WRLCK, 0, 0);
+        const std::optional<Autore> autore = autoreDi(segno);
+        const bool abbandonata = autore && (err == 0 || (db::bloccoNonSupportato(err) && autoreFinito(*autore)));
+        if (abbandonata && ancoraAlNome(genitore, nome.constData(), fd) && ancoraAlNome(fd, NomeSegno, segno))
+            rimuoviCartella(genitore, nome, fd);
+    }
+    if (segno >= 0)
+        ::close(segno);
+    ::close(fd);
+}
+
+void rimuoviAbbandonateIn(int genitore)
+{
+    for (const QByteArray &nome : nomiIn(genitore))
+        if (nomeDiCartellaDiLavoro(nome.constData()))
+            rimuoviSeAbbandonata(genitore, nome);
+}
+
+[[noreturn]] void nonFatta(int err, const QString &cartella)
+{
+    qWarning("work folder in %s: %s", qUtf8Printable(cartella), std::strerror(err));
+    throw errorifile::daErrno(err, false, cartella);
+}
+
+} // namespace
+
+QString CartellaDiLavoro::prefisso()
+{
+    return QString::fromLatin1(PrefissoCartella);
+}
+
+void CartellaDiLavoro::rimuoviAbbandonate(const QString &cartella)
+{
+    const int genitore = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (genitore < 0)
+        return;
+    rimuoviAbbandonateIn(genitore);
+    ::close(genitore);
+}
+
+CartellaDiLavoro::CartellaDiLavoro(const QString &cartella) : m_cartella(cartella)
+{
+    m_genitore = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_genitore < 0)
+        nonFatta(errno, cartella);
+    rimuoviAbbandonateIn(m_genitore);
+    int err = EEXIST;
+    for (int tentativo = 0; tentativo < 100 && err == EEXIST; ++tentativo)
+        err = prova();
+    if (m_segno < 0) {
+        ::close(m_genitore);
+        nonFatta(err, cartella);
+    }
+}
+
+int CartellaDiLavoro::prova()
+{
+    const QByteArray nome = nomeCasuale();
+    if (::mkdirat(m_genitore, nome.constData(), 0700) != 0)
+        return errno;
+    // What has the name now is the folder just made only if it is this user's and empty: else
+    // another process is at work on the name, and another name is taken.
+    const int fd = ::openat(m_genitore, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat stato{};
+    if (fd < 0 || ::fstat(fd, &stato) != 0 || stato.st_uid != ::geteuid() || !nomiIn(fd).empty()) {
+        if (fd >= 0)
+            ::close(fd);
+        return EEXIST;
+    }
+    ::fchmod(fd, 0700);
+    // The mark is written and held under a name of its own, and takes its name whole: a folder
+    // whose mark is there is held by its maker, or was left by it.
+    const int segno = ::openat(fd, NomeSegnoNuovo, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (segno < 0) {
+        const int err = errno;
+        // Taken away meanwhile from outside: another name is tried.
+        if (err != ENOENT)
+            rimuoviCartella(m_genitore, nome, fd);
+        ::close(fd);
+        return err == ENOENT ? EEXIST : err;
+    }
+    const QByteArray chi = autore();
+    const int blocco = db::bloccaFileAperto(segno, F_WRLCK, 0, 0);
+    int err = blocco != 0 && !db::bloccoNonSupportato(blocco) ? blocco : 0;
+    if (err == 0 && ::pwrite(segno, chi.constData(), size_t(chi.size()), 0) != chi.size())
+        err = errno;
+    if (err == 0 && ::renameat(fd, NomeSegnoNuovo, fd, NomeSegno) != 0)
+        err = errno;
+    if (err != 0) {
+        ::close(segno);
+        rimuoviCartella(m_genitore, nome, fd);
+        ::close(fd);
+        return err;
+    }
+    // Still what has the names: else the folder was taken away, and another is made.
+    if (!ancoraAlNome(m_genitore, nome.constData(), fd) || !ancoraAlNome(fd, NomeSegno, segno)) {
+        ::close(segno);
+        ::close(fd);
+        return EEXIST;
+    }
+    m_nome = QFile::decodeName(nome);
+    m_fd = fd;
+    m_segno = segno;
+    return 0;
+}
+
+CartellaDiLavoro::~CartellaDiLavoro()
+{
+    rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd);
+    ::close(m_segno);
+    ::close(m_fd);
+    ::close(m_genitore);
+}
+
+QString CartellaDiLavoro::percorso(const QString &nome) const
+{
+    return QStringLiteral("/proc/self/fd/%1/%2").arg(m_fd).arg(nome);
+}
+
+int CartellaDiLavoro::crea(const QString &nome, int flags, mode_t modo) const
+{
+    const int fd = ::openat(m_fd, QFile::encodeName(nome).constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            modo);
+    if (fd < 0)
+        nonFatta(errno, m_cartella);
+    return fd;
+}
+
+bool CartellaDiLavoro::collega(int fd, const QString &nome) const
+{
+    const QByteArray aperto = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, aperto.constData(), m_fd, QFile::encodeName(nome).constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    const int err = errno;
+    // No second names on this file system (or none more for this file).
+    if (err == EPERM || err == EOPNOTSUPP || err == EMLINK || err == EXDEV)
+        return false;
+    nonFatta(err, m_cartella);
+}
+
+void CartellaDiLavoro::installa(const QString &nome, const QString &destinazione, bool sostituisci) const
+{
+    const QByteArray da = QFile::encodeName(nome), a = QFile::encodeName(destinazione);
+    int esito = 0;
+    if (sostituisci) {
+        esito = ::renameat(m_fd, da.constData(), m_genitore, a.constData());
+    } else {
+        esito = ::renameat2(m_fd, da.constData(), m_genitore, a.constData(), RENAME_NOREPLACE);
+        // Where the file system cannot refuse to replace: a second name never replaces one.
+        if (esito != 0 && errno == EINVAL) {
+            esito = ::linkat(m_fd, da.constData(), m_genitore, a.constData(), 0);
+            if (esito == 0)
+                ::unlinkat(m_fd, da.constData(), 0);
+        }
+    }
+    if (esito != 0)
+        nonFatta(errno, m_cartella);
+    // The new name made durable; a failure here leaves a whole file under one name or the other.
+    ::fsync(m_genitore);
+}
+
+void CartellaDiLavoro::ritira(const QString &destinazione, int fd) const
+{
+    const QByteArray nome = QFile::encodeName(destinazione);
+    if (ancoraAlNome(m_genitore, nome.constData(), fd) && ::unlinkat(m_genitore, nome.constData(), 0) == 0)
+        ::fsync(m_genitore);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A folder of the program's own, made inside the folder where files are to be written (beside the
+// database, in the backup's folder, in an export's folder), in which work files are made, written,
+// read and checked before one of them takes its name in that folder. Only its maker may put,
+// rename or remove names inside it, and every access goes through the folder that was made (the
+// descriptor held, which the paths of percorso() reach whatever names the folders have), never
+// through its name: nothing anyone does to the shared folder's names meanwhile can make the
+// program read, write, check or install another file than the one it made.
+//
+// It carries a mark from its making: a file inside it that names the maker's computer and
+// process, which the maker keeps locked while it lives. A marked folder that nobody holds was left
+// by a process stopped short of its end, and the next one that works in the same folder removes
+// it with whatever is in it; another user's folder, or one without the mark, stays as it is.
+#include <QString>
+#include <sys/types.h>
+
+class CartellaDiLavoro
+{
+public:
+    // Made in `cartella`, once the work folders that processes now gone left there are removed.
+    // Throws Errore, naming `cartella`, when it cannot be made.
+    explicit CartellaDiLavoro(const QString &cartella);
+    // Removes itself with whatever is still inside.
+    ~CartellaDiLavoro();
+    CartellaDiLavoro(const CartellaDiLavoro &) = delete;
+    CartellaDiLavoro &operator=(const CartellaDiLavoro &) = delete;
+
+    // The folder it was made in, as given.
+    const QString &cartella() const { return m_cartella; }
+    // A path to `nome` inside it that leads there through the descriptor held, for open(), QFile
+    // and the database engine: never through a folder's name.
+    QString percorso(const QString &nome) const;
+    // A new file `nome` inside it, opened with `flags` (O_WRONLY or O_RDWR) and `modo`: its
+    // descriptor, the caller's to close. Throws Errore.
+    int crea(const QString &nome, int flags, mode_t modo) const;
+    // A second name `nome` inside it for the file open on `fd`: false, with nothing made, where the
+    // file system has no second names. Throws Errore on any other failure.
+    bool collega(int fd, const QString &nome) const;
+    // The file `nome` takes the name `destinazione` in the folder it was made in, durably. What
+    // has that name is replaced (a link there is replaced, never followed), unless `sostituisci`
+    // is false: then a name taken meanwhile is an error. Throws Errore naming the folder.
+    void installa(const QString &nome, const QString &destinazione, bool sostituisci = true) const;
+    // The name `destinazione` in the folder it was made in goes, while it still names the file
+    // open on `fd` (one installed from here): never another file that took the name meanwhile.
+    void ritira(const QString &destinazione, int fd) const;
+
+    // Removes from `cartella` the work folders of this user that processes now gone left there.
+    static void rimuoviAbbandonate(const QString &cartella);
+    // The start of every work folder's name.
+    static QString prefisso();
+
+private:
+    // One attempt at making it: 0, or the errno that stopped it (EEXIST: try another name).
+    int prova();
+
+    QString m_cartella;
+    QString m_nome;
+    int m_genitore = -1;
+    int m_fd = -1;
+    int m_segno = -1;
+};
