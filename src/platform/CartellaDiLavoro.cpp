@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
@@ -131,28 +132,45 @@ void rimuoviCartella(int genitore, const QByteArray &nome, int fd)
         qWarning("cannot remove the work folder %s: %s", nome.constData(), std::strerror(errno));
 }
 
+// Whether the mark open on `segno` shows a folder left by a process now gone. Held from here on
+// when it does, so that no other process takes it for a leftover too.
+bool segnoAbbandonato(int segno, bool completo)
+{
+    struct stat stato{};
+    if (::fstat(segno, &stato) != 0 || !S_ISREG(stato.st_mode))
+        return false;
+    const int err = db::bloccaFileAperto(segno, F_WRLCK, 0, 0);
+    const std::optional<Autore> autore = autoreDi(segno);
+    // A mark still being written names nobody yet: its lock alone tells.
+    if (err == 0)
+        return autore.has_value() || !completo;
+    return db::bloccoNonSupportato(err) && autore && autoreFinito(*autore);
+}
+
 void rimuoviSeAbbandonata(int genitore, const QByteArray &nome)
 {
     const int fd = ::openat(genitore, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat cartella{};
-    // Another user's folder is theirs to remove.
-    if (::fstat(fd, &cartella) != 0 || cartella.st_uid != ::geteuid()) {
+    const std::vector<QByteArray> dentro = nomiIn(fd);
+    const bool marcata = std::find(dentro.begin(), dentro.end(), QByteArray(NomeSegno)) != dentro.end();
+    // A folder whose maker stopped before its mark took its name holds at most the mark being
+    // written: nothing else of anyone's.
+    const bool incompiuta = !marcata && (dentro.empty() || (dentro.size() == 1 && dentro[0] == NomeSegnoNuovo));
+    // Another user's folder is theirs to remove; one neither marked nor so is no work folder.
+    if (::fstat(fd, &cartella) != 0 || cartella.st_uid != ::geteuid() || (!marcata && !incompiuta)) {
         ::close(fd);
         return;
     }
-    const int segno = ::openat(fd, NomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat stato{};
-    if (segno >= 0 && ::fstat(segno, &stato) == 0 && S_ISREG(stato.st_mode)) {
-        // Held while it is removed, so that no other process takes it for a leftover too; and
-        // still what had the names when it was looked at.
-        const int err = db::bloccaFileAperto(segno, F_WRLCK, 0, 0);
-        const std::optional<Autore> autore = autoreDi(segno);
-        const bool abbandonata = autore && (err == 0 || (db::bloccoNonSupportato(err) && autoreFinito(*autore)));
-        if (abbandonata && ancoraAlNome(genitore, nome.constData(), fd) && ancoraAlNome(fd, NomeSegno, segno))
-            rimuoviCartella(genitore, nome, fd);
-    }
+    const char *nomeSegno = marcata ? NomeSegno : NomeSegnoNuovo;
+    const int segno = dentro.empty() ? -1 : ::openat(fd, nomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // An empty folder holds nothing to wait for, nor to lose. The rest still what had the names
+    // when it was looked at.
+    const bool abbandonata = dentro.empty() || (segno >= 0 && segnoAbbandonato(segno, marcata) &&
+                                                ancoraAlNome(fd, nomeSegno, segno));
+    if (abbandonata && ancoraAlNome(genitore, nome.constData(), fd))
+        rimuoviCartella(genitore, nome, fd);
     if (segno >= 0)
         ::close(segno);
     ::close(fd);
@@ -304,7 +322,11 @@ void CartellaDiLavoro::installa(const QString &nome, const QString &destinazione
     }
     if (esito != 0)
         nonFatta(errno, m_cartella);
-    // The new name made durable; a failure here leaves a whole file under one name or the other.
+}
+
+void CartellaDiLavoro::rendiDurevole() const
+{
+    // A failure here leaves a whole file under one name or the other.
     ::fsync(m_genitore);
 }
 

@@ -8,9 +8,12 @@
 // program read, write, check or install another file than the one it made.
 //
 // It carries a mark from its making: a file inside it that names the maker's computer and
-// process, which the maker keeps locked while it lives. A marked folder that nobody holds was left
-// by a process stopped short of its end, and the next one that works in the same folder removes
-// it with whatever is in it; another user's folder, or one without the mark, stays as it is.
+// process, which the maker keeps locked while it lives (where the file system keeps no locks, the
+// process it names tells). A marked folder that nobody holds was left by a process stopped short
+// of its end, and the next one that works in the same folder removes it with whatever is in it; so
+// is one whose maker was stopped before it was marked, which holds nothing but the mark being
+// written. Another user's folder, and one that holds anything else without the mark, stay as they
+// are.
 #include <QString>
 #include <sys/types.h>
 
@@ -36,10 +39,12 @@ public:
     // A second name `nome` inside it for the file open on `fd`: false, with nothing made, where the
     // file system has no second names. Throws Errore on any other failure.
     bool collega(int fd, const QString &nome) const;
-    // The file `nome` takes the name `destinazione` in the folder it was made in, durably. What
-    // has that name is replaced (a link there is replaced, never followed), unless `sostituisci`
-    // is false: then a name taken meanwhile is an error. Throws Errore naming the folder.
+    // The file `nome` takes the name `destinazione` in the folder it was made in. What has that
+    // name is replaced (a link there is replaced, never followed), unless `sostituisci` is false:
+    // then a name taken meanwhile is an error. Throws Errore naming the folder.
     void installa(const QString &nome, const QString &destinazione, bool sostituisci = true) const;
+    // The names given by installa() made durable.
+    void rendiDurevole() const;
     // The name `destinazione` in the folder it was made in goes, while it still names the file
     // open on `fd` (one installed from here): never another file that took the name meanwhile.
     void ritira(const QString &destinazione, int fd) const;

@@ -129,6 +129,7 @@ void FileNuovo::conferma()
         controllaNomeDaScrivere(m_percorso, sceltaDi(m_nome));
     try {
         m_lavoro->installa(NomeNuovo, QFileInfo(m_percorso).fileName());
+        m_lavoro->rendiDurevole();
     } catch (const Errore &motivo) {
         throw nonScritto(m_percorso, motivo);
     }

@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/DiscoPieno.h"
 #include "support/FileSpeciali.h"
 #include "support/OperazioneSorvegliata.h"
 #include "support/TestRegistry.h"
@@ -278,6 +279,34 @@ private slots:
         QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
     }
 
+    // A full disk is said as such, naming the file and its folder, and the previous logo stays whole.
+    void salvataggioSuDiscoPieno()
+    {
+        scrivi(modLogo::PercorsoLogo(), GifPiccola);
+        scrivi(file(QStringLiteral("nuovo.gif")), immagine(200, 200));
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        dialoghi.scegliFile(file(QStringLiteral("nuovo.gif")));
+        finestra.cmdSfoglia_Click();
+        dialoghi.rispondi(ui::Risposta::Si);
+        {
+            DiscoPieno pieno(64);
+            finestra.cmdOk_Click();
+        }
+        // (the settings, saved as the window closes, are told of apart)
+        QVERIFY2(dialoghi.messaggi.size() >= 2, qPrintable(dialoghi.testi().join(QStringLiteral(" | "))));
+        QVERIFY2(dialoghi.messaggi[1].testo.contains(
+                     QStringLiteral("Impossibile scrivere il file '%1': Disco pieno: non c'è spazio sufficiente nella "
+                                    "cartella '%2'.")
+                         .arg(modLogo::PercorsoLogo(), QFileInfo(modLogo::PercorsoLogo()).absolutePath())),
+                 qPrintable(dialoghi.messaggi[1].testo));
+        QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Critica);
+        QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
+        QCOMPARE(QDir(QFileInfo(modLogo::PercorsoLogo()).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                                     QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("logo.gif")});
+    }
+
     // A link at the logo's name (to a file of the user's) is neither written through nor
     // replaced: the logo is refused naming it, and the file it leads to stays as it was.
     void logoAlNomeDiUnCollegamento()
@@ -292,8 +321,11 @@ private slots:
         } catch (const Errore &e) {
             errore = e.descrizione();
         }
-        QVERIFY2(errore.startsWith(QStringLiteral("'%1' è un collegamento a un altro file").arg(modLogo::PercorsoLogo())),
-                 qPrintable(errore));
+        // The name is the program's: the user cannot choose another, the link must go.
+        QCOMPARE(errore, QStringLiteral("'%1' è un collegamento a un altro file: Quorvel non scrive attraverso un "
+                                        "collegamento, per non sostituire il file a cui porta, e non ha scritto nulla. "
+                                        "Rimuovere il collegamento e ripetere l'operazione.")
+                             .arg(modLogo::PercorsoLogo()));
         QCOMPARE(leggi(appunti), QByteArray("appunti dell'utente"));
         QCOMPARE(QFileInfo(modLogo::PercorsoLogo()).symLinkTarget(), appunti);
     }

@@ -535,6 +535,9 @@ private slots:
             avanzi << QFileInfo(avanzo).fileName();
         QCOMPARE(avanzi.size(), 3);
         QVERIFY(!lasciaLavoroInterrotto(altrove.path(), QStringLiteral("nuovo"), "di un backup interrotto").isEmpty());
+        // made, and stopped before it was marked
+        avanzi << CartellaDiLavoro::prefisso() + QStringLiteral("vuota123");
+        QVERIFY(QDir().mkdir(cartella.filePath(avanzi.last())));
         const std::map<QString, QByteArray> dellUtente{
             {QStringLiteral("DBQVEURO_Backup.bk"), "un backup dell'utente"},
             {QStringLiteral("appunti.txt"), "appunti"},
@@ -552,7 +555,7 @@ private slots:
         QVERIFY(QFile::link(cartella.filePath(QStringLiteral("appunti.txt")),
                             cartella.filePath(CartellaDiLavoro::prefisso() + QStringLiteral("zzzzzzzz"))));
         QStringList restano = fileIn(cartella.path());
-        QCOMPARE(cartelleDiLavoro(cartella.path()).size(), 5);
+        QCOMPARE(cartelleDiLavoro(cartella.path()).size(), 6);
         restano.removeIf([&](const QString &nome) { return avanzi.contains(nome); });
 
         DialoghiScriptati dialoghi;
@@ -835,6 +838,32 @@ private slots:
         QCOMPARE(fileIn(cartella.path()), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
     }
 
+    // A backup folder the user may not write in is named, and nothing is left anywhere.
+    void backupInCartellaNonScrivibile()
+    {
+        DatabaseDiProva database(Fixture);
+        apriATutti(database.cartella());
+        QFile::setPermissions(database.percorso(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                                       QFile::WriteOther);
+        QTemporaryDir cartella;
+        QFile::setPermissions(cartella.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                   QFile::ReadOther | QFile::ExeOther);
+        impostazioniATutti();
+        UtenteComune utente;
+        if (!utente.attivo())
+            QSKIP("cannot run as an ordinary user, for whom file modes count");
+        database.apriComeConnessioneProgramma();
+        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        clsHuffman h;
+        Messaggi messaggi(h);
+        QVERIFY(!manutenzione::backupArchivio(h, backup));
+        QCOMPARE(messaggi.testi, QStringList{QStringLiteral("70\nImpossibile scrivere il file '%1': Autorizzazione "
+                                                            "negata: non si può scrivere nella cartella '%2'.")
+                                                 .arg(backup, cartella.path())});
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QCOMPARE(fileIn(cartella.path()), QStringList());
+    }
+
     void backupIstantaneaFallita()
     {
         // The snapshot cannot be written beside the database nor beside the backup: reported in
@@ -1019,6 +1048,8 @@ private slots:
         QTest::newRow("user's file at the compaction's name") << "compattazione" << "temp_db.mdb" << "file";
         QTest::newRow("empty file at the compaction's name") << "compattazione" << "temp_db.mdb" << "vuoto";
         QTest::newRow("link at the compaction's name") << "compattazione" << "temp_db.mdb" << "collegamento";
+        QTest::newRow("link to the database at the compaction's name")
+            << "compattazione" << "temp_db.mdb" << "collegamento al database";
         QTest::newRow("user's file at the restore's name") << "ripristino" << "DBQVEURO_bk.mdb" << "file";
         QTest::newRow("link at the restore's name") << "ripristino" << "DBQVEURO_bk.mdb" << "collegamento";
         QTest::newRow("empty file at the snapshot's name") << "backup" << "DBQVEURO_istantanea-1.mdb" << "vuoto";
@@ -1035,8 +1066,9 @@ private slots:
         const QString occupato = QDir(database.cartella()).filePath(nome);
         const QString dellUtente = altrove.filePath(QStringLiteral("copia dell'utente.mdb"));
         QVERIFY(QFile::copy(database.percorso(), dellUtente));
-        if (occupante == QLatin1String("collegamento"))
-            QVERIFY(QFile::link(dellUtente, occupato));
+        const bool alDatabase = occupante == QLatin1String("collegamento al database");
+        if (occupante.startsWith(QLatin1String("collegamento")))
+            QVERIFY(QFile::link(alDatabase ? database.percorso() : dellUtente, occupato));
         else if (occupante == QLatin1String("file"))
             QVERIFY(QFile::copy(dellUtente, occupato));
         else
@@ -1053,8 +1085,11 @@ private slots:
             manutenzione::compattaArchivio();
         else
             QVERIFY(manutenzione::backupArchivio(h, altrove.filePath(QStringLiteral("nuovo.bk"))));
-        QCOMPARE(QFileInfo(occupato).isSymLink(), occupante == QLatin1String("collegamento"));
-        QCOMPARE(improntaFile(occupato), impronta);
+        QCOMPARE(QFileInfo(occupato).isSymLink(), occupante.startsWith(QLatin1String("collegamento")));
+        if (alDatabase)
+            QCOMPARE(QFileInfo(occupato).symLinkTarget(), database.percorso());
+        else
+            QCOMPARE(improntaFile(occupato), impronta);
         QCOMPARE(improntaFile(dellUtente), improntaCopia);
         QCOMPARE(cartelleDiLavoro(database.cartella()), QStringList());
         QVERIFY(contesto().aperto());

@@ -22,9 +22,10 @@ namespace manutenzione {
 void compattaArchivio()
 {
     db::Connection &connessione = contesto().connessione();
-    controllaSostituibile();
     const QString percorso = contesto().percorsoReale();
+    // First: one cut short may have left a second name of the database in its work folder.
     rimuoviLavoriInterrotti(percorso);
+    controllaSostituibile();
     const QString cartella = QFileInfo(percorso).absolutePath();
     FileDiLavoro lavoro(cartella, QStringLiteral("temp_db.mdb"));
     lavoro.prendiProprietarioDi(percorso);

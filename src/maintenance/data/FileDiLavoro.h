@@ -36,8 +36,9 @@ public:
     // The file takes the permissions of `modello`.
     void permessiDi(const QString &modello);
     // The file takes the name `destinazione` in the folder it was made in, replacing what has it:
-    // it is no work file any more. Its descriptor is closed before, so that closing it later does
-    // not drop the locks the engine takes on the file. Throws Errore.
+    // it is no work file any more (lavoro().rendiDurevole() makes the name durable). Its descriptor
+    // is closed before, so that closing it later does not drop the locks the engine takes on the
+    // file. Throws Errore.
     void installa(const QString &destinazione);
 
 private:

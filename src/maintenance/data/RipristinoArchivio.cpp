@@ -15,9 +15,10 @@ namespace manutenzione {
 
 void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
 {
-    controllaSostituibile();
     const QString percorso = contesto().percorsoReale();
+    // First: one cut short may have left a second name of the database in its work folder.
     rimuoviLavoriInterrotti(percorso);
+    controllaSostituibile();
     // Whatever happens, the work file does not stay behind.
     FileDiLavoro lavoro(QFileInfo(percorso).absolutePath(), QStringLiteral("DBQVEURO_bk.mdb"));
     lavoro.prendiProprietarioDi(percorso);

@@ -26,9 +26,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(registroSostituzione, "quorvel.manutenzione")
 
-// In the work folder: the previous file's second name, and its copy about to take a dated name.
+// The previous file in the work folder, until the new one has opened.
 const QString NomePrecedente = QStringLiteral("precedente.mdb");
-const QString NomeCopia = QStringLiteral("copia.mdb");
 
 // A copy as `nome` in the work folder of the file open on `fd`, with its owner and permissions: a
 // descriptor of it, the caller's to close.
@@ -47,6 +46,20 @@ int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
     if (::fchown(copia, stato.st_uid, stato.st_gid) != 0)
         qCWarning(registroSostituzione, "the copy of the previous file keeps its maker as owner");
     return copia;
+}
+
+// The previous file, `NomePrecedente` in the work folder, takes the dated name `datata` beside the
+// database `reale`, or another one if a file took that meanwhile. Throws Errore.
+QString installaDatata(const CartellaDiLavoro &lavoro, const QString &datata, const QString &reale)
+{
+    try {
+        lavoro.installa(NomePrecedente, datata, false);
+        return datata;
+    } catch (const Errore &) {
+        const QString altra = QFileInfo(copiaDatata(reale)).fileName();
+        lavoro.installa(NomePrecedente, altra, false);
+        return altra;
+    }
 }
 
 // `nome` in the work folder for the file open on `fd`: a second name of it, or where the file
@@ -98,41 +111,49 @@ void controllaSostituibile()
                          .arg(stato.st_nlink));
 }
 
-void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaDatata)
+void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
 {
     ContestoProgramma &programma = contesto();
     const QString percorso = programma.connessione().percorso();
     const QString reale = programma.percorsoReale();
     const QString nome = QFileInfo(reale).fileName();
-    const QString datata = QFileInfo(copiaDatata).fileName();
+    const QString datata = QFileInfo(copiaPrecedente).fileName();
     const CartellaDiLavoro &lavoro = nuovo.lavoro();
     nuovo.permessiDi(reale);
     // Claimed before it takes the name, so that no other copy opens it in between.
     db::RivendicazioneFile sostituto = programma.rivendicaSostituto(nuovo.percorso());
     programma.chiudiPerSostituire();
-    // The dated copy, while it has its name.
-    int conservata = -1;
-    const auto chiudi = qScopeGuard([&conservata] {
-        if (conservata >= 0)
-            ::close(conservata);
+    // The previous file keeps a name in the work folder until the new one has its own: a second
+    // name where the file system has them, which costs nothing; where it has none, a copy only
+    // for the dated copy asked for, and otherwise it is only held open (and copied back if the new
+    // file does not open). The dated copy takes its name right after the new file: a process
+    // stopped in between leaves the database with one name, never two.
+    int conservato = -1;
+    QString nomeDatato;
+    const auto chiudi = qScopeGuard([&conservato] {
+        if (conservato >= 0)
+            ::close(conservato);
     });
-    // The previous file keeps a second name in the work folder where the file system has them,
-    // which costs nothing, until the new one has opened: once the new file has its name, a file
-    // with no name left cannot be given one again. Elsewhere it is held open, and copied back only
-    // if the new file does not open.
-    bool conSecondoNome = false;
     try {
         // The file in use, held by its claim whatever its names become.
         const int inUso = programma.blocco()->rivendicazione().descrittore();
-        if (!datata.isEmpty()) {
-            conservata = conservaNelLavoro(lavoro, inUso, NomeCopia);
-            lavoro.installa(NomeCopia, datata, false);
-        }
-        conSecondoNome = lavoro.collega(inUso, NomePrecedente);
+        if (lavoro.collega(inUso, NomePrecedente))
+            conservato = ::dup(inUso);
+        else if (!datata.isEmpty())
+            conservato = copiaNelLavoro(lavoro, inUso, NomePrecedente);
         nuovo.installa(nome);
+        if (!datata.isEmpty()) {
+            try {
+                nomeDatato = installaDatata(lavoro, datata, reale);
+            } catch (...) {
+                // The previous file back under its name; the new one goes with the work folder.
+                lavoro.installa(NomePrecedente, nome);
+                lavoro.rendiDurevole();
+                throw;
+            }
+        }
+        lavoro.rendiDurevole();
     } catch (...) {
-        if (conservata >= 0)
-            lavoro.ritira(datata, conservata);
         programma.ricarica(percorso);
         throw;
     }
@@ -143,13 +164,14 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaDatata)
         // The new file passed its check but does not open as the program's database: the
         // previous one goes back under its own name (the dated copy going: nothing replaced it),
         // and the program goes on with it. A copy of it is claimed before it takes the name.
-        if (!conSecondoNome) {
-            ::close(copiaNelLavoro(lavoro, precedente.descrittore(), NomePrecedente));
+        if (!QFileInfo::exists(lavoro.percorso(NomePrecedente)))
+            ::close(conservaNelLavoro(lavoro, conservato >= 0 ? conservato : precedente.descrittore(), NomePrecedente));
+        if (!precedente.eIlFileA(lavoro.percorso(NomePrecedente)))
             precedente = programma.rivendicaSostituto(lavoro.percorso(NomePrecedente));
-        }
         lavoro.installa(NomePrecedente, nome);
-        if (conservata >= 0)
-            lavoro.ritira(datata, conservata);
+        if (!datata.isEmpty())
+            lavoro.ritira(nomeDatato, conservato);
+        lavoro.rendiDurevole();
         programma.passaAlSostituto(std::move(precedente));
         programma.ricarica(percorso);
         throw;

@@ -19,11 +19,12 @@ void controllaSostituibile();
 // on it. The new file is claimed for this copy of the program before it takes the name. The
 // previous file stays held until the new one has opened; when it does not open, the previous one
 // goes back under its name (a second name made from what is held, or where the file system has
-// none a copy of it) and the program goes on with it. With `copiaDatata`, the previous file keeps
-// that name too, given before anything is replaced (a second name, or a copy). Throws Errore:
+// none a copy of it) and the program goes on with it. With `copiaPrecedente` (a dated name beside
+// the database), the previous file keeps that name (or another dated one, if a file took it
+// meanwhile) once the new one has its own. Throws Errore:
 // before the rename the database in use is untouched and open again; after it, when the new file
 // does not open, the previous one is back.
-void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaDatata = {});
+void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente = {});
 
 // The name of a dated copy of `percorso` beside it that no file has yet: dbqveuro_20050131_120000.mdb.
 QString copiaDatata(const QString &percorso);

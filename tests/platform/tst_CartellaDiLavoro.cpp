@@ -1,0 +1,103 @@
+#include "support/CartelleDiLavoro.h"
+#include "support/TestRegistry.h"
+
+#include "platform/CartellaDiLavoro.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+// A child process that runs `lavoro` until `millisecondi` have passed, then ends with 0, or with
+// 1 as soon as `lavoro` returns false.
+pid_t perUnPo(int millisecondi, const std::function<bool()> &lavoro)
+{
+    const pid_t figlio = ::fork();
+    if (figlio != 0)
+        return figlio;
+    QElapsedTimer tempo;
+    tempo.start();
+    bool bene = true;
+    try {
+        while (bene && tempo.elapsed() < millisecondi)
+            bene = lavoro();
+    } catch (...) {
+        bene = false;
+    }
+    ::_exit(bene ? 0 : 1);
+}
+
+bool finitoBene(pid_t figlio)
+{
+    int stato = 0;
+    return ::waitpid(figlio, &stato, 0) == figlio && WIFEXITED(stato) && WEXITSTATUS(stato) == 0;
+}
+
+} // namespace
+
+// The work folders the program writes its files in: made its own, removed when done, and when
+// left by a process stopped short removed by the next one, never while their maker works.
+class tst_CartellaDiLavoro : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What was written in it goes with it.
+    void nonLasciaNulla()
+    {
+        QTemporaryDir cartella;
+        {
+            const CartellaDiLavoro lavoro(cartella.path());
+            const int fd = lavoro.crea(QStringLiteral("temp_db.mdb"), O_RDWR, 0600);
+            QCOMPARE(::write(fd, "dati", 4), ssize_t(4));
+            ::close(fd);
+            QCOMPARE(cartelleDiLavoro(cartella.path()).size(), 1);
+            QFile letto(lavoro.percorso(QStringLiteral("temp_db.mdb")));
+            QVERIFY(letto.open(QIODevice::ReadOnly));
+            QCOMPARE(letto.readAll(), QByteArray("dati"));
+        }
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // Two processes clear the leftovers of a folder while a third makes its own work folder there
+    // and works in it, again and again: the leftovers go, the working one's files never do.
+    void pulizieConcorrenti()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.path();
+        for (int giro = 0; giro < 10; ++giro) {
+            QVERIFY(!lasciaLavoriInterrotti(percorso, {QStringLiteral("a"), QStringLiteral("b")}, "avanzo").isEmpty());
+            std::vector<pid_t> figli;
+            for (int pulitore = 0; pulitore < 2; ++pulitore)
+                figli.push_back(perUnPo(100, [&] {
+                    CartellaDiLavoro::rimuoviAbbandonate(percorso);
+                    return true;
+                }));
+            figli.push_back(perUnPo(100, [&] {
+                const CartellaDiLavoro lavoro(percorso);
+                ::close(lavoro.crea(QStringLiteral("vivo"), O_WRONLY, 0600));
+                for (int i = 0; i < 20; ++i)
+                    if (!QFile::exists(lavoro.percorso(QStringLiteral("vivo"))))
+                        return false;
+                return true;
+            }));
+            for (const pid_t figlio : figli)
+                QVERIFY2(finitoBene(figlio), qPrintable(QStringLiteral("round %1").arg(giro)));
+            QCOMPARE(cartelleDiLavoro(percorso), QStringList());
+        }
+    }
+};
+
+QV_REGISTER_TEST(tst_CartellaDiLavoro);
+#include "tst_CartellaDiLavoro.moc"

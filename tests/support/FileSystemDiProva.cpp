@@ -1,0 +1,37 @@
+#include "FileSystemDiProva.h"
+
+#include <QFile>
+
+#include <sched.h>
+#include <sys/mount.h>
+
+namespace testsupport {
+
+namespace {
+
+// Once per process: what is mounted from then on stays within the test.
+bool namespaceProprio()
+{
+    static const bool proprio = ::unshare(CLONE_NEWNS) == 0 &&
+                                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return proprio;
+}
+
+} // namespace
+
+FileSystemDiProva::FileSystemDiProva(Tipo tipo, qint64 byte)
+{
+    if (!m_cartella.isValid() || !namespaceProprio())
+        return;
+    const QByteArray opzioni = tipo == Tipo::Tmpfs ? "size=" + QByteArray::number(byte) + ",mode=0755" : "mode=0755";
+    m_montato = ::mount(tipo == Tipo::Tmpfs ? "tmpfs" : "ramfs", QFile::encodeName(m_cartella.path()).constData(),
+                        tipo == Tipo::Tmpfs ? "tmpfs" : "ramfs", 0, opzioni.constData()) == 0;
+}
+
+FileSystemDiProva::~FileSystemDiProva()
+{
+    if (m_montato)
+        ::umount2(QFile::encodeName(m_cartella.path()).constData(), MNT_DETACH);
+}
+
+} // namespace testsupport

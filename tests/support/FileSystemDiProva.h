@@ -1,0 +1,31 @@
+#pragma once
+// A real file system of the test's own, mounted on a temporary folder: a tmpfs of a few bytes that
+// fills up as a small disk does, or a ramfs, which keeps locks but no extended attributes. Mounted
+// in a mount namespace of the test's thread (and of the processes it starts), so that nothing of
+// it is seen outside, and unmounted when the instance ends. It needs the right to mount (root):
+// montato() tells whether it is there.
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class FileSystemDiProva
+{
+public:
+    enum class Tipo { Tmpfs, Ramfs };
+
+    // `byte`: the size of a tmpfs (rounded up to whole pages).
+    explicit FileSystemDiProva(Tipo tipo, qint64 byte = 0);
+    ~FileSystemDiProva();
+    FileSystemDiProva(const FileSystemDiProva &) = delete;
+    FileSystemDiProva &operator=(const FileSystemDiProva &) = delete;
+
+    bool montato() const { return m_montato; }
+    QString percorso() const { return m_cartella.path(); }
+
+private:
+    QTemporaryDir m_cartella;
+    bool m_montato = false;
+};
+
+} // namespace testsupport
