@@ -1,5 +1,8 @@
 #include "DatiDiProva.h"
+#include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/DiscoPieno.h"
+#include "support/FileSpeciali.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
@@ -12,6 +15,8 @@
 #include "platform/ui/TraduzioniQt.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -24,12 +29,20 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace report;
 
@@ -53,6 +66,85 @@ FinestraAnteprima *elencoMostrato(int righe)
     if (finestra && QTest::qWaitForWindowExposed(finestra))
         finestra->vista()->viewport()->repaint();
     return finestra;
+}
+
+// What the user met in the print dialog.
+struct NelDialogoStampa {
+    bool mostrato = false;
+    QString domanda;     // the dialog's own question about replacing the file, if it asked one
+    bool rimastoAperto = false;
+};
+
+// The user in the print dialog: the file chosen as the printer, `nome` typed as its name, pages
+// da..a (da 0: every page), then "Stampa"; the dialog's question about replacing a file answered
+// Yes or No. A dialog left open is then cancelled.
+NelDialogoStampa stampaNelFileScelto(FinestraAnteprima *finestra, const QString &nome, int da, int a, bool sostituisci)
+{
+    NelDialogoStampa visto;
+    testsupport::ProssimaModale utente([&](QWidget *modale) {
+        auto *dialogo = qobject_cast<QPrintDialog *>(modale);
+        if (!dialogo) {
+            modale->close();
+            return;
+        }
+        auto *stampanti = dialogo->findChild<QComboBox *>(QStringLiteral("printers"));
+        stampanti->setCurrentIndex(stampanti->count() - 1); // the file, after any printer
+        dialogo->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(nome);
+        if (da > 0) {
+            dialogo->findChild<QRadioButton *>(QStringLiteral("printRange"))->setChecked(true);
+            dialogo->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(da);
+            dialogo->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(a);
+        }
+        testsupport::ProssimaModale risposta([&](QWidget *domandaModale) {
+            auto *box = qobject_cast<QMessageBox *>(domandaModale);
+            if (!box) {
+                domandaModale->close();
+                return;
+            }
+            visto.domanda = box->text();
+            box->button(sostituisci ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        dialogo->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        visto.rimastoAperto = dialogo->isVisible();
+        if (visto.rimastoAperto)
+            dialogo->reject();
+    });
+    premi(finestra, "actStampa");
+    visto.mostrato = utente.eseguita();
+    return visto;
+}
+
+bool scriviFileDellUtente(const QString &percorso, const QByteArray &dati)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size();
+}
+
+ino_t inodeDi(const QString &percorso)
+{
+    struct stat stato{};
+    return ::stat(QFile::encodeName(percorso).constData(), &stato) == 0 ? stato.st_ino : 0;
+}
+
+QByteArray impronta(const QString &percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+// The pages' own numbers as the page header prints them ("2 di 7"), read back by pdftotext.
+QStringList numeriDiPaginaNelPdf(const QString &pdftotext, const QString &file)
+{
+    QProcess lettura;
+    lettura.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    lettura.waitForFinished(30000);
+    static const QRegularExpression intestazione(QStringLiteral("Pagina (\\d+ di \\d+)"));
+    QStringList numeri;
+    for (auto it = intestazione.globalMatch(QString::fromUtf8(lettura.readAllStandardOutput())); it.hasNext();)
+        numeri << it.next().captured(1);
+    return numeri;
 }
 
 } // namespace
@@ -437,11 +529,7 @@ private slots:
         QVERIFY(finestra);
         QTemporaryDir cartella;
         const QString appunti = cartella.filePath(QStringLiteral("appunti.txt"));
-        {
-            QFile file(appunti);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("appunti dell'utente\n");
-        }
+        QVERIFY(scriviFileDellUtente(appunti, "appunti dell'utente\n"));
         const QString scelto = cartella.filePath(QStringLiteral("elenco.pdf"));
         QVERIFY(QFile::link(appunti, scelto));
         testsupport::DialoghiScriptati dialoghi;
@@ -488,10 +576,7 @@ private slots:
 
         QTemporaryDir cartella;
         const QString keep = cartella.filePath(QStringLiteral("keep.pdf"));
-        QFile dellUtente(keep);
-        QVERIFY(dellUtente.open(QIODevice::WriteOnly));
-        dellUtente.write("il contenuto dell'utente");
-        dellUtente.close();
+        QVERIFY(scriviFileDellUtente(keep, "il contenuto dell'utente"));
         FinestraAnteprima *finestra = elencoMostrato(100);
         QVERIFY(finestra);
 
@@ -524,6 +609,7 @@ private slots:
         if (sostituisci) {
             QCOMPARE(provareport::pagineNelPdf(keep), 3);
         } else {
+            QFile dellUtente(keep);
             QVERIFY(dellUtente.open(QIODevice::ReadOnly));
             QCOMPARE(dellUtente.readAll(), QByteArray("il contenuto dell'utente"));
         }
@@ -558,6 +644,138 @@ private slots:
         }
         QVERIFY(finestra->stampaSu(*stampante));
         QCOMPARE(provareport::pagineNelPdf(cartella.filePath(QStringLiteral("stampa.pdf"))), pagine);
+    }
+
+    // A file chosen in the print dialog gets what "Esporta PDF..." makes: the pages of the range
+    // chosen there, each with its own number, written beside the name and renamed onto it (a new
+    // file, the old one whole until then); the dialog asked once about replacing it, nobody again.
+    void stampaSuFileDalDialogo_data()
+    {
+        QTest::addColumn<int>("da"); // 0: every page
+        QTest::addColumn<int>("a");
+        QTest::addColumn<QStringList>("numeri");
+        QTest::newRow("range") << 2 << 4 << QStringList{"2 di 7", "3 di 7", "4 di 7"};
+        QTest::newRow("every page") << 0 << 0
+                                    << QStringList{"1 di 7", "2 di 7", "3 di 7", "4 di 7", "5 di 7", "6 di 7", "7 di 7"};
+    }
+    void stampaSuFileDalDialogo()
+    {
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QFETCH(QStringList, numeri);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        FinestraAnteprima *finestra = elencoMostrato(300);
+        QVERIFY(finestra);
+        QTemporaryDir cartella;
+        const QString keep = cartella.filePath(QStringLiteral("keep.pdf"));
+        QVERIFY(scriviFileDellUtente(keep, "il PDF di prima"));
+        const ino_t inodePrima = inodeDi(keep);
+        testsupport::DialoghiScriptati dialoghi;
+        const NelDialogoStampa visto = stampaNelFileScelto(finestra, keep, da, a, true);
+        QVERIFY(visto.mostrato);
+        QVERIFY(visto.domanda.contains(keep));
+        QVERIFY(!visto.rimastoAperto);
+        QCOMPARE(dialoghi.testi(), QStringList{});
+        QCOMPARE(numeriDiPaginaNelPdf(pdftotext, keep), numeri);
+        QVERIFY(inodeDi(keep) != inodePrima); // a new file took the name
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"keep.pdf"});
+    }
+
+    // A name the print dialog is given where the program writes no file (a link to another file
+    // of the user's or to the database, the database itself, a FIFO) is refused as the export
+    // refuses it, at once, before the dialog asks about replacing it or opens it (which on a FIFO
+    // waits for ever): nothing is written, and the dialog stays open for another name.
+    void stampaSuFileRifiutata_data()
+    {
+        QTest::addColumn<QString>("alNome");
+        QTest::addColumn<bool>("senzaCartella"); // typed without its folder: the home folder's
+        QTest::addColumn<QString>("detto");
+        const QString collegamento = QStringLiteral(
+            "'%1' è un collegamento a un altro file: Quorvel non scrive attraverso un collegamento, per non sostituire "
+            "il file a cui porta, e non ha scritto nulla. Rimuovere il collegamento o scegliere un altro nome o "
+            "un'altra cartella.");
+        QTest::newRow("link to another file") << "collegamento agli appunti" << false << collegamento;
+        QTest::newRow("link typed without its folder") << "collegamento agli appunti" << true << collegamento;
+        QTest::newRow("link to the database") << "collegamento al database" << false << collegamento;
+        QTest::newRow("the database") << "database" << false
+                                      << "'%1' è il database in uso: non viene sostituito, e non è stato scritto "
+                                         "nulla. Scegliere un altro nome o un'altra cartella.";
+        QTest::newRow("FIFO") << "FIFO" << false
+                              << "'%1' non è un file ordinario: non viene sostituito, e non è stato scritto nulla. "
+                                 "Scegliere un altro nome o un'altra cartella.";
+    }
+    void stampaSuFileRifiutata()
+    {
+        QFETCH(QString, alNome);
+        QFETCH(bool, senzaCartella);
+        QFETCH(QString, detto);
+        testsupport::DatabaseDiProva database;
+        database.apriComeConnessioneProgramma();
+        FinestraAnteprima *finestra = elencoMostrato(100);
+        QVERIFY(finestra);
+        QTemporaryDir cartella;
+        const QString appunti = cartella.filePath(QStringLiteral("appunti.txt"));
+        QVERIFY(scriviFileDellUtente(appunti, "appunti dell'utente\n"));
+        QString nome = cartella.filePath(QStringLiteral("keep.pdf"));
+        int lettore = -1; // a reader at the FIFO: a dialog that opens it does not hang the test
+        if (alNome == QLatin1String("database")) {
+            nome = database.percorso();
+        } else if (alNome == QLatin1String("FIFO")) {
+            QVERIFY(testsupport::creaFileSpeciale(testsupport::FileSpeciale::Fifo, nome));
+            lettore = ::open(QFile::encodeName(nome).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(lettore >= 0);
+        } else {
+            QVERIFY(QFile::link(alNome.endsWith(QLatin1String("database")) ? database.percorso() : appunti, nome));
+        }
+        const auto chiudiLettore = qScopeGuard([lettore] {
+            if (lettore >= 0)
+                ::close(lettore);
+        });
+        const QByteArray databasePrima = impronta(database.percorso()), appuntiPrima = impronta(appunti);
+        const QStringList presenti = QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+        const QByteArray casa = qgetenv("HOME");
+        const auto rimettiCasa = qScopeGuard([casa] { qputenv("HOME", casa); });
+        if (senzaCartella)
+            qputenv("HOME", QFile::encodeName(cartella.path()));
+
+        testsupport::DialoghiScriptati dialoghi;
+        const NelDialogoStampa visto =
+            stampaNelFileScelto(finestra, senzaCartella ? QFileInfo(nome).fileName() : nome, 0, 0, false);
+        QVERIFY(visto.mostrato);
+        QCOMPARE(dialoghi.testi(), QStringList{detto.arg(nome)});
+        QCOMPARE(dialoghi.messaggi.first().icona, ui::Icona::Critica);
+        QCOMPARE(visto.domanda, QString());
+        QVERIFY(visto.rimastoAperto);
+        QCOMPARE(impronta(database.percorso()), databasePrima);
+        QCOMPARE(impronta(appunti), appuntiPrima);
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), presenti);
+        if (alNome == QLatin1String("FIFO")) {
+            char letto;
+            QCOMPARE(::read(lettore, &letto, 1), ssize_t(0)); // nothing was written into it
+        }
+    }
+
+    // On a full disk the old PDF at the name stays whole, and the user is told.
+    void stampaSuFileSuDiscoPieno()
+    {
+        FinestraAnteprima *finestra = elencoMostrato(300);
+        QVERIFY(finestra);
+        QTemporaryDir cartella;
+        const QString keep = cartella.filePath(QStringLiteral("keep.pdf"));
+        finestra->pagine()->esportaPdf(keep);
+        const QByteArray prima = impronta(keep);
+        testsupport::DialoghiScriptati dialoghi;
+        {
+            testsupport::DiscoPieno pieno(4096);
+            QVERIFY(stampaNelFileScelto(finestra, keep, 0, 0, true).mostrato);
+        }
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile scrivere il file %1.").arg(keep)});
+        QCOMPARE(dialoghi.messaggi.first().icona, ui::Icona::Critica);
+        QCOMPARE(impronta(keep), prima);
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"keep.pdf"});
     }
 };
 

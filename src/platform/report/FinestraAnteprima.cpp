@@ -3,6 +3,7 @@
 #include "platform/FileDaScrivere.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/clsCursorWait.h"
+#include "platform/report/StampaSuFile.h"
 #include "platform/report/VistaPagine.h"
 #include "platform/report/data/ErroreReport.h"
 #include "platform/report/data/PagineAnteprima.h"
@@ -198,15 +199,27 @@ bool FinestraAnteprima::esportaPdf()
     const QString file = ui::dialoghi().salvaFile(richiesta, this);
     if (file.isEmpty())
         return false;
+    return scriviPdf(file, 1, 0);
+}
+
+bool FinestraAnteprima::nomePdfScrivibile(const QString &file, QWidget *genitore)
+{
     try {
         controllaNomeDaScrivere(file);
     } catch (const Errore &errore) {
-        ui::messaggio(errore.descrizione(), ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
+        ui::messaggio(errore.descrizione(), ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, genitore);
         return false;
     }
+    return true;
+}
+
+bool FinestraAnteprima::scriviPdf(const QString &file, int da, int a)
+{
+    if (!nomePdfScrivibile(file, this))
+        return false;
     try {
         clsCursorWait attesa;
-        m_pagine->esportaPdf(file);
+        m_pagine->esportaPdf(file, da, a);
     } catch (const ErroreReport &) {
         ui::messaggio(QStringLiteral("Impossibile scrivere il file %1.").arg(QDir::toNativeSeparators(file)),
                       ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
@@ -236,14 +249,13 @@ void FinestraAnteprima::stampa()
     dialogo.setMinMax(1, numeroPagine());
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
     dialogo.setOption(QAbstractPrintDialog::PrintToFile);
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    if (!stampaSu(*stampante))
-        ui::messaggio(QStringLiteral("Impossibile avviare la stampa su %1.").arg(stampante->printerName()),
-                      ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
+    // A name refused is said over the dialog, which stays open for another one.
+    controllaNomeStampaSuFile(dialogo, [this, &dialogo](const QString &file) { return nomePdfScrivibile(file, &dialogo); });
+    if (dialogo.exec() == QDialog::Accepted)
+        stampaSu(*stampante);
 }
 
-bool FinestraAnteprima::stampaSu(QPrinter &stampante) const
+bool FinestraAnteprima::stampaSu(QPrinter &stampante)
 {
     if (!m_pagine)
         return false;
@@ -253,12 +265,23 @@ bool FinestraAnteprima::stampaSu(QPrinter &stampante) const
         da = std::max(stampante.fromPage(), 1);
         a = stampante.toPage();
     }
-    clsCursorWait attesa;
-    QPainter painter;
-    if (!painter.begin(&stampante))
-        return false;
-    m_pagine->disegna(painter, stampante, da, a);
-    return painter.end();
+    // The print system never opens the file: it would write it in place, through a link, over
+    // the database.
+    if (stampaSuFile(stampante))
+        return scriviPdf(stampante.outputFileName(), da, a);
+    bool stampato = false;
+    {
+        clsCursorWait attesa;
+        QPainter painter;
+        if (painter.begin(&stampante)) {
+            m_pagine->disegna(painter, stampante, da, a);
+            stampato = painter.end();
+        }
+    }
+    if (!stampato)
+        ui::messaggio(QStringLiteral("Impossibile avviare la stampa su %1.").arg(stampante.printerName()),
+                      ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
+    return stampato;
 }
 
 } // namespace report

@@ -39,15 +39,20 @@ public:
     bool esportaPdf();
     // The print dialog for every page or a range, then the print.
     void stampa();
-    // Prints onto a printer set up already: the range it names, or every page. False when the
-    // printer does not start.
-    bool stampaSu(QPrinter &stampante) const;
+    // Prints what a printer set up already names, the range it names or every page: onto the
+    // printer, or into the file it names, written as esportaPdf() writes it. False when the
+    // printer does not start or the file is not written (the user is told).
+    bool stampaSu(QPrinter &stampante);
     // A printer set to this report's paper, orientation and name.
     std::unique_ptr<QPrinter> nuovaStampante() const;
 
     void vaiAPagina(int numero);
 
 private:
+    // Pages da..a (a < 1: to the last) into `file`, refused where it may not be written; the
+    // user is told why over `genitore` when the file is not written.
+    bool scriviPdf(const QString &file, int da, int a);
+    bool nomePdfScrivibile(const QString &file, QWidget *genitore);
     void aggiornaPagina(int numero);
     QAction *azione(const QString &nome, const QString &testo, const QKeySequence &tasti, void (FinestraAnteprima::*gestore)(),
                     std::optional<QStyle::StandardPixmap> icona = std::nullopt, const QString &suggerimento = {});

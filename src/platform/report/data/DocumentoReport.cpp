@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QPdfWriter>
+#include <tuple>
 
 namespace report {
 
@@ -66,13 +67,16 @@ void DocumentoReport::disegnaPagina(QPainter &painter, const std::vector<Pagina>
                           paginaNumero(pagine, numero));
 }
 
+std::pair<int, int> DocumentoReport::intervallo(int totale, int da, int a)
+{
+    return {std::max(da, 1), a < 1 || a > totale ? totale : a};
+}
+
 void DocumentoReport::disegna(QPainter &painter, QPagedPaintDevice &dispositivo, const std::vector<Pagina> &tutte,
                               int da, int a) const
 {
     const int totale = static_cast<int>(tutte.size());
-    da = std::max(da, 1);
-    if (a < 1 || a > totale)
-        a = totale;
+    std::tie(da, a) = intervallo(totale, da, a);
     const QDate data = dataStampa();
     for (int numero = da; numero <= a; ++numero) {
         if (numero > da)
@@ -81,13 +85,14 @@ void DocumentoReport::disegna(QPainter &painter, QPagedPaintDevice &dispositivo,
     }
 }
 
-void DocumentoReport::esportaPdf(const QString &file, const std::vector<Pagina> &pagine) const
+void DocumentoReport::esportaPdf(const QString &file, const std::vector<Pagina> &pagine, int da, int a) const
 {
     if (ScritturaPdf::fontIncorporabili(m_layout)) {
         ScritturaPdf pdf(file, m_layout.cartaTwips(), titolo());
         const int totale = static_cast<int>(pagine.size());
+        std::tie(da, a) = intervallo(totale, da, a);
         const QDate data = dataStampa();
-        for (int numero = 1; numero <= totale; ++numero)
+        for (int numero = da; numero <= a; ++numero)
             pdf.aggiungiPagina({m_layout, m_dati, numero, totale, data}, pagine[static_cast<size_t>(numero - 1)]);
         pdf.chiudi();
         return;
@@ -102,7 +107,7 @@ void DocumentoReport::esportaPdf(const QString &file, const std::vector<Pagina> 
             QPainter painter;
             if (!painter.begin(&scrittore))
                 throw Errore(ErroreReport::FileNonValido, file);
-            disegna(painter, scrittore, pagine, 1, 0);
+            disegna(painter, scrittore, pagine, da, a);
             if (!painter.end())
                 throw Errore(ErroreReport::FileNonValido, file);
         }

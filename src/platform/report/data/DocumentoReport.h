@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QStringList>
+#include <utility>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -72,8 +73,9 @@ public:
     QImage immaginePagina(int numero, int dpi = 96) const;
     std::vector<TestoDisegnato> testiPagina(int numero) const;
     void esportaPdf(const QString &file) const { esportaPdf(file, pagine()); }
-    // The same from pages worked out already (pagine() of this report as it is now).
-    void esportaPdf(const QString &file, const std::vector<Pagina> &pagine) const;
+    // The same from pages worked out already (pagine() of this report as it is now), only pages
+    // da..a of them (a < 1: to the last), each numbered as in the whole report.
+    void esportaPdf(const QString &file, const std::vector<Pagina> &pagine, int da = 1, int a = 0) const;
     // Paints pages da..a (a < 1: to the last) onto the paged device the painter is active on,
     // starting a new device page between them. The device's page layout must already be
     // paginaDispositivo() of the layout.
@@ -87,6 +89,8 @@ public:
     void disegnaPagina(QPainter &painter, const std::vector<Pagina> &pagine, int numero) const;
 
 private:
+    // da..a of `totale` pages, a < 1 standing for the last: within 1..totale.
+    static std::pair<int, int> intervallo(int totale, int da, int a);
     const Pagina &paginaNumero(const std::vector<Pagina> &pagine, int numero) const;
 
     LayoutReport m_originale;

@@ -75,9 +75,9 @@ void PagineAnteprima::disegna(QPainter &painter, QPagedPaintDevice &dispositivo,
     m_documento.disegna(painter, dispositivo, m_pagine, da, a);
 }
 
-void PagineAnteprima::esportaPdf(const QString &file) const
+void PagineAnteprima::esportaPdf(const QString &file, int da, int a) const
 {
-    m_documento.esportaPdf(file, m_pagine);
+    m_documento.esportaPdf(file, m_pagine, da, a);
 }
 
 } // namespace report

@@ -34,8 +34,8 @@ public:
 
     // Pages da..a (a < 1: to the last) onto a printer or PDF writer the painter is active on.
     void disegna(QPainter &painter, QPagedPaintDevice &dispositivo, int da = 1, int a = 0) const;
-    // All pages into a PDF file; ErroreReport when the file cannot be written.
-    void esportaPdf(const QString &file) const;
+    // Pages da..a (a < 1: to the last) into a PDF file; ErroreReport when the file cannot be written.
+    void esportaPdf(const QString &file, int da = 1, int a = 0) const;
 
 private:
     struct Disegnata {
