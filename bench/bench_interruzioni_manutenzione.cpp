@@ -189,7 +189,12 @@ int prove(const misure::ProveInterruzione &p)
 
     std::mt19937 caso(20261212);
     bool tuttoBene = true;
-    for (const QString &operazione : {QStringLiteral("backup"), QStringLiteral("ripristino"), QStringLiteral("compattazione")}) {
+    const QStringList tutte{QStringLiteral("backup"), QStringLiteral("ripristino"), QStringLiteral("compattazione")};
+    for (const QString &operazione : p.parti.isEmpty() ? tutte : p.parti) {
+        if (!tutte.contains(operazione)) {
+            std::fprintf(stderr, "no such operation: %s\n", qPrintable(operazione));
+            return 2;
+        }
         const QString sorgente = operazione == QLatin1String("ripristino") ? backupAltro : backup;
         const bool diBackup = operazione == QLatin1String("backup");
         const misure::Figlio figlio{p.programma, {operazione, database, sorgente}, [&] {

@@ -177,12 +177,15 @@ int eseguiInterruzioni(int argc, char **argv, const char *nome, int argomentiFig
         return figlio(argomenti);
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <large.mdb> [runs]\n", nome);
+        std::fprintf(stderr, "usage: %s <large.mdb> [runs [parts...]]\n", nome);
         return 2;
     }
     impostazioniProprie();
     QCoreApplication app(argc, argv);
-    ProveInterruzione p{StatoFile(QString::fromLocal8Bit(argv[1])), argc > 2 ? std::atoi(argv[2]) : 20,
+    QStringList parti;
+    for (int i = 3; i < argc; ++i)
+        parti << QString::fromLocal8Bit(argv[i]);
+    ProveInterruzione p{StatoFile(QString::fromLocal8Bit(argv[1])), argc > 2 ? std::atoi(argv[2]) : 20, parti,
                         QCoreApplication::applicationFilePath().toLocal8Bit(), {}, {}};
     QTemporaryDir radice(QFileInfo(p.ingresso.percorso()).absolutePath() + QLatin1Char('/') + QString::fromLatin1(nome) +
                          QStringLiteral("-XXXXXX"));

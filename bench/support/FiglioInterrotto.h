@@ -78,12 +78,14 @@ ColpiAlCommit uccisioniAttornoAlCommit(const Figlio &figlio, qint64 durataUs, in
 struct ProveInterruzione {
     StatoFile ingresso;
     int prove = 20;
+    // The parts of a harness asked for (its operations, by name); empty for all of them.
+    QStringList parti;
     QByteArray programma;
     QString originale;
     QString database;
 };
 
-// A harness's main, "<nome> <large.mdb> [runs]": as the child ("--figlio" and `argomentiFiglio`
+// A harness's main, "<nome> <large.mdb> [runs [parts...]]": as the child ("--figlio" and `argomentiFiglio`
 // arguments) runs `figlio` on them; otherwise, on settings of its own, copies the input into a
 // folder beside it and runs `prove`. The process's exit status.
 int eseguiInterruzioni(int argc, char **argv, const char *nome, int argomentiFiglio,
