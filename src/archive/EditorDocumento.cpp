@@ -66,7 +66,7 @@ void EditorDocumento::creaScontoGenerale()
     larghezzaPer(txtScontoGenerale, QStringLiteral("99"));
     txtScontoGenerale->installEventFilter(this);
     if (auto *totali = qobject_cast<QGridLayout *>(fraTotali->layout())) {
-        totali->addWidget(ui::etichetta(QStringLiteral("Sconto %"), QStringLiteral("lblScontoGenerale"), txtScontoGenerale,
+        totali->addWidget(ui::etichetta(QStringLiteral("Sconto"), QStringLiteral("lblScontoGenerale"), txtScontoGenerale,
                                         fraTotali),
                           0, 7);
         totali->addWidget(txtScontoGenerale, 1, 7);

@@ -43,6 +43,12 @@ private:
     void AbilitaCampi() override;
     void modificaAttivata() override;
 
+    // FinestraDocumento
+    QString destinazioneSenzaCliente() const override
+    {
+        return QStringLiteral("E' necessario indicare prima un cliente!");
+    }
+
     // RegoleRighe
     void mostraCliente() override;
 

@@ -76,8 +76,14 @@ frmModificaFattura::frmModificaFattura(QWidget *genitore)
                     txtPeso, txtColliAspetto, txtColliNumero, lvwDocumenti, Griglia, cmdRicalcola, cmdDocumento[0],
                     cmdDocumento[1], cmdDocumento[2]}});
 
-    creaControlloreRighe({TitoloFattura, QStringLiteral("Nessun elemento da eliminare."),
-                          QStringLiteral("Attenzione! Mancano alcuni dati"), true, {}, true});
+    creaControlloreRighe({.titolo = TitoloFattura,
+                          .nullaDaEliminare = QStringLiteral("Nessun elemento da eliminare."),
+                          .mancanoDati = QStringLiteral("Attenzione! Mancano alcuni dati"),
+                          .descrittivaComeCaricata = true,
+                          .troppiCodiciIva = {},
+                          .descrittivaComeDigitata = true,
+                          .scontiDelClienteDopoAggiunta = true,
+                          .spaziContanoComeTesto = true});
     collegaGestori();
 }
 
