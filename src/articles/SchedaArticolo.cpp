@@ -246,7 +246,8 @@ QWidget *SchedaArticolo::creaListini()
         LimiteImporto::applica(prezzo, modFunzioniComuni::ModelloPrezzo);
         prezzo->setAlignment(Qt::AlignRight);
         prezzo->setFixedWidth(std::max(ui::twipInPixelX(1500), larghezzaPrezzo(prezzo)));
-        FiltroTastiCampo::applicaImporto(prezzo); // one decimal comma at most
+        // one decimal comma at most, which a typed comma never replaces
+        FiltroTastiCampo::applicaImporto(prezzo)->rifiutaSecondaVirgolaDigitata();
         prezzo->installEventFilter(this);
         txtEuro[std::size_t(i)] = prezzo;
         QLabel *numero = ui::etichetta(QString::number(i + 1), QStringLiteral("lblListino_%1").arg(i), prezzo, fraListino);

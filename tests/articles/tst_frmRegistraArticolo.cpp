@@ -542,20 +542,39 @@ private slots:
                                 "txtEuro_4 txtEuro_5 txtEuro_6 txtEuro_7 txtEuro_8 txtEuro_9"));
     }
 
+    // A comma is typed only into a price that holds none, whatever the keys selected; what is
+    // selected goes as usual otherwise.
+    void virgolaSuUnTestoSelezionato_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("inizio");    // of the selection, made with Shift and the arrows
+        QTest::addColumn<int>("lunghezza"); // 0: the caret at `inizio`, nothing selected
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("caret at the end") << "3,5" << 3 << 0 << "3,5";
+        QTest::newRow("decimals selected") << "3,5" << 2 << 1 << "3,5";
+        QTest::newRow("the comma selected") << "12,50" << 2 << 1 << "12,50";
+        QTest::newRow("the whole text selected") << "12,50" << 0 << 5 << "12,50";
+        QTest::newRow("no comma, the whole text selected") << "1250" << 0 << 4 << ",";
+        QTest::newRow("no comma, caret inside") << "1250" << 2 << 0 << "12,50";
+    }
     void virgolaSuUnTestoSelezionato()
     {
+        QFETCH(QString, testo);
+        QFETCH(int, inizio);
+        QFETCH(int, lunghezza);
         frmRegistraArticolo scheda;
         scheda.show();
         vaiA(scheda, 1); // the prices take keys only with their tab in front
         QLineEdit *box = casella(&scheda, prezzo(0));
-        scrivi(box, QStringLiteral("3,5"));
-        box->setSelection(2, 1);
-        QTest::keyClick(box, Qt::Key_Comma); // a second comma
-        QCOMPARE(box->text(), QStringLiteral("3,5"));
-        // The key is judged by the text it makes: over the selected comma it is the only one.
-        box->setSelection(0, 2);
+        scrivi(box, testo);
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < inizio; ++i)
+            QTest::keyClick(box, Qt::Key_Right);
+        for (int i = 0; i < lunghezza; ++i)
+            QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box->selectedText().size(), lunghezza);
         QTest::keyClick(box, Qt::Key_Comma);
-        QCOMPARE(box->text(), QStringLiteral(",5"));
+        QTEST(box->text(), "atteso");
     }
 
     void immagine()
