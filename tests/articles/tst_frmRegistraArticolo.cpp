@@ -274,6 +274,9 @@ private slots:
         QTest::newRow("empty counts as 0") << "" << "0.0";
         QTest::newRow("blanks count as 0") << "  " << "0.0";
         QTest::newRow("decimal comma") << "12,25" << "12.25";
+        QTest::newRow("five decimals, not rounded") << "0,12345" << "0.12345";
+        QTest::newRow("beyond any amount") << "1.000.000.000.000.000" << "1.0e+15";
+        QTest::newRow("a point that groups nothing") << "0.5" << "";
         QTest::newRow("not a number") << "dieci" << "";
     }
     void quantitaMinima()
@@ -295,8 +298,9 @@ private slots:
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo,
                  QString::fromUtf8("Si e' verificato il seguente errore: \n13-Tipo non corrispondente nel campo \"Quantità "
-                                   "Minima\": \"dieci\" non e' un numero ammesso.\nModulo: frmRegistraArticolo\nRoutine: "
-                                   "RegistraNuovoArticolo"));
+                                   "Minima\": \"%1\" non e' un numero ammesso.\nModulo: frmRegistraArticolo\nRoutine: "
+                                   "RegistraNuovoArticolo")
+                     .arg(testo));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
         QVERIFY(scheda.isVisible());
@@ -474,10 +478,11 @@ private slots:
             << prezzo(9) << "922337203685478" << false
             << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 10\": \"922337203685478\" non e' un numero "
                "ammesso." + prezzi;
-        QTest::newRow("minimum quantity beyond range")
-            << campo(6) << "999999999999999" << false
-            << QString::fromUtf8("13-Tipo non corrispondente nel campo \"Quantità Minima\": \"999999999999999\" non e' un "
-                                 "numero ammesso.") + scheda;
+        const QString oltreUnDouble = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+        QTest::newRow("minimum quantity beyond a double")
+            << campo(6) << oltreUnDouble << false
+            << QString::fromUtf8("13-Tipo non corrispondente nel campo \"Quantità Minima\": \"%1\" non e' un "
+                                 "numero ammesso.").arg(oltreUnDouble) + scheda;
         QTest::newRow("letters in the minimum quantity")
             << campo(6) << "abc" << false
             << QString::fromUtf8("13-Tipo non corrispondente nel campo \"Quantità Minima\": \"abc\" non e' un numero "
