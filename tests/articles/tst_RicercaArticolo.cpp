@@ -8,6 +8,7 @@
 #include "articles/modRicercaArticolo.h"
 #include "core/data/modMain.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTableView>
@@ -139,6 +140,10 @@ private slots:
         QTest::newRow("Esc") << "esc" << -2;
         QTest::newRow("second row, close command") << "clic+chiudi" << 4;
         QTest::newRow("close command, nothing chosen") << "chiudi" << -2;
+        // Enter is "&Ok" wherever the focus is, also on "&Annulla".
+        QTest::newRow("second row, Enter on Annulla") << "clic+annulla a fuoco+invio" << 4;
+        QTest::newRow("Enter on Annulla, nothing chosen") << "annulla a fuoco+invio" << 3;
+        QTest::newRow("second row, keypad Enter on Annulla") << "clic+annulla a fuoco+invio del tastierino" << 4;
     }
     void sceltaNellElenco()
     {
@@ -148,14 +153,25 @@ private slots:
         ProssimaModale scelta([&](QWidget *finestra) {
             if (azione.startsWith(QLatin1String("clic")))
                 clicSullaRiga(elenco(finestra), 1);
-            if (azione.endsWith(QLatin1String("ok")))
+            if (azione.contains(QLatin1String("annulla a fuoco"))) {
+                // from the list, Tab to "&Ok", Tab to "&Annulla"
+                elenco(finestra)->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), finestra->findChild<QPushButton *>(QStringLiteral("Command1_1")));
+                if (azione.endsWith(QLatin1String("tastierino")))
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+                else
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (azione.endsWith(QLatin1String("ok"))) {
                 finestra->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
-            else if (azione.endsWith(QLatin1String("annulla")))
+            } else if (azione.endsWith(QLatin1String("annulla"))) {
                 finestra->findChild<QPushButton *>(QStringLiteral("Command1_1"))->click();
-            else if (azione == QLatin1String("esc"))
+            } else if (azione == QLatin1String("esc")) {
                 QTest::keyClick(finestra, Qt::Key_Escape);
-            else
+            } else {
                 finestra->close();
+            }
         });
         QCOMPARE(RicercaArticolo(QString(), 0), risultato);
         QVERIFY(scelta.eseguita());
