@@ -112,6 +112,8 @@ void frmModificaMovimentiMagazzino::RegistraDocumento()
     } catch (const Errore &errore) {
         ui::mostraErrore(errore, QString::fromLatin1(metaObject()->className()), QStringLiteral("RegistraDocumento"), this);
     }
+    // The saved load is only shown: the button stays as the save found it, out of use.
+    cmdDocumento[0]->setText(QStringLiteral("&Aggiorna"));
     cmdDocumento[0]->setEnabled(false);
     cmdDocumento[1]->setText(QStringLiteral("&Chiudi"));
 }
