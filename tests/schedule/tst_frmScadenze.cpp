@@ -1,4 +1,5 @@
 #include "AmbienteScadenzario.h"
+#include "support/OperazioneAnnullata.h"
 #include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
@@ -563,14 +564,9 @@ private slots:
         for (int tipo = 1; tipo <= 5; ++tipo)
             archivio::ImpostaApriDocumento(tipo, {});
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
-        const ui::Messaggio &messaggio = ambiente.dialoghi.messaggi[0];
-        QVERIFY2(messaggio.testo.startsWith(QLatin1String("Attenzione! Operazione annullata a causa dell'errore n.")),
-                 qPrintable(messaggio.testo));
-        QVERIFY2(messaggio.testo.endsWith(QLatin1String("\nRoutine: ApriFattura\nModulo: frmScadenze")),
-                 qPrintable(messaggio.testo));
-        QCOMPARE(messaggio.testo.count(QLatin1Char('\n')), 3);
-        QCOMPARE(messaggio.titolo, QStringLiteral("Errore - Quorvel"));
-        QCOMPARE(messaggio.icona, ui::Icona::Critica);
+        verificaOperazioneAnnullata(ambiente.dialoghi.messaggi[0], QStringLiteral("ApriFattura"), QStringLiteral("frmScadenze"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(ambiente.aperta<frmModificaFattura>(), nullptr);
         QCOMPARE(ambiente.aperta<frmScadenze>(), f);
     }

@@ -1,6 +1,7 @@
 #include "support/AlberoAiNomi.h"
 #include "support/ComandiFinestra.h"
 #include "support/NomiLunghi.h"
+#include "support/OperazioneAnnullata.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -93,14 +94,10 @@ private slots:
         premi(b, QStringLiteral("cmdShow"));
         AmbienteMagazzino::attendi();
         QCOMPARE(a.dialoghi.messaggi.size(), 1);
-        const ui::Messaggio &messaggio = a.dialoghi.messaggi[0];
-        QVERIFY2(messaggio.testo.startsWith(QLatin1String("Attenzione! Operazione annullata a causa dell'errore n.")),
-                 qPrintable(messaggio.testo));
-        QVERIFY2(messaggio.testo.endsWith(QLatin1String("\nRoutine: cmdShow\nModulo: frmVisualizzaMovimentiMagazzino")),
-                 qPrintable(messaggio.testo));
-        QCOMPARE(messaggio.testo.count(QLatin1Char('\n')), 3);
-        QCOMPARE(messaggio.titolo, QStringLiteral("Errore - Quorvel"));
-        QCOMPARE(messaggio.icona, ui::Icona::Critica);
+        verificaOperazioneAnnullata(a.dialoghi.messaggi[0], QStringLiteral("cmdShow"),
+                                    QStringLiteral("frmVisualizzaMovimentiMagazzino"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(b && b->isVisible());
         QCOMPARE(tutti->currentIndex().row(), 1);
         QCOMPARE(a.aperta<frmModificaMovimentiMagazzino>(), nullptr);
