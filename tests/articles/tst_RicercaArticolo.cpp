@@ -8,7 +8,6 @@
 #include "articles/modRicercaArticolo.h"
 #include "core/data/modMain.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTableView>
@@ -154,15 +153,16 @@ private slots:
             if (azione.startsWith(QLatin1String("clic")))
                 clicSullaRiga(elenco(finestra), 1);
             if (azione.contains(QLatin1String("annulla a fuoco"))) {
-                // from the list, Tab to "&Ok", Tab to "&Annulla"
+                // from the list, Tab to "&Ok", Tab to "&Annulla": the keys go where the window's focus is
                 elenco(finestra)->setFocus();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QCOMPARE(QApplication::focusWidget(), finestra->findChild<QPushButton *>(QStringLiteral("Command1_1")));
+                QTest::keyClick(finestra->focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(finestra->focusWidget(), Qt::Key_Tab);
+                auto *annulla = finestra->findChild<QPushButton *>(QStringLiteral("Command1_1"));
+                QCOMPARE(finestra->focusWidget(), annulla);
                 if (azione.endsWith(QLatin1String("tastierino")))
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+                    QTest::keyClick(annulla, Qt::Key_Enter, Qt::KeypadModifier);
                 else
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    QTest::keyClick(annulla, Qt::Key_Return);
             } else if (azione.endsWith(QLatin1String("ok"))) {
                 finestra->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
             } else if (azione.endsWith(QLatin1String("annulla"))) {
