@@ -23,11 +23,11 @@ QTranslator *PreparaApplicazione()
     });
     // The archive browser opens delivery notes in their editor and every other kind in the invoice one.
     archivio::ImpostaApriDocumento(1, [](const archivio::DocumentoDaAprire &documento) {
-        ApriDDTEsistente(documento.numero, documento.registro);
+        ApriDDTEsistente(documento.numero, documento.registro, documento.segnalaErrore);
     });
     for (int tipo = 2; tipo <= 5; ++tipo)
         archivio::ImpostaApriDocumento(tipo, [](const archivio::DocumentoDaAprire &documento) {
-            ApriFatturaEsistente(documento.tipo, documento.numero, documento.registro);
+            ApriFatturaEsistente(documento.tipo, documento.numero, documento.registro, documento.segnalaErrore);
         });
     // The chooser's conversions open their windows modally over it.
     frmSelezioneDocumento::ImpostaConversione(frmSelezioneDocumento::OpzioneFatturaDaDDT, [](QWidget *scelta) {

@@ -66,7 +66,7 @@ void EditorDocumento::creaScontoGenerale()
     larghezzaPer(txtScontoGenerale, QStringLiteral("99"));
     txtScontoGenerale->installEventFilter(this);
     if (auto *totali = qobject_cast<QGridLayout *>(fraTotali->layout())) {
-        totali->addWidget(ui::etichetta(QStringLiteral("Sconto %"), QStringLiteral("lblScontoGenerale"), txtScontoGenerale,
+        totali->addWidget(ui::etichetta(QStringLiteral("Sconto"), QStringLiteral("lblScontoGenerale"), txtScontoGenerale,
                                         fraTotali),
                           0, 7);
         totali->addWidget(txtScontoGenerale, 1, 7);
@@ -257,21 +257,27 @@ qint64 CifreIniziali(const QString &testo)
     return t.left(n).toLongLong();
 }
 
-QWidget *ApriEditor(const ui::Fabbrica &fabbrica, const std::function<void(EditorDocumento *)> &carica)
+QWidget *ApriEditor(const ui::Fabbrica &fabbrica, const std::function<void(EditorDocumento *)> &carica,
+                    const ui::MostraErrore &mostraErrore)
 {
     QPointer<EditorDocumento> editor;
-    try {
-        editor = qobject_cast<EditorDocumento *>(ui::apri(fabbrica, ui::ModoApertura::Figlia));
-    } catch (const Errore &errore) {
-        ui::mostraErrore(errore, QString::fromLatin1(fabbrica.classe->className()), QStringLiteral("Apri"));
-    }
+    // The opener's box, or the editor's own naming the editor and the step.
+    const QString modulo = QString::fromLatin1(fabbrica.classe->className());
+    const auto mostra = [&mostraErrore, &modulo, &editor](const QString &routine) -> ui::MostraErrore {
+        if (mostraErrore)
+            return mostraErrore;
+        return [&modulo, &editor, routine](const Errore &errore) { ui::mostraErrore(errore, modulo, routine, editor); };
+    };
+    ui::gestisci(
+        [&editor, &fabbrica] { editor = qobject_cast<EditorDocumento *>(ui::apri(fabbrica, ui::ModoApertura::Figlia)); },
+        mostra(QStringLiteral("Apri")));
     if (!editor)
         return nullptr;
     const bool nuovo = !editor->DocumentoCaricato();
     // Another document's edits are dropped only when the user agrees.
     if (!nuovo && editor->ChiudiDocumento())
         return editor;
-    if (ui::gestisci(editor, QStringLiteral("Carica"), [&editor, &carica] { carica(editor); }))
+    if (ui::gestisci([&editor, &carica] { carica(editor); }, mostra(QStringLiteral("Carica"))))
         return editor;
     // A window that never showed a document has nothing to offer.
     if (nuovo && editor)

@@ -8,6 +8,7 @@
 #include "documents/data/TestataDocumento.h"
 #include "documents/FinestraDocumento.h"
 #include "platform/ui/AperturaFinestre.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QPointer>
 #include <array>
@@ -118,16 +119,18 @@ private:
 qint64 CifreIniziali(const QString &testo);
 
 // The one editor of its class brought forward or opened, in edit mode asked first whether to drop
-// its edits (No: left as it is and returned), then `carica` run on it. A load that fails is reported
-// and closes a window that had nothing loaded yet; the result is then nullptr.
+// its edits (No: left as it is and returned), then `carica` run on it. A failure to open it or to
+// load is shown by `mostraErrore` (empty: in the editor's own box) and closes a window that had
+// nothing loaded yet; the result is then nullptr.
 template <class T>
-T *ApriDocumentoEsistente(const std::function<void(T *)> &carica);
+T *ApriDocumentoEsistente(const std::function<void(T *)> &carica, const ui::MostraErrore &mostraErrore = {});
 
-QWidget *ApriEditor(const ui::Fabbrica &fabbrica, const std::function<void(EditorDocumento *)> &carica);
+QWidget *ApriEditor(const ui::Fabbrica &fabbrica, const std::function<void(EditorDocumento *)> &carica,
+                    const ui::MostraErrore &mostraErrore);
 
 template <class T>
-T *ApriDocumentoEsistente(const std::function<void(T *)> &carica)
+T *ApriDocumentoEsistente(const std::function<void(T *)> &carica, const ui::MostraErrore &mostraErrore)
 {
-    return static_cast<T *>(
-        ApriEditor(ui::fabbrica<T>(), [&carica](EditorDocumento *editor) { carica(static_cast<T *>(editor)); }));
+    return static_cast<T *>(ApriEditor(
+        ui::fabbrica<T>(), [&carica](EditorDocumento *editor) { carica(static_cast<T *>(editor)); }, mostraErrore));
 }

@@ -218,12 +218,14 @@ void frmModificaDDT::mostraCliente()
     SSTabDocumento->setCurrentIndex(SchedaIntestazione);
 }
 
-frmModificaDDT *ApriDDTEsistente(qint32 numeroDocumento, int numeroRegistro)
+frmModificaDDT *ApriDDTEsistente(qint32 numeroDocumento, int numeroRegistro, const ui::MostraErrore &mostraErrore)
 {
-    return ApriDocumentoEsistente<frmModificaDDT>([=](frmModificaDDT *finestra) {
-        finestra->setAnnoDocumento(int(Val(contesto().annoRiferimento)));
-        finestra->setNumeroDocumento(numeroDocumento);
-        finestra->setNumeroRegistro(numeroRegistro);
-        finestra->CaricaDDTEsistente();
-    });
+    return ApriDocumentoEsistente<frmModificaDDT>(
+        [=](frmModificaDDT *finestra) {
+            finestra->setAnnoDocumento(int(Val(contesto().annoRiferimento)));
+            finestra->setNumeroDocumento(numeroDocumento);
+            finestra->setNumeroRegistro(numeroRegistro);
+            finestra->CaricaDDTEsistente();
+        },
+        mostraErrore);
 }

@@ -43,6 +43,12 @@ private:
     void AbilitaCampi() override;
     void modificaAttivata() override;
 
+    // FinestraDocumento
+    QString destinazioneSenzaCliente() const override
+    {
+        return QStringLiteral("E' necessario indicare prima un cliente!");
+    }
+
     // RegoleRighe
     void mostraCliente() override;
 
@@ -58,6 +64,6 @@ private:
 // Opens the editor on the stored delivery note with that number and register in the working year,
 // as the archive browser and the pro-forma conversion do. An editor already open is brought
 // forward; in edit mode the user is asked first whether to drop the edits. A note that cannot be
-// loaded is reported and the window stays usable (a new one is closed). Returns the window showing
-// the note, or nullptr.
-frmModificaDDT *ApriDDTEsistente(qint32 numeroDocumento, int numeroRegistro);
+// loaded is reported (by `mostraErrore` when given) and the window stays usable (a new one is
+// closed). Returns the window showing the note, or nullptr.
+frmModificaDDT *ApriDDTEsistente(qint32 numeroDocumento, int numeroRegistro, const ui::MostraErrore &mostraErrore = {});

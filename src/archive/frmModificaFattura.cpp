@@ -76,8 +76,14 @@ frmModificaFattura::frmModificaFattura(QWidget *genitore)
                     txtPeso, txtColliAspetto, txtColliNumero, lvwDocumenti, Griglia, cmdRicalcola, cmdDocumento[0],
                     cmdDocumento[1], cmdDocumento[2]}});
 
-    creaControlloreRighe({TitoloFattura, QStringLiteral("Nessun elemento da eliminare."),
-                          QStringLiteral("Attenzione! Mancano alcuni dati"), true, {}, true});
+    creaControlloreRighe({.titolo = TitoloFattura,
+                          .nullaDaEliminare = QStringLiteral("Nessun elemento da eliminare."),
+                          .mancanoDati = QStringLiteral("Attenzione! Mancano alcuni dati"),
+                          .descrittivaComeCaricata = true,
+                          .troppiCodiciIva = {},
+                          .descrittivaComeDigitata = true,
+                          .scontiDelClienteDopoAggiunta = true,
+                          .spaziContanoComeTesto = true});
     collegaGestori();
 }
 
@@ -401,14 +407,17 @@ bool frmModificaFattura::eliminabile(const documenti::RigaDettaglio &riga) const
     return m_inModifica && (m_tipoModifica == 2 || riga.idArticolo == documenti::RigaDettaglio::Descrittiva);
 }
 
-frmModificaFattura *ApriFatturaEsistente(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro)
+frmModificaFattura *ApriFatturaEsistente(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro,
+                                         const ui::MostraErrore &mostraErrore)
 {
-    return ApriDocumentoEsistente<frmModificaFattura>([=](frmModificaFattura *finestra) {
-        finestra->setTipoDocumento(tipoDocumento);
-        finestra->setFatturaProforma(tipoDocumento == 3);
-        finestra->setAnnoDocumento(int(Val(contesto().annoRiferimento)));
-        finestra->setNumeroDocumento(numeroDocumento);
-        finestra->setNumeroRegistro(numeroRegistro);
-        finestra->CaricaFatturaEsistente();
-    });
+    return ApriDocumentoEsistente<frmModificaFattura>(
+        [=](frmModificaFattura *finestra) {
+            finestra->setTipoDocumento(tipoDocumento);
+            finestra->setFatturaProforma(tipoDocumento == 3);
+            finestra->setAnnoDocumento(int(Val(contesto().annoRiferimento)));
+            finestra->setNumeroDocumento(numeroDocumento);
+            finestra->setNumeroRegistro(numeroRegistro);
+            finestra->CaricaFatturaEsistente();
+        },
+        mostraErrore);
 }

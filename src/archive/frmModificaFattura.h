@@ -85,6 +85,8 @@ private:
 // the windows that have just written an invoice do: `tipoDocumento` 2 (invoice or deferred invoice),
 // 3 (pro-forma), 4 (credit note) or 5 (debit note), the document's number and register in the working
 // year. An editor already open is brought forward; when it is in edit mode the user is asked first
-// whether to drop the edits. A document that cannot be loaded is reported and the window stays as
-// it was (a new one is closed). Returns the window showing the document, or nullptr.
-frmModificaFattura *ApriFatturaEsistente(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro);
+// whether to drop the edits. A document that cannot be loaded is reported (by `mostraErrore` when
+// given) and the window stays as it was (a new one is closed). Returns the window showing the
+// document, or nullptr.
+frmModificaFattura *ApriFatturaEsistente(int tipoDocumento, qint32 numeroDocumento, int numeroRegistro,
+                                         const ui::MostraErrore &mostraErrore = {});

@@ -71,9 +71,16 @@ Valuta leggiValore(const SchedaArticolo &scheda, int campo)
     return *valore;
 }
 
+// The same for a box read as a double, as typed: not rounded to an amount's four decimals.
 double leggiNumero(const SchedaArticolo &scheda, int campo)
 {
-    return leggiValore(scheda, campo).comeDouble();
+    const QString testo = scheda.testo(campo);
+    if (testo.trimmed().isEmpty())
+        return 0;
+    const auto numero = importi::LeggiNumero(testo);
+    if (!numero)
+        throw modFunzioniComuni::TipoNonCorrispondente(QString::fromUtf8(Etichette[campo]).trimmed(), testo);
+    return *numero;
 }
 
 // The width a price box needs to show the longest amount whole, with the cursor after it.
@@ -246,7 +253,8 @@ QWidget *SchedaArticolo::creaListini()
         LimiteImporto::applica(prezzo, modFunzioniComuni::ModelloPrezzo);
         prezzo->setAlignment(Qt::AlignRight);
         prezzo->setFixedWidth(std::max(ui::twipInPixelX(1500), larghezzaPrezzo(prezzo)));
-        FiltroTastiCampo::applicaImporto(prezzo); // one decimal comma at most
+        // one decimal comma at most, which a typed comma never replaces
+        FiltroTastiCampo::applicaImporto(prezzo)->rifiutaSecondaVirgolaDigitata();
         prezzo->installEventFilter(this);
         txtEuro[std::size_t(i)] = prezzo;
         QLabel *numero = ui::etichetta(QString::number(i + 1), QStringLiteral("lblListino_%1").arg(i), prezzo, fraListino);
@@ -457,7 +465,8 @@ void SchedaArticolo::MostraArticolo(const clsArticolo &articolo)
     impostaTesto(DescrizionePrincipale, articolo.DescrizionePrincipale());
     impostaTesto(DescrizioneSecondaria, articolo.DescrizioneSecondariaUno());
     impostaTesto(Note, articolo.DescrizioneSecondariaDue());
-    impostaTesto(QuantitaMinima, TestoNumero(articolo.QuantitaMinima()));
+    // Every digit it needs: saved back unchanged, it stores the same number.
+    impostaTesto(QuantitaMinima, importi::TestoNumeroEsatto(articolo.QuantitaMinima()));
     impostaTesto(DataPrimoCarico, articolo.DataPrimoCarico());
     impostaTesto(DataUltimoCarico, articolo.DataUltimoCarico());
     impostaTesto(Carico, TestoNumero(articolo.Carico()));

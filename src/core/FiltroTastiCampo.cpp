@@ -104,9 +104,12 @@ QString FiltroTastiCampo::filtraTesto(const QString &testo) const
 
 bool FiltroTastiCampo::tastoAmmesso(QLineEdit *casella, const QString &testo) const
 {
-    if (!casella || !m_regola || testo.isEmpty())
+    if (!casella || testo.isEmpty())
         return true;
-    return m_regola(testoRisultante(casella, testo));
+    const QLatin1Char virgola(',');
+    if (m_secondaVirgolaRifiutata && testo.contains(virgola) && casella->text().contains(virgola))
+        return false;
+    return !m_regola || m_regola(testoRisultante(casella, testo));
 }
 
 bool FiltroTastiCampo::fuoriDalNumeroIntero(const QString &testo) const

@@ -45,6 +45,9 @@ public:
     static FiltroTastiCampo *applicaNumeroIntero(QLineEdit *campo, std::optional<qint64> massimo = std::nullopt);
 
     void impostaRegola(Regola regola) { m_regola = std::move(regola); }
+    // A decimal comma typed while the box holds one is refused, even over a selection that holds
+    // it: the box's comma is replaced only by editing, never by a typed one.
+    void rifiutaSecondaVirgolaDigitata() { m_secondaVirgolaRifiutata = true; }
 
     // The "Paste" entry of a box's own menu.
     static QAction *azioneIncolla(const QMenu *menu);
@@ -71,6 +74,7 @@ private:
     Regola m_regola;
     bool m_maiuscole;
     bool m_numeroIntero = false;
+    bool m_secondaVirgolaRifiutata = false;
     bool m_inoltro = false;
     bool m_digitatoRifiutato = false; // its message is still to come
 };

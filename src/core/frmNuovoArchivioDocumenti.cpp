@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 const QString TitoloControllo = QStringLiteral("Controllo archivi");
 constexpr int PrimoAnno = 1998;
@@ -86,7 +89,8 @@ void frmNuovoArchivioDocumenti::cmdNuovoArchivio_Click(int indice)
 
 void frmNuovoArchivioDocumenti::CreaArchivio()
 {
-    const qint64 anno = Val(txtNuovoArchivio->text());
+    // The box's leading number, decimals included, rounded to the nearest year.
+    const double anno = std::round(ValConDecimali(txtNuovoArchivio->text()));
     if (anno < std::numeric_limits<qint16>::min() || anno > std::numeric_limits<qint16>::max()) {
         ui::messaggio(QStringLiteral("Attenzione! L'anno indicato non e' valido."), ui::Icona::Informazione, TitoloControllo,
                       ui::Pulsanti::Ok, this);

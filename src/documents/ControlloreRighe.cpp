@@ -245,7 +245,10 @@ void ControlloreRighe::AggiornaDettaglio()
 {
     const bool eraDescrittiva = m_campi.idArticolo() == RigaDettaglio::Descrittiva;
     if (eraDescrittiva) {
-        if (m_campi.txtCodiceArticolo->text().trimmed().isEmpty() || m_campi.txtDescrizione->text().trimmed().isEmpty()) {
+        const auto manca = [this](const QString &testo) {
+            return m_testi.spaziContanoComeTesto ? testo.isEmpty() : testo.trimmed().isEmpty();
+        };
+        if (manca(m_campi.txtCodiceArticolo->text()) || manca(m_campi.txtDescrizione->text())) {
             informa(m_testi.mancanoDati);
             return;
         }

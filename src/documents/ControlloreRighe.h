@@ -58,6 +58,9 @@ struct TestiRighe {
     // After "Aggiungi" the discount fields go back to the customer's discounts; false: they keep
     // the added line's for the next one.
     bool scontiDelClienteDopoAggiunta = true;
+    // True (the invoice editor): a descriptive line under modification whose code or description
+    // holds only blanks has them; false: blanks count as missing.
+    bool spaziContanoComeTesto = false;
 };
 
 class ControlloreRighe : public QObject, public ModificaRigaInCorso

@@ -423,7 +423,7 @@ void FinestraDocumento::cmdDestinazioneMerce_Click()
         frmSelezioneDestinazione::Seleziona(this, m_idCliente, this);
         return;
     }
-    ui::messaggio(QStringLiteral("Indicare prima il cliente!"), ui::Icona::Informazione, m_titolo, ui::Pulsanti::Ok, this);
+    ui::messaggio(destinazioneSenzaCliente(), ui::Icona::Informazione, m_titolo, ui::Pulsanti::Ok, this);
 }
 
 void FinestraDocumento::cmdClear_Click()

@@ -107,6 +107,9 @@ protected:
     int listinoOriginale() const override { return IDListinoOriginale; }
     void aggiornaTotali() override { AggiornaTotali(); }
 
+    // What the destination button says when no customer was chosen yet.
+    virtual QString destinazioneSenzaCliente() const { return QStringLiteral("Indicare prima il cliente!"); }
+
     // The calculator over the lines, its totals shown and the article-line count kept.
     void AggiornaTotali();
 

@@ -184,7 +184,11 @@ void frmEmissioneDocumento::collegaGestori()
                 QStringLiteral("cmdRicalcola_Click"));
     ui::collega(SSTabDocumento, &QTabWidget::currentChanged, this, &frmEmissioneDocumento::SSTabDocumento_Click,
                 QStringLiteral("SSTabDocumento_Click"));
+    // Any selection of a register proposes its number; a choice in the list does too when it is the
+    // register already shown (a number typed meanwhile gives way to the proposed one).
     ui::collega(cmbRegistro, &QComboBox::currentIndexChanged, this, [this] { cmbRegistro_Click(); },
+                QStringLiteral("cmbRegistro_Click"));
+    ui::collega(cmbRegistro, &QComboBox::activated, this, [this] { cmbRegistro_Click(); },
                 QStringLiteral("cmbRegistro_Click"));
     for (int i = 0; i < documenti::CausaleBolla::NumeroOpzioni; ++i)
         connect(optTipoBolla[i], &QRadioButton::clicked, this, [this, i] { optTipoBolla_Click(i); });

@@ -383,6 +383,9 @@ void frmScadenze::ApriFattura()
     documento.numero = qint32(numero);
     documento.registro = int(Val(elenco.testo(riga, ColRegistro)));
     documento.anno = int(Val(contesto().annoRiferimento));
+    documento.segnalaErrore = [this](const Errore &errore) {
+        ui::mostraOperazioneAnnullata(errore, ModuloScadenze, QStringLiteral("ApriFattura"), this);
+    };
     archivio::ApriDocumentoArchivio(documento);
 }
 

@@ -112,6 +112,8 @@ void frmModificaMovimentiMagazzino::RegistraDocumento()
     } catch (const Errore &errore) {
         ui::mostraErrore(errore, QString::fromLatin1(metaObject()->className()), QStringLiteral("RegistraDocumento"), this);
     }
+    // The saved load is only shown: the button stays as the save found it, out of use.
+    cmdDocumento[0]->setText(QStringLiteral("&Aggiorna"));
     cmdDocumento[0]->setEnabled(false);
     cmdDocumento[1]->setText(QStringLiteral("&Chiudi"));
 }
@@ -148,18 +150,29 @@ void frmModificaMovimentiMagazzino::closeEvent(QCloseEvent *evento)
     evento->accept();
 }
 
-frmModificaMovimentiMagazzino *ApriMovimentoEsistente(qint64 idMovimenti, QWidget *principale)
+frmModificaMovimentiMagazzino *ApriMovimentoEsistente(qint64 idMovimenti, QWidget *principale,
+                                                      const ui::MostraErrore &mostraErrore)
 {
-    QPointer<frmModificaMovimentiMagazzino> editor =
-        ui::apri<frmModificaMovimentiMagazzino>(ui::ModoApertura::Libera, principale);
+    QPointer<frmModificaMovimentiMagazzino> editor;
+    const auto carica = [&editor, idMovimenti] {
+        editor->setIDMovimenti(idMovimenti);
+        editor->CaricaDocumentoEsistente();
+    };
+    // The opener's box, or the editor's own.
+    const ui::MostraErrore mostra = mostraErrore ? mostraErrore : ui::MostraErrore([&editor](const Errore &errore) {
+        ui::mostraErrore(errore, QStringLiteral("frmModificaMovimentiMagazzino"), QStringLiteral("CaricaDocumentoEsistente"),
+                         editor);
+    });
+    ui::gestisci(
+        [&editor, principale] { editor = ui::apri<frmModificaMovimentiMagazzino>(ui::ModoApertura::Libera, principale); },
+        mostra);
     if (!editor)
         return nullptr;
     const bool nuovo = !editor->DocumentoCaricato();
     // Another load's edits are dropped only when the user agrees.
     if (!nuovo && editor->InModifica() && editor->AnnullaModifica())
         return editor;
-    editor->setIDMovimenti(idMovimenti);
-    if (ui::gestisci(editor, QStringLiteral("CaricaDocumentoEsistente"), [&editor] { editor->CaricaDocumentoEsistente(); }))
+    if (ui::gestisci(carica, mostra))
         return editor;
     if (nuovo && editor)
         editor->close();

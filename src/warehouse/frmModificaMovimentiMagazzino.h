@@ -2,6 +2,8 @@
 // A stored warehouse load shown and edited: "&Modifica" opens it to edits, "&Aggiorna" saves them
 // (header rewritten, lines replaced, the articles' stock corrected in one transaction), "Annulla"
 // or closing asks before the edits are dropped. Not modal.
+#include "platform/ui/GestoriProtetti.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -48,5 +50,6 @@ private:
 
 // The editor brought forward or opened on the load `idMovimenti`; edits of another load are
 // dropped only when the user agrees (otherwise the editor is left as it is). A load that fails to
-// open is reported. The editor, or nullptr.
-frmModificaMovimentiMagazzino *ApriMovimentoEsistente(qint64 idMovimenti, QWidget *principale = nullptr);
+// open is reported, by `mostraErrore` when given. The editor, or nullptr.
+frmModificaMovimentiMagazzino *ApriMovimentoEsistente(qint64 idMovimenti, QWidget *principale = nullptr,
+                                                      const ui::MostraErrore &mostraErrore = {});

@@ -12,6 +12,7 @@
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/interaction/MessaggiErrore.h"
 #include "platform/interaction/clsCursorWait.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/GestoriProtetti.h"
@@ -176,6 +177,11 @@ void frmVisualizzaMovimentiMagazzino::cmdShow_Click()
     // The load by its own identity: two loads with one number stay apart.
     const qint64 id = modello->riga(scelte.first().row()).id;
     QPointer<frmVisualizzaMovimentiMagazzino> questa = this;
-    if (ApriMovimentoEsistente(id, window() == this ? parentWidget() : window()) && questa)
+    // A load that cannot be opened is reported here; the browser stays, with the user's place.
+    const auto annullata = [questa](const Errore &errore) {
+        ui::mostraOperazioneAnnullata(errore, QStringLiteral("frmVisualizzaMovimentiMagazzino"), QStringLiteral("cmdShow"),
+                                      questa);
+    };
+    if (ApriMovimentoEsistente(id, window() == this ? parentWidget() : window(), annullata) && questa)
         close();
 }

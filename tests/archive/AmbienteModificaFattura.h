@@ -3,6 +3,9 @@
 // of the working year 2005, opened as the program's database.
 #include "documents/AmbienteDocumenti.h"
 
+#include "archive/frmModificaDDT.h"
+#include "archive/frmModificaFattura.h"
+
 namespace testarchivio {
 
 // Invoice 1 (IDFattura 10) of ROSSI MARIO, stored with payment mode 3 while the customer now has 2:
@@ -82,5 +85,24 @@ class AmbienteModificaFattura : public testdocumenti::AmbienteDocumenti
 public:
     explicit AmbienteModificaFattura(const QString &righe = {}) : AmbienteDocumenti(DocumentiMemorizzati + righe) {}
 };
+
+enum FinestraDocumentoDaAprire { EmissioneBolla, EmissioneFattura, EditorFattura, EditorProforma, EditorBolla };
+
+// The window as the archive or the chooser opens it, in the active main window: the entry window
+// for a delivery note or an invoice, invoice 1, pro-forma 1, delivery note 7 (BolleNonFatturate).
+inline QWidget *apriFinestraDocumento(AmbienteModificaFattura &ambiente, int quale)
+{
+    QApplication::setActiveWindow(ambiente.principale.finestra);
+    QWidget *finestra = nullptr;
+    switch (quale) {
+    case EmissioneBolla: return ambiente.apriDocumento(1);
+    case EmissioneFattura: return ambiente.apriDocumento(2);
+    case EditorFattura: finestra = ApriFatturaEsistente(2, 1, 1); break;
+    case EditorProforma: finestra = ApriFatturaEsistente(3, 1, 1); break;
+    default: finestra = ApriDDTEsistente(7, 1); break;
+    }
+    AmbienteModificaFattura::attendi();
+    return finestra;
+}
 
 } // namespace testarchivio

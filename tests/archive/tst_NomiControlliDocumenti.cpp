@@ -2,8 +2,6 @@
 #include "support/TestRegistry.h"
 
 #include "AmbienteModificaFattura.h"
-#include "archive/frmModificaDDT.h"
-#include "archive/frmModificaFattura.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,27 +13,9 @@
 #include <QTest>
 
 using namespace testsupport;
-using testarchivio::AmbienteModificaFattura;
+using namespace testarchivio;
 
 namespace {
-
-enum FinestraDocumentoDaAprire { EmissioneBolla, EmissioneFattura, EditorFattura, EditorProforma, EditorBolla };
-
-// The window as the archive or the chooser opens it, in the active main window.
-QWidget *apriFinestraDocumento(AmbienteModificaFattura &ambiente, int quale)
-{
-    QApplication::setActiveWindow(ambiente.principale.finestra);
-    QWidget *finestra = nullptr;
-    switch (quale) {
-    case EmissioneBolla: return ambiente.apriDocumento(1);
-    case EmissioneFattura: return ambiente.apriDocumento(2);
-    case EditorFattura: finestra = ApriFatturaEsistente(2, 1, 1); break;
-    case EditorProforma: finestra = ApriFatturaEsistente(3, 1, 1); break;
-    default: finestra = ApriDDTEsistente(7, 1); break;
-    }
-    AmbienteModificaFattura::attendi();
-    return finestra;
-}
 
 QString nomeAccessibileDi(QWidget *controllo)
 {

@@ -139,6 +139,10 @@ private slots:
         QTest::newRow("Esc") << "esc" << -2;
         QTest::newRow("second row, close command") << "clic+chiudi" << 4;
         QTest::newRow("close command, nothing chosen") << "chiudi" << -2;
+        // Enter is "&Ok" wherever the focus is, also on "&Annulla".
+        QTest::newRow("second row, Enter on Annulla") << "clic+annulla a fuoco+invio" << 4;
+        QTest::newRow("Enter on Annulla, nothing chosen") << "annulla a fuoco+invio" << 3;
+        QTest::newRow("second row, keypad Enter on Annulla") << "clic+annulla a fuoco+invio del tastierino" << 4;
     }
     void sceltaNellElenco()
     {
@@ -148,14 +152,26 @@ private slots:
         ProssimaModale scelta([&](QWidget *finestra) {
             if (azione.startsWith(QLatin1String("clic")))
                 clicSullaRiga(elenco(finestra), 1);
-            if (azione.endsWith(QLatin1String("ok")))
+            if (azione.contains(QLatin1String("annulla a fuoco"))) {
+                // from the list, Tab to "&Ok", Tab to "&Annulla": the keys go where the window's focus is
+                elenco(finestra)->setFocus();
+                QTest::keyClick(finestra->focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(finestra->focusWidget(), Qt::Key_Tab);
+                auto *annulla = finestra->findChild<QPushButton *>(QStringLiteral("Command1_1"));
+                QCOMPARE(finestra->focusWidget(), annulla);
+                if (azione.endsWith(QLatin1String("tastierino")))
+                    QTest::keyClick(annulla, Qt::Key_Enter, Qt::KeypadModifier);
+                else
+                    QTest::keyClick(annulla, Qt::Key_Return);
+            } else if (azione.endsWith(QLatin1String("ok"))) {
                 finestra->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
-            else if (azione.endsWith(QLatin1String("annulla")))
+            } else if (azione.endsWith(QLatin1String("annulla"))) {
                 finestra->findChild<QPushButton *>(QStringLiteral("Command1_1"))->click();
-            else if (azione == QLatin1String("esc"))
+            } else if (azione == QLatin1String("esc")) {
                 QTest::keyClick(finestra, Qt::Key_Escape);
-            else
+            } else {
                 finestra->close();
+            }
         });
         QCOMPARE(RicercaArticolo(QString(), 0), risultato);
         QVERIFY(scelta.eseguita());

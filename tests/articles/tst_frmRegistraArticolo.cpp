@@ -274,6 +274,9 @@ private slots:
         QTest::newRow("empty counts as 0") << "" << "0.0";
         QTest::newRow("blanks count as 0") << "  " << "0.0";
         QTest::newRow("decimal comma") << "12,25" << "12.25";
+        QTest::newRow("five decimals, not rounded") << "0,12345" << "0.12345";
+        QTest::newRow("beyond any amount") << "1.000.000.000.000.000" << "1.0e+15";
+        QTest::newRow("a point that groups nothing") << "0.5" << "";
         QTest::newRow("not a number") << "dieci" << "";
     }
     void quantitaMinima()
@@ -295,8 +298,9 @@ private slots:
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo,
                  QString::fromUtf8("Si e' verificato il seguente errore: \n13-Tipo non corrispondente nel campo \"Quantità "
-                                   "Minima\": \"dieci\" non e' un numero ammesso.\nModulo: frmRegistraArticolo\nRoutine: "
-                                   "RegistraNuovoArticolo"));
+                                   "Minima\": \"%1\" non e' un numero ammesso.\nModulo: frmRegistraArticolo\nRoutine: "
+                                   "RegistraNuovoArticolo")
+                     .arg(testo));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
         QVERIFY(scheda.isVisible());
@@ -474,10 +478,11 @@ private slots:
             << prezzo(9) << "922337203685478" << false
             << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 10\": \"922337203685478\" non e' un numero "
                "ammesso." + prezzi;
-        QTest::newRow("minimum quantity beyond range")
-            << campo(6) << "999999999999999" << false
-            << QString::fromUtf8("13-Tipo non corrispondente nel campo \"Quantità Minima\": \"999999999999999\" non e' un "
-                                 "numero ammesso.") + scheda;
+        const QString oltreUnDouble = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+        QTest::newRow("minimum quantity beyond a double")
+            << campo(6) << oltreUnDouble << false
+            << QString::fromUtf8("13-Tipo non corrispondente nel campo \"Quantità Minima\": \"%1\" non e' un "
+                                 "numero ammesso.").arg(oltreUnDouble) + scheda;
         QTest::newRow("letters in the minimum quantity")
             << campo(6) << "abc" << false
             << QString::fromUtf8("13-Tipo non corrispondente nel campo \"Quantità Minima\": \"abc\" non e' un numero "
@@ -542,20 +547,39 @@ private slots:
                                 "txtEuro_4 txtEuro_5 txtEuro_6 txtEuro_7 txtEuro_8 txtEuro_9"));
     }
 
+    // A comma is typed only into a price that holds none, whatever the keys selected; what is
+    // selected goes as usual otherwise.
+    void virgolaSuUnTestoSelezionato_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("inizio");    // of the selection, made with Shift and the arrows
+        QTest::addColumn<int>("lunghezza"); // 0: the caret at `inizio`, nothing selected
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("caret at the end") << "3,5" << 3 << 0 << "3,5";
+        QTest::newRow("decimals selected") << "3,5" << 2 << 1 << "3,5";
+        QTest::newRow("the comma selected") << "12,50" << 2 << 1 << "12,50";
+        QTest::newRow("the whole text selected") << "12,50" << 0 << 5 << "12,50";
+        QTest::newRow("no comma, the whole text selected") << "1250" << 0 << 4 << ",";
+        QTest::newRow("no comma, caret inside") << "1250" << 2 << 0 << "12,50";
+    }
     void virgolaSuUnTestoSelezionato()
     {
+        QFETCH(QString, testo);
+        QFETCH(int, inizio);
+        QFETCH(int, lunghezza);
         frmRegistraArticolo scheda;
         scheda.show();
         vaiA(scheda, 1); // the prices take keys only with their tab in front
         QLineEdit *box = casella(&scheda, prezzo(0));
-        scrivi(box, QStringLiteral("3,5"));
-        box->setSelection(2, 1);
-        QTest::keyClick(box, Qt::Key_Comma); // a second comma
-        QCOMPARE(box->text(), QStringLiteral("3,5"));
-        // The key is judged by the text it makes: over the selected comma it is the only one.
-        box->setSelection(0, 2);
+        scrivi(box, testo);
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < inizio; ++i)
+            QTest::keyClick(box, Qt::Key_Right);
+        for (int i = 0; i < lunghezza; ++i)
+            QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box->selectedText().size(), lunghezza);
         QTest::keyClick(box, Qt::Key_Comma);
-        QCOMPARE(box->text(), QStringLiteral(",5"));
+        QTEST(box->text(), "atteso");
     }
 
     void immagine()

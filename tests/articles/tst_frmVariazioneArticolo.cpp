@@ -271,6 +271,32 @@ private slots:
                  QStringLiteral("10"));
     }
 
+    // The minimum quantity shows every digit it has and, saved untouched, stores the very number it
+    // had: neither rounded to an amount's four decimals nor shown as a power of ten.
+    void quantitaMinimaSalvataComeMostrata_data()
+    {
+        QTest::addColumn<QString>("memorizzata"); // as SQL writes it
+        QTest::addColumn<QString>("mostrata");
+        QTest::newRow("five decimals") << "0.12345" << "0,12345";
+        QTest::newRow("a sum with its last digit") << "0.1 + 0.2" << "0,30000000000000004";
+        QTest::newRow("sixteen digits") << "1e15" << "1000000000000000";
+        QTest::newRow("negative") << "-2.5" << "-2,5";
+    }
+    void quantitaMinimaSalvataComeMostrata()
+    {
+        QFETCH(QString, memorizzata);
+        DialoghiScriptati dialoghi;
+        modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE Articoli SET QuantitaMinima = %1 WHERE IDArticolo = 2")
+                                            .arg(memorizzata));
+        frmVariazioneArticolo scheda;
+        scheda.show();
+        cerca(scheda, QStringLiteral("DADO-8"));
+        QTEST(casella(&scheda, campo(6))->text(), "mostrata");
+        premi(&scheda, QStringLiteral("cmdAzioni_0"));
+        QCOMPARE(testi(dialoghi.messaggi), QStringList{"Variazione articolo effettuata!"});
+        QCOMPARE(articolo(2, QStringLiteral("QuantitaMinima = (%1)").arg(memorizzata)), QStringLiteral("1"));
+    }
+
     // Stored prices of any size are shown whole; saved untouched, after the focus has passed
     // through every price box, they stay exactly as stored.
     void prezziGrandiRestanoEsatti()

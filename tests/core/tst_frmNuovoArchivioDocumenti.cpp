@@ -38,6 +38,12 @@ private slots:
         QTest::newRow("existing") << "2005" << "2005" << "Archivio gia' esistente!";
         QTest::newRow("empty box stores 0") << "" << "0 2005" << "";
         QTest::newRow("out of range refused") << "99999" << "2005" << "Attenzione! L'anno indicato non e' valido.";
+        QTest::newRow("decimals round up") << "2030.7" << "2005 2031" << "";
+        QTest::newRow("decimals round down") << "2030.4x" << "2005 2030" << "";
+        QTest::newRow("a letter ends the number") << "20x7" << "20 2005" << "";
+        QTest::newRow("rounded out of range") << "32767.5" << "2005" << "Attenzione! L'anno indicato non e' valido.";
+        QTest::newRow("beyond a double") << QString(400, QLatin1Char('9')) << "2005"
+                                         << "Attenzione! L'anno indicato non e' valido.";
     }
     void creaAnno()
     {

@@ -8,7 +8,9 @@
 
 #include <QLocale>
 #include <QTest>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 using namespace modFunzioniComuni;
 
@@ -189,6 +191,43 @@ private slots:
         // an amount box of this length takes every amount a column holds, shown as prices are
         QCOMPARE(LunghezzaMassimaImporto(QStringLiteral("###,###,##0.00")),
                  int(QStringLiteral("-922.337.203.685.477,58").size()));
+    }
+
+    // A number kept as a double is written with every digit it needs and read back the very same,
+    // however small, large or inexact in binary.
+    void numeriEsatti_data()
+    {
+        QTest::addColumn<double>("numero");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("five decimals") << 0.12345 << "0,12345";
+        QTest::newRow("a sum with its last digit") << 0.1 + 0.2 << "0,30000000000000004";
+        QTest::newRow("sixteen digits") << 1e15 << "1000000000000000";
+        QTest::newRow("negative") << -2.5 << "-2,5";
+        QTest::newRow("small") << 1e-7 << "0,0000001";
+        QTest::newRow("the largest") << std::numeric_limits<double>::max() << "";
+        QTest::newRow("the smallest above zero") << std::numeric_limits<double>::denorm_min() << "";
+    }
+    void numeriEsatti()
+    {
+        QFETCH(double, numero);
+        QFETCH(QString, testo);
+        const QString scritto = importi::TestoNumeroEsatto(numero);
+        if (!testo.isEmpty())
+            QCOMPARE(scritto, testo);
+        QVERIFY2(!scritto.contains(QLatin1Char('e')) && !scritto.contains(QLatin1Char('.')), qPrintable(scritto));
+        const std::optional<double> letto = importi::LeggiNumero(scritto);
+        QVERIFY(letto.has_value());
+        QCOMPARE(std::memcmp(&*letto, &numero, sizeof numero), 0);
+    }
+
+    // Read as an amount's text is, not rounded; what is no amount's text is no number either.
+    void letturaNumeri()
+    {
+        QCOMPARE(importi::LeggiNumero(QStringLiteral(" -1.234,56789 ")), std::optional<double>(-1234.56789));
+        QCOMPARE(importi::LeggiNumero(QStringLiteral(",5")), std::optional<double>(0.5));
+        for (const QString &testo : {QStringLiteral("1.5"), QStringLiteral("1,2,3"), QStringLiteral("abc"),
+                                     QStringLiteral("1e5"), QStringLiteral("-"), QStringLiteral("1") + QString(400, QLatin1Char('0'))})
+            QVERIFY2(!importi::LeggiNumero(testo).has_value(), qPrintable(testo));
     }
 
     void formatoDatiDelleColonne()

@@ -59,6 +59,29 @@ void scegli(QRadioButton *bottone)
     QTest::mouseClick(bottone, Qt::LeftButton, {}, QPoint(6, bottone->height() / 2));
 }
 
+// The item chosen in the combo's open list, as the user does: the list opened by a click and the
+// item clicked, or opened with F4 and reached with the arrows, then Enter.
+void scegliNellElenco(QComboBox *combo, int voce, bool conIlMouse)
+{
+    QAbstractItemView *elenco = combo->view();
+    if (conIlMouse) {
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QTRY_VERIFY(elenco->isVisible());
+        const QRect cella = elenco->visualRect(combo->model()->index(voce, 0));
+        QTest::mouseMove(elenco->viewport(), cella.center()); // the item under the pointer is the open list's current
+        QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, cella.center());
+    } else {
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_F4);
+        QTRY_VERIFY(elenco->isVisible());
+        QTest::keyClick(elenco, Qt::Key_Home);
+        for (int i = 0; i < voce; ++i)
+            QTest::keyClick(elenco, Qt::Key_Down);
+        QTest::keyClick(elenco, Qt::Key_Return);
+    }
+    QTRY_VERIFY(!elenco->isVisible());
+}
+
 // The customer found by the name typed and F3.
 void cercaCliente(QWidget *f, const QString &nome)
 {
@@ -172,6 +195,33 @@ private slots:
         QCOMPARE(numero->text(), QStringLiteral("1"));
         scrivi(numero, QStringLiteral("12a 3"));
         QCOMPARE(numero->text(), QStringLiteral("123"));
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // A register chosen in the list proposes its number, also the register already shown: a number
+    // typed meanwhile gives way to it.
+    void registroSceltoNellElenco_data()
+    {
+        QTest::addColumn<bool>("conIlMouse");
+        QTest::newRow("mouse") << true;
+        QTest::newRow("keyboard") << false;
+    }
+    void registroSceltoNellElenco()
+    {
+        QFETCH(bool, conIlMouse);
+        AmbienteDocumenti ambiente(Numeri);
+        frmEmissioneDocumento *f = ambiente.apriDocumento(2);
+        QLineEdit *numero = casella(f, QStringLiteral("txtNumeroDocumento"));
+        QComboBox *registro = comboDi(f, QStringLiteral("cmbRegistro"));
+        scrivi(numero, QStringLiteral("500"));
+        scegliNellElenco(registro, 0, conIlMouse);
+        QCOMPARE(registro->currentText(), QStringLiteral("(1) - Fatture"));
+        QCOMPARE(numero->text(), QStringLiteral("8"));
+        scegliNellElenco(registro, 1, conIlMouse);
+        QCOMPARE(numero->text(), QStringLiteral("4"));
+        scrivi(numero, QStringLiteral("500"));
+        scegliNellElenco(registro, 1, conIlMouse);
+        QCOMPARE(numero->text(), QStringLiteral("4"));
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
     }
 

@@ -1,9 +1,12 @@
 #include "AmbienteScadenzario.h"
+#include "support/OperazioneAnnullata.h"
 #include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
 #include "app/MenuPrincipale.h"
+#include "app/PreparaApplicazione.h"
+#include "archive/frmModificaFattura.h"
 #include "archive/data/ApriDocumento.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
@@ -27,6 +30,9 @@
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 
 using namespace testsupport;
 using documenti::ElencoScadenze;
@@ -542,6 +548,27 @@ private slots:
         QCOMPARE(QList<int>({aperti[1].tipo, aperti[1].numero, aperti[1].registro}), QList<int>({2, 1, 2}));
         QCOMPARE(QList<int>({aperti[2].tipo, aperti[2].numero}), QList<int>({5, 4}));
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
+    }
+
+    // An invoice gone since the list was read (its number changed meanwhile): the schedule's own box
+    // names its routine and module, no editor is left open, and the schedule stays.
+    void fatturaScomparsaNelSuoRiquadro()
+    {
+        AmbienteScadenze ambiente;
+        const std::unique_ptr<QTranslator> traduzione(PreparaApplicazione()); // the program's own openers
+        frmScadenze *f = ambiente.apri();
+        scegliRiga(f, rigaDi(f, 1));
+        modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE Fatture SET NumeroDocumento = 99 WHERE IDFattura = 1"));
+        premiInBasso(f, "Command2");
+        AmbienteFinestre::attendi();
+        for (int tipo = 1; tipo <= 5; ++tipo)
+            archivio::ImpostaApriDocumento(tipo, {});
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+        verificaOperazioneAnnullata(ambiente.dialoghi.messaggi[0], QStringLiteral("ApriFattura"), QStringLiteral("frmScadenze"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ambiente.aperta<frmModificaFattura>(), nullptr);
+        QCOMPARE(ambiente.aperta<frmScadenze>(), f);
     }
 
     void allarmeAllAvvio_data()

@@ -125,6 +125,7 @@ private slots:
         QCOMPARE(a.database.righe(testmagazzino::StockArticoli).at(2),
                  QStringLiteral("DADO|2005-01-10|8100|8100|6.0|6.0|48600"));
         QVERIFY(!controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->isEnabled());
+        QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))->text(), QStringLiteral("&Aggiorna"));
         QCOMPARE(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_1"))->text(), QStringLiteral("&Chiudi"));
         QCOMPARE(testoRiga(vista(f, QStringLiteral("lvwDettagli")), 2).section(QLatin1Char('|'), 8), QStringLiteral("S"));
         f->close();

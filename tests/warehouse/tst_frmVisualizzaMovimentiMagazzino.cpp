@@ -1,11 +1,13 @@
 #include "support/AlberoAiNomi.h"
 #include "support/ComandiFinestra.h"
 #include "support/NomiLunghi.h"
+#include "support/OperazioneAnnullata.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
 #include "AmbienteMagazzino.h"
 #include "app/MenuPrincipale.h"
+#include "core/data/modMain.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "warehouse/frmModificaMovimentiMagazzino.h"
 #include "warehouse/frmVisualizzaMovimentiMagazzino.h"
@@ -78,6 +80,28 @@ private slots:
         verificaCentrata(a, editor);
         QVERIFY(a.dialoghi.messaggi.isEmpty());
         editor->close();
+    }
+
+    // A load gone since the list was read: the browser's own box names its routine and module, no
+    // editor is left open, and the browser stays where the user was.
+    void caricoScomparsoNelSuoRiquadro()
+    {
+        AmbienteMagazzino a(NomiLunghi);
+        QPointer<frmVisualizzaMovimentiMagazzino> b = apriSfogliatore(a);
+        auto *tutti = controllo<QTreeView>(b, QStringLiteral("lvwDocumentiEx"));
+        clicSullaRiga(tutti, 1);
+        modMain::ConnessioneDB().esegui(QStringLiteral("DELETE FROM MovimentiMagazzino WHERE IDMovimenti = 201"));
+        premi(b, QStringLiteral("cmdShow"));
+        AmbienteMagazzino::attendi();
+        QCOMPARE(a.dialoghi.messaggi.size(), 1);
+        verificaOperazioneAnnullata(a.dialoghi.messaggi[0], QStringLiteral("cmdShow"),
+                                    QStringLiteral("frmVisualizzaMovimentiMagazzino"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(b && b->isVisible());
+        QCOMPARE(tutti->currentIndex().row(), 1);
+        QCOMPARE(a.aperta<frmModificaMovimentiMagazzino>(), nullptr);
+        b->close();
     }
 
     // A trader's long names: as the window opens every text in sight shows whole, the room left

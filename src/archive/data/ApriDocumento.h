@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <functional>
 
+class Errore;
+
 namespace archivio {
 
 struct DocumentoDaAprire {
@@ -14,6 +16,9 @@ struct DocumentoDaAprire {
     // The row's key starts with "s": a delivery note already invoiced (its editor must not let it
     // be changed), or an invoice made from delivery notes.
     bool flagS = false;
+    // How an error while opening it is shown, by an opener with an error box of its own; empty:
+    // the editor's own box.
+    std::function<void(const Errore &)> segnalaErrore;
 };
 
 using ApriDocumento = std::function<void(const DocumentoDaAprire &)>;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSettings>
 
+#include <cmath>
 #include <limits>
 
 namespace impostazioni {
@@ -67,4 +68,27 @@ qint64 Val(const QString &testo)
         numero = numero * 10 + (testo.at(i).unicode() - '0');
     }
     return negativo ? -numero : numero;
+}
+
+double ValConDecimali(const QString &testo)
+{
+    int i = 0;
+    while (i < testo.size() && testo.at(i).isSpace())
+        ++i;
+    QString numero;
+    if (i < testo.size() && (testo.at(i) == QLatin1Char('-') || testo.at(i) == QLatin1Char('+')))
+        numero += testo.at(i++);
+    const auto cifre = [&testo, &i, &numero] {
+        for (; i < testo.size() && testo.at(i) >= QLatin1Char('0') && testo.at(i) <= QLatin1Char('9'); ++i)
+            numero += testo.at(i);
+    };
+    cifre();
+    if (i < testo.size() && testo.at(i) == QLatin1Char('.')) {
+        numero += testo.at(i++);
+        cifre();
+    }
+    bool letto = false;
+    const double valore = numero.toDouble(&letto); // the C form: a point before the decimals
+    // More digits than a double holds read as an infinity, beyond every range, never as 0.
+    return letto || std::isinf(valore) ? valore : 0;
 }

@@ -20,3 +20,6 @@ QString chiaveDatabase();
 // The leading number of a text: blanks skipped, an optional sign, then the digits ("2005x" is 2005,
 // "" and "abc" are 0).
 qint64 Val(const QString &testo);
+// The same with the decimals after a point: "2030.7x" is 2030.7, "20x7" is 20; digits beyond a
+// double's range give an infinity.
+double ValConDecimali(const QString &testo);

@@ -2,6 +2,7 @@
 
 #include "platform/Errore.h"
 
+#include <QLocale>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -192,40 +193,59 @@ bool puntiDelleMigliaia(const QString &interi)
     return primo || cifre == 3;
 }
 
-Lettura leggi(const QString &testo)
+// A number as the regional settings write it, taken apart: its sign, its integer digits (without
+// the points that group them) and its decimals.
+struct NumeroScritto {
+    bool negativo = false;
+    QString interi;
+    QString frazione;
+    bool puntiAlPosto = true; // the points stood only where they group thousands
+};
+
+// Points group thousands, the comma separates decimals, an optional euro sign, a leading or
+// trailing minus. Nothing when the text is no number written so.
+std::optional<NumeroScritto> scomponi(const QString &testo)
 {
     QString t = testo.trimmed();
     t.remove(QChar(0x20AC)); // euro sign
     t = t.trimmed();
-    bool negativo = false;
+    NumeroScritto numero;
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        negativo = t.startsWith(QLatin1Char('-'));
+        numero.negativo = t.startsWith(QLatin1Char('-'));
         t = t.mid(1).trimmed();
         t.remove(QChar(0x20AC));
         t = t.trimmed();
     } else if (t.endsWith(QLatin1Char('-'))) {
-        negativo = true;
+        numero.negativo = true;
         t.chop(1);
         t = t.trimmed();
     }
     const int virgola = t.indexOf(QLatin1Char(','));
     if (virgola != t.lastIndexOf(QLatin1Char(',')))
-        return {};
-    QString interi = virgola < 0 ? t : t.left(virgola);
-    const QString frazione = virgola < 0 ? QString() : t.mid(virgola + 1);
-    const bool puntiAlPosto = puntiDelleMigliaia(interi);
-    interi.remove(QLatin1Char('.'));
-    if (interi.isEmpty() && frazione.isEmpty())
-        return {};
+        return std::nullopt;
+    numero.interi = virgola < 0 ? t : t.left(virgola);
+    numero.frazione = virgola < 0 ? QString() : t.mid(virgola + 1);
+    numero.puntiAlPosto = puntiDelleMigliaia(numero.interi);
+    numero.interi.remove(QLatin1Char('.'));
+    if (numero.interi.isEmpty() && numero.frazione.isEmpty())
+        return std::nullopt;
     const auto soloCifre = [](const QString &parte) {
         return std::all_of(parte.begin(), parte.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
     };
-    if (!soloCifre(interi) || !soloCifre(frazione))
+    if (!soloCifre(numero.interi) || !soloCifre(numero.frazione))
+        return std::nullopt;
+    return numero;
+}
+
+Lettura leggi(const QString &testo)
+{
+    const std::optional<NumeroScritto> numero = scomponi(testo);
+    if (!numero)
         return {};
-    const auto scalato = scalaDecimale(negativo, interi, frazione, 4);
+    const auto scalato = scalaDecimale(numero->negativo, numero->interi, numero->frazione, 4);
     if (!scalato)
         return {Lettura::FuoriLimite, {}};
-    if (!puntiAlPosto)
+    if (!numero->puntiAlPosto)
         return {Lettura::PuntoFuoriPosto, {}};
     return {Lettura::Importo, Valuta::daDecimillesimi(*scalato)};
 }
@@ -256,6 +276,26 @@ std::optional<Valuta> LeggiImporto(const QString &testo)
 {
     const Lettura lettura = leggi(testo);
     return lettura.esito == Lettura::Importo ? std::optional<Valuta>(lettura.importo) : std::nullopt;
+}
+
+std::optional<double> LeggiNumero(const QString &testo)
+{
+    const std::optional<NumeroScritto> numero = scomponi(testo);
+    if (!numero || !numero->puntiAlPosto)
+        return std::nullopt;
+    const QString scritto = (numero->negativo ? QStringLiteral("-") : QString()) +
+                            (numero->interi.isEmpty() ? QStringLiteral("0") : numero->interi) + QLatin1Char('.') +
+                            (numero->frazione.isEmpty() ? QStringLiteral("0") : numero->frazione);
+    bool letto = false;
+    const double valore = scritto.toDouble(&letto);
+    if (!letto || !std::isfinite(valore))
+        return std::nullopt;
+    return valore;
+}
+
+QString TestoNumeroEsatto(double numero)
+{
+    return QString::number(numero, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 bool ImportoFuoriLimite(const QString &testo)

@@ -1,5 +1,6 @@
 #pragma once
-// Amounts as the user sees and types them: Italian form (1.234,50), whatever the system's locale.
+// Amounts as the user sees and types them: Italian form (1.234,50), whatever the system's locale;
+// and the numbers kept as doubles that are typed the same way.
 // Beside the money type, so that every layer (the lists of the platform included) shows and reads
 // amounts the same way.
 #include "platform/money/SommaImporti.h"
@@ -26,6 +27,12 @@ QString FormattaSomma(SommaImporti somma);
 // stands only where it groups thousands ("1.234", "12.345.678,5"): "1.5", "12.5" or "0.500" is no
 // amount, rather than another number than the one the user meant.
 std::optional<Valuta> LeggiImporto(const QString &testo);
+// A number typed as an amount is (the same rules) read as a double, not rounded: "0,12345" is
+// 0.12345. Nothing when the text is no such number, or one beyond a double's range.
+std::optional<double> LeggiNumero(const QString &testo);
+// A double written so that LeggiNumero reads it back the same: its shortest exact digits, a decimal
+// comma, no grouping and no exponent ("0,12345", "1000000000000000", "-2,5").
+QString TestoNumeroEsatto(double numero);
 // A text written as an amount whose value is beyond what an amount column holds.
 bool ImportoFuoriLimite(const QString &testo);
 // A text that would be an amount but for a point where no thousands separator can stand ("1.5").

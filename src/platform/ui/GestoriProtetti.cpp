@@ -11,13 +11,18 @@ bool gestisci(const QObject *finestra, const QString &routine, const std::functi
 {
     const QString modulo = QString::fromLatin1(finestra->metaObject()->className());
     auto *genitore = qobject_cast<QWidget *>(const_cast<QObject *>(finestra));
+    return gestisci(azione, [&](const Errore &errore) { mostraErrore(errore, modulo, routine, genitore); });
+}
+
+bool gestisci(const std::function<void()> &azione, const MostraErrore &mostra)
+{
     try {
         azione();
         return true;
     } catch (const Errore &errore) {
-        mostraErrore(errore, modulo, routine, genitore);
+        mostra(errore);
     } catch (const std::exception &errore) {
-        mostraErrore(Errore(0, QString::fromLocal8Bit(errore.what())), modulo, routine, genitore);
+        mostra(Errore(0, QString::fromLocal8Bit(errore.what())));
     }
     return false;
 }

@@ -8,14 +8,21 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+
+class Errore;
 #include <type_traits>
 #include <utility>
 
 namespace ui {
 
+// How a caught error is shown.
+using MostraErrore = std::function<void(const Errore &)>;
+
 // Runs `azione`; an error it throws is shown, naming the class of `finestra` and `routine`.
 // False when it failed.
 bool gestisci(const QObject *finestra, const QString &routine, const std::function<void()> &azione);
+// The same, the error shown by `mostra`.
+bool gestisci(const std::function<void()> &azione, const MostraErrore &mostra);
 
 namespace dettaglio {
 
