@@ -188,8 +188,11 @@ void frmEmissioneDocumento::collegaGestori()
     // register already shown (a number typed meanwhile gives way to the proposed one).
     ui::collega(cmbRegistro, &QComboBox::currentIndexChanged, this, [this] { cmbRegistro_Click(); },
                 QStringLiteral("cmbRegistro_Click"));
-    ui::collega(cmbRegistro, &QComboBox::activated, this, [this] { cmbRegistro_Click(); },
-                QStringLiteral("cmbRegistro_Click"));
+    ui::collega(cmbRegistro, &QComboBox::activated, this, [this] {
+        // A choice that changed the register proposed its number just before.
+        if (cmbRegistro->currentIndex() != m_registroProposto || txtNumeroDocumento->text() != m_numeroProposto)
+            cmbRegistro_Click();
+    }, QStringLiteral("cmbRegistro_Click"));
     for (int i = 0; i < documenti::CausaleBolla::NumeroOpzioni; ++i)
         connect(optTipoBolla[i], &QRadioButton::clicked, this, [this, i] { optTipoBolla_Click(i); });
     ui::collega(txtNumeroDocumento, &QLineEdit::textChanged, this, &frmEmissioneDocumento::txtNumeroDocumento_Change,
@@ -276,8 +279,10 @@ void frmEmissioneDocumento::cmbRegistro_Click()
 {
     if (cmbRegistro->currentIndex() < 0 || TabellaDocumento.isEmpty())
         return;
-    txtNumeroDocumento->setText(
-        QString::number(modMain::ProssimoNumeroDocumento(TabellaDocumento, cmbRegistro->currentData().toInt())));
+    m_numeroProposto =
+        QString::number(modMain::ProssimoNumeroDocumento(TabellaDocumento, cmbRegistro->currentData().toInt()));
+    m_registroProposto = cmbRegistro->currentIndex();
+    txtNumeroDocumento->setText(m_numeroProposto);
 }
 
 void frmEmissioneDocumento::txtNumeroDocumento_Change(const QString &testo)

@@ -98,6 +98,9 @@ private:
     bool DocumentoRegistrato = false;
     std::optional<documenti::DocumentoRegistrato> m_registrato;
     QString m_numeroAccettato; // the last document number the box took
+    // The register whose next number the box was last given, and that number's text.
+    int m_registroProposto = -1;
+    QString m_numeroProposto;
     bool m_caricato = false;
     bool m_chiusuraGestita = false;
 };
