@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace testsupport;
 
 namespace {
@@ -261,49 +263,43 @@ private slots:
         QVERIFY(finestra.findChild<QLabel *>(QStringLiteral("lblMessaggio"))->isVisible());
     }
 
-    // A copy that cannot be made is reported, and the previous logo stays whole.
+    // A copy that cannot be made is reported, saying why (a full disk naming the file and its
+    // folder), and the previous logo stays whole, nothing else left beside it.
+    void salvataggioFallito_data()
+    {
+        QTest::addColumn<bool>("discoPieno");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("picture gone") << false << "53 - File non trovato";
+        QTest::newRow("disk full")
+            << true << "61 - Impossibile scrivere il file '%1': Disco pieno: non c'è spazio sufficiente nella cartella '%2'.";
+    }
     void salvataggioFallito()
     {
-        scrivi(modLogo::PercorsoLogo(), GifPiccola);
-        scrivi(file(QStringLiteral("nuovo.gif")), immagine(10, 10));
-        DialoghiScriptati dialoghi;
-        frmLogo finestra;
-        dialoghi.scegliFile(file(QStringLiteral("nuovo.gif")));
-        finestra.cmdSfoglia_Click();
-        QFile::remove(file(QStringLiteral("nuovo.gif")));
-        dialoghi.rispondi(ui::Risposta::Si);
-        finestra.cmdOk_Click();
-        QCOMPARE(dialoghi.messaggi.size(), 2);
-        QVERIFY(dialoghi.messaggi[1].testo.contains(QStringLiteral("53 - File non trovato")));
-        QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Critica);
-        QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
-    }
-
-    // A full disk is said as such, naming the file and its folder, and the previous logo stays whole.
-    void salvataggioSuDiscoPieno()
-    {
+        QFETCH(bool, discoPieno);
+        QFETCH(QString, motivo);
         scrivi(modLogo::PercorsoLogo(), GifPiccola);
         scrivi(file(QStringLiteral("nuovo.gif")), immagine(200, 200));
         DialoghiScriptati dialoghi;
         frmLogo finestra;
         dialoghi.scegliFile(file(QStringLiteral("nuovo.gif")));
         finestra.cmdSfoglia_Click();
+        if (!discoPieno)
+            QFile::remove(file(QStringLiteral("nuovo.gif")));
         dialoghi.rispondi(ui::Risposta::Si);
         {
-            DiscoPieno pieno(64);
+            std::optional<DiscoPieno> pieno;
+            if (discoPieno)
+                pieno.emplace(64);
             finestra.cmdOk_Click();
         }
-        // (the settings, saved as the window closes, are told of apart)
+        // (on a full disk the settings, saved as the window closes, are told of apart)
         QVERIFY2(dialoghi.messaggi.size() >= 2, qPrintable(dialoghi.testi().join(QStringLiteral(" | "))));
-        QVERIFY2(dialoghi.messaggi[1].testo.contains(
-                     QStringLiteral("Impossibile scrivere il file '%1': Disco pieno: non c'è spazio sufficiente nella "
-                                    "cartella '%2'.")
-                         .arg(modLogo::PercorsoLogo(), QFileInfo(modLogo::PercorsoLogo()).absolutePath())),
+        const QString cartella = QFileInfo(modLogo::PercorsoLogo()).absolutePath();
+        QVERIFY2(dialoghi.messaggi[1].testo.contains(motivo.arg(modLogo::PercorsoLogo(), cartella)),
                  qPrintable(dialoghi.messaggi[1].testo));
         QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Critica);
         QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
-        QCOMPARE(QDir(QFileInfo(modLogo::PercorsoLogo()).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden |
-                                                                                     QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("logo.gif")});
     }
 

@@ -8,6 +8,7 @@
 #include "maintenance/frmBackup.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/SceltaCartella.h"
+#include "OperazioniArchivioComuni.h"
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
@@ -36,16 +37,6 @@
 using namespace testsupport;
 
 namespace {
-
-QByteArray impronta(const QString &percorso)
-{
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result().toHex();
-}
 
 void scriviFile(const QString &percorso, const QByteArray &dati)
 {
@@ -248,7 +239,7 @@ private slots:
         QTemporaryDir cartella;
         clsHuffman codec;
         QVERIFY(manutenzione::backupArchivio(codec, cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"))));
-        const QByteArray prima = impronta(m_ambiente->database.percorso());
+        const QByteArray prima = provearchivio::improntaFile(m_ambiente->database.percorso());
         auto *finestra = apri<FRMRipristino>();
         scegliCartella(finestra->Dir1, cartella.path());
         QTRY_COMPARE(nomiInElenco(finestra->File1), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
@@ -262,7 +253,7 @@ private slots:
                  QStringList{QStringLiteral("61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.")
                                  .arg(m_ambiente->database.cartella())});
         QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Critica);
-        QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
+        QCOMPARE(provearchivio::improntaFile(m_ambiente->database.percorso()), prima);
         QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
         QVERIFY(contesto().aperto());
     }
@@ -386,7 +377,7 @@ private slots:
             file.write(dati);
         }
         contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Lodi')"));
-        const QByteArray prima = impronta(m_ambiente->database.percorso());
+        const QByteArray prima = provearchivio::improntaFile(m_ambiente->database.percorso());
 
         auto *finestra = apri<FRMRipristino>();
         scegliCartella(finestra->Dir1, cartella.path());
@@ -416,7 +407,7 @@ private slots:
             contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Como')"));
         } else {
             QCOMPARE(m_ambiente->dialoghi.messaggi[0].titolo, QStringLiteral("Ripristino Database"));
-            QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
+            QCOMPARE(provearchivio::improntaFile(m_ambiente->database.percorso()), prima);
             QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
             QCOMPARE(lodi, QStringLiteral("1"));
         }
@@ -434,11 +425,11 @@ private slots:
         backup->trigger();
         QVERIFY(m_ambiente->aperta<frmBackup>());
         // with a window open, the compaction is refused and the file untouched
-        const QByteArray prima = impronta(m_ambiente->database.percorso());
+        const QByteArray prima = provearchivio::improntaFile(m_ambiente->database.percorso());
         compatta->trigger();
         QCOMPARE(m_ambiente->dialoghi.testi(),
                  QStringList{QStringLiteral("Per compattare l'archivio è necessario chiudere tutte le finestre attive.")});
-        QCOMPARE(impronta(m_ambiente->database.percorso()), prima);
+        QCOMPARE(provearchivio::improntaFile(m_ambiente->database.percorso()), prima);
 
         chiudiFinestreAperte(&principale);
         m_ambiente->dialoghi.messaggi.clear();
