@@ -85,7 +85,7 @@ void CreaCartelle()
         if (QFileInfo::exists(percorso))
             continue; // a file of that name is left alone too
         if (!QDir().mkdir(percorso))
-            throw Errore(75, QStringLiteral("Errore di accesso al percorso/file: impossibile creare la cartella '%1'.").arg(percorso));
+            throw Errore(Errore::AccessoFile, QStringLiteral("Errore di accesso al percorso/file: impossibile creare la cartella '%1'.").arg(percorso));
     }
 }
 

@@ -3,6 +3,8 @@
 // regular file, of a size a picture may have, and only when its content reads as a picture. A link
 // to a device, a FIFO or a folder is refused before anything is read, so the program never waits
 // for a writer that may never come nor reads an endless device into memory.
+#include "platform/Errore.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -13,8 +15,8 @@ namespace immagini {
 constexpr qint64 DimensioneMassimaFileImmagine = qint64(20) * 1024 * 1024;
 
 // The numbers of the errors thrown.
-constexpr int FileImmagineNonTrovato = 53;
-constexpr int FileImmagineNonLeggibile = 75;
+constexpr int FileImmagineNonTrovato = Errore::FileNonTrovato;
+constexpr int FileImmagineNonLeggibile = Errore::AccessoFile;
 constexpr int FileImmagineNonValido = 481;
 
 struct FileImmagine {

@@ -102,7 +102,7 @@ void ContestoProgramma::chiudi()
 void ContestoProgramma::controllaFileAlSuoPercorso() const
 {
     if (!connessione().fileAlSuoPercorso())
-        throw Errore(75, QStringLiteral("Il file del database '%1' è stato sostituito o rimosso da un altro programma "
+        throw Errore(Errore::AccessoFile, QStringLiteral("Il file del database '%1' è stato sostituito o rimosso da un altro programma "
                                         "dopo l'apertura: l'operazione è stata annullata per non perderlo. "
                                         "Chiudere e riavviare Quorvel.")
                              .arg(QDir::toNativeSeparators(connessione().percorso())));

@@ -1,5 +1,6 @@
 #include "platform/db/BloccoArchivio.h"
 
+#include "platform/Errore.h"
 #include "platform/db/BloccoRecord.h"
 #include "platform/db/CondivisoComeIlDatabase.h"
 #include "platform/db/DbError.h"
@@ -20,7 +21,6 @@ namespace db {
 
 namespace {
 
-constexpr int ErroreFileBlocco = 75; // path/file access error
 
 bool senzaPermesso(int err)
 {
@@ -65,7 +65,7 @@ DbError giaAperto(const QString &database, int fd)
 
 DbError fileBloccoInutilizzabile(const QString &percorso, int err)
 {
-    return DbError(ErroreFileBlocco, QStringLiteral("Impossibile usare il file di blocco '%1' accanto al database: %2")
+    return DbError(Errore::AccessoFile, QStringLiteral("Impossibile usare il file di blocco '%1' accanto al database: %2")
                                          .arg(percorso, motivoInItaliano(err)));
 }
 
@@ -73,7 +73,7 @@ DbError fileBloccoInutilizzabile(const QString &percorso, int err)
 // user's or the database itself: it is neither opened for writing nor cut.
 DbError fileBloccoEstraneo(const QString &percorso)
 {
-    return DbError(ErroreFileBlocco, QStringLiteral("Il file di blocco '%1' accanto al database è un collegamento o un "
+    return DbError(Errore::AccessoFile, QStringLiteral("Il file di blocco '%1' accanto al database è un collegamento o un "
                                                     "altro nome di un file: non viene usato né scritto, e il database "
                                                     "non viene aperto. Rimuoverlo prima di aprire il database.")
                                          .arg(QDir::toNativeSeparators(percorso)));
@@ -81,7 +81,7 @@ DbError fileBloccoEstraneo(const QString &percorso)
 
 DbError databaseIlleggibile(const QString &percorso, int err)
 {
-    return DbError(ErroreFileBlocco, QStringLiteral("Impossibile leggere il database '%1': %2")
+    return DbError(Errore::AccessoFile, QStringLiteral("Impossibile leggere il database '%1': %2")
                                          .arg(percorso, motivoInItaliano(err)));
 }
 
