@@ -128,7 +128,9 @@ void rimuoviCartella(int genitore, const QByteArray &nome, int fd)
         if (dentro != NomeSegno && ::unlinkat(fd, dentro.constData(), 0) != 0)
             qWarning("cannot remove %s from a work folder: %s", dentro.constData(), std::strerror(errno));
     ::unlinkat(fd, NomeSegno, 0);
-    if (ancoraAlNome(genitore, nome.constData(), fd) && ::unlinkat(genitore, nome.constData(), AT_REMOVEDIR) != 0)
+    // (emptied, it may go with another process's look at it first)
+    if (ancoraAlNome(genitore, nome.constData(), fd) && ::unlinkat(genitore, nome.constData(), AT_REMOVEDIR) != 0 &&
+        errno != ENOENT)
         qWarning("cannot remove the work folder %s: %s", nome.constData(), std::strerror(errno));
 }
 
@@ -163,13 +165,19 @@ void rimuoviSeAbbandonata(int genitore, const QByteArray &nome)
         ::close(fd);
         return;
     }
+    // An empty folder holds nothing to wait for, nor to lose: it goes while it is empty (its maker,
+    // if it is just at work on it, makes another).
+    if (dentro.empty()) {
+        if (ancoraAlNome(genitore, nome.constData(), fd))
+            ::unlinkat(genitore, nome.constData(), AT_REMOVEDIR);
+        ::close(fd);
+        return;
+    }
     const char *nomeSegno = marcata ? NomeSegno : NomeSegnoNuovo;
-    const int segno = dentro.empty() ? -1 : ::openat(fd, nomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    // An empty folder holds nothing to wait for, nor to lose. The rest still what had the names
-    // when it was looked at.
-    const bool abbandonata = dentro.empty() || (segno >= 0 && segnoAbbandonato(segno, marcata) &&
-                                                ancoraAlNome(fd, nomeSegno, segno));
-    if (abbandonata && ancoraAlNome(genitore, nome.constData(), fd))
+    const int segno = ::openat(fd, nomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Still what had the names when it was looked at.
+    if (segno >= 0 && segnoAbbandonato(segno, marcata) && ancoraAlNome(fd, nomeSegno, segno) &&
+        ancoraAlNome(genitore, nome.constData(), fd))
         rimuoviCartella(genitore, nome, fd);
     if (segno >= 0)
         ::close(segno);
@@ -228,42 +236,48 @@ int CartellaDiLavoro::prova()
     // What has the name now is the folder just made only if it is this user's and empty: else
     // another process is at work on the name, and another name is taken.
     const int fd = ::openat(m_genitore, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err != EACCES)
+            return EEXIST;
+        // Made, but not to be opened (the umask took its owner's modes): not left behind.
+        ::unlinkat(m_genitore, nome.constData(), AT_REMOVEDIR);
+        return err;
+    }
     struct stat stato{};
-    if (fd < 0 || ::fstat(fd, &stato) != 0 || stato.st_uid != ::geteuid() || !nomiIn(fd).empty()) {
-        if (fd >= 0)
-            ::close(fd);
+    if (::fstat(fd, &stato) != 0 || stato.st_uid != ::geteuid() || !nomiIn(fd).empty()) {
+        ::close(fd);
         return EEXIST;
     }
     ::fchmod(fd, 0700);
     // The mark is written and held under a name of its own, and takes its name whole: a folder
     // whose mark is there is held by its maker, or was left by it.
     const int segno = ::openat(fd, NomeSegnoNuovo, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (segno < 0) {
-        const int err = errno;
-        // Taken away meanwhile from outside: another name is tried.
-        if (err != ENOENT)
-            rimuoviCartella(m_genitore, nome, fd);
-        ::close(fd);
-        return err == ENOENT ? EEXIST : err;
+    int err = segno < 0 ? errno : 0;
+    if (err == 0) {
+        const int blocco = db::bloccaFileAperto(segno, F_WRLCK, 0, 0);
+        // Held by a process that found the folder unheld and is removing it: another is made.
+        if (db::bloccoConteso(blocco))
+            err = ENOENT;
+        else if (blocco != 0 && !db::bloccoNonSupportato(blocco))
+            err = blocco;
     }
     const QByteArray chi = autore();
-    const int blocco = db::bloccaFileAperto(segno, F_WRLCK, 0, 0);
-    int err = blocco != 0 && !db::bloccoNonSupportato(blocco) ? blocco : 0;
     if (err == 0 && ::pwrite(segno, chi.constData(), size_t(chi.size()), 0) != chi.size())
         err = errno;
     if (err == 0 && ::renameat(fd, NomeSegnoNuovo, fd, NomeSegno) != 0)
         err = errno;
+    // Still what has the names: else the folder was taken away meanwhile.
+    if (err == 0 && (!ancoraAlNome(m_genitore, nome.constData(), fd) || !ancoraAlNome(fd, NomeSegno, segno)))
+        err = ENOENT;
     if (err != 0) {
-        ::close(segno);
-        rimuoviCartella(m_genitore, nome, fd);
+        if (segno >= 0)
+            ::close(segno);
+        // Taken away from outside: another name is tried. Any other failure is the folder's.
+        if (err != ENOENT)
+            rimuoviCartella(m_genitore, nome, fd);
         ::close(fd);
-        return err;
-    }
-    // Still what has the names: else the folder was taken away, and another is made.
-    if (!ancoraAlNome(m_genitore, nome.constData(), fd) || !ancoraAlNome(fd, NomeSegno, segno)) {
-        ::close(segno);
-        ::close(fd);
-        return EEXIST;
+        return err == ENOENT ? EEXIST : err;
     }
     m_nome = QFile::decodeName(nome);
     m_fd = fd;
