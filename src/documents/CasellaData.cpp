@@ -2,6 +2,7 @@
 
 #include "documents/data/TestoData.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/TastoDigitato.h"
@@ -185,11 +186,7 @@ void CasellaData::rifiuta(const QString &testo)
 {
     const QString messaggio =
         QStringLiteral("La data \"%1\" non esiste: resta il %2.").arg(testo, date().toString(FormaCasellaData));
-    // Once the box has finished with the key or the focus change that brought it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, messaggio] {
-            ui::messaggio(messaggio, ui::Icona::Esclamazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
-        },
-        Qt::QueuedConnection);
+    ui::spiegaRifiuto(this, [this, messaggio] {
+        ui::messaggio(messaggio, ui::Icona::Esclamazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
+    });
 }

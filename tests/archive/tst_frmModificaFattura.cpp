@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -250,6 +251,43 @@ private slots:
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Il documento n.1 è stato aggiornato!"});
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE IDDocumento = 10")),
                  memorizzata);
+    }
+
+    // A due date that does not exist typed in the schedule's picker, then the editor closed by a quick
+    // Ctrl+F4 (Ctrl's press reads the picker) or "&Aggiorna" pressed by an assistive tool while the
+    // picker's message is open: the message ends it. The editor stays open, still editing, nothing
+    // asked or stored, the picker on its date.
+    void azioneSubitoDopoUnaScadenzaInesistente_data()
+    {
+        QTest::addColumn<bool>("chiusura"); // Ctrl+F4, or "&Aggiorna" in the message's wait
+        QTest::newRow("Ctrl+F4 as a quick chord") << true;
+        QTest::newRow("assistive press in the message's wait") << false;
+    }
+    void azioneSubitoDopoUnaScadenzaInesistente()
+    {
+        QFETCH(bool, chiusura);
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        const QStringList memorizzate = tuttoMemorizzato(ambiente.database);
+        auto *scadenza = primaScadenzaInModifica(f);
+        QVERIFY(scadenza);
+        selezionaTutto(scadenza);
+        digita(scadenza, QStringLiteral("31/02/25"));
+        const QPointer<frmModificaFattura> editor(f);
+        auto *aggiorna = controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"));
+        if (chiusura) {
+            accordoRapido(Qt::ControlModifier | Qt::Key_F4);
+            QTest::qWait(50); // a window closed would be gone by now
+        } else {
+            QVERIFY(premiDopoAlt(f, aggiorna, DopoAlt::AccessibilitaNelMessaggio, ambiente.dialoghi));
+        }
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"La data \"31/02/25\" non esiste: resta il 14/02/2005."});
+        QVERIFY(editor);
+        QVERIFY(f->isVisible());
+        QCOMPARE(aggiorna->text(), QStringLiteral("&Aggiorna"));
+        QCOMPARE(scadenza->date(), QDate(2005, 2, 14));
+        QCOMPARE(QApplication::focusWidget(), scadenza);
+        QCOMPARE(tuttoMemorizzato(ambiente.database), memorizzate);
     }
 
     // The box's own menu is not leaving the general discount: emptied, it is not filled with 0

@@ -269,6 +269,51 @@ private slots:
         }
     }
 
+    // Alt pressed in "Data documento", then "&Registra" at once (a quick typist's chord, a macro): the
+    // box reads its date at Alt's press, and a date it refuses ends the action there, whether the
+    // access key comes before the box's message shows or inside the message's wait, or an assistive
+    // tool presses the button meanwhile: nothing registered, the message once, the box on its date.
+    void registraSubitoDopoAlt_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("digitata");
+        QTest::addColumn<QString>("memorizzata"); // empty: nothing registered
+        QTest::addColumn<QString>("messaggio");
+        const QString registrato = QStringLiteral("Il documento corrente è stato registrato con il numero 1");
+        QTest::newRow("quick chord, short date") << int(DopoAlt::TastoSubito) << "1/10/25" << "2025-10-01" << registrato;
+        for (const auto &[modo, nome] : {std::pair{DopoAlt::TastoSubito, "quick chord"},
+                                         std::pair{DopoAlt::TastoNelMessaggio, "access key in the message's wait"},
+                                         std::pair{DopoAlt::AccessibilitaNelMessaggio, "assistive press in the message's wait"}}) {
+            QTest::addRow("%s, no such date", nome) << int(modo) << "31/02/25" << ""
+                                                    << "La data \"31/02/25\" non esiste: resta il 15/01/2005.";
+            QTest::addRow("%s, half a date", nome) << int(modo) << "30/0" << ""
+                                                   << "La data \"30/0\" non esiste: resta il 15/01/2005.";
+        }
+    }
+    void registraSubitoDopoAlt()
+    {
+        QFETCH(int, modo);
+        QFETCH(QString, digitata);
+        QFETCH(QString, memorizzata);
+        QFETCH(QString, messaggio);
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
+        auto *data = controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"));
+        data->setFocus();
+        selezionaTutto(data);
+        digita(data, digitata);
+        QVERIFY(premiDopoAlt(f, comando(f, QStringLiteral("cmdDocumento_0")), DopoAlt(modo), ambiente.dialoghi));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
+        QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT DataDocumento FROM Fatture")),
+                 memorizzata.isEmpty() ? QStringList() : QStringList{memorizzata});
+        if (memorizzata.isEmpty()) {
+            QCOMPARE(data->date(), QDate(2005, 1, 15));
+            QVERIFY(data->hasFocus());
+            QVERIFY(comando(f, QStringLiteral("cmdDocumento_0"))->isEnabled());
+        }
+    }
+
     // "&Registra" while a changed line is under modification asks whether to apply it first:
     // Cancel goes back with nothing registered and the line as typed, Yes applies it and registers.
     void rigaInModificaAllaRegistrazione()

@@ -1,4 +1,5 @@
 #include "AmbienteScadenzario.h"
+#include "support/PressioneSenzaUscita.h"
 #include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QLabel>
 #include <QMdiArea>
@@ -416,6 +418,48 @@ private slots:
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE ID = 1")), memorizzato);
         QCOMPARE(g->elenco().testo(riga, ElencoScadenze::ColScadenza),
                  QDate::fromString(memorizzato, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+    }
+
+    // A due date that does not exist typed in the picker, then "&Chiudi" pressed right after Alt: the
+    // picker reads the date at Alt's press and its message ends the action, whether the access key
+    // comes at once or inside the message's wait, or an assistive tool presses meanwhile. The window
+    // is not torn down under the message (which is over the picker): it stays, the due date stored
+    // as it was, the picker on it.
+    void chiusuraSubitoDopoUnaDataInesistente_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::newRow("quick chord") << int(DopoAlt::TastoSubito);
+        QTest::newRow("access key in the message's wait") << int(DopoAlt::TastoNelMessaggio);
+        QTest::newRow("assistive press in the message's wait") << int(DopoAlt::AccessibilitaNelMessaggio);
+    }
+    void chiusuraSubitoDopoUnaDataInesistente()
+    {
+        QFETCH(int, modo);
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        ambiente.dialoghi.mostraComeFinestre(false);
+        GrigliaScadenze *g = griglia(f);
+        QTableView *vista = controllo<QTableView>(g, QStringLiteral("Griglia"));
+        const int riga = rigaDi(f, 1);
+        const QString scadenza = QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE ID = 1");
+        const QString memorizzata = ambiente.database.valore(scadenza);
+        clicSullaRata(vista, riga, ElencoScadenze::ColScadenza);
+        QTest::keyClick(vista, Qt::Key_Return);
+        auto *calendario = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
+        QCOMPARE(QApplication::focusWidget(), calendario);
+        selezionaTutto(calendario);
+        digita(calendario, QStringLiteral("31/02/25"));
+        const QPointer<frmScadenze> finestra(f);
+        QVERIFY(premiDopoAlt(f, controllo<QPushButton>(f, QStringLiteral("cmdOk")), DopoAlt(modo), ambiente.dialoghi));
+        QTest::qWait(50); // a window closed would be gone by now
+        QVERIFY(finestra);
+        QVERIFY(f->isVisible());
+        const QString cella = QDate::fromString(memorizzata, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{QStringLiteral("La data \"31/02/25\" non esiste: resta il %1.").arg(cella)});
+        QCOMPARE(ambiente.database.valore(scadenza), memorizzata);
+        QCOMPARE(g->elenco().testo(riga, ElencoScadenze::ColScadenza), cella);
+        QCOMPARE(QApplication::focusWidget(), calendario);
     }
 
     // The days box and the grid's cell editors take Delete and the other editing keys as a box

@@ -1,0 +1,76 @@
+#include "platform/ui/AzioniFerme.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+std::vector<const AzioniFerme *> &inCorso()
+{
+    static std::vector<const AzioniFerme *> elenco;
+    return elenco;
+}
+
+// `w` is `contenitore` or lies in it, in its own window or in one it opened.
+bool dentroDi(const QWidget *w, const QWidget *contenitore)
+{
+    for (; w; w = w->parentWidget())
+        if (w == contenitore)
+            return true;
+    return false;
+}
+
+// The widget an object acts in: itself, or the first widget among its parents (an action's).
+const QWidget *widgetDi(const QObject *oggetto)
+{
+    for (; oggetto; oggetto = oggetto->parent())
+        if (oggetto->isWidgetType())
+            return static_cast<const QWidget *>(oggetto);
+    return nullptr;
+}
+
+} // namespace
+
+AzioniFerme::AzioniFerme(QWidget *custodito)
+    : m_custodito(custodito), m_modaleDiPrima(QApplication::activeModalWidget())
+{
+    inCorso().push_back(this);
+}
+
+AzioniFerme::~AzioniFerme()
+{
+    std::erase(inCorso(), this);
+}
+
+bool azioneFerma(const QObject *oggetto)
+{
+    if (inCorso().empty())
+        return false;
+    // Only a modal window opened since they began (the message) goes on acting.
+    const QWidget *modale = QApplication::activeModalWidget();
+    const bool modaleNuova = modale && std::none_of(inCorso().begin(), inCorso().end(), [modale](const AzioniFerme *ferme) {
+                                 return ferme->modaleDiPrima() == modale;
+                             });
+    return !modaleNuova || !dentroDi(widgetDi(oggetto), modale);
+}
+
+bool chiusuraFerma(const QWidget *widget)
+{
+    return azioneFerma(widget) && std::any_of(inCorso().begin(), inCorso().end(), [widget](const AzioniFerme *ferme) {
+               return dentroDi(ferme->custodito(), widget);
+           });
+}
+
+void spiegaRifiuto(QWidget *campo, std::function<void()> spiega)
+{
+    // Held until the call has run, or has been dropped with the box.
+    auto ferme = std::make_shared<AzioniFerme>(campo);
+    QMetaObject::invokeMethod(campo, [ferme, spiega = std::move(spiega)] { spiega(); }, Qt::QueuedConnection);
+}
+
+} // namespace ui
