@@ -279,7 +279,7 @@ private slots:
             accordoRapido(Qt::ControlModifier | Qt::Key_F4);
             QTest::qWait(50); // a window closed would be gone by now
         } else {
-            QVERIFY(premiDopoAlt(f, aggiorna, DopoAlt::AccessibilitaNelMessaggio, ambiente.dialoghi));
+            QVERIFY(premiSenzaUscire(f, aggiorna, Pressione::AccessibilitaNelMessaggio, &ambiente.dialoghi));
         }
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"La data \"31/02/25\" non esiste: resta il 14/02/2005."});
         QVERIFY(editor);
@@ -305,8 +305,9 @@ private slots:
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
     }
 
-    // A date of payment left in the schedule as typed, not a date, stops the save: the schedule comes
-    // forward with the cell open for correction and the reason; nothing is written until it reads.
+    // A date of payment typed in the schedule that is no date stops the save when "&Aggiorna" is
+    // clicked: the cell shows again the stored date, the message says so, nothing is written and the
+    // editor stays in edit mode; the next click saves.
     void dataIllegibileFermaIlSalvataggio()
     {
         AmbienteModificaFattura ambiente;
@@ -319,24 +320,17 @@ private slots:
         QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 5)).center());
         digita(vista, QStringLiteral("3"));
         digita(QApplication::focusWidget(), QStringLiteral("1/02/2027"));
-        schede(f)->setCurrentIndex(frmModificaFattura::SchedaPrincipale);
-        AmbienteModificaFattura::attendi();
-        ambiente.dialoghi.messaggi.clear();
 
         premi(f, QStringLiteral("cmdDocumento_0"));
+        QCoreApplication::processEvents();
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Data Pagamento\" non accetta \"31/02/2027\": "
-                                                        "non e' una data (gg/mm/aaaa).\nCorreggere il testo o cancellarlo."});
+                                                        "non e' una data (gg/mm/aaaa).\nIl campo resta \"20/02/2005\"."});
         QVERIFY(f->InModifica());
-        QCOMPARE(schede(f)->currentIndex(), frmModificaFattura::SchedaScadenzario);
+        QCOMPARE(griglia->TextMatrix(1, 5).toString(), QStringLiteral("20/02/2005"));
         QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT * FROM Scadenzario ORDER BY ID")), scadenze);
-        QLineEdit *data = casella(griglia, QStringLiteral("casella_5"));
-        QCOMPARE(QApplication::focusWidget(), data);
-        scrivi(data, QStringLiteral("28/02/2027"));
-        digita(data, QStringLiteral("\n"));
         premi(f, QStringLiteral("cmdDocumento_0"));
         QVERIFY(!f->InModifica());
-        QVERIFY(ambiente.database.righe(QStringLiteral("SELECT Data_Pagamento FROM Scadenzario"))
-                    .contains(QStringLiteral("2027-02-28")));
+        QCOMPARE(ambiente.dialoghi.testi().constLast(), QStringLiteral("Il documento n.1 è stato aggiornato!"));
     }
 
     // A schedule recalculated from a payment mode whose days take an instalment beyond the dates the

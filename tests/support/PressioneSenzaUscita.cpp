@@ -30,27 +30,21 @@ void pressioneAccessibile(QAbstractButton *pulsante)
     interfaccia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-// Both presses press the button at once and click it when its short animation is over; a press
-// made while a message queued meanwhile is open, too. The window may have gone with its button.
-bool attendiRilascio(QAbstractButton *pulsante)
+// Both presses press the button at once and click it when its short animation is over. The
+// window may have gone with its button.
+bool attendiSu(const QPointer<QAbstractButton> &pulsante)
 {
-    const QPointer<QAbstractButton> premuto(pulsante);
-    const auto su = [&premuto] { return !premuto || !premuto->isDown(); };
-    if (!QTest::qWaitFor(su))
-        return false;
+    const bool su = QTest::qWaitFor([&pulsante] { return !pulsante || !pulsante->isDown(); });
     QCoreApplication::processEvents();
-    const bool rilasciato = QTest::qWaitFor(su);
-    QCoreApplication::processEvents();
-    return rilasciato;
+    return su;
 }
 
 // The user reads the message for longer than a press takes: whatever the press does, it does
 // while the message is open.
 void attendiNelMessaggio(const QPointer<QAbstractButton> &pulsante)
 {
-    if (!QTest::qWaitFor([&pulsante] { return !pulsante || !pulsante->isDown(); }))
+    if (!attendiSu(pulsante))
         qFatal("The button pressed while the message was open stayed down");
-    QCoreApplication::processEvents();
 }
 
 Qt::Key tastoDelModificatore(Qt::KeyboardModifiers modificatori)
@@ -71,15 +65,6 @@ QWidget *destinatarioTasti(QWidget *finestra)
 
 } // namespace
 
-bool premiSenzaUscire(QWidget *finestra, QAbstractButton *pulsante, Pressione modo)
-{
-    if (modo == Pressione::TastoDiAccesso)
-        QTest::keyClick(finestra, tastoDiAccesso(pulsante).key(), Qt::AltModifier);
-    else
-        pressioneAccessibile(pulsante);
-    return attendiRilascio(pulsante);
-}
-
 void accordoRapido(QKeyCombination accordo)
 {
     QWidget *campo = destinatarioTasti(nullptr);
@@ -91,36 +76,48 @@ void accordoRapido(QKeyCombination accordo)
     QTest::keyRelease(destinatarioTasti(campo), modificatore);
 }
 
-bool premiDopoAlt(QWidget *finestra, QAbstractButton *pulsante, DopoAlt modo, DialoghiScriptati &dialoghi)
+bool premiSenzaUscire(QWidget *finestra, QAbstractButton *pulsante, Pressione modo, DialoghiScriptati *dialoghi)
 {
-    const QKeyCombination tasto = tastoDiAccesso(pulsante);
+    const bool nelMessaggio = modo == Pressione::TastoNelMessaggio || modo == Pressione::AccessibilitaNelMessaggio;
+    if (nelMessaggio && !dialoghi)
+        qFatal("A press inside a message needs the scripted dialogs");
+    const QKeyCombination tasto = modo == Pressione::Accessibilita || modo == Pressione::AccessibilitaNelMessaggio
+                                      ? QKeyCombination()
+                                      : tastoDiAccesso(pulsante);
+    const QPointer<QAbstractButton> premuto(pulsante);
     switch (modo) {
-    case DopoAlt::TastoSubito:
+    case Pressione::TastoDiAccesso:
+        QTest::keyClick(finestra, tasto.key(), Qt::AltModifier);
+        break;
+    case Pressione::Accessibilita:
+        pressioneAccessibile(pulsante);
+        break;
+    case Pressione::AccordoRapido:
         accordoRapido(tasto);
         break;
-    case DopoAlt::TastoNelMessaggio:
+    case Pressione::TastoNelMessaggio:
         // The key goes where the keyboard was: the message does not have it yet.
-        dialoghi.mentreAperto([finestra = QPointer<QWidget>(finestra), campo = QPointer<QWidget>(destinatarioTasti(finestra)), tasto,
-                               pulsante = QPointer<QAbstractButton>(pulsante)] {
-            if (QWidget *destinatario = campo ? campo.data() : finestra.data())
+        dialoghi->mentreAperto([destinatario = QPointer<QWidget>(destinatarioTasti(finestra)), tasto, premuto] {
+            if (destinatario)
                 QTest::keyClick(destinatario, tasto.key(), tasto.keyboardModifiers());
-            attendiNelMessaggio(pulsante);
+            attendiNelMessaggio(premuto);
         });
         break;
-    case DopoAlt::AccessibilitaNelMessaggio:
-        dialoghi.mentreAperto([pulsante = QPointer<QAbstractButton>(pulsante)] {
-            if (pulsante)
-                pressioneAccessibile(pulsante);
-            attendiNelMessaggio(pulsante);
+    case Pressione::AccessibilitaNelMessaggio:
+        dialoghi->mentreAperto([premuto] {
+            if (premuto)
+                pressioneAccessibile(premuto);
+            attendiNelMessaggio(premuto);
         });
         break;
     }
-    if (modo != DopoAlt::TastoSubito) {
+    if (nelMessaggio) {
         QWidget *campo = destinatarioTasti(finestra);
         QTest::keyPress(campo, Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(campo, Qt::Key_Alt);
     }
-    return attendiRilascio(pulsante);
+    // A press made inside a message queued meanwhile comes once the first wait has shown it.
+    return attendiSu(premuto) && attendiSu(premuto);
 }
 
 } // namespace testsupport
