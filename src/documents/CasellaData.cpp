@@ -185,7 +185,8 @@ void CasellaData::fineDigitazione()
 
 void CasellaData::rifiuta(const QString &testo, bool fuoriDalleDate)
 {
-    const QString motivo = fuoriDalleDate ? QStringLiteral("è ") + documenti::FuoriDalleDateAmmesse() : QStringLiteral("non esiste");
+    const QString motivo =
+        fuoriDalleDate ? QStringLiteral("è ") + documenti::FuoriDalleDateAmmesse() : QStringLiteral("non esiste");
     const QString messaggio =
         QStringLiteral("La data \"%1\" %2: resta il %3.").arg(testo, motivo, date().toString(FormaCasellaData));
     ui::spiegaRifiuto(this, [this, messaggio] {

@@ -6,7 +6,8 @@
 // Enter or when the box is left ("1/10/25"), or before an action uses it (LetturaPrimaDelleAzioni);
 // its own popup (the context menu) is not leaving it. A date that does not exist ("31/09/2025"), or
 // one outside the dates the boxes take (documenti::DataAmmessa), is refused with a message saying
-// which, and the box keeps its date, selected; a box left empty keeps its date silently. Typed over one part (day, month or year) the box edits as a plain date box does.
+// which, and the box keeps its date, selected; a box left empty keeps its date silently. Typed over
+// one part (day, month or year) the box edits as a plain date box does.
 #include <QDateEdit>
 
 class CasellaData : public QDateEdit

@@ -9,10 +9,10 @@
 #include "platform/Errore.h"
 #include "platform/db/DateMemorizzabili.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DelegatoElenco.h"
-#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/LarghezzaTesti.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
@@ -97,12 +97,12 @@ QString motivoRifiuto(int colonna, const QString &testo)
     case ElencoScadenze::ColAvere:
     case ElencoScadenze::ColDare:
         return importi::MotivoNonImporto(testo);
-    case ElencoScadenze::ColDataPagamento:
-        if (const std::optional<QDate> data = documenti::LeggiData(testo); !data)
+    case ElencoScadenze::ColDataPagamento: {
+        const std::optional<QDate> data = documenti::LeggiData(testo);
+        if (!data)
             return QStringLiteral("non e' una data (gg/mm/aaaa)");
-        else if (!documenti::DataAmmessa(*data))
-            return QStringLiteral("e' ") + documenti::FuoriDalleDateAmmesse();
-        return {};
+        return documenti::DataAmmessa(*data) ? QString() : QStringLiteral("e' ") + documenti::FuoriDalleDateAmmesse();
+    }
     default:
         return {};
     }
@@ -548,11 +548,11 @@ void GrigliaScadenze::chiudiEditore(int colonna, bool bloccando)
         const QString resta = m_testoPrima[colonna].isEmpty()
                                   ? QStringLiteral("Il campo resta vuoto.")
                                   : QStringLiteral("Il campo resta \"%1\".").arg(m_testoPrima[colonna]);
-        ui::spiegaRifiuto(this, [this, colonna, testo, motivo, resta] { spiegaRifiuto(colonna, testo, motivo, resta); });
+        ui::spiegaRifiuto(this, [this, colonna, testo, motivo, resta] { mostraRifiuto(colonna, testo, motivo, resta); });
     }
 }
 
-void GrigliaScadenze::spiegaRifiuto(int colonna, const QString &testo, const QString &motivo, const QString &seguito)
+void GrigliaScadenze::mostraRifiuto(int colonna, const QString &testo, const QString &motivo, const QString &seguito)
 {
     ui::messaggio(QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n%4")
                       .arg(m_elenco->testo(0, colonna), testo, motivo, seguito),
@@ -565,7 +565,7 @@ bool GrigliaScadenze::testoRifiutato(int colonna)
     const QString motivo = motivoRifiuto(colonna, box->text());
     if (motivo.isEmpty())
         return false;
-    spiegaRifiuto(colonna, box->text(), motivo, QStringLiteral("Correggere il testo o cancellarlo."));
+    mostraRifiuto(colonna, box->text(), motivo, QStringLiteral("Correggere il testo o cancellarlo."));
     box->setFocus();
     box->selectAll();
     return true;

@@ -109,7 +109,7 @@ private:
     void chiudiEditore(int colonna, bool bloccando = false);
     // The message of a text the column cannot take, and why, then `seguito`: what the user does or
     // what the cell keeps.
-    void spiegaRifiuto(int colonna, const QString &testo, const QString &motivo, const QString &seguito);
+    void mostraRifiuto(int colonna, const QString &testo, const QString &motivo, const QString &seguito);
     // An edit box asked to give its text to the cell (Enter, an arrow): when the column cannot take
     // it, the user is told why and the box keeps it, with the focus, for correction; true then.
     bool testoRifiutato(int colonna);

@@ -34,6 +34,9 @@ const QString RigheRifiutate = QStringLiteral(
     "CREATE TRIGGER trRigaRifiutata BEFORE INSERT ON Fatture_Dettagli "
     "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END;");
 
+// A button clicked with the mouse, beside the presses of Pressione.
+constexpr int Clic = -1;
+
 QTabWidget *schede(const QWidget *f)
 {
     return controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"));
@@ -233,16 +236,18 @@ private slots:
     // pressed while the box keeps the keyboard: by its access key alone or by an assistive tool, or
     // right after Alt (which the box reads at its press), the access key at once (a quick typist's
     // chord, a macro) or inside the wait of the message the box shows, as may come an assistive
-    // press. A date the box refuses (one that does not exist, one before the dates it takes; 1752 is
-    // not) stops the registration: the box says why, once, and keeps its date.
+    // press; or clicked, the box read as the click takes the focus from it. A date the box refuses
+    // (one that does not exist, one before the dates it takes; 1752 is not) stops the registration:
+    // the box says why, once, and keeps its date.
     void dataDigitataPrimaDiRegistrare_data()
     {
-        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("modo"); // a Pressione, or Clic
         QTest::addColumn<QString>("digitata");
         QTest::addColumn<QString>("memorizzata"); // empty: nothing registered
         QTest::addColumn<QString>("messaggio");
         const QString registrato = QStringLiteral("Il documento corrente è stato registrato con il numero 1");
-        for (const auto &[modo, nome] : {std::pair{Pressione::TastoDiAccesso, "access key"},
+        for (const auto &[modo, nome] : {std::pair{Pressione(Clic), "click"},
+                                         std::pair{Pressione::TastoDiAccesso, "access key"},
                                          std::pair{Pressione::Accessibilita, "assistive press"},
                                          std::pair{Pressione::AccordoRapido, "quick chord"},
                                          std::pair{Pressione::TastoNelMessaggio, "access key in the message's wait"},
@@ -274,14 +279,19 @@ private slots:
         QFETCH(QString, digitata);
         digita(data, digitata);
         QPushButton *registra = comando(f, QStringLiteral("cmdDocumento_0"));
-        QVERIFY(premiSenzaUscire(f, registra, Pressione(modo), &ambiente.dialoghi));
+        if (modo == Clic) {
+            premi(f, registra->objectName());
+            QCoreApplication::processEvents();
+        } else {
+            QVERIFY(premiSenzaUscire(f, registra, Pressione(modo), &ambiente.dialoghi));
+        }
         QFETCH(QString, messaggio);
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT DataDocumento FROM Fatture")),
                  memorizzata.isEmpty() ? QStringList() : QStringList{memorizzata});
         if (memorizzata.isEmpty()) {
             QCOMPARE(data->date(), QDate(2005, 1, 15));
-            QVERIFY(data->hasFocus());
+            QCOMPARE(data->hasFocus(), modo != Clic); // a click has taken the focus
             QVERIFY(registra->isEnabled());
         }
     }
@@ -409,11 +419,11 @@ private slots:
     // access key, an assistive tool), the box stays open on the text for correction.
     void importoIllegibileFermaLaRegistrazione_data()
     {
-        QTest::addColumn<int>("modo"); // -1: a click
+        QTest::addColumn<int>("modo"); // a Pressione, or Clic
         QTest::addColumn<QString>("messaggio");
         const QString rifiuto =
             QStringLiteral("Attenzione! Il campo \"Avere\" non accetta \"1-2\": non e' un importo (si scrive 1.234,56).\n");
-        QTest::newRow("click") << -1 << rifiuto + "Il campo resta \"41,72\".";
+        QTest::newRow("click") << Clic << rifiuto + "Il campo resta \"41,72\".";
         QTest::newRow("access key") << int(Pressione::TastoDiAccesso) << rifiuto + "Correggere il testo o cancellarlo.";
         QTest::newRow("assistive press") << int(Pressione::Accessibilita) << rifiuto + "Correggere il testo o cancellarlo.";
     }
@@ -429,7 +439,7 @@ private slots:
         digita(QApplication::focusWidget(), QStringLiteral("-2"));
         auto *box = casella(g, QStringLiteral("casella_2"));
         QCOMPARE(QApplication::focusWidget(), box);
-        if (modo < 0) {
+        if (modo == Clic) {
             premi(f, QStringLiteral("cmdDocumento_0"));
             QCoreApplication::processEvents();
         } else {
@@ -438,7 +448,7 @@ private slots:
         QFETCH(QString, messaggio);
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
-        if (modo < 0) {
+        if (modo == Clic) {
             QVERIFY(!box->isVisible());
             QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("41,72"));
         } else {

@@ -57,7 +57,8 @@ bool DataAmmessa(const QDate &data)
 
 QString FuoriDalleDateAmmesse()
 {
-    return QStringLiteral("fuori dalle date ammesse (dal %1 al %2)").arg(TestoData(PrimaDataAmmessa()), TestoData(UltimaDataAmmessa()));
+    return QStringLiteral("fuori dalle date ammesse (dal %1 al %2)")
+        .arg(TestoData(PrimaDataAmmessa()), TestoData(UltimaDataAmmessa()));
 }
 
 std::optional<QDate> LeggiDataAmmessa(const QString &testo)
