@@ -35,7 +35,7 @@ const QString RigheRifiutate = QStringLiteral(
     "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END;");
 
 // A button clicked with the mouse, beside the presses of Pressione.
-constexpr int Clic = -1;
+constexpr int ClicColMouse = -1;
 
 QTabWidget *schede(const QWidget *f)
 {
@@ -241,12 +241,12 @@ private slots:
     // the box says why, once, and keeps its date.
     void dataDigitataPrimaDiRegistrare_data()
     {
-        QTest::addColumn<int>("modo"); // a Pressione, or Clic
+        QTest::addColumn<int>("modo"); // a Pressione, or ClicColMouse
         QTest::addColumn<QString>("digitata");
         QTest::addColumn<QString>("memorizzata"); // empty: nothing registered
         QTest::addColumn<QString>("messaggio");
         const QString registrato = QStringLiteral("Il documento corrente è stato registrato con il numero 1");
-        for (const auto &[modo, nome] : {std::pair{Pressione(Clic), "click"},
+        for (const auto &[modo, nome] : {std::pair{Pressione(ClicColMouse), "click"},
                                          std::pair{Pressione::TastoDiAccesso, "access key"},
                                          std::pair{Pressione::Accessibilita, "assistive press"},
                                          std::pair{Pressione::AccordoRapido, "quick chord"},
@@ -279,7 +279,7 @@ private slots:
         QFETCH(QString, digitata);
         digita(data, digitata);
         QPushButton *registra = comando(f, QStringLiteral("cmdDocumento_0"));
-        if (modo == Clic) {
+        if (modo == ClicColMouse) {
             premi(f, registra->objectName());
             QCoreApplication::processEvents();
         } else {
@@ -291,7 +291,7 @@ private slots:
                  memorizzata.isEmpty() ? QStringList() : QStringList{memorizzata});
         if (memorizzata.isEmpty()) {
             QCOMPARE(data->date(), QDate(2005, 1, 15));
-            QCOMPARE(data->hasFocus(), modo != Clic); // a click has taken the focus
+            QCOMPARE(data->hasFocus(), modo != ClicColMouse); // a click has taken the focus
             QVERIFY(registra->isEnabled());
         }
     }
@@ -419,11 +419,11 @@ private slots:
     // access key, an assistive tool), the box stays open on the text for correction.
     void importoIllegibileFermaLaRegistrazione_data()
     {
-        QTest::addColumn<int>("modo"); // a Pressione, or Clic
+        QTest::addColumn<int>("modo"); // a Pressione, or ClicColMouse
         QTest::addColumn<QString>("messaggio");
         const QString rifiuto =
             QStringLiteral("Attenzione! Il campo \"Avere\" non accetta \"1-2\": non e' un importo (si scrive 1.234,56).\n");
-        QTest::newRow("click") << Clic << rifiuto + "Il campo resta \"41,72\".";
+        QTest::newRow("click") << ClicColMouse << rifiuto + "Il campo resta \"41,72\".";
         QTest::newRow("access key") << int(Pressione::TastoDiAccesso) << rifiuto + "Correggere il testo o cancellarlo.";
         QTest::newRow("assistive press") << int(Pressione::Accessibilita) << rifiuto + "Correggere il testo o cancellarlo.";
     }
@@ -439,7 +439,7 @@ private slots:
         digita(QApplication::focusWidget(), QStringLiteral("-2"));
         auto *box = casella(g, QStringLiteral("casella_2"));
         QCOMPARE(QApplication::focusWidget(), box);
-        if (modo == Clic) {
+        if (modo == ClicColMouse) {
             premi(f, QStringLiteral("cmdDocumento_0"));
             QCoreApplication::processEvents();
         } else {
@@ -448,7 +448,7 @@ private slots:
         QFETCH(QString, messaggio);
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
-        if (modo == Clic) {
+        if (modo == ClicColMouse) {
             QVERIFY(!box->isVisible());
             QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("41,72"));
         } else {

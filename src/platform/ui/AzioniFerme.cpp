@@ -10,14 +10,14 @@ namespace ui {
 
 namespace {
 
-std::vector<const AzioniFerme *> &inCorso()
+std::vector<const AzioniFerme *> &azioniFermeInCorso()
 {
     static std::vector<const AzioniFerme *> elenco;
     return elenco;
 }
 
 // `w` is `contenitore` or lies in it, in its own window or in one it opened.
-bool dentroDi(const QWidget *w, const QWidget *contenitore)
+bool sottoAlContenitore(const QWidget *w, const QWidget *contenitore)
 {
     for (; w; w = w->parentWidget())
         if (w == contenitore)
@@ -26,7 +26,7 @@ bool dentroDi(const QWidget *w, const QWidget *contenitore)
 }
 
 // The widget an object acts in: itself, or the first widget among its parents (an action's).
-const QWidget *widgetDi(const QObject *oggetto)
+const QWidget *widgetDellOggetto(const QObject *oggetto)
 {
     for (; oggetto; oggetto = oggetto->parent())
         if (oggetto->isWidgetType())
@@ -39,30 +39,32 @@ const QWidget *widgetDi(const QObject *oggetto)
 AzioniFerme::AzioniFerme(QWidget *custodito)
     : m_custodito(custodito), m_modaleDiPrima(QApplication::activeModalWidget())
 {
-    inCorso().push_back(this);
+    azioniFermeInCorso().push_back(this);
 }
 
 AzioniFerme::~AzioniFerme()
 {
-    std::erase(inCorso(), this);
+    std::erase(azioniFermeInCorso(), this);
 }
 
 bool azioneFerma(const QObject *oggetto)
 {
-    if (inCorso().empty())
+    const std::vector<const AzioniFerme *> &ferme = azioniFermeInCorso();
+    if (ferme.empty())
         return false;
     // Only a modal window opened since they began (the message) goes on acting.
     const QWidget *modale = QApplication::activeModalWidget();
-    const bool modaleNuova = modale && std::none_of(inCorso().begin(), inCorso().end(), [modale](const AzioniFerme *ferme) {
-                                 return ferme->modaleDiPrima() == modale;
+    const bool modaleNuova = modale && std::none_of(ferme.begin(), ferme.end(), [modale](const AzioniFerme *f) {
+                                 return f->modaleDiPrima() == modale;
                              });
-    return !modaleNuova || !dentroDi(widgetDi(oggetto), modale);
+    return !modaleNuova || !sottoAlContenitore(widgetDellOggetto(oggetto), modale);
 }
 
 bool chiusuraFerma(const QWidget *widget)
 {
-    return azioneFerma(widget) && std::any_of(inCorso().begin(), inCorso().end(), [widget](const AzioniFerme *ferme) {
-               return dentroDi(ferme->custodito(), widget);
+    const std::vector<const AzioniFerme *> &ferme = azioniFermeInCorso();
+    return azioneFerma(widget) && std::any_of(ferme.begin(), ferme.end(), [widget](const AzioniFerme *f) {
+               return sottoAlContenitore(f->custodito(), widget);
            });
 }
 
