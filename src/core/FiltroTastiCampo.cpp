@@ -3,6 +3,7 @@
 #include "core/LimiteNumero.h"
 #include "core/TestoRifiutato.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/TastoDigitato.h"
 
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -164,15 +164,11 @@ void FiltroTastiCampo::rifiuta(QLineEdit *casella, const QString &motivo, bool d
         m_digitatoRifiutato = true;
     }
     const QString testo = modValidazioneCampi_Caratteri::TestoRifiutato(casella, motivo);
-    QMetaObject::invokeMethod(
-        this,
-        [this, casella = QPointer<QLineEdit>(casella), testo, digitato] {
-            if (digitato)
-                m_digitatoRifiutato = false;
-            if (casella)
-                ui::messaggio(testo, ui::Icona::Informazione, ui::titoloFinestra(casella), ui::Pulsanti::Ok, casella);
-        },
-        Qt::QueuedConnection);
+    ui::spiegaRifiuto(casella, [this, casella, testo, digitato] {
+        if (digitato)
+            m_digitatoRifiutato = false;
+        ui::messaggio(testo, ui::Icona::Informazione, ui::titoloFinestra(casella), ui::Pulsanti::Ok, casella);
+    });
 }
 
 bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)

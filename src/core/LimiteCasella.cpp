@@ -2,6 +2,7 @@
 
 #include "core/TestoRifiutato.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/AzioniFerme.h"
 
 #include <QLineEdit>
 
@@ -33,15 +34,14 @@ QValidator::State LimiteCasella::validate(QString &testo, int &) const
 // only once for keys typed ahead of it.
 void LimiteCasella::rifiuta()
 {
-    if (m_messaggioInArrivo)
+    // Qt reports a text the program sets beyond the limit too (a stored value), though the box keeps
+    // it: only the user's entries make the box modified.
+    if (m_messaggioInArrivo || !m_casella->isModified())
         return;
     m_messaggioInArrivo = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this, regola = regolaInfranta()] {
-            m_messaggioInArrivo = false;
-            ui::messaggio(modValidazioneCampi_Caratteri::TestoRifiutato(m_casella, regola + QLatin1Char('!')),
-                          ui::Icona::Informazione, titoloDellaCasella(m_casella), ui::Pulsanti::Ok, m_casella);
-        },
-        Qt::QueuedConnection);
+    ui::spiegaRifiuto(m_casella, [this, regola = regolaInfranta()] {
+        m_messaggioInArrivo = false;
+        ui::messaggio(modValidazioneCampi_Caratteri::TestoRifiutato(m_casella, regola + QLatin1Char('!')),
+                      ui::Icona::Informazione, titoloDellaCasella(m_casella), ui::Pulsanti::Ok, m_casella);
+    });
 }

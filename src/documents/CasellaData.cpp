@@ -2,6 +2,7 @@
 
 #include "documents/data/TestoData.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/TastoDigitato.h"
@@ -53,6 +54,7 @@ bool dataCompleta(const QString &testo)
 CasellaData::CasellaData(QWidget *genitore) : QDateEdit(genitore)
 {
     setDisplayFormat(FormaCasellaData);
+    setDateRange(documenti::PrimaDataAmmessa(), documenti::UltimaDataAmmessa());
     // A date set by the program ends the typing.
     connect(this, &QDateEdit::dateChanged, this, [this] {
         if (m_digitazione)
@@ -77,7 +79,7 @@ bool CasellaData::confermaDigitata()
         return true;
     }
     selectAll();
-    rifiuta(testo);
+    rifiuta(testo, data.has_value());
     return false;
 }
 
@@ -181,15 +183,13 @@ void CasellaData::fineDigitazione()
     lineEdit()->blockSignals(false);
 }
 
-void CasellaData::rifiuta(const QString &testo)
+void CasellaData::rifiuta(const QString &testo, bool fuoriDalleDate)
 {
+    const QString motivo =
+        fuoriDalleDate ? QStringLiteral("è ") + documenti::FuoriDalleDateAmmesse() : QStringLiteral("non esiste");
     const QString messaggio =
-        QStringLiteral("La data \"%1\" non esiste: resta il %2.").arg(testo, date().toString(FormaCasellaData));
-    // Once the box has finished with the key or the focus change that brought it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, messaggio] {
-            ui::messaggio(messaggio, ui::Icona::Esclamazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
-        },
-        Qt::QueuedConnection);
+        QStringLiteral("La data \"%1\" %2: resta il %3.").arg(testo, motivo, date().toString(FormaCasellaData));
+    ui::spiegaRifiuto(this, [this, messaggio] {
+        ui::messaggio(messaggio, ui::Icona::Esclamazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
+    });
 }

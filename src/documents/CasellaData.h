@@ -4,9 +4,10 @@
 // it against the others, so a day typed over February's date was refused; here the typed text is
 // read as one date whatever date the box held: at once when it is complete ("30/09/2025"), else on
 // Enter or when the box is left ("1/10/25"), or before an action uses it (LetturaPrimaDelleAzioni);
-// its own popup (the context menu) is not leaving it. A date that does not exist ("31/09/2025") is
-// refused with a message and the box keeps its date, selected; a box left empty keeps its date
-// silently. Typed over one part (day, month or year) the box edits as a plain date box does.
+// its own popup (the context menu) is not leaving it. A date that does not exist ("31/09/2025"), or
+// one outside the dates the boxes take (documenti::DataAmmessa), is refused with a message saying
+// which, and the box keeps its date, selected; a box left empty keeps its date silently. Typed over
+// one part (day, month or year) the box edits as a plain date box does.
 #include <QDateEdit>
 
 class CasellaData : public QDateEdit
@@ -32,7 +33,8 @@ protected:
 private:
     void iniziaDigitazione();
     void fineDigitazione();
-    void rifiuta(const QString &testo);
+    // `fuoriDalleDate`: a date, outside those the boxes take; otherwise no date at all.
+    void rifiuta(const QString &testo, bool fuoriDalleDate);
 
     bool m_digitazione = false;
 };

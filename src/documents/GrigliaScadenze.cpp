@@ -9,11 +9,13 @@
 #include "platform/Errore.h"
 #include "platform/db/DateMemorizzabili.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/LarghezzaTesti.h"
+#include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/TastoDigitato.h"
 #include "platform/ui/Twips.h"
 
@@ -95,8 +97,12 @@ QString motivoRifiuto(int colonna, const QString &testo)
     case ElencoScadenze::ColAvere:
     case ElencoScadenze::ColDare:
         return importi::MotivoNonImporto(testo);
-    case ElencoScadenze::ColDataPagamento:
-        return documenti::LeggiData(testo) ? QString() : QStringLiteral("non e' una data (gg/mm/aaaa)");
+    case ElencoScadenze::ColDataPagamento: {
+        const std::optional<QDate> data = documenti::LeggiData(testo);
+        if (!data)
+            return QStringLiteral("non e' una data (gg/mm/aaaa)");
+        return documenti::DataAmmessa(*data) ? QString() : QStringLiteral("e' ") + documenti::FuoriDalleDateAmmesse();
+    }
     default:
         return {};
     }
@@ -405,6 +411,7 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
     box->setAccessibleName(m_elenco->testo(0, colonna));
     m_rigaEditore[colonna] = riga;
     const QString testoCella = m_elenco->testo(riga, colonna);
+    m_testoPrima[colonna] = testoCella;
     // Setting the cell's own text mirrors it back, which puts it in its format.
     if (box->text() == testoCella)
         casella_Change(colonna);
@@ -524,29 +531,31 @@ void GrigliaScadenze::chiudiEditore(int colonna, bool bloccando)
     QWidget *aperto = editore(colonna);
     const QString testo = colonna == ElencoScadenze::ColScadenza ? QString() : casella[colonna]->text();
     const QString motivo = motivoRifiuto(colonna, testo);
-    // Left by the focus with a text its column cannot take: the cell keeps it as typed, for
-    // correction, and nothing is saved. Locked, the host is done with the grid (the document stored
-    // or its changes given up): the cell keeps what it held.
-    if (!motivo.isEmpty() && !bloccando) {
-        m_elenco->setTextMatrix(riga, colonna, testo);
+    // Left with a text its column cannot take: the cell shows again what it held when the editor
+    // opened, what the host stores (or has stored), and nothing is saved.
+    if (!motivo.isEmpty()) {
+        m_elenco->setTextMatrix(riga, colonna, m_testoPrima[colonna]);
         m_elenco->CalcolaSaldo(riga);
     }
     // Hidden with the focus, it would hand the focus on to the next control.
     if (aperto->hasFocus())
         SetFocus();
     aperto->hide();
-    if (motivo.isEmpty())
+    if (motivo.isEmpty()) {
         emit Salva(riga, colonna);
-    else if (!bloccando)
+    } else if (!bloccando) {
         // Told once the focus has settled where the user took it.
-        QMetaObject::invokeMethod(
-            this, [this, colonna, testo, motivo] { spiegaRifiuto(colonna, testo, motivo); }, Qt::QueuedConnection);
+        const QString resta = m_testoPrima[colonna].isEmpty()
+                                  ? QStringLiteral("Il campo resta vuoto.")
+                                  : QStringLiteral("Il campo resta \"%1\".").arg(m_testoPrima[colonna]);
+        ui::spiegaRifiuto(this, [this, colonna, testo, motivo, resta] { mostraRifiuto(colonna, testo, motivo, resta); });
+    }
 }
 
-void GrigliaScadenze::spiegaRifiuto(int colonna, const QString &testo, const QString &motivo)
+void GrigliaScadenze::mostraRifiuto(int colonna, const QString &testo, const QString &motivo, const QString &seguito)
 {
-    ui::messaggio(QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\nCorreggere il testo o cancellarlo.")
-                      .arg(m_elenco->testo(0, colonna), testo, motivo),
+    ui::messaggio(QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n%4")
+                      .arg(m_elenco->testo(0, colonna), testo, motivo, seguito),
                   ui::Icona::Informazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
 }
 
@@ -556,7 +565,7 @@ bool GrigliaScadenze::testoRifiutato(int colonna)
     const QString motivo = motivoRifiuto(colonna, box->text());
     if (motivo.isEmpty())
         return false;
-    spiegaRifiuto(colonna, box->text(), motivo);
+    mostraRifiuto(colonna, box->text(), motivo, QStringLiteral("Correggere il testo o cancellarlo."));
     box->setFocus();
     box->selectAll();
     return true;
@@ -680,6 +689,12 @@ bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)
     for (int c = ElencoScadenze::ColAvere; c <= UltimaCasella; ++c) {
         if (oggetto != casella[c])
             continue;
+        if (tipo == ui::LetturaCampo::tipo()) {
+            // Read before an action: a text the column cannot take stops it, kept for correction.
+            if (m_rigaEditore[c] != 0 && testoRifiutato(c))
+                static_cast<ui::LetturaCampo *>(evento)->rifiuta();
+            return true;
+        }
         if (tipo == QEvent::KeyPress) {
             bool usato = false;
             ui::gestisci(this, QStringLiteral("casella_KeyDown"),

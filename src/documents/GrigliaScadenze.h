@@ -104,11 +104,12 @@ private:
     bool casella_KeyDown(int Index, const QKeyEvent &tasto);
     void DTPicker1_Change();
     // Closes the editor of the column, if open, and raises Salva for the row it was opened on; a text
-    // its column cannot take stays in the cell as typed, unsaved, and the user is told why; while
-    // the grid is being locked such a text is dropped and the cell keeps what it held.
+    // its column cannot take is dropped, the cell showing again what it held when the editor opened,
+    // and the user is told why (not while the grid is being locked).
     void chiudiEditore(int colonna, bool bloccando = false);
-    // The message of a text the column cannot take, and why.
-    void spiegaRifiuto(int colonna, const QString &testo, const QString &motivo);
+    // The message of a text the column cannot take, and why, then `seguito`: what the user does or
+    // what the cell keeps.
+    void mostraRifiuto(int colonna, const QString &testo, const QString &motivo, const QString &seguito);
     // An edit box asked to give its text to the cell (Enter, an arrow): when the column cannot take
     // it, the user is told why and the box keeps it, with the focus, for correction; true then.
     bool testoRifiutato(int colonna);
@@ -131,6 +132,8 @@ private:
     CasellaData *DTPicker1;
     // The row each editor was opened on, by column; 0 while it is closed.
     std::array<int, UltimaCasella + 1> m_rigaEditore{};
+    // The cell's text as each edit box opened on it, by column.
+    std::array<QString, UltimaCasella + 1> m_testoPrima{};
     bool m_bloccata = false;
     int m_colonnaCorrente = 0;
 };

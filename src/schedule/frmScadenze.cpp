@@ -328,7 +328,7 @@ void frmScadenze::SalvaCella(qint64 id, int Riga, int Colonna)
         break;
     }
     case ElencoScadenze::ColDataPagamento: {
-        const std::optional<QDate> data = documenti::LeggiData(testo);
+        const std::optional<QDate> data = documenti::LeggiDataAmmessa(testo);
         if (!data)
             GrigliaScadenze1->setTextMatrix(Riga, Colonna, QString());
         cambiate = scadenzario::SalvaDataPagamento(connessione, id, data);

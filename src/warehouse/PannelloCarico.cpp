@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace magazzino {
 
 namespace {
@@ -63,6 +65,8 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
     txtFornitore = casella(this, QStringLiteral("txtFornitore"), 50);
     txtFornitore->setProperty("Tag", 0);
     txtNumeroDocumento = casella(this, QStringLiteral("txtNumeroDocumento"));
+    // The supplier's number as every whole-number box takes one: digits only, up to a 32-bit number.
+    FiltroTastiCampo::applicaNumeroIntero(txtNumeroDocumento, std::numeric_limits<qint32>::max());
     txtDataDocumento = casella(this, QStringLiteral("txtDataDocumento"));
     larghezzaPer(txtDataDocumento, QStringLiteral("00/00/00000"));
     auto *testata = new QGridLayout;

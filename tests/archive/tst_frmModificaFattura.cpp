@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -252,6 +253,43 @@ private slots:
                  memorizzata);
     }
 
+    // A due date that does not exist typed in the schedule's picker, then the editor closed by a quick
+    // Ctrl+F4 (Ctrl's press reads the picker) or "&Aggiorna" pressed by an assistive tool while the
+    // picker's message is open: the message ends it. The editor stays open, still editing, nothing
+    // asked or stored, the picker on its date.
+    void azioneSubitoDopoUnaScadenzaInesistente_data()
+    {
+        QTest::addColumn<bool>("chiusura"); // Ctrl+F4, or "&Aggiorna" in the message's wait
+        QTest::newRow("Ctrl+F4 as a quick chord") << true;
+        QTest::newRow("assistive press in the message's wait") << false;
+    }
+    void azioneSubitoDopoUnaScadenzaInesistente()
+    {
+        QFETCH(bool, chiusura);
+        AmbienteModificaFattura ambiente;
+        frmModificaFattura *f = apri(ambiente, 2, 1);
+        const QStringList memorizzate = tuttoMemorizzato(ambiente.database);
+        auto *scadenza = primaScadenzaInModifica(f);
+        QVERIFY(scadenza);
+        selezionaTutto(scadenza);
+        digita(scadenza, QStringLiteral("31/02/25"));
+        const QPointer<frmModificaFattura> editor(f);
+        auto *aggiorna = controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"));
+        if (chiusura) {
+            accordoRapido(Qt::ControlModifier | Qt::Key_F4);
+            QTest::qWait(50); // a window closed would be gone by now
+        } else {
+            QVERIFY(premiSenzaUscire(f, aggiorna, Pressione::AccessibilitaNelMessaggio, &ambiente.dialoghi));
+        }
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"La data \"31/02/25\" non esiste: resta il 14/02/2005."});
+        QVERIFY(editor);
+        QVERIFY(f->isVisible());
+        QCOMPARE(aggiorna->text(), QStringLiteral("&Aggiorna"));
+        QCOMPARE(scadenza->date(), QDate(2005, 2, 14));
+        QCOMPARE(QApplication::focusWidget(), scadenza);
+        QCOMPARE(tuttoMemorizzato(ambiente.database), memorizzate);
+    }
+
     // The box's own menu is not leaving the general discount: emptied, it is not filled with 0
     // meanwhile, and "Incolla" of 12 gives 12.
     void incollaDalMenuNelloScontoGenerale()
@@ -267,8 +305,9 @@ private slots:
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
     }
 
-    // A date of payment left in the schedule as typed, not a date, stops the save: the schedule comes
-    // forward with the cell open for correction and the reason; nothing is written until it reads.
+    // A date of payment typed in the schedule that is no date stops the save when "&Aggiorna" is
+    // clicked: the cell shows again the stored date, the message says so, nothing is written and the
+    // editor stays in edit mode; the next click saves.
     void dataIllegibileFermaIlSalvataggio()
     {
         AmbienteModificaFattura ambiente;
@@ -281,24 +320,17 @@ private slots:
         QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 5)).center());
         digita(vista, QStringLiteral("3"));
         digita(QApplication::focusWidget(), QStringLiteral("1/02/2027"));
-        schede(f)->setCurrentIndex(frmModificaFattura::SchedaPrincipale);
-        AmbienteModificaFattura::attendi();
-        ambiente.dialoghi.messaggi.clear();
 
         premi(f, QStringLiteral("cmdDocumento_0"));
+        QCoreApplication::processEvents();
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Data Pagamento\" non accetta \"31/02/2027\": "
-                                                        "non e' una data (gg/mm/aaaa).\nCorreggere il testo o cancellarlo."});
+                                                        "non e' una data (gg/mm/aaaa).\nIl campo resta \"20/02/2005\"."});
         QVERIFY(f->InModifica());
-        QCOMPARE(schede(f)->currentIndex(), frmModificaFattura::SchedaScadenzario);
+        QCOMPARE(griglia->TextMatrix(1, 5).toString(), QStringLiteral("20/02/2005"));
         QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT * FROM Scadenzario ORDER BY ID")), scadenze);
-        QLineEdit *data = casella(griglia, QStringLiteral("casella_5"));
-        QCOMPARE(QApplication::focusWidget(), data);
-        scrivi(data, QStringLiteral("28/02/2027"));
-        digita(data, QStringLiteral("\n"));
         premi(f, QStringLiteral("cmdDocumento_0"));
         QVERIFY(!f->InModifica());
-        QVERIFY(ambiente.database.righe(QStringLiteral("SELECT Data_Pagamento FROM Scadenzario"))
-                    .contains(QStringLiteral("2027-02-28")));
+        QCOMPARE(ambiente.dialoghi.testi().constLast(), QStringLiteral("Il documento n.1 è stato aggiornato!"));
     }
 
     // A schedule recalculated from a payment mode whose days take an instalment beyond the dates the

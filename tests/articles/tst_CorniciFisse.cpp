@@ -1,5 +1,6 @@
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
+#include "support/PressioneSenzaUscita.h"
 #include "support/ScritturaGriglia.h"
 #include "support/TestRegistry.h"
 
@@ -15,7 +16,9 @@
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 using namespace testsupport;
@@ -121,6 +124,47 @@ private slots:
         QVERIFY(m_area->subWindowList().isEmpty());
         QCOMPARE(m_ambiente->database.valore(QStringLiteral("SELECT \"GG-1\" FROM ModalitaPagamento WHERE IDModalitaPagamento = 1")),
                  QStringLiteral("90"));
+    }
+
+    // A number the grid refuses still in its cell's editor, then "&Chiudi" pressed by its access key
+    // or by an assistive tool: the message naming the column ends the action, and the window stays
+    // whole, the number in the editor to be corrected; corrected, the button closes the window.
+    void chiusuraConCellaRifiutata_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::newRow("access key") << int(Pressione::TastoDiAccesso);
+        QTest::newRow("assistive press") << int(Pressione::Accessibilita);
+    }
+    void chiusuraConCellaRifiutata()
+    {
+        QFETCH(int, modo);
+        QMdiSubWindow *cornice = apri(QStringLiteral("frmModalitaPagamento"));
+        QVERIFY(cornice);
+        QWidget *f = cornice->widget();
+        auto *griglia = controllo<ui::GrigliaDati>(f, QStringLiteral("DataGrid1"));
+        const QModelIndex giorni = griglia->model()->index(0, 1);
+        const QString giorniMemorizzati = QStringLiteral(
+            "SELECT group_concat(g, ' ') FROM (SELECT IFNULL(\"GG-1\", '-') AS g FROM ModalitaPagamento ORDER BY IDModalitaPagamento)");
+        const QString memorizzati = m_ambiente->database.valore(giorniMemorizzati);
+        QVERIFY(scriviNellaCella(griglia, giorni, QStringLiteral("-5"), false));
+        auto *chiudi = controllo<QPushButton>(f, QStringLiteral("cmdAzioni_0"));
+        QVERIFY(premiSenzaUscire(f, chiudi, Pressione(modo)));
+        QTest::qWait(50); // a window closed would be gone by now
+        QCOMPARE(m_ambiente->dialoghi.testi(),
+                 QStringList{"La colonna GG-1 accetta un numero di giorni da 0 a 3652058: una rata non scade prima "
+                             "della data da cui si contano i giorni."});
+        QVERIFY(m_area->subWindowList().contains(cornice));
+        QVERIFY(cornice->isVisible());
+        QVERIFY(f->isVisible());
+        auto *editore = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editore && griglia->isAncestorOf(editore));
+        QCOMPARE(editore->text(), QStringLiteral("-5"));
+        QCOMPARE(m_ambiente->database.valore(giorniMemorizzati), memorizzati);
+        editore->setText(QStringLiteral("45"));
+        QVERIFY(premiSenzaUscire(f, chiudi, Pressione(modo)));
+        AmbienteFinestre::attendi();
+        QVERIFY(!m_area->subWindowList().contains(cornice));
+        QCOMPARE(m_ambiente->dialoghi.messaggi.size(), 1);
     }
 };
 

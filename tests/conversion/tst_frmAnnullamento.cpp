@@ -36,12 +36,14 @@ void annulla(frmAnnullamento &f, int tipo, const QString &numero, int registro =
     premi(&f, QStringLiteral("cmdShow"));
 }
 
-// Ctrl+V in the box with `testo` on the clipboard.
+// Ctrl+V in the box with `testo` on the clipboard; a refusal's message shown, as it is before the
+// user goes on.
 void incolla(QLineEdit *box, const QString &testo)
 {
     QGuiApplication::clipboard()->setText(testo);
     box->setFocus();
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    QCoreApplication::processEvents();
 }
 
 // Rows left behind by a deleted header: lines, instalments and references without their document.
@@ -300,7 +302,10 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("7"));
         box->setText(QStringLiteral("7abc")); // the program's own text bypasses the box's check
         premi(&f, QStringLiteral("cmdShow"));
-        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Indicare il numero del documento da annullare!"});
+        QCOMPARE(ambiente.dialoghi.testi(),
+                 (QStringList{"Impossibile inserire il testo nel campo \"Numero\": il campo accetta solo numeri interi (le "
+                              "cifre da 0 a 9)!",
+                              "Indicare il numero del documento da annullare!"}));
         QCOMPARE(testarchivio::tuttoMemorizzato(ambiente.database), prima);
     }
 };

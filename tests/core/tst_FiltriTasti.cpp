@@ -383,6 +383,25 @@ private slots:
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": ") + regola});
     }
 
+    // A number beyond the limit that the program shows (a stored one) is no entry refused: the box
+    // shows it and nothing is said; the user's next key beyond the limit is refused as ever.
+    void limiteNumeroTestoDelProgramma()
+    {
+        testsupport::DialoghiScriptati dialoghi;
+        Scheda scheda;
+        FiltroTastiCampo::applicaNumeroIntero(scheda.campo, 100);
+        scheda.campo->setText(QStringLiteral("150"));
+        attendi();
+        QCOMPARE(scheda.campo->text(), QStringLiteral("150"));
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        scheda.campo->setText(QStringLiteral("15"));
+        scheda.campo->end(false);
+        QTest::keyClick(scheda.campo, Qt::Key_0);
+        attendi();
+        QCOMPARE(scheda.campo->text(), QStringLiteral("15"));
+        QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti\": un numero non puo' superare 100!"});
+    }
+
     // Boxes that share one label are each named after it with their place, and a refused text
     // names the box it was pasted into.
     void campiSottoUnaSolaEtichetta_data()

@@ -87,6 +87,12 @@ private slots:
         QTest::newRow("no month, Tab")
             << "30/01/2027" << x11 << "30/" << true << "30/01/2027" << "La data \"30/\" non esiste: resta il 30/01/2027.";
         QTest::newRow("letters are not typed") << "15/02/2025" << x11 << "3a0/0b9/2025" << false << "30/09/2025" << "";
+        // The dates every date box takes: from 01/01/0100 on, 1752 and before included.
+        QTest::newRow("before 14/09/1752") << "15/02/2025" << x11 << "13/09/1752" << false << "13/09/1752" << "";
+        QTest::newRow("the first date taken") << "15/02/2025" << x11 << "01/01/0100" << false << "01/01/0100" << "";
+        QTest::newRow("before the dates taken")
+            << "15/02/2025" << x11 << "31/12/0099" << false << "15/02/2025"
+            << "La data \"31/12/0099\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): resta il 15/02/2025.";
     }
     void dataIntera()
     {

@@ -321,44 +321,61 @@ private slots:
         QCOMPARE(banco.dialoghi.messaggi.size(), 2);
     }
 
-    // Left by the focus for another control, a box whose text its column cannot take leaves the
-    // text in the cell as typed, unsaved, and says why once the focus has settled; the host's check
-    // before it reads the grid finds the cell and opens it again for correction.
+    // Left by the focus for another control, a box whose text its column cannot take drops it: the
+    // cell shows again what it held when the box opened (what the host stores), its balance with it,
+    // nothing is saved, and once the focus has settled the message says why and what the cell
+    // keeps. The host's check before it reads the grid keeps an open box with such a text for
+    // correction.
+    void testoNonAccettatoLasciandoLaCasella_data()
+    {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("cella");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("payment date that does not exist")
+            << 2 << 5 << "31/02/2027" << ""
+            << "Attenzione! Il campo \"Data Pagamento\" non accetta \"31/02/2027\": non e' una data (gg/mm/aaaa).\nIl "
+               "campo resta vuoto.";
+        QTest::newRow("payment date before the dates taken")
+            << 2 << 5 << "01/01/0099" << ""
+            << "Attenzione! Il campo \"Data Pagamento\" non accetta \"01/01/0099\": e' fuori dalle date ammesse (dal "
+               "01/01/0100 al 31/12/9999).\nIl campo resta vuoto.";
+        QTest::newRow("stored amount typed over")
+            << 1 << 2 << "0.500" << "30,00"
+            << "Attenzione! Il campo \"Avere\" non accetta \"0.500\": il punto separa le migliaia (1.234,56), la "
+               "virgola i decimali.\nIl campo resta \"30,00\".";
+    }
     void testoNonAccettatoLasciandoLaCasella()
     {
+        QFETCH(int, riga);
+        QFETCH(int, colonna);
+        QFETCH(QString, digitato);
         Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00"), QStringLiteral("0\t15/02/2024\t20,00")});
         QVERIFY(banco.pronto());
-        QVERIFY(banco.griglia.CelleLeggibili());
-        scriviNellaCella(banco.griglia, 2, 5, QStringLiteral("31/02/2027"));
+        const QString saldo = banco.cella(riga, ElencoScadenze::ColSaldo);
+        scriviNellaCella(banco.griglia, riga, colonna, digitato);
         controllo<QPushButton>(&banco.griglia, QStringLiteral("Command1"))->setFocus(Qt::MouseFocusReason);
-        QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_5"))->isVisible());
-        QCOMPARE(banco.cella(2, 5), QStringLiteral("31/02/2027"));
+        QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna))->isVisible());
+        QTEST(banco.cella(riga, colonna), "cella");
+        QCOMPARE(banco.cella(riga, ElencoScadenze::ColSaldo), saldo);
         QVERIFY(banco.salva.isEmpty());
         QVERIFY(banco.dialoghi.messaggi.isEmpty());
         QCoreApplication::processEvents();
-        QCOMPARE(banco.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Data Pagamento\" non accetta \"31/02/2027\": "
-                                                     "non e' una data (gg/mm/aaaa).\nCorreggere il testo o cancellarlo."});
-
-        scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("1-2"));
-        QVERIFY(!banco.griglia.CelleLeggibili()); // an open box first
-        QCOMPARE(banco.dialoghi.messaggi.size(), 2);
-        QCOMPARE(aFuoco(), casella(&banco.griglia, QStringLiteral("casella_2")));
-        scrivi(aFuoco(), QStringLiteral("12"));
-        digita(aFuoco(), QStringLiteral("\n"));
-        QVERIFY(!banco.griglia.CelleLeggibili()); // then the cell left with its text
-        QCOMPARE(banco.dialoghi.messaggi.size(), 3);
-        QCOMPARE(banco.griglia.Row(), 2);
-        QCOMPARE(banco.griglia.Col(), 5);
-        auto *data = casella(&banco.griglia, QStringLiteral("casella_5"));
-        QCOMPARE(aFuoco(), data);
-        QCOMPARE(data->text(), QStringLiteral("31/02/2027"));
-        scrivi(data, QString());
-        digita(data, QStringLiteral("\n"));
+        QFETCH(QString, messaggio);
+        QCOMPARE(banco.dialoghi.testi(), QStringList{messaggio});
         QVERIFY(banco.griglia.CelleLeggibili());
-        QCOMPARE(salvati(banco.salva), (QStringList{"1,2", "2,5"}));
-        QCOMPARE(banco.cella(1, 2), QStringLiteral("12,00"));
-        QCOMPARE(banco.cella(2, 5), QString());
-        QCOMPARE(banco.dialoghi.messaggi.size(), 3);
+
+        scriviNellaCella(banco.griglia, riga, colonna, digitato);
+        QVERIFY(!banco.griglia.CelleLeggibili());
+        QCOMPARE(banco.dialoghi.messaggi.size(), 2);
+        QCOMPARE(aFuoco(), casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna)));
+        QCOMPARE(casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna))->text(), digitato);
+        scrivi(aFuoco(), QString());
+        digita(aFuoco(), QStringLiteral("\n"));
+        QVERIFY(banco.griglia.CelleLeggibili());
+        QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("%1,%2").arg(riga).arg(colonna)});
+        QCOMPARE(banco.cella(riga, colonna), QString());
     }
 
     // Saldo, and the schedule window's columns 7 and above, refuse editing with a message naming
@@ -687,13 +704,13 @@ private slots:
         QCOMPARE(salvati(banco.salva), QStringList{"1,2"});
         QCOMPARE(banco.cella(1, 2), QStringLiteral("8,00"));
 
-        // A text the column cannot take is dropped: the host is done with the grid.
+        // A text the column cannot take is dropped, the cell as it was: the host is done with the grid.
         banco.griglia.setLocked(false);
         scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("1-2"));
         banco.griglia.setLocked(true);
         QCoreApplication::processEvents();
         QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_2"))->isVisible());
-        QCOMPARE(banco.cella(1, 2), QStringLiteral("-1,00"));
+        QCOMPARE(banco.cella(1, 2), QStringLiteral("8,00"));
         QCOMPARE(salvati(banco.salva), QStringList{"1,2"});
         QVERIFY(banco.dialoghi.messaggi.isEmpty());
     }

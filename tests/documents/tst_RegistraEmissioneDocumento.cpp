@@ -34,6 +34,9 @@ const QString RigheRifiutate = QStringLiteral(
     "CREATE TRIGGER trRigaRifiutata BEFORE INSERT ON Fatture_Dettagli "
     "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END;");
 
+// A button clicked with the mouse, beside the presses of Pressione.
+constexpr int ClicColMouse = -1;
+
 QTabWidget *schede(const QWidget *f)
 {
     return controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"));
@@ -230,20 +233,37 @@ private slots:
     }
 
     // A short date typed in "Data documento" is read before "&Registra" uses it, though the button is
-    // pressed while the box keeps the keyboard: by its access key alone or by an assistive tool. A
-    // date that does not exist stops the registration: the box says why and keeps its date.
+    // pressed while the box keeps the keyboard: by its access key alone or by an assistive tool, or
+    // right after Alt (which the box reads at its press), the access key at once (a quick typist's
+    // chord, a macro) or inside the wait of the message the box shows, as may come an assistive
+    // press; or clicked, the box read as the click takes the focus from it. A date the box refuses
+    // (one that does not exist, one before the dates it takes; 1752 is not) stops the registration:
+    // the box says why, once, and keeps its date.
     void dataDigitataPrimaDiRegistrare_data()
     {
-        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("modo"); // a Pressione, or ClicColMouse
         QTest::addColumn<QString>("digitata");
         QTest::addColumn<QString>("memorizzata"); // empty: nothing registered
         QTest::addColumn<QString>("messaggio");
-        for (const auto &[modo, nome] : {std::pair{Pressione::TastoDiAccesso, "access key"},
-                                         std::pair{Pressione::Accessibilita, "assistive press"}}) {
-            QTest::addRow("%s, short date", nome) << int(modo) << "1/10/25" << "2025-10-01"
-                                                  << "Il documento corrente è stato registrato con il numero 1";
-            QTest::addRow("%s, no such date", nome) << int(modo) << "30/0" << ""
-                                                    << "La data \"30/0\" non esiste: resta il 15/01/2005.";
+        const QString registrato = QStringLiteral("Il documento corrente è stato registrato con il numero 1");
+        for (const auto &[modo, nome] : {std::pair{Pressione(ClicColMouse), "click"},
+                                         std::pair{Pressione::TastoDiAccesso, "access key"},
+                                         std::pair{Pressione::Accessibilita, "assistive press"},
+                                         std::pair{Pressione::AccordoRapido, "quick chord"},
+                                         std::pair{Pressione::TastoNelMessaggio, "access key in the message's wait"},
+                                         std::pair{Pressione::AccessibilitaNelMessaggio, "assistive press in the message's wait"}}) {
+            // A date read well shows no message, for a press to come inside.
+            if (modo != Pressione::TastoNelMessaggio && modo != Pressione::AccessibilitaNelMessaggio) {
+                QTest::addRow("%s, short date", nome) << int(modo) << "1/10/25" << "2025-10-01" << registrato;
+                QTest::addRow("%s, before 1752", nome) << int(modo) << "13/09/1752" << "1752-09-13" << registrato;
+            }
+            QTest::addRow("%s, no such date", nome) << int(modo) << "31/02/25" << ""
+                                                    << "La data \"31/02/25\" non esiste: resta il 15/01/2005.";
+            QTest::addRow("%s, half a date", nome) << int(modo) << "30/0" << ""
+                                                   << "La data \"30/0\" non esiste: resta il 15/01/2005.";
+            QTest::addRow("%s, before the dates taken", nome)
+                << int(modo) << "31/12/0099" << ""
+                << "La data \"31/12/0099\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): resta il 15/01/2005.";
         }
     }
     void dataDigitataPrimaDiRegistrare()
@@ -258,14 +278,21 @@ private slots:
         selezionaTutto(data);
         QFETCH(QString, digitata);
         digita(data, digitata);
-        QVERIFY(premiSenzaUscire(f, comando(f, QStringLiteral("cmdDocumento_0")), Pressione(modo)));
+        QPushButton *registra = comando(f, QStringLiteral("cmdDocumento_0"));
+        if (modo == ClicColMouse) {
+            premi(f, registra->objectName());
+            QCoreApplication::processEvents();
+        } else {
+            QVERIFY(premiSenzaUscire(f, registra, Pressione(modo), &ambiente.dialoghi));
+        }
         QFETCH(QString, messaggio);
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT DataDocumento FROM Fatture")),
                  memorizzata.isEmpty() ? QStringList() : QStringList{memorizzata});
         if (memorizzata.isEmpty()) {
             QCOMPARE(data->date(), QDate(2005, 1, 15));
-            QVERIFY(data->hasFocus());
+            QCOMPARE(data->hasFocus(), modo != ClicColMouse); // a click has taken the focus
+            QVERIFY(registra->isEnabled());
         }
     }
 
@@ -386,10 +413,23 @@ private slots:
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario")), QStringLiteral("2005-03-30"));
     }
 
-    // An amount left in the schedule as typed, unreadable, stops the registration: the schedule comes
-    // forward with the cell open for correction and the reason; nothing is written until it reads.
+    // An amount typed in the schedule that does not read stops "&Registra", nothing registered. Clicked,
+    // the button takes the focus from the box: the cell shows again the generated amount, which the
+    // message names, and the next press registers it. Pressed while the box keeps the keyboard (its
+    // access key, an assistive tool), the box stays open on the text for correction.
+    void importoIllegibileFermaLaRegistrazione_data()
+    {
+        QTest::addColumn<int>("modo"); // a Pressione, or ClicColMouse
+        QTest::addColumn<QString>("messaggio");
+        const QString rifiuto =
+            QStringLiteral("Attenzione! Il campo \"Avere\" non accetta \"1-2\": non e' un importo (si scrive 1.234,56).\n");
+        QTest::newRow("click") << ClicColMouse << rifiuto + "Il campo resta \"41,72\".";
+        QTest::newRow("access key") << int(Pressione::TastoDiAccesso) << rifiuto + "Correggere il testo o cancellarlo.";
+        QTest::newRow("assistive press") << int(Pressione::Accessibilita) << rifiuto + "Correggere il testo o cancellarlo.";
+    }
     void importoIllegibileFermaLaRegistrazione()
     {
+        QFETCH(int, modo);
         AmbienteDocumenti ambiente;
         frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
@@ -397,21 +437,25 @@ private slots:
         clicSullaCella(f, 1, 2);
         digita(QApplication::focusWidget(), QStringLiteral("1"));
         digita(QApplication::focusWidget(), QStringLiteral("-2"));
-        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
-        QCoreApplication::processEvents();
-        QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("1-2"));
-        ambiente.dialoghi.messaggi.clear();
-
-        premi(f, QStringLiteral("cmdDocumento_0"));
-        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"1-2\": non e' un "
-                                                        "importo (si scrive 1.234,56).\nCorreggere il testo o cancellarlo."});
-        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
-        QCOMPARE(schede(f)->currentIndex(), int(frmEmissioneDocumento::SchedaScadenzario));
         auto *box = casella(g, QStringLiteral("casella_2"));
         QCOMPARE(QApplication::focusWidget(), box);
-        QCOMPARE(box->text(), QStringLiteral("1-2"));
-        scrivi(box, QStringLiteral("41,72"));
-        digita(box, QStringLiteral("\n"));
+        if (modo == ClicColMouse) {
+            premi(f, QStringLiteral("cmdDocumento_0"));
+            QCoreApplication::processEvents();
+        } else {
+            QVERIFY(premiSenzaUscire(f, comando(f, QStringLiteral("cmdDocumento_0")), Pressione(modo)));
+        }
+        QFETCH(QString, messaggio);
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
+        QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
+        if (modo == ClicColMouse) {
+            QVERIFY(!box->isVisible());
+            QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("41,72"));
+        } else {
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->text(), QStringLiteral("1-2"));
+            scrivi(box, QStringLiteral("41,72"));
+        }
         premi(f, QStringLiteral("cmdDocumento_0"));
         QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT avere FROM Scadenzario")), QStringList{"417200"});
     }

@@ -407,6 +407,7 @@ private slots:
         QLineEdit *sconto = casella(f, QStringLiteral("txtSconto_0"));
         digita(sconto, QStringLiteral("1a23"));
         QCOMPARE(sconto->text(), QStringLiteral("12"));
+        QCoreApplication::processEvents(); // the "3" refused: its message shown before the user goes on
         schede(f)->setCurrentIndex(2);
         QLineEdit *colli = casella(f, QStringLiteral("txtColliNumero"));
         digita(colli, QStringLiteral("3x4567"));

@@ -1,18 +1,25 @@
+#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/PrecedenzaTastiAccesso.h"
+#include "platform/ui/QtDialogService.h"
+#include "support/DialoghiScriptati.h"
 #include "support/FinestraPrincipale.h"
 #include "support/PressioneSenzaUscita.h"
+#include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace testsupport;
 
@@ -44,6 +51,26 @@ private:
 };
 
 enum class Via { TastoDiAccesso, Accessibilita, ClicDalCodice, ClicSenzaFuoco, SchedaColMouse, SchedaColTasto, Scorciatoia };
+
+// Each way an action comes, with or without the area's precedence for its windows' access keys,
+// and what the window notes when it runs.
+struct CasoVia {
+    const char *nome;
+    Via via;
+    bool precedenza;
+    const char *azione;
+};
+const CasoVia CasiVia[] = {
+    {"access key", Via::TastoDiAccesso, false, "esegui"},
+    {"access key, area's precedence", Via::TastoDiAccesso, true, "esegui"},
+    {"assistive press", Via::Accessibilita, false, "esegui"},
+    {"click from the code", Via::ClicDalCodice, false, "esegui"},
+    {"click on a button that takes no focus", Via::ClicSenzaFuoco, false, "senza fuoco"},
+    {"tab by the mouse", Via::SchedaColMouse, false, "scheda"},
+    {"tab by its access key", Via::SchedaColTasto, false, "scheda"},
+    {"tab by its access key, area's precedence", Via::SchedaColTasto, true, "scheda"},
+    {"an action's shortcut", Via::Scorciatoia, false, "azione"},
+};
 
 // A child window of the main window's area: the box with the keyboard, a button that takes the
 // focus and one that does not, two tabs and an action with a shortcut; what each does is noted.
@@ -113,6 +140,24 @@ struct BancoAzioni {
     }
 };
 
+// `azione` done while a message over `campo` is open, or while a refusal of `campo` is on its way
+// to its message (before the event loop runs again); the message then shown and answered.
+void sottoUnMessaggio(testsupport::DialoghiScriptati &dialoghi, QWidget *campo, bool inArrivo,
+                      const std::function<void()> &azione)
+{
+    const auto messaggio = [campo] {
+        ui::messaggio(QStringLiteral("Letto"), ui::Icona::Informazione, {}, ui::Pulsanti::Ok, campo);
+    };
+    if (inArrivo) {
+        ui::spiegaRifiuto(campo, messaggio);
+        azione();
+    } else {
+        dialoghi.mentreAperto(azione);
+        messaggio();
+    }
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 // An action that leaves the keyboard in a box has the box read first, whatever way it is reached;
@@ -128,24 +173,7 @@ private slots:
         QTest::addColumn<bool>("precedenza"); // the area gives its windows' access keys precedence
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QStringList>("diario");
-        struct Caso {
-            const char *nome;
-            Via via;
-            bool precedenza;
-            const char *azione;
-        };
-        const Caso casi[] = {
-            {"access key", Via::TastoDiAccesso, false, "esegui"},
-            {"access key, area's precedence", Via::TastoDiAccesso, true, "esegui"},
-            {"assistive press", Via::Accessibilita, false, "esegui"},
-            {"click from the code", Via::ClicDalCodice, false, "esegui"},
-            {"click on a button that takes no focus", Via::ClicSenzaFuoco, false, "senza fuoco"},
-            {"tab by the mouse", Via::SchedaColMouse, false, "scheda"},
-            {"tab by its access key", Via::SchedaColTasto, false, "scheda"},
-            {"tab by its access key, area's precedence", Via::SchedaColTasto, true, "scheda"},
-            {"an action's shortcut", Via::Scorciatoia, false, "azione"},
-        };
-        for (const Caso &caso : casi) {
+        for (const CasoVia &caso : CasiVia) {
             QTest::addRow("%s", caso.nome) << int(caso.via) << caso.precedenza << "12"
                                            << QStringList{"letta 12", QString::fromLatin1(caso.azione)};
             QTest::addRow("%s, refused", caso.nome) << int(caso.via) << caso.precedenza << "no" << QStringList();
@@ -169,6 +197,84 @@ private slots:
         banco.casella->setText(QStringLiteral("13"));
         banco.esegui->click();
         QCOMPARE(banco.diario.mid(banco.diario.size() - 2), (QStringList{"letta 13", "esegui"}));
+    }
+
+    // While a message is open over the box, or a box's refusal is on its way to one, no action
+    // reaches the window, whatever way it comes, and nothing is read. Answered, everything acts again.
+    void nienteSottoUnMessaggio_data()
+    {
+        QTest::addColumn<int>("via");
+        QTest::addColumn<bool>("precedenza");
+        QTest::addColumn<bool>("inArrivo"); // the refusal's message still to show, or open
+        QTest::addColumn<QString>("azione");
+        for (const CasoVia &caso : CasiVia) {
+            QTest::addRow("%s, message open", caso.nome) << int(caso.via) << caso.precedenza << false << caso.azione;
+            QTest::addRow("%s, refusal on its way", caso.nome) << int(caso.via) << caso.precedenza << true << caso.azione;
+        }
+    }
+    void nienteSottoUnMessaggio()
+    {
+        QFETCH(int, via);
+        QFETCH(bool, precedenza);
+        QFETCH(bool, inArrivo);
+        testsupport::DialoghiScriptati dialoghi;
+        BancoAzioni banco(precedenza);
+        QVERIFY(banco.pronto());
+        banco.casella->setText(QStringLiteral("12"));
+        sottoUnMessaggio(dialoghi, banco.casella, inArrivo, [&banco, via] { banco.agisci(Via(via)); });
+        QCOMPARE(dialoghi.testi(), QStringList{"Letto"});
+        QCOMPARE(banco.diario, QStringList());
+        QVERIFY(banco.casella->hasFocus());
+        banco.agisci(Via(via));
+        QFETCH(QString, azione);
+        QCOMPARE(banco.diario, (QStringList{"letta 12", azione}));
+    }
+
+    // The window that holds the box a message is over does not close under the message (the
+    // message would go with it, and the code waiting for its answer); answered, it closes.
+    void finestraNonSiChiudeSottoUnMessaggio_data()
+    {
+        QTest::addColumn<bool>("inArrivo");
+        QTest::newRow("message open") << false;
+        QTest::newRow("refusal on its way") << true;
+    }
+    void finestraNonSiChiudeSottoUnMessaggio()
+    {
+        QFETCH(bool, inArrivo);
+        testsupport::DialoghiScriptati dialoghi;
+        BancoAzioni banco(false);
+        QVERIFY(banco.pronto());
+        bool chiusa = true;
+        sottoUnMessaggio(dialoghi, banco.casella, inArrivo, [&banco, &chiusa] { chiusa = banco.finestra->close(); });
+        QVERIFY(!chiusa);
+        QVERIFY(banco.finestra->isVisible());
+        QVERIFY(banco.finestra->close());
+    }
+
+    // A real message box over the box: its own button answers it, while a button of the window
+    // below, pressed meanwhile, and the window's close do nothing.
+    void messaggioVeroSopraLaFinestra()
+    {
+        ui::QtDialogService reale;
+        ui::DialogService &prima = ui::dialoghi();
+        ui::impostaDialoghi(&reale);
+        BancoAzioni banco(true);
+        QVERIFY(banco.pronto());
+        bool chiusa = true;
+        testsupport::ProssimaModale risposta([&banco, &chiusa](QWidget *modale) {
+            banco.esegui->click();
+            chiusa = banco.finestra->close();
+            if (auto *box = qobject_cast<QMessageBox *>(modale))
+                box->button(QMessageBox::Ok)->click();
+        });
+        const ui::Risposta risposta_ =
+            ui::messaggio(QStringLiteral("Aperto"), ui::Icona::Informazione, {}, ui::Pulsanti::Ok, banco.casella);
+        ui::impostaDialoghi(&prima);
+        QVERIFY(risposta.eseguita());
+        QCOMPARE(risposta_, ui::Risposta::Ok);
+        QCOMPARE(banco.diario, QStringList());
+        QVERIFY(!chiusa);
+        QVERIFY(banco.finestra->isVisible());
     }
 
     // The box's own popup is not an action on it: nothing is read while one is open.

@@ -1,5 +1,6 @@
 #include "AmbienteScadenzario.h"
 #include "support/OperazioneAnnullata.h"
+#include "support/PressioneSenzaUscita.h"
 #include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QLabel>
 #include <QMdiArea>
@@ -389,6 +391,10 @@ private slots:
         QTest::newRow("30 September over February") << "15/02/2025" << true << "30/09/2025" << "2025-09-30" << "";
         QTest::newRow("29 February of a common year")
             << "30/01/2027" << false << "29/02/2027" << "2027-01-30" << "La data \"29/02/2027\" non esiste: resta il 30/01/2027.";
+        QTest::newRow("before 1752") << "30/01/2027" << false << "13/09/1752" << "1752-09-13" << "";
+        QTest::newRow("before the dates taken")
+            << "30/01/2027" << false << "31/12/0099" << "2027-01-30"
+            << "La data \"31/12/0099\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): resta il 30/01/2027.";
     }
     void dataInteraNelCalendario()
     {
@@ -422,6 +428,112 @@ private slots:
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE ID = 1")), memorizzato);
         QCOMPARE(g->elenco().testo(riga, ElencoScadenze::ColScadenza),
                  QDate::fromString(memorizzato, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+    }
+
+    // A text a cell cannot take, left by Tab, then another row clicked: the cell shows again what is
+    // stored, which the message names, and "A&ggiorna" finds the same.
+    void testoRifiutatoMostraIlMemorizzato_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("cella"); // as stored
+        QTest::addColumn<QString>("motivo");
+        const QString nonData = QStringLiteral("non e' una data (gg/mm/aaaa)");
+        QTest::newRow("amount with a point") << 2 << "0.500" << "avere" << "100,00"
+                                             << "il punto separa le migliaia (1.234,56), la virgola i decimali";
+        QTest::newRow("payment date that does not exist") << 5 << "29/02/2025" << "Data_Pagamento" << "01/02/2005" << nonData;
+        QTest::newRow("payment date of one-digit year") << 5 << "1/1/1" << "Data_Pagamento" << "01/02/2005" << nonData;
+        QTest::newRow("payment date before the dates taken")
+            << 5 << "01/01/0001" << "Data_Pagamento" << "01/02/2005"
+            << "e' fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999)";
+    }
+    void testoRifiutatoMostraIlMemorizzato()
+    {
+        QFETCH(int, colonna);
+        QFETCH(QString, digitato);
+        QFETCH(QString, campo);
+        QFETCH(QString, cella);
+        AmbienteScadenze ambiente;
+        modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE Scadenzario SET Data_Pagamento = '2005-02-01' WHERE ID = 1"));
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        QTableView *vista = controllo<QTableView>(griglia(f), QStringLiteral("Griglia"));
+        const QString memorizzato = QStringLiteral("SELECT %1 FROM Scadenzario WHERE ID = 1").arg(campo);
+        const QString prima = ambiente.database.valore(memorizzato);
+        clicSullaRata(vista, rigaDi(f, 1), colonna);
+        QTest::keyClick(vista, Qt::Key_Return); // the box opens with the cell's text, all selected
+        digita(QApplication::focusWidget(), digitato);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        clicSullaRata(vista, rigaDi(f, 2), 1);
+        QFETCH(QString, motivo);
+        QCOMPARE(ambiente.dialoghi.testi(),
+                 QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\nIl campo resta \"%4\".")
+                                 .arg(griglia(f)->elenco().testo(0, colonna), digitato, motivo, cella)});
+        QCOMPARE(griglia(f)->elenco().testo(rigaDi(f, 1), colonna), cella);
+        QCOMPARE(ambiente.database.valore(memorizzato), prima);
+        premiInBasso(f, "Command1");
+        QCOMPARE(griglia(f)->elenco().testo(rigaDi(f, 1), colonna), cella);
+    }
+
+    // A text its cell cannot take in the open editor (a due date that does not exist in the picker,
+    // an amount with a point in its box), then "&Chiudi" pressed: by its access key or an assistive
+    // tool while the editor keeps the keyboard, or right after Alt (which the picker reads at its
+    // press), at once or inside the wait of the picker's message. The message ends the action, once;
+    // the window is not torn down under it (it is over the editor, in the window): the window stays
+    // whole, the database as it was, the editor open with the keyboard, on the date it kept or on
+    // the amount for correction.
+    void chiusuraConUnaCellaRifiutata_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("messaggio"); // {cella}: the cell's stored text
+        QTest::addColumn<QString>("tenuto"); // what the editor shows then
+        const QString data = QStringLiteral("La data \"31/02/25\" non esiste: resta il {cella}.");
+        for (const auto &[modo, nome] : {std::pair{Pressione::AccordoRapido, "quick chord"},
+                                         std::pair{Pressione::TastoNelMessaggio, "access key in the message's wait"},
+                                         std::pair{Pressione::AccessibilitaNelMessaggio, "assistive press in the message's wait"}})
+            QTest::addRow("due date, %s", nome) << int(ElencoScadenze::ColScadenza) << "31/02/25" << int(modo) << data
+                                                << "{cella}";
+        const QString importo = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta \"0.500\": il punto separa le "
+                                               "migliaia (1.234,56), la virgola i decimali.\nCorreggere il testo o cancellarlo.");
+        for (const auto &[modo, nome] : {std::pair{Pressione::TastoDiAccesso, "access key"},
+                                         std::pair{Pressione::Accessibilita, "assistive press"},
+                                         std::pair{Pressione::AccordoRapido, "quick chord"}})
+            QTest::addRow("amount, %s", nome) << int(ElencoScadenze::ColAvere) << "0.500" << int(modo) << importo << "0.500";
+    }
+    void chiusuraConUnaCellaRifiutata()
+    {
+        QFETCH(int, colonna);
+        QFETCH(int, modo);
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        ambiente.dialoghi.mostraComeFinestre(false);
+        QTableView *vista = controllo<QTableView>(griglia(f), QStringLiteral("Griglia"));
+        const QString cella = griglia(f)->elenco().testo(rigaDi(f, 1), colonna);
+        const QString memorizzato = QStringLiteral("SELECT Scadenza || '|' || avere FROM Scadenzario WHERE ID = 1");
+        const QString prima = ambiente.database.valore(memorizzato);
+        clicSullaRata(vista, rigaDi(f, 1), colonna);
+        QTest::keyClick(vista, Qt::Key_Return); // the editor opens on the cell, all selected
+        QWidget *editore = QApplication::focusWidget();
+        selezionaTutto(editore);
+        QFETCH(QString, digitato);
+        digita(editore, digitato);
+        const QPointer<frmScadenze> finestra(f);
+        QVERIFY(premiSenzaUscire(f, controllo<QPushButton>(f, QStringLiteral("cmdOk")), Pressione(modo), &ambiente.dialoghi));
+        QTest::qWait(50); // a window closed would be gone by now
+        QVERIFY(finestra);
+        QVERIFY(f->isVisible());
+        QFETCH(QString, messaggio);
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio.replace(QLatin1String("{cella}"), cella)});
+        QCOMPARE(ambiente.database.valore(memorizzato), prima);
+        QCOMPARE(QApplication::focusWidget(), editore);
+        QFETCH(QString, tenuto);
+        const auto *data = qobject_cast<const QDateEdit *>(editore);
+        QCOMPARE(data ? data->text() : qobject_cast<const QLineEdit *>(editore)->text(), tenuto.replace(QLatin1String("{cella}"), cella));
     }
 
     // The days box and the grid's cell editors take Delete and the other editing keys as a box

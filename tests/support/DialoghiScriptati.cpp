@@ -20,8 +20,9 @@ DialoghiScriptati::~DialoghiScriptati()
 
 namespace {
 
-// A stand-in for the message box, made as the real one is: over the window that shows it, modal.
-void finestraDelMessaggio(QWidget *genitore, bool gestoreFinestre)
+// A stand-in for the message box, made as the real one is: over the window that shows it, modal;
+// `mentreAperto` runs while it is shown.
+void finestraDelMessaggio(QWidget *genitore, bool gestoreFinestre, const std::function<void()> &mentreAperto)
 {
     QWidget *sopra = genitore ? genitore : QApplication::activeWindow();
     QPointer<QWidget> principale = sopra ? sopra->window() : nullptr;
@@ -29,6 +30,10 @@ void finestraDelMessaggio(QWidget *genitore, bool gestoreFinestre)
         QDialog finestra(sopra);
         finestra.setWindowModality(Qt::ApplicationModal);
         finestra.show();
+        // Shown, not yet handed the keyboard by the window manager: what comes now goes to the
+        // window below as far as the platform knows.
+        if (mentreAperto)
+            mentreAperto();
         // Over an active window a dialog counts as active at once: wait for its own activation.
         if (!QTest::qWaitFor([&finestra] { return QApplication::activeWindow() == &finestra; }))
             qFatal("The stand-in message box did not become active");
@@ -52,8 +57,11 @@ void attivaComeIlGestoreFinestre(QWidget *finestra)
 ui::Risposta DialoghiScriptati::mostra(const ui::Messaggio &messaggio, QWidget *genitore)
 {
     messaggi.append(messaggio);
+    const std::function<void()> mentreAperto = m_mentreAperto.isEmpty() ? nullptr : m_mentreAperto.dequeue();
     if (m_comeFinestre)
-        finestraDelMessaggio(genitore, m_gestoreFinestre);
+        finestraDelMessaggio(genitore, m_gestoreFinestre, mentreAperto);
+    else if (mentreAperto)
+        mentreAperto();
     if (!m_risposte.isEmpty())
         return m_risposte.dequeue();
     return messaggio.pulsanti == ui::Pulsanti::SiNo || messaggio.pulsanti == ui::Pulsanti::SiNoAnnulla ? ui::Risposta::Si

@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 namespace testsupport {
 
 class DialoghiScriptati : public ui::DialogService
@@ -16,6 +18,10 @@ public:
 
     // Answers for the next questions, in order; without one a message is answered with its first button.
     void rispondi(ui::Risposta risposta) { m_risposte.enqueue(risposta); }
+    // What happens while the next message is open, before it is answered (a key the message's wait
+    // receives, an assistive tool's press): run once, for that message only; shown as a window, as
+    // soon as it is shown, before the window manager hands it the keyboard.
+    void mentreAperto(std::function<void()> azione) { m_mentreAperto.enqueue(std::move(azione)); }
     // Paths for the next file dialogs (open or save), in order; "" stands for a cancel. Without one
     // the dialog is cancelled. A save adds the asked suffix to a name without one and asks, as a
     // message, before replacing a file; after No it takes the next path.
@@ -42,6 +48,7 @@ public:
 private:
     QQueue<ui::Risposta> m_risposte;
     QQueue<QString> m_file;
+    QQueue<std::function<void()>> m_mentreAperto;
     ui::DialogService *m_precedente;
     bool m_comeFinestre = false;
     bool m_gestoreFinestre = false;

@@ -115,6 +115,13 @@ private slots:
                                                        << "Attenzione, la data del documento non e' una data valida!";
         QTest::newRow("no operation date") << 10 << "12" << "05/01/2005" << "" << true
                                            << "Attenzione, la data dell'operazione non e' una data valida!";
+        // The dates every date box takes, with a message that says so.
+        QTest::newRow("document date before the dates taken")
+            << 10 << "12" << "31/12/0099" << "10/01/2005" << true
+            << "Attenzione, la data del documento e' fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999)!";
+        QTest::newRow("operation date before the dates taken")
+            << 10 << "12" << "05/01/2005" << "01/01/0001" << true
+            << "Attenzione, la data dell'operazione e' fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999)!";
         QTest::newRow("descriptive lines only") << 10 << "12" << "05/01/2005" << "10/01/2005" << false
                                                 << "Attenzione, non sono e' stato indicato nessun articolo!";
     }

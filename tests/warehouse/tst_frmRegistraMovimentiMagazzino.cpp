@@ -325,8 +325,8 @@ private slots:
         QCOMPARE(casella(f, QStringLiteral("txtSconto_0"))->text(), QStringLiteral("12"));
     }
 
-    // Delete and the other editing keys work in every filtered box of the load (quantity, price,
-    // discounts) as in a box without filter, whatever text the keys carry.
+    // Delete and the other editing keys work in every filtered box of the load (the supplier's
+    // number, quantity, price, discounts) as in a box without filter, whatever text the keys carry.
     void tastiDiModificaNeiCampiFiltrati()
     {
         AmbienteMagazzino a;
@@ -334,7 +334,7 @@ private slots:
         QStringList provate;
         QCOMPARE(differenzeNeiCampiFiltrati(f, provate).join(QLatin1Char('\n')), QString());
         QCOMPARE(provate.join(QLatin1Char(' ')),
-                 QStringLiteral("txtPrezzo txtQuantita txtSconto_0 txtSconto_1 txtSconto_2"));
+                 QStringLiteral("txtNumeroDocumento txtPrezzo txtQuantita txtSconto_0 txtSconto_1 txtSconto_2"));
     }
 
     // The three discount boxes share their label: a text refused in any of them names that box.
@@ -347,6 +347,35 @@ private slots:
         AmbienteMagazzino::attendi();
         QCOMPARE(a.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 3\": il campo "
                                                  "accetta al massimo 2 caratteri."});
+    }
+
+    // The supplier's document number takes whole numbers as every whole-number box does: a comma or
+    // a minus sign is refused as typed, with the rule, the keys after it dropped; so is a number
+    // beyond 32 bits. Digits alone go in.
+    void numeroDocumentoIntero_data()
+    {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("tenuto");
+        QTest::addColumn<QString>("regola"); // "": no message
+        const QString cifre = QStringLiteral("il campo accetta solo numeri interi (le cifre da 0 a 9)!");
+        QTest::newRow("digits") << "125" << "125" << "";
+        QTest::newRow("decimal comma") << "1,5" << "1" << cifre;
+        QTest::newRow("minus sign") << "-3" << "" << cifre;
+        QTest::newRow("beyond 32 bits") << "2147483648" << "214748364" << "un numero non puo' superare 2147483647!";
+    }
+    void numeroDocumentoIntero()
+    {
+        QFETCH(QString, digitato);
+        QFETCH(QString, regola);
+        AmbienteMagazzino a;
+        Finestra f(a);
+        QLineEdit *numero = casella(f, QStringLiteral("txtNumeroDocumento"));
+        digita(numero, digitato);
+        AmbienteMagazzino::attendi();
+        QTEST(numero->text(), "tenuto");
+        QCOMPARE(a.dialoghi.testi(), regola.isEmpty() ? QStringList()
+                                                      : QStringList{"Impossibile inserire il testo nel campo \"Numero "
+                                                                    "Documento\": " + regola});
     }
 
     // The second button asks before closing; No keeps everything.

@@ -1,5 +1,7 @@
 #include "documents/data/TestoData.h"
 
+#include "platform/db/DateMemorizzabili.h"
+
 #include <QRegularExpression>
 
 namespace documenti {
@@ -33,6 +35,36 @@ std::optional<QDate> LeggiData(const QString &testo)
     }
     const QDate data(anno, parti.captured(2).toInt(), parti.captured(1).toInt());
     if (!data.isValid())
+        return std::nullopt;
+    return data;
+}
+
+QDate PrimaDataAmmessa()
+{
+    // A date picker goes no further back.
+    return QDate(100, 1, 1);
+}
+
+QDate UltimaDataAmmessa()
+{
+    return db::UltimaDataMemorizzabile();
+}
+
+bool DataAmmessa(const QDate &data)
+{
+    return data.isValid() && data >= PrimaDataAmmessa() && data <= UltimaDataAmmessa();
+}
+
+QString FuoriDalleDateAmmesse()
+{
+    return QStringLiteral("fuori dalle date ammesse (dal %1 al %2)")
+        .arg(TestoData(PrimaDataAmmessa()), TestoData(UltimaDataAmmessa()));
+}
+
+std::optional<QDate> LeggiDataAmmessa(const QString &testo)
+{
+    const std::optional<QDate> data = LeggiData(testo);
+    if (!data || !DataAmmessa(*data))
         return std::nullopt;
     return data;
 }

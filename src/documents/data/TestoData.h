@@ -14,4 +14,14 @@ QString TestoData(const QDate &data);
 // 1900s. Nothing for anything else, or a day the month lacks (31/02/2024).
 std::optional<QDate> LeggiData(const QString &testo);
 
+// The dates every date box takes: from the first a date picker can show to the last the database
+// stores. A date outside them is refused as such, not as a date that does not exist.
+QDate PrimaDataAmmessa();  // 01/01/0100
+QDate UltimaDataAmmessa(); // 31/12/9999
+bool DataAmmessa(const QDate &data);
+// "fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999)", as a refusal says it.
+QString FuoriDalleDateAmmesse();
+// A typed date (LeggiData) that the date boxes take: nothing for no date, or one outside them.
+std::optional<QDate> LeggiDataAmmessa(const QString &testo);
+
 } // namespace documenti

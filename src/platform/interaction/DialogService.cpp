@@ -30,6 +30,28 @@ public:
 };
 
 DialogService *servizioImpostato = nullptr;
+OsservatoreMessaggi *osservatoreImpostato = nullptr;
+
+// From the message's opening to its answer, however it ends.
+class MessaggioAperto
+{
+public:
+    explicit MessaggioAperto(QWidget *genitore) : m_osservatore(osservatoreImpostato)
+    {
+        if (m_osservatore)
+            m_osservatore->aperto(genitore);
+    }
+    ~MessaggioAperto()
+    {
+        if (m_osservatore)
+            m_osservatore->chiuso();
+    }
+    MessaggioAperto(const MessaggioAperto &) = delete;
+    MessaggioAperto &operator=(const MessaggioAperto &) = delete;
+
+private:
+    OsservatoreMessaggi *m_osservatore;
+};
 
 } // namespace
 
@@ -44,6 +66,11 @@ void impostaDialoghi(DialogService *servizio)
     servizioImpostato = servizio;
 }
 
+void impostaOsservatoreMessaggi(OsservatoreMessaggi *osservatore)
+{
+    osservatoreImpostato = osservatore;
+}
+
 QString titoloProgramma()
 {
     return QStringLiteral("Brivalto 2004 €uro");
@@ -51,6 +78,7 @@ QString titoloProgramma()
 
 Risposta messaggio(const QString &testo, Icona icona, const QString &titolo, Pulsanti pulsanti, QWidget *genitore)
 {
+    const MessaggioAperto aperto(genitore);
     return dialoghi().mostra({testo, titolo.isEmpty() ? titoloProgramma() : titolo, icona, pulsanti}, genitore);
 }
 

@@ -40,6 +40,18 @@ public:
     virtual QString salvaFile(const RichiestaFile &richiesta, QWidget *genitore) = 0;
 };
 
+// Told when a message opens and once it has been answered, whichever service shows it: the windows'
+// layer holds back every action below the message meanwhile.
+class OsservatoreMessaggi
+{
+public:
+    virtual ~OsservatoreMessaggi() = default;
+    // `genitore`: the window the message is shown over (nullptr: the active one).
+    virtual void aperto(QWidget *genitore) = 0;
+    virtual void chiuso() = 0;
+};
+void impostaOsservatoreMessaggi(OsservatoreMessaggi *osservatore);
+
 // The service in use: the real one, unless a test has put its own in place.
 DialogService &dialoghi();
 // The program installs its windows' service at start-up, tests a scripted one; nullptr takes it away.

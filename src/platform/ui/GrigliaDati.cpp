@@ -6,6 +6,7 @@
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/ModelloTabellaDati.h"
 #include "platform/ui/Twips.h"
 
@@ -87,6 +88,10 @@ void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
     connect(modello, &ModelloTabellaDati::numeroNonAmmesso, this, [this](const QString &motivo) {
         messaggio(motivo, Icona::Informazione, titoloFinestra(this), Pulsanti::Ok, this);
     });
+    // Noted for prendiModifica, after the message.
+    const auto rifiutato = [this] { m_valoreRifiutato = true; };
+    connect(modello, &ModelloTabellaDati::valoreRifiutato, this, rifiutato);
+    connect(modello, &ModelloTabellaDati::numeroNonAmmesso, this, rifiutato);
     std::vector<int> larghezze;
     for (int c = 0; c < modello->columnCount(); ++c) {
         const ColonnaDati &colonna = modello->colonna(c);
@@ -102,9 +107,8 @@ void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
 
 void GrigliaDati::selezionaRiga(int riga)
 {
-    if (!m_modello || riga < 0 || riga >= m_modello->rowCount())
+    if (!m_modello || riga < 0 || riga >= m_modello->rowCount() || !chiudiModifica())
         return;
-    chiudiModifica();
     int colonna = currentIndex().column();
     for (int c = 0; colonna < 0 && c < m_modello->columnCount(); ++c)
         if (!isColumnHidden(c))
@@ -113,21 +117,34 @@ void GrigliaDati::selezionaRiga(int riga)
     selectionModel()->select(m_modello->index(riga, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void GrigliaDati::chiudiModifica()
+bool GrigliaDati::prendiModifica(QWidget *editor)
+{
+    m_valoreRifiutato = false;
+    commitData(editor);
+    return !m_valoreRifiutato;
+}
+
+bool GrigliaDati::chiudiModifica()
 {
     if (state() != QAbstractItemView::EditingState)
-        return;
-    if (QWidget *editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        return true;
+    if (!prendiModifica(editor)) {
+        editor->setFocus();
+        return false;
     }
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 bool GrigliaDati::salvaModifiche()
 {
     if (!m_modello)
         return true;
-    chiudiModifica();
+    if (!chiudiModifica())
+        return false;
     try {
         m_modello->scriviModifiche();
         return true;
@@ -168,6 +185,26 @@ void GrigliaDati::alternaRigaCorrente(int colonna)
 int GrigliaDati::larghezzaColonne() const
 {
     return ui::larghezzaColonne(this);
+}
+
+bool GrigliaDati::edit(const QModelIndex &indice, EditTrigger come, QEvent *evento)
+{
+    if (!QTableView::edit(indice, come, evento))
+        return false;
+    // The editor is read before an action, as a box is.
+    if (QWidget *editor = indexWidget(indice))
+        editor->installEventFilter(this);
+    return true;
+}
+
+bool GrigliaDati::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() != LetturaCampo::tipo() || state() != QAbstractItemView::EditingState ||
+        oggetto != indexWidget(currentIndex()))
+        return QTableView::eventFilter(oggetto, evento);
+    if (!prendiModifica(static_cast<QWidget *>(oggetto)))
+        static_cast<LetturaCampo *>(evento)->rifiuta();
+    return true;
 }
 
 void GrigliaDati::keyPressEvent(QKeyEvent *evento)

@@ -1,5 +1,7 @@
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
 
+#include "platform/ui/AzioniFerme.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
@@ -25,6 +27,18 @@ bool fuoriDalCampo(const QObject *oggetto)
     return !campo || !widget || (widget != campo && !campo->isAncestorOf(widget));
 }
 
+// An action on `bersaglio` does not run: a message holds it back, or the box with the keyboard
+// refuses what it holds.
+bool azioneNegata(const QObject *bersaglio)
+{
+    if (azioneFerma(bersaglio))
+        return true;
+    // A message's own buttons act over the box below it, which is not read meanwhile.
+    if (!fuoriDalCampo(bersaglio) || azioneFerma(QApplication::focusWidget()))
+        return false;
+    return !leggiCampoAttivo();
+}
+
 } // namespace
 
 LetturaCampo::LetturaCampo() : QEvent(tipo()) {}
@@ -38,16 +52,38 @@ QEvent::Type LetturaCampo::tipo()
 bool leggiCampoAttivo()
 {
     QWidget *campo = QApplication::focusWidget();
+    if (azioneFerma(campo))
+        return false;
     if (!campo || QApplication::activePopupWidget())
         return true;
     LetturaCampo lettura;
-    QCoreApplication::sendEvent(campo, &lettura);
+    {
+        const AzioniFerme inLettura(campo);
+        QCoreApplication::sendEvent(campo, &lettura);
+    }
     return !lettura.rifiutata();
 }
 
 LetturaPrimaDelleAzioni::LetturaPrimaDelleAzioni(QObject *genitore) : QObject(genitore)
 {
     qApp->installEventFilter(this);
+    impostaOsservatoreMessaggi(this);
+}
+
+LetturaPrimaDelleAzioni::~LetturaPrimaDelleAzioni()
+{
+    impostaOsservatoreMessaggi(nullptr);
+}
+
+void LetturaPrimaDelleAzioni::aperto(QWidget *genitore)
+{
+    // Shown over the active window when it names none: that window holds it.
+    m_messaggiAperti.push_back(std::make_unique<AzioniFerme>(genitore ? genitore : QApplication::activeWindow()));
+}
+
+void LetturaPrimaDelleAzioni::chiuso()
+{
+    m_messaggiAperti.pop_back();
 }
 
 bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
@@ -62,12 +98,22 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
         return false;
     case QEvent::Shortcut:
         // An access key, a menu's or a window's shortcut: refused, it never reaches its control.
-        return fuoriDalCampo(oggetto) && !leggiCampoAttivo();
+        return azioneNegata(oggetto);
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonDblClick:
+        // Typed or clicked ahead of a message: lost, as under the message itself.
+        return azioneFerma(oggetto);
     case QEvent::MouseButtonPress:
         // A click that takes the focus has left the box already; one that does not is stopped here
         // when the box refuses, before the control acts.
-        return static_cast<const QMouseEvent *>(evento)->button() == Qt::LeftButton && agisceSenzaFuoco(oggetto) &&
-               fuoriDalCampo(oggetto) && !leggiCampoAttivo();
+        return azioneFerma(oggetto) || (static_cast<const QMouseEvent *>(evento)->button() == Qt::LeftButton &&
+                                         agisceSenzaFuoco(oggetto) && azioneNegata(oggetto));
+    case QEvent::Close:
+        // The window holding a message stays until it is answered.
+        if (!oggetto->isWidgetType() || !chiusuraFerma(static_cast<QWidget *>(oggetto)))
+            return false;
+        evento->ignore();
+        return true;
     case QEvent::Timer:
         // The click of a button pressed by an assistive tool comes from its own timer.
         if (oggetto == m_fermato)
@@ -81,7 +127,7 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
 void LetturaPrimaDelleAzioni::pulsantePremuto()
 {
     auto *pulsante = static_cast<QAbstractButton *>(sender());
-    if (!fuoriDalCampo(pulsante) || leggiCampoAttivo())
+    if (!azioneNegata(pulsante))
         return;
     // The click that follows this press, at once or from the button's timer, does not reach the window.
     if (m_fermato)

@@ -6,10 +6,15 @@
 // action used what it held before the typing. The box is sent a LetturaCampo, which
 // lasciaIlCampo() counts as leaving it; a box that cannot take what it holds (a date that does not
 // exist) says so and the action does not run, as Tab stays on it.
+#include "platform/interaction/DialogService.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+
+#include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -29,26 +34,37 @@ private:
 
 // Reads the box that has the keyboard, as when it is left; nothing while a popup of the program
 // (the box's own menu or calendar, a menu being chosen from) is open. False when the box refused
-// what it holds.
+// what it holds, or when a message holds back what it would be read for (AzioniFerme); no action
+// runs while the read is under way.
 bool leggiCampoAttivo();
 
 // Watches the whole application: every button reads the box as it is pressed (a refused box drops
 // the click that follows), and the shortcuts and the presses on the controls that act without
-// taking the focus read it before they go on.
-class LetturaPrimaDelleAzioni : public QObject
+// taking the focus read it before they go on. While a message is on its way or open (AzioniFerme)
+// none of them reaches a window below it, nor a key or a click, and the window holding what the
+// message is over does not close.
+class AzioniFerme;
+
+class LetturaPrimaDelleAzioni : public QObject, private OsservatoreMessaggi
 {
 public:
     explicit LetturaPrimaDelleAzioni(QObject *genitore);
+    ~LetturaPrimaDelleAzioni() override;
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    // Every message of the program holds back the actions below it while it is open.
+    void aperto(QWidget *genitore) override;
+    void chiuso() override;
+
     void pulsantePremuto();
     // Lets the stopped button's signals go once its click is over.
     void liberaDopoIlClic();
 
     QPointer<QAbstractButton> m_fermato; // pressed while the box refused: its click is dropped
+    std::vector<std::unique_ptr<AzioniFerme>> m_messaggiAperti; // the innermost last
 };
 
 } // namespace ui

@@ -21,9 +21,16 @@ const QString Modulo = QStringLiteral("frmRegistraMovimentiMagazzino");
 const QString Routine = QStringLiteral("RegistraDocumento");
 const QString Tabella = QStringLiteral("MovimentiMagazzino");
 
-bool dataValida(const QString &testo)
+// Why the load takes no date from `testo`, "" when it takes one; `campo` names the box ("la data
+// del documento").
+QString motivoDataRifiutata(const QString &testo, const QString &campo)
 {
-    return documenti::LeggiData(testo).has_value();
+    const std::optional<QDate> data = documenti::LeggiData(testo);
+    if (!data)
+        return QStringLiteral("Attenzione, %1 non e' una data valida!").arg(campo);
+    if (!documenti::DataAmmessa(*data))
+        return QStringLiteral("Attenzione, %1 e' %2!").arg(campo, documenti::FuoriDalleDateAmmesse());
+    return {};
 }
 
 // The supplier's document number: a whole number of 32 bits above 0, blanks around it allowed.
@@ -51,6 +58,30 @@ qint32 numeroDaUsare(qint32 numero, QWidget *genitore, bool &conferma)
     return conferma ? modMain::ProssimoNumeroMovimento(Tabella) : 0;
 }
 
+// The first thing the load lacks or has wrong, as its message says it; "" when it can be registered.
+QString erroreCarico(const CaricoDaRegistrare &carico)
+{
+    if (carico.idFornitore <= 0)
+        return QStringLiteral("Attenzione, non sono stati indicati i dati del fornitore!");
+    if (carico.numero.isEmpty())
+        return QStringLiteral("Attenzione, non è stato indicato il Numero del documento!");
+    if (!leggiNumeroCarico(carico.numero))
+        return QStringLiteral("Attenzione, il Numero del documento \"%1\" non e' valido: indicare un numero intero "
+                              "da 1 a %2!")
+            .arg(carico.numero)
+            .arg(std::numeric_limits<qint32>::max());
+    if (carico.dataDocumento.isEmpty())
+        return QStringLiteral("Attenzione, non è stato indicato la data del documento!");
+    if (QString motivo = motivoDataRifiutata(carico.dataDocumento, QStringLiteral("la data del documento")); !motivo.isEmpty())
+        return motivo;
+    if (QString motivo = motivoDataRifiutata(carico.dataOperazione, QStringLiteral("la data dell'operazione"));
+        !motivo.isEmpty())
+        return motivo;
+    if (carico.numeroRighe() == 0)
+        return QStringLiteral("Attenzione, non sono e' stato indicato nessun articolo!");
+    return {};
+}
+
 } // namespace
 
 int CaricoDaRegistrare::numeroRighe() const
@@ -64,24 +95,7 @@ int CaricoDaRegistrare::numeroRighe() const
 
 bool ValidaCarico(const CaricoDaRegistrare &carico, QWidget *genitore)
 {
-    QString errore;
-    if (carico.idFornitore <= 0)
-        errore = QStringLiteral("Attenzione, non sono stati indicati i dati del fornitore!");
-    else if (carico.numero.isEmpty())
-        errore = QStringLiteral("Attenzione, non è stato indicato il Numero del documento!");
-    else if (!leggiNumeroCarico(carico.numero))
-        errore = QStringLiteral("Attenzione, il Numero del documento \"%1\" non e' valido: indicare un numero intero "
-                                "da 1 a %2!")
-                     .arg(carico.numero)
-                     .arg(std::numeric_limits<qint32>::max());
-    else if (carico.dataDocumento.isEmpty())
-        errore = QStringLiteral("Attenzione, non è stato indicato la data del documento!");
-    else if (!dataValida(carico.dataDocumento))
-        errore = QStringLiteral("Attenzione, la data del documento non e' una data valida!");
-    else if (!dataValida(carico.dataOperazione))
-        errore = QStringLiteral("Attenzione, la data dell'operazione non e' una data valida!");
-    else if (carico.numeroRighe() == 0)
-        errore = QStringLiteral("Attenzione, non sono e' stato indicato nessun articolo!");
+    const QString errore = erroreCarico(carico);
     if (errore.isEmpty())
         return true;
     ui::messaggio(errore, ui::Icona::Informazione, TitoloGestione, ui::Pulsanti::Ok, genitore);
@@ -108,7 +122,7 @@ namespace {
 
 QDate leggiData(const QString &testo, const QString &campo)
 {
-    const auto data = documenti::LeggiData(testo);
+    const auto data = documenti::LeggiDataAmmessa(testo);
     if (!data)
         throw Errore(Errore::TipoNonCorrispondente,
                      QStringLiteral("Tipo non corrispondente: \"%1\" non e' una data (%2).").arg(testo, campo));
