@@ -34,6 +34,12 @@ bool stessoFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+bool stessoProprietario(int a, int b)
+{
+    struct stat sa{}, sb{};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_uid == sb.st_uid;
+}
+
 // `nome` in the folder open on `cartella` still names the file open on `fd`.
 bool ancoraAlNome(int cartella, const char *nome, int fd)
 {
@@ -233,7 +239,7 @@ int CartellaDiLavoro::prova()
     const QByteArray nome = nomeCasuale();
     if (::mkdirat(m_genitore, nome.constData(), 0700) != 0)
         return errno;
-    // What has the name now is the folder just made only if it is this user's and empty: else
+    // What has the name now is the folder just made only if it is empty and this user's: else
     // another process is at work on the name, and another name is taken.
     const int fd = ::openat(m_genitore, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
@@ -244,8 +250,7 @@ int CartellaDiLavoro::prova()
         ::unlinkat(m_genitore, nome.constData(), AT_REMOVEDIR);
         return err;
     }
-    struct stat stato{};
-    if (::fstat(fd, &stato) != 0 || stato.st_uid != ::geteuid() || !nomiIn(fd).empty()) {
+    if (!nomiIn(fd).empty()) {
         ::close(fd);
         return EEXIST;
     }
@@ -254,6 +259,14 @@ int CartellaDiLavoro::prova()
     // whose mark is there is held by its maker, or was left by it.
     const int segno = ::openat(fd, NomeSegnoNuovo, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     int err = segno < 0 ? errno : 0;
+    // The folder belongs to whoever the mark, surely this process's, belongs to (where the file
+    // system gives every file one owner, both have it): else another user's took the name.
+    if (err == 0 && !stessoProprietario(fd, segno)) {
+        ::unlinkat(fd, NomeSegnoNuovo, 0);
+        ::close(segno);
+        ::close(fd);
+        return EEXIST;
+    }
     if (err == 0) {
         const int blocco = db::bloccaFileAperto(segno, F_WRLCK, 0, 0);
         // Held by a process that found the folder unheld and is removing it: another is made.
