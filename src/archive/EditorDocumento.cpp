@@ -263,10 +263,8 @@ QWidget *ApriEditor(const ui::Fabbrica &fabbrica, const std::function<void(Edito
     QPointer<EditorDocumento> editor;
     // The opener's box, or the editor's own naming the editor and the step.
     const QString modulo = QString::fromLatin1(fabbrica.classe->className());
-    const auto mostra = [&mostraErrore, &modulo, &editor](const QString &routine) -> ui::MostraErrore {
-        if (mostraErrore)
-            return mostraErrore;
-        return [&modulo, &editor, routine](const Errore &errore) { ui::mostraErrore(errore, modulo, routine, editor); };
+    const auto mostra = [&](const QString &routine) {
+        return ui::mostraOppure(mostraErrore, modulo, routine, [&editor]() -> QWidget * { return editor; });
     };
     ui::gestisci(
         [&editor, &fabbrica] { editor = qobject_cast<EditorDocumento *>(ui::apri(fabbrica, ui::ModoApertura::Figlia)); },

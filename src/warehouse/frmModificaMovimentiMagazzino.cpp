@@ -159,10 +159,9 @@ frmModificaMovimentiMagazzino *ApriMovimentoEsistente(qint64 idMovimenti, QWidge
         editor->CaricaDocumentoEsistente();
     };
     // The opener's box, or the editor's own.
-    const ui::MostraErrore mostra = mostraErrore ? mostraErrore : ui::MostraErrore([&editor](const Errore &errore) {
-        ui::mostraErrore(errore, QStringLiteral("frmModificaMovimentiMagazzino"), QStringLiteral("CaricaDocumentoEsistente"),
-                         editor);
-    });
+    const ui::MostraErrore mostra =
+        ui::mostraOppure(mostraErrore, QStringLiteral("frmModificaMovimentiMagazzino"),
+                         QStringLiteral("CaricaDocumentoEsistente"), [&editor]() -> QWidget * { return editor; });
     ui::gestisci(
         [&editor, principale] { editor = ui::apri<frmModificaMovimentiMagazzino>(ui::ModoApertura::Libera, principale); },
         mostra);

@@ -14,6 +14,14 @@ bool gestisci(const QObject *finestra, const QString &routine, const std::functi
     return gestisci(azione, [&](const Errore &errore) { mostraErrore(errore, modulo, routine, genitore); });
 }
 
+MostraErrore mostraOppure(const MostraErrore &mostra, const QString &modulo, const QString &routine,
+                          const std::function<QWidget *()> &genitore)
+{
+    if (mostra)
+        return mostra;
+    return [modulo, routine, genitore](const Errore &errore) { mostraErrore(errore, modulo, routine, genitore()); };
+}
+
 bool gestisci(const std::function<void()> &azione, const MostraErrore &mostra)
 {
     try {

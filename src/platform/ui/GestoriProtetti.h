@@ -10,6 +10,7 @@
 #include <functional>
 
 class Errore;
+class QWidget;
 #include <type_traits>
 #include <utility>
 
@@ -23,6 +24,10 @@ using MostraErrore = std::function<void(const Errore &)>;
 bool gestisci(const QObject *finestra, const QString &routine, const std::function<void()> &azione);
 // The same, the error shown by `mostra`.
 bool gestisci(const std::function<void()> &azione, const MostraErrore &mostra);
+// `mostra` when the caller gives one (an opener with an error box of its own); otherwise the error
+// box naming `modulo` and `routine`, over the window `genitore` holds when the error comes.
+MostraErrore mostraOppure(const MostraErrore &mostra, const QString &modulo, const QString &routine,
+                          const std::function<QWidget *()> &genitore);
 
 namespace dettaglio {
 
