@@ -101,13 +101,16 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
         return azioneNegata(oggetto);
     case QEvent::KeyPress:
     case QEvent::MouseButtonDblClick:
-        // Typed or clicked ahead of a message: lost, as under the message itself.
-        return azioneFerma(oggetto);
+        // Typed or clicked ahead of a message: lost, as under the message itself. A key or a click
+        // from the window system reaches the window first, which passes it on to the widget under
+        // the mouse or with the keyboard: that widget is where it goes, and is judged.
+        return oggetto->isWidgetType() && azioneFerma(oggetto);
     case QEvent::MouseButtonPress:
         // A click that takes the focus has left the box already; one that does not is stopped here
         // when the box refuses, before the control acts.
-        return azioneFerma(oggetto) || (static_cast<const QMouseEvent *>(evento)->button() == Qt::LeftButton &&
-                                         agisceSenzaFuoco(oggetto) && azioneNegata(oggetto));
+        return oggetto->isWidgetType() &&
+               (azioneFerma(oggetto) || (static_cast<const QMouseEvent *>(evento)->button() == Qt::LeftButton &&
+                                         agisceSenzaFuoco(oggetto) && azioneNegata(oggetto)));
     case QEvent::Close:
         // The window holding a message stays until it is answered.
         if (!oggetto->isWidgetType() || !chiusuraFerma(static_cast<QWidget *>(oggetto)))

@@ -1,0 +1,34 @@
+#pragma once
+// Keys and clicks given as the window system gives them: to the window (QWindow) that carries
+// them, which passes them on to the widget under the mouse or with the keyboard, through every
+// filter of the application on the way. A key goes to the window that has the keyboard, as a
+// user's does; a click to the window under the mouse. Never straight to a widget: that way round
+// the application's filters no user's input takes.
+#include <QKeyCombination>
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+class QWindow;
+
+namespace testsupport {
+
+// A click on `widget` (at `punto` in its own coordinates; its middle by default).
+void clic(QWidget *widget, QPoint punto = {}, Qt::KeyboardModifiers modificatori = {},
+          Qt::MouseButton pulsante = Qt::LeftButton);
+void doppioClic(QWidget *widget, QPoint punto = {});
+
+// The window that has the keyboard; a test that expects one fails without it.
+QWindow *finestraConTastiera();
+
+// A key, with its modifiers pressed before it and released after, as a keyboard sends them, to the
+// window that has the keyboard (or to `finestra`: the keyboard still on a window the program has
+// covered, as before the window manager hands a new one the keyboard).
+void premi(QKeyCombination tasto, QWindow *finestra = nullptr);
+// Each character of `testo` typed in turn (accented letters too).
+void digita(const QString &testo, QWindow *finestra = nullptr);
+// The access key of a control: Alt with `lettera`.
+void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
+
+} // namespace testsupport
