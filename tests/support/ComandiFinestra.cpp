@@ -1,5 +1,6 @@
 #include "ComandiFinestra.h"
 
+#include "GestiUtente.h"
 #include "TastiDiModifica.h"
 
 #include "core/FiltroTastiCampo.h"
@@ -42,19 +43,7 @@ void deveAccettareTasti(const QWidget *campo)
 void digita(QWidget *campo, const QString &testo)
 {
     deveAccettareTasti(campo);
-    for (QChar carattere : testo) {
-        Qt::Key tasto;
-        QString testoTasto(carattere);
-        if (carattere == u'\n') {
-            tasto = Qt::Key_Return;
-            testoTasto = QStringLiteral("\r");
-        } else if (carattere.unicode() < 0x80) {
-            tasto = QTest::asciiToKey(char(carattere.unicode()));
-        } else {
-            tasto = Qt::Key(carattere.toUpper().unicode()); // Qt's key codes for letters are their capitals
-        }
-        QTest::sendKeyEvent(QTest::Click, campo, tasto, testoTasto, Qt::NoModifier);
-    }
+    testsupport::digita(testo, tastieraSu(campo));
 }
 
 void scrivi(QWidget *campo, const QString &testo)
@@ -79,16 +68,15 @@ void incollaTesto(QWidget *campo, const QString &testo)
 {
     deveAccettareTasti(campo);
     QGuiApplication::clipboard()->setText(testo);
-    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+    testsupport::premi(QKeyCombination(Qt::ControlModifier, Qt::Key_V), tastieraSu(campo));
 }
 
 QString incollaDalMenu(QLineEdit *campo, const QString &testo)
 {
     deveAccettareTasti(campo);
-    campo->setFocus(Qt::MouseFocusReason);
+    tastieraSu(campo);
     QGuiApplication::clipboard()->setText(testo);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), campo->mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(campo, &menu);
+    clic(campo, QPoint(2, 2), {}, Qt::RightButton);
     auto *aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!aperto)
         qFatal("%s opened no menu", qPrintable(campo->objectName()));
@@ -96,21 +84,19 @@ QString incollaDalMenu(QLineEdit *campo, const QString &testo)
     QAction *incolla = FiltroTastiCampo::azioneIncolla(aperto);
     if (!incolla)
         qFatal("the menu of %s has no Paste", qPrintable(campo->objectName()));
-    // As the menu does: it closes, the focus goes back to the box, then the entry runs.
-    aperto->close();
-    incolla->trigger();
+    clic(aperto, aperto->actionGeometry(incolla).center());
     return conIlMenu;
 }
 
 void premi(const QWidget *finestra, const QString &nome)
 {
-    QTest::mouseClick(controllo<QPushButton>(finestra, nome), Qt::LeftButton);
+    clic(controllo<QPushButton>(finestra, nome));
 }
 
 void clicSullaRiga(QAbstractItemView *vista, int riga)
 {
     const QRect cella = vista->visualRect(vista->model()->index(riga, 0));
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, cella.center());
+    clic(vista->viewport(), cella.center());
 }
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #include "ElencoScriptato.h"
 
 #include "ComandiFinestra.h"
+#include "GestiUtente.h"
 #include "core/FinestraSelezione.h"
 #include "support/TestiTagliati.h"
 
@@ -43,37 +44,37 @@ void ElencoScriptato::cerca()
     rigaEvidenziata = selezionate.isEmpty() ? -1 : selezionate.first().row();
     testiTagliati = testsupport::testiTagliati(finestra);
 
-    auto clic = [&] { clicSullaRiga(lista, m_riga); };
+    auto clicSullaScelta = [&] { clicSullaRiga(lista, m_riga); };
     auto *ok = finestra->findChild<QPushButton *>(QStringLiteral("Command1_0"));
     auto *annulla = finestra->findChild<QPushButton *>(QStringLiteral("Command1_1"));
     switch (m_azione) {
     case Azione::Ok:
-        ok->click();
+        clic(ok);
         break;
     case Azione::Annulla:
-        annulla->click();
+        clic(annulla);
         break;
     case Azione::Esc:
-        QTest::keyClick(finestra, Qt::Key_Escape);
+        premi(Qt::Key_Escape, tastieraSu(finestra));
         break;
     case Azione::ClicEOk:
-        clic();
-        ok->click();
+        clicSullaScelta();
+        clic(ok);
         break;
     case Azione::ClicEAnnulla:
-        clic();
-        annulla->click();
+        clicSullaScelta();
+        clic(annulla);
         break;
     case Azione::ClicEChiudi:
-        clic();
-        finestra->close();
+        clicSullaScelta();
+        chiudiDalGestore(finestra);
         break;
     case Azione::Chiudi:
-        finestra->close();
+        chiudiDalGestore(finestra);
         break;
     case Azione::DoppioClic: {
-        clic(); // as the system delivers it: the first click, then the double click
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(modello->index(m_riga, 0)).center());
+        clicSullaScelta(); // as the system delivers it: the first click, then the double click
+        doppioClic(lista->viewport(), lista->visualRect(modello->index(m_riga, 0)).center());
         break;
     }
     }

@@ -1,6 +1,7 @@
 #include "ScritturaGriglia.h"
 
 #include "ComandiFinestra.h"
+#include "GestiUtente.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -13,14 +14,14 @@ namespace testsupport {
 
 bool scriviNellaCella(QAbstractItemView *vista, const QModelIndex &cella, const QString &testo, bool conferma)
 {
-    vista->setCurrentIndex(cella);
-    vista->edit(cella);
+    // A double click on the cell opens its editor, as the user opens it.
+    doppioClic(vista->viewport(), vista->visualRect(cella).center());
     auto *editor = qobject_cast<QLineEdit *>(vista->indexWidget(cella));
     if (!editor)
         return false;
     scrivi(editor, testo);
     if (conferma) {
-        QTest::keyClick(editor, Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(editor));
         QCoreApplication::processEvents(); // the editor hands its text over once the key is done
     }
     return true;
@@ -30,14 +31,13 @@ void clicSulSelettoreDiRiga(QTableView *griglia, int riga)
 {
     QHeaderView *selettori = griglia->verticalHeader();
     const QPoint centro(selettori->width() / 2, selettori->sectionViewportPosition(riga) + selettori->sectionSize(riga) / 2);
-    QTest::mouseClick(selettori->viewport(), Qt::LeftButton, {}, centro);
+    clic(selettori->viewport(), centro);
     QCoreApplication::processEvents();
 }
 
 void clicSullaRata(QAbstractItemView *vista, int riga, int colonna)
 {
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
-                      vista->visualRect(vista->model()->index(riga - 1, colonna)).center());
+    clic(vista->viewport(), vista->visualRect(vista->model()->index(riga - 1, colonna)).center());
 }
 
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #include "TastiDiModifica.h"
 
+#include "GestiUtente.h"
+
 #include "core/FiltroTastiCampo.h"
 
 #include <QLineEdit>
@@ -97,7 +99,7 @@ const char *nomeForma(FormaTasto forma)
 
 void premi(QWidget *campo, const TastoDiModifica &tasto, FormaTasto forma)
 {
-    QTest::sendKeyEvent(QTest::Click, campo, tasto.tasto, testoNellaForma(tasto, forma), tasto.modificatori);
+    QTest::sendKeyEvent(QTest::Click, tastieraSu(campo), tasto.tasto, testoNellaForma(tasto, forma), tasto.modificatori);
 }
 
 void prepara(QLineEdit *casella, const QString &testo, const SequenzaDiModifica &sequenza)
