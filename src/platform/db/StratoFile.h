@@ -5,9 +5,9 @@
 // through the folder held, never through the folder's name. An engine that resolves the link to
 // the folder's name (as newer SQLite does) would otherwise work by that name, which anyone may
 // give to another folder meanwhile. Every other path, and everything else, is the base's.
-struct sqlite3_vfs;
-
 #include <memory>
+
+struct sqlite3_vfs;
 
 namespace db {
 
