@@ -2,7 +2,9 @@
 // The schedule grid: the instalments of one document (or, in the schedule window, of many) with the
 // buttons "&Aggiungi" and "&Elimina" below. The user ticks the paid flag in place and edits the other
 // cells in editors laid over them, the cell following what is typed; when an editor closes, Salva
-// tells the host which cell changed. The host lays the grid out, fills it and reads it back through
+// tells the host which cell changed. A date typed in either date cell is read whole, with the
+// messages and the dates of every date box (CasellaData): the due date in a date box over its cell,
+// the date of payment, which may be empty, in an edit box that reads it the same way. The host lays the grid out, fills it and reads it back through
 // the members below, which keep working while the grid is locked against the user.
 //
 // Rows are counted as the grid shows them: row 0 is the heading row, the instalments rows 1 and on.
