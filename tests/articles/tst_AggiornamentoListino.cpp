@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/PermessiDatabase.h"
 #include "support/StanzaAllaDescrizione.h"
 #include "support/TestRegistry.h"
@@ -67,7 +68,14 @@ class tst_AggiornamentoListino : public QObject
         QLineEdit *percentuale = finestra.findChild<QLineEdit *>(QStringLiteral("txtPercentuale"));
         QTreeView *lista = finestra.findChild<QTreeView *>(QStringLiteral("lvwListino"));
 
+        Finestra() { finestra.show(); }
         void clic(const QString &nome) { premi(&finestra, nome); }
+        // The list's menu, opened by a right click on the list, and its entry chosen.
+        void dalMenu(const QString &voce)
+        {
+            testsupport::clic(lista->viewport(), {}, {}, Qt::RightButton);
+            scegliVoce(finestra.findChild<QAction *>(voce));
+        }
         void carica(int listino)
         {
             listini->setCurrentIndex(listino - 1);
@@ -248,9 +256,12 @@ private slots:
         QCOMPARE(f.testoFiltro->text(), QString());
 
         // Letters and blanks are dropped; a point is refused (percentualeNonIntera), and the keys
-        // typed after it with it.
+        // typed after it, before its message shows, with it.
         DialoghiScriptati dialoghi;
-        digita(f.percentuale, QStringLiteral("1a 2.34"));
+        {
+            const InputInFila tuttoInsieme;
+            digita(f.percentuale, QStringLiteral("1a 2.34"));
+        }
         QCOMPARE(f.percentuale->text(), QStringLiteral("12"));
     }
 
@@ -262,7 +273,6 @@ private slots:
         DatabaseDiProva database(CodiciLunghi);
         database.apriComeConnessioneProgramma();
         Finestra f;
-        f.finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.finestra));
         const QSize dimensione = f.finestra.size();
         f.carica(2);
@@ -290,7 +300,6 @@ private slots:
             "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES (1, 2, 95700), (2, 2, 104000), (3, 2, 129000);"));
         database.apriComeConnessioneProgramma();
         Finestra f;
-        f.finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.finestra));
         f.carica(2);
         QCOMPARE(f.righe()->rowCount(), 3);
@@ -408,10 +417,10 @@ private slots:
         database.apriComeConnessioneProgramma();
         Finestra f;
         f.carica(3);
-        f.finestra.findChild<QAction *>(QStringLiteral("mnuSeleziona"))->trigger();
+        f.dalMenu(QStringLiteral("mnuSeleziona"));
         for (int r = 0; r < 4; ++r)
             QVERIFY(f.spuntata(r));
-        f.finestra.findChild<QAction *>(QStringLiteral("mnuDeseleziona"))->trigger();
+        f.dalMenu(QStringLiteral("mnuDeseleziona"));
         for (int r = 0; r < 4; ++r)
             QVERIFY(!f.spuntata(r));
     }
@@ -444,7 +453,7 @@ private slots:
         DialoghiScriptati dialoghi;
         Finestra f;
         f.carica(3);
-        f.finestra.findChild<QAction *>(QStringLiteral("mnuSeleziona"))->trigger();
+        f.dalMenu(QStringLiteral("mnuSeleziona"));
         scrivi(f.percentuale, QStringLiteral("10"));
         dialoghi.rispondi(ui::Risposta::Si);
         f.clic(QStringLiteral("cmdAggiorna"));
@@ -471,7 +480,6 @@ private slots:
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         Finestra f;
-        f.finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.finestra));
         f.carica(3);
         QCoreApplication::processEvents();
@@ -499,7 +507,7 @@ private slots:
         QVERIFY(f.spuntata(2));
 
         // A raise of the smallest price is refused alike; a cut brings it nearer to nothing.
-        f.finestra.findChild<QAction *>(QStringLiteral("mnuDeseleziona"))->trigger();
+        f.dalMenu(QStringLiteral("mnuDeseleziona"));
         f.spunta(1);
         dialoghi.messaggi.clear();
         f.clic(QStringLiteral("cmdAggiorna"));
@@ -532,7 +540,10 @@ private slots:
         Finestra f;
         f.carica(3);
         f.spunta(0);
-        digita(f.percentuale, digitato);
+        {
+            const InputInFila tuttoInsieme; // typed quicker than the message comes
+            digita(f.percentuale, digitato);
+        }
         QCoreApplication::processEvents();
         QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Percentuale\": il campo "
                                                "accetta solo numeri interi (le cifre da 0 a 9)!"});

@@ -1,5 +1,6 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 #include "support/ScritturaGriglia.h"
 
@@ -60,6 +61,7 @@ class tst_ModelloTabellaDati : public QObject
         {
             modello.carica();
             vista.impostaModello(&modello);
+            vista.resize(800, 300); // every column in sight
             vista.show();
             vista.setFocus();
         }
@@ -75,11 +77,13 @@ class tst_ModelloTabellaDati : public QObject
         {
             QVERIFY(scriviNellaCella(&vista, cella(riga, colonna), testo));
         }
+        void clicSullaCella(int riga, int colonna) { clic(vista.viewport(), vista.visualRect(cella(riga, colonna)).center()); }
         void vaiAllaRiga(int riga)
         {
-            vista.setCurrentIndex(cella(riga, vista.currentIndex().column()));
+            clicSullaCella(riga, vista.currentIndex().column());
             QCoreApplication::processEvents();
         }
+        void tasto(Qt::Key tasto) { premi(tasto, tastieraSu(&vista)); }
     };
 
 private slots:
@@ -113,7 +117,7 @@ private slots:
         QVERIFY(g.modello.modificata(2));
         QCOMPARE(righe(database), QStringLiteral("1:Uno:10:12345000:DF 2:Due:-:-:FM"));
 
-        QTest::keyClick(&g.vista, Qt::Key_Down);
+        g.tasto(Qt::Key_Down);
         QCoreApplication::processEvents();
         QCOMPARE(righe(database), QStringLiteral("1:Uno:10:12345000:DF 2:Due:-:-:FM 3:Tre:-:-:DF"));
         QVERIFY(!g.modello.modificata(2));
@@ -178,7 +182,7 @@ private slots:
         QVERIFY(!g.vista.salvaModifiche()); // closing cannot write it either
         QCOMPARE(dialoghi.messaggi.size(), 2);
 
-        QTest::keyClick(&g.vista, Qt::Key_Escape); // drops the change
+        g.tasto(Qt::Key_Escape); // drops the change
         QCOMPARE(g.testo(1, 0), QStringLiteral("Due"));
         QVERIFY(!g.modello.haModifiche());
         QVERIFY(g.vista.salvaModifiche());
@@ -193,7 +197,7 @@ private slots:
         g.scrivi(2, 0, QStringLiteral("X"));
         QVERIFY(!g.vista.salvaModifiche());
         QCOMPARE(g.modello.righeDati(), 3);
-        QTest::keyClick(&g.vista, Qt::Key_Escape);
+        g.tasto(Qt::Key_Escape);
         QCOMPARE(g.modello.righeDati(), 2);
         QCOMPARE(g.modello.rowCount(), 3);
         QCOMPARE(righe(database), QStringLiteral("1:Uno:10:12345000:DF 2:Due:-:-:FM"));
@@ -245,13 +249,13 @@ private slots:
         DatabaseDiProva database(Tabella + QStringLiteral("UPDATE Prova SET Base = '%1' WHERE IDProva = 1;").arg(prima));
         database.apriComeConnessioneProgramma();
         Griglia g;
-        g.vista.setCurrentIndex(g.cella(0, 3));
-        QTest::keyClick(&g.vista, Qt::Key_Return);
+        g.clicSullaCella(0, 3);
+        g.tasto(Qt::Key_Return);
         QCOMPARE(g.testo(0, 3), dopo);
 
         // The button at the right of the cell does the same, on any row.
         const QRect cella = g.vista.visualRect(g.cella(1, 3));
-        QTest::mouseClick(g.vista.viewport(), Qt::LeftButton, {}, QPoint(cella.right() - 3, cella.center().y()));
+        clic(g.vista.viewport(), QPoint(cella.right() - 3, cella.center().y()));
         QCOMPARE(g.testo(1, 3), QStringLiteral("DF"));
         QCoreApplication::processEvents();
         QCOMPARE(righe(database), QStringLiteral("1:Uno:10:12345000:%1 2:Due:-:-:FM").arg(dopo));
@@ -268,7 +272,7 @@ private slots:
         g.vista.setWindowTitle(QStringLiteral("Prove"));
         clicSulSelettoreDiRiga(&g.vista, 0);
         QVERIFY(g.vista.selectionModel()->isRowSelected(0, {}));
-        QTest::keyClick(&g.vista, Qt::Key_Delete);
+        g.tasto(Qt::Key_Delete);
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("La prima riga resta."));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Prove"));
@@ -276,12 +280,12 @@ private slots:
 
         clicSulSelettoreDiRiga(&g.vista, 1);
         QCOMPARE(g.vista.currentIndex().row(), 1);
-        QTest::keyClick(&g.vista, Qt::Key_Delete);
+        g.tasto(Qt::Key_Delete);
         QCOMPARE(righe(database), QStringLiteral("1:Uno:10:12345000:DF"));
         QCOMPARE(g.modello.rowCount(), 2);
 
         clicSulSelettoreDiRiga(&g.vista, 1); // the row that adds: nothing to delete
-        QTest::keyClick(&g.vista, Qt::Key_Delete);
+        g.tasto(Qt::Key_Delete);
         QCOMPARE(g.modello.rowCount(), 2);
         QCOMPARE(dialoghi.messaggi.size(), 1);
     }
@@ -308,8 +312,8 @@ private slots:
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         Griglia g;
-        g.vista.setCurrentIndex(g.cella(riga, colonna));
-        QTest::keyClick(&g.vista, Qt::Key_Delete);
+        g.clicSullaCella(riga, colonna);
+        g.tasto(Qt::Key_Delete);
         QCOMPARE(g.modello.rowCount(), 3);
         QVERIFY(g.vista.salvaModifiche());
         QCOMPARE(righe(database), attese);

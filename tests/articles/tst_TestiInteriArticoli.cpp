@@ -104,10 +104,10 @@ private slots:
         frmCodiciIva elenco;
         frmInserimentoCodiceIva dialogo(elenco);
         auto *descrizione = dialogo.findChild<QLineEdit *>(QStringLiteral("txtDescrizione"));
-        digita(descrizione, QStringLiteral("Esente art. 10 n.18 DPR 633/72"));
-        QCOMPARE(descrizione->text().size(), 30);
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        digita(descrizione, QStringLiteral("Esente art. 10 n.18 DPR 633/72"));
+        QCOMPARE(descrizione->text().size(), 30);
         QCOMPARE(testiTagliati(&dialogo).join(QStringLiteral(" | ")), QString());
     }
 };

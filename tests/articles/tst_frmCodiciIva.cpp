@@ -2,6 +2,7 @@
 #include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
@@ -9,7 +10,6 @@
 #include "articles/frmCodiciIva.h"
 #include "core/data/modMain.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -169,10 +169,10 @@ private slots:
             scrivi(dialogo, QStringLiteral("txtCodice"), codice);
             scrivi(dialogo, QStringLiteral("txtAliquota"), aliquota);
             scrivi(dialogo, QStringLiteral("txtDescrizione"), QStringLiteral("Senza aliquota"));
-            QTest::keyClick(casella(dialogo, QStringLiteral("txtDescrizione")), Qt::Key_Return); // "&Registra" is the default
+            premi(Qt::Key_Return, tastieraSu(casella(dialogo, QStringLiteral("txtDescrizione")))); // "&Registra" is the default
             restaAperto = dialogo->isVisible();
             fuoco = dialogo->focusWidget() ? dialogo->focusWidget()->objectName() : QString();
-            QTest::keyClick(dialogo, Qt::Key_Escape);
+            premi(Qt::Key_Escape, tastieraSu(dialogo));
         });
         premi(&finestra, QStringLiteral("cmdNuova_0"));
         QVERIFY(fatto.eseguita());
@@ -286,23 +286,19 @@ private slots:
         DialoghiScriptati dialoghi;
         frmCodiciIva finestra;
         finestra.show();
-        QApplication::setActiveWindow(&finestra);
-        QVERIFY(QTest::qWaitForWindowActive(&finestra));
         auto *elenco = finestra.findChild<QTreeView *>(QStringLiteral("lvwCodiciIva"));
-        elenco->setFocus();
-        QTest::keyClick(elenco, Qt::Key_Down);
-        QTest::keyClick(elenco, Qt::Key_Down);
+        QWindow *tastiera = tastieraSu(elenco);
+        premi(Qt::Key_Down, tastiera);
+        premi(Qt::Key_Down, tastiera);
         QString mostrato;
         ProssimaModale dialogo([&](QWidget *d) {
             mostrato = leggi(d).codice;
             premi(d, QStringLiteral("Command1_1"));
         });
         if (tasto != 0) {
-            QTest::keyClick(elenco, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+            premi(QKeyCombination(Qt::KeyboardModifiers(modificatori), Qt::Key(tasto)), tastiera);
         } else {
-            const QPoint centro = elenco->visualRect(elenco->model()->index(2, 0)).center();
-            QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, centro);
-            QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, {}, centro);
+            doppioClic(elenco->viewport(), elenco->visualRect(elenco->model()->index(2, 0)).center());
         }
         QVERIFY(dialogo.eseguita());
         QCOMPARE(mostrato, righe(finestra)[2].section(QLatin1Char(' '), 1, 1));
@@ -339,7 +335,7 @@ private slots:
         finestra.show();
         ProssimaModale chiuso([](QWidget *dialogo) {
             scrivi(dialogo, QStringLiteral("txtDescrizione"), QStringLiteral("Mai salvata"));
-            dialogo->close();
+            chiudiDalGestore(dialogo);
         });
         premi(&finestra, QStringLiteral("cmdNuova_1"));
         QVERIFY(chiuso.eseguita());

@@ -54,6 +54,7 @@ private slots:
         DatabaseDiProva database;
         database.apriComeConnessioneProgramma();
         frmDescrizioneListini finestra;
+        finestra.show();
         const QString cinquanta = QString(50, QLatin1Char('x'));
         scrivi(casella(finestra, 0), cinquanta + QStringLiteral("yz"));
         QCOMPARE(casella(finestra, 0)->text(), cinquanta);
@@ -81,6 +82,7 @@ private slots:
         DatabaseDiProva database(QStringLiteral("DELETE FROM DescrizioneListini WHERE IDListino = 4;"));
         database.apriComeConnessioneProgramma();
         frmDescrizioneListini finestra;
+        finestra.show();
         QCOMPARE(casella(finestra, 3)->text(), QString());
         QVERIFY(!casella(finestra, 3)->isEnabled());
         QCOMPARE(casella(finestra, 4)->text(), QStringLiteral("Listino 5"));

@@ -8,6 +8,7 @@
 #include "support/OperazioneSorvegliata.h"
 #include "support/FinestraPrincipale.h"
 #include "support/FinestreAperte.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "articles/SchedaArticolo.h"
@@ -80,11 +81,10 @@ class tst_frmRegistraArticolo : public QObject
     static QLineEdit *attiva(frmRegistraArticolo &scheda, const QString &nome)
     {
         scheda.show();
-        QApplication::setActiveWindow(&scheda);
         if (nome.startsWith(QLatin1String("txtEuro")))
             vaiA(scheda, 1);
         QLineEdit *box = casella(&scheda, nome);
-        box->setFocus();
+        tastieraSu(box);
         return box;
     }
     // Ctrl+V in the box with `testo` on the clipboard; the key carries the control character a
@@ -92,7 +92,7 @@ class tst_frmRegistraArticolo : public QObject
     static void incolla(QLineEdit *box, const QString &testo)
     {
         QGuiApplication::clipboard()->setText(testo);
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, tastieraSu(box), Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
     }
 
 private slots:
@@ -349,13 +349,9 @@ private slots:
         QFETCH(QString, digitato);
         QFETCH(QString, mostrato);
         frmRegistraArticolo scheda;
-        scheda.show();
-        QApplication::setActiveWindow(&scheda);
-        vaiA(scheda, 1);
-        QLineEdit *box = casella(&scheda, prezzo(0));
-        box->setFocus();
-        scrivi(&scheda, prezzo(0), digitato);
-        casella(&scheda, prezzo(1))->setFocus();
+        QLineEdit *box = attiva(scheda, prezzo(0));
+        scrivi(box, digitato);
+        clic(casella(&scheda, prezzo(1)));
         QCOMPARE(box->text(), mostrato);
     }
 
@@ -381,10 +377,11 @@ private slots:
         DialoghiScriptati dialoghi;
         dialoghi.rispondi(ui::Risposta::No);
         frmRegistraArticolo scheda;
+        scheda.show();
         essenziali(scheda, QStringLiteral("G1"));
         QLineEdit *box = attiva(scheda, prezzo(6));
-        QTest::keyClicks(box, digitato);
-        QTest::keyClick(box, Qt::Key_Tab);
+        digita(box, digitato);
+        premi(Qt::Key_Tab, tastieraSu(box));
         QCOMPARE(QApplication::focusWidget(), casella(&scheda, prezzo(7)));
         QCOMPARE(box->text(), mostrato);
         premi(&scheda, QStringLiteral("cmdArticolo_0"));
@@ -415,11 +412,13 @@ private slots:
         DialoghiScriptati dialoghi;
         frmRegistraArticolo scheda;
         QLineEdit *box = attiva(scheda, prezzo(2));
-        QTest::keyClicks(box, gia);
-        if (incollata)
+        digita(box, gia);
+        if (incollata) {
             incolla(box, entrata);
-        else
-            QTest::keyClicks(box, entrata);
+        } else {
+            const InputInFila tuttoInsieme; // typed quicker than the message comes
+            digita(box, entrata);
+        }
         QCoreApplication::processEvents();
         QCOMPARE(box->text(), resta);
         QCOMPARE(dialoghi.messaggi.size(), 1);
@@ -496,13 +495,14 @@ private slots:
         QFETCH(QString, errore);
         DialoghiScriptati dialoghi;
         frmRegistraArticolo scheda;
+        scheda.show();
         essenziali(scheda, QStringLiteral("N1"));
         QLineEdit *box = attiva(scheda, nome);
         if (incollata)
             incolla(box, entrata);
         else
-            QTest::keyClicks(box, entrata);
-        QTest::keyClick(box, Qt::Key_Tab);
+            digita(box, entrata);
+        premi(Qt::Key_Tab, tastieraSu(box));
         QCOMPARE(box->text(), entrata); // what cannot be read stays as typed
         premi(&scheda, QStringLiteral("cmdArticolo_0"));
         QCOMPARE(dialoghi.messaggi.size(), 1);
@@ -572,13 +572,14 @@ private slots:
         vaiA(scheda, 1); // the prices take keys only with their tab in front
         QLineEdit *box = casella(&scheda, prezzo(0));
         scrivi(box, testo);
-        QTest::keyClick(box, Qt::Key_Home);
+        QWindow *tastiera = tastieraSu(box);
+        premi(Qt::Key_Home, tastiera);
         for (int i = 0; i < inizio; ++i)
-            QTest::keyClick(box, Qt::Key_Right);
+            premi(Qt::Key_Right, tastiera);
         for (int i = 0; i < lunghezza; ++i)
-            QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+            premi(Qt::ShiftModifier | Qt::Key_Right, tastiera);
         QCOMPARE(box->selectedText().size(), lunghezza);
-        QTest::keyClick(box, Qt::Key_Comma);
+        premi(Qt::Key_Comma, tastiera);
         QTEST(box->text(), "atteso");
     }
 
@@ -666,7 +667,7 @@ private slots:
         frmRegistraArticolo scheda;
         scheda.show();
         essenziali(scheda, QStringLiteral("MAI"));
-        QTest::keyClick(casella(&scheda, campo(3)), Qt::Key_Escape);
+        premi(Qt::Key_Escape, tastieraSu(casella(&scheda, campo(3))));
         QVERIFY(!scheda.isVisible());
         QCOMPARE(conta(), QStringLiteral("1"));
     }

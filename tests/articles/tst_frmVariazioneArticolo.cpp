@@ -7,6 +7,7 @@
 #include "support/OperazioneSorvegliata.h"
 #include "support/FinestraPrincipale.h"
 #include "support/FinestreAperte.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -79,7 +80,7 @@ class tst_frmVariazioneArticolo : public QObject
     {
         scheda.findChild<QComboBox *>(QStringLiteral("cboCampoDiRicerca"))->setCurrentIndex(campoRicerca);
         scrivi(&scheda, QStringLiteral("txtChiaveRicerca"), chiave);
-        QTest::keyClick(casella(&scheda, QStringLiteral("txtChiaveRicerca")), Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(casella(&scheda, QStringLiteral("txtChiaveRicerca"))));
     }
     static QStringList campi(frmVariazioneArticolo &scheda)
     {
@@ -184,7 +185,7 @@ private slots:
         scheda.show();
         ProssimaModale scelta([](QWidget *elenco) {
             clicSullaRiga(elenco->findChild<QTableView *>(QStringLiteral("lwSelect")), 1); // VITE-12, after VITE-10
-            elenco->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
+            premi(elenco, QStringLiteral("Command1_0"));
         });
         cerca(scheda, QStringLiteral("vite"), 3);
         QVERIFY(scelta.eseguita());
@@ -201,7 +202,7 @@ private slots:
         scheda.show();
         cerca(scheda, QStringLiteral("DADO"));
         cerca(scheda, QStringLiteral("ZZZ"));
-        ProssimaModale annulla([](QWidget *elenco) { QTest::keyClick(elenco, Qt::Key_Escape); });
+        ProssimaModale annulla([](QWidget *elenco) { premi(Qt::Key_Escape, tastieraSu(elenco)); });
         cerca(scheda, QStringLiteral("VITE"));
         QVERIFY(annulla.eseguita());
         QCOMPARE(testi(dialoghi.messaggi), QStringList{"Nessun record trovato!"});
@@ -219,7 +220,7 @@ private slots:
         scheda.show();
         scrivi(&scheda, QStringLiteral("txtChiaveRicerca"), QStringLiteral("DADO"));
         vaiA(scheda, 1);
-        QTest::keyClick(casella(&scheda, prezzo(4)), Qt::Key_F3);
+        premi(Qt::Key_F3, tastieraSu(casella(&scheda, prezzo(4))));
         QCOMPARE(scheda.IDArticolo(), 2);
         QCOMPARE(scheda.findChild<QTabWidget *>(QStringLiteral("SSTabSezioni"))->currentIndex(), 1);
         QCOMPARE(prezzi(scheda).first(), QStringLiteral("1,00"));
@@ -304,15 +305,13 @@ private slots:
         DialoghiScriptati dialoghi;
         frmVariazioneArticolo scheda;
         scheda.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&scheda));
-        QApplication::setActiveWindow(&scheda);
         cerca(scheda, QStringLiteral("MILIONI"));
         QCOMPARE(prezzi(scheda), QStringList({"1.009.999,99", "99.999.999,99", "922.337.203.685.477,58",
                                               "-922.337.203.685.477,58", "", "", "", "", "", ""}));
         vaiA(scheda, 1);
         QCOMPARE(QApplication::focusWidget(), casella(&scheda, prezzo(0)));
         for (int i = 0; i < 10; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            premi(Qt::Key_Tab);
         QCOMPARE(prezzi(scheda).mid(0, 4), QStringList({"1.009.999,99", "99.999.999,99", "922.337.203.685.477,58",
                                                         "-922.337.203.685.477,58"}));
         const QStringList tagliati = testiTagliati(&scheda).filter(QStringLiteral("txtEuro"));
@@ -429,7 +428,8 @@ private slots:
             QVERIFY(mostrati[0].endsWith(QLatin1String("Modulo: frmVariazioneArticolo\nRoutine: VariazioneArticoloEsistente")));
             QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore - Quorvel"));
         }
-        QCOMPARE(casella(&scheda, prezzo(0))->text(), QStringLiteral("9")); // the card keeps what was typed
+        // The card keeps what was typed, written out as a price once the click on the button left the box.
+        QCOMPARE(casella(&scheda, prezzo(0))->text(), QStringLiteral("9,00"));
     }
 
     void immagine_data()
@@ -482,7 +482,7 @@ private slots:
         QVERIFY(!registro.aperta(frmVariazioneArticolo::staticMetaObject));
 
         auto *nuova = ui::apri<frmVariazioneArticolo>(ui::ModoApertura::Figlia, principale.finestra);
-        QTest::keyClick(nuova->findChild<QLineEdit *>(QStringLiteral("txtChiaveRicerca")), Qt::Key_Escape);
+        premi(Qt::Key_Escape, tastieraSu(nuova->findChild<QLineEdit *>(QStringLiteral("txtChiaveRicerca"))));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!registro.aperta(frmVariazioneArticolo::staticMetaObject));
     }

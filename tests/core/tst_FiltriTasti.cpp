@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
@@ -8,12 +9,10 @@
 #include "core/LimiteNumero.h"
 #include "platform/ui/ControlliFinestra.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -39,7 +38,7 @@ int applica(const QString &filtro, int codice)
     qFatal("unknown filter");
 }
 
-// A small card: the box with its label, as the windows build their fields.
+// A small card on the screen: the box with its label, as the windows build their fields.
 struct Scheda {
     QWidget finestra;
     QLineEdit *campo = new QLineEdit(&finestra);
@@ -48,8 +47,22 @@ struct Scheda {
     {
         finestra.setWindowTitle(QStringLiteral("Emissione documento"));
         etichetta->setBuddy(campo);
+        auto *colonna = new QVBoxLayout(&finestra);
+        colonna->addWidget(etichetta);
+        colonna->addWidget(campo);
+        finestra.show();
     }
 };
+
+// What an input method hands over, a text and no keys: the platform's input context sends it
+// straight to the box with the keyboard, not through the window.
+void componi(QLineEdit *campo, const QString &testo)
+{
+    tastieraSu(campo);
+    QInputMethodEvent composto;
+    composto.setCommitString(testo);
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &composto);
+}
 
 void attendi()
 {
@@ -149,12 +162,12 @@ private slots:
         QFETCH(bool, maiuscole);
         QFETCH(QString, digitato);
         QFETCH(QString, atteso);
-        QLineEdit campo;
-        FiltroTastiCampo::applica(&campo, TipoFiltro(tipo), maiuscole);
-        digita(&campo, digitato);
-        QCOMPARE(campo.text(), atteso);
-        QTest::keyClick(&campo, Qt::Key_Backspace);
-        QCOMPARE(campo.text(), atteso.chopped(1));
+        Scheda scheda;
+        FiltroTastiCampo::applica(scheda.campo, TipoFiltro(tipo), maiuscole);
+        digita(scheda.campo, digitato);
+        QCOMPARE(scheda.campo->text(), atteso);
+        premi(Qt::Key_Backspace, tastieraSu(scheda.campo));
+        QCOMPARE(scheda.campo->text(), atteso.chopped(1));
     }
 
     // Keys that type no character (Delete, Backspace, Ctrl+A, undo, the arrows...) edit a filtered
@@ -182,14 +195,14 @@ private slots:
         QFETCH(bool, maiuscole);
         QFETCH(int, decimali);
         QFETCH(QString, testo);
-        QLineEdit campo;
+        Scheda scheda;
         if (decimali > -2)
-            FiltroTastiCampo::applicaImporto(&campo, decimali);
+            FiltroTastiCampo::applicaImporto(scheda.campo, decimali);
         else if (tipo < 0)
-            FiltroTastiCampo::applica(&campo, [](int codice) { return codice; }, maiuscole);
+            FiltroTastiCampo::applica(scheda.campo, [](int codice) { return codice; }, maiuscole);
         else
-            FiltroTastiCampo::applica(&campo, TipoFiltro(tipo), maiuscole);
-        QCOMPARE(differenzeDaCasellaLibera(&campo, testo).join(QLatin1Char('\n')), QString());
+            FiltroTastiCampo::applica(scheda.campo, TipoFiltro(tipo), maiuscole);
+        QCOMPARE(differenzeDaCasellaLibera(scheda.campo, testo).join(QLatin1Char('\n')), QString());
     }
 
     // A character typed with Alt, AltGr (Ctrl+Alt), Shift or from the keypad is still typed, and
@@ -206,29 +219,28 @@ private slots:
     void caratteriConModificatori()
     {
         QFETCH(int, modificatori);
-        QLineEdit campo;
-        FiltroTastiCampo::applica(&campo, TipoFiltro::Cifre);
-        QTest::sendKeyEvent(QTest::Click, &campo, Qt::Key_X, QStringLiteral("x"), Qt::KeyboardModifiers(modificatori));
-        QTest::sendKeyEvent(QTest::Click, &campo, Qt::Key_5, QStringLiteral("5"), Qt::KeyboardModifiers(modificatori));
-        QCOMPARE(campo.text(), QStringLiteral("5"));
+        Scheda scheda;
+        FiltroTastiCampo::applica(scheda.campo, TipoFiltro::Cifre);
+        QWindow *tastiera = tastieraSu(scheda.campo);
+        QTest::sendKeyEvent(QTest::Click, tastiera, Qt::Key_X, QStringLiteral("x"), Qt::KeyboardModifiers(modificatori));
+        QTest::sendKeyEvent(QTest::Click, tastiera, Qt::Key_5, QStringLiteral("5"), Qt::KeyboardModifiers(modificatori));
+        QCOMPARE(scheda.campo->text(), QStringLiteral("5"));
     }
 
     void carattereAccentato()
     {
-        QLineEdit campo;
-        FiltroTastiCampo::applica(&campo, TipoFiltro::Codice, true);
-        digita(&campo, QStringLiteral("àb"));
-        QCOMPARE(campo.text(), QStringLiteral("B"));
+        Scheda scheda;
+        FiltroTastiCampo::applica(scheda.campo, TipoFiltro::Codice, true);
+        digita(scheda.campo, QStringLiteral("àb"));
+        QCOMPARE(scheda.campo->text(), QStringLiteral("B"));
     }
 
     void testoComposto()
     {
-        QLineEdit campo;
-        FiltroTastiCampo::applica(&campo, TipoFiltro::Numerico);
-        QInputMethodEvent composto; // what an input method hands over: a text, no keys
-        composto.setCommitString(QStringLiteral("1à2"));
-        QCoreApplication::sendEvent(&campo, &composto);
-        QCOMPARE(campo.text(), QStringLiteral("12"));
+        Scheda scheda;
+        FiltroTastiCampo::applica(scheda.campo, TipoFiltro::Numerico);
+        componi(scheda.campo, QStringLiteral("1à2"));
+        QCOMPARE(scheda.campo->text(), QStringLiteral("12"));
     }
 
     // Text that arrives whole is judged whole: what the field's filter, its length or its rule
@@ -285,19 +297,10 @@ private slots:
                 FiltroTastiCampo::applica(scheda.campo, TipoFiltro::Codice, true);
             }
             scheda.campo->setText(prima);
-            QGuiApplication::clipboard()->setText(incollato);
-            if (via == 0) {
-                QTest::keyClick(scheda.campo, Qt::Key_V, Qt::ControlModifier);
-            } else if (via == 1) {
-                QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), scheda.campo->mapToGlobal(QPoint(2, 2)));
-                QCoreApplication::sendEvent(scheda.campo, &menu);
-                auto *aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                QVERIFY(aperto);
-                QAction *incolla = FiltroTastiCampo::azioneIncolla(aperto);
-                QVERIFY(incolla);
-                incolla->trigger();
-                aperto->close();
-            }
+            if (via == 0)
+                incollaTesto(scheda.campo, incollato);
+            else
+                incollaDalMenu(scheda.campo, incollato);
             attendi();
             QCOMPARE(scheda.campo->text(), dopo);
             QCOMPARE(dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
@@ -330,14 +333,12 @@ private slots:
             Scheda scheda;
             FiltroTastiCampo::applicaNumeroIntero(scheda.campo);
             if (via == std::string_view("typed")) {
+                const InputInFila tuttoInsieme; // typed quicker than the message comes
                 digita(scheda.campo, testo);
             } else if (via == std::string_view("pasted")) {
-                QGuiApplication::clipboard()->setText(testo);
-                QTest::keyClick(scheda.campo, Qt::Key_V, Qt::ControlModifier);
+                incollaTesto(scheda.campo, testo);
             } else {
-                QInputMethodEvent composto;
-                composto.setCommitString(testo);
-                QCoreApplication::sendEvent(scheda.campo, &composto);
+                componi(scheda.campo, testo);
             }
             attendi();
             QCOMPARE(scheda.campo->text(), via == std::string_view("typed") ? restaDigitato : QString());
@@ -375,9 +376,9 @@ private slots:
         else
             LimiteNumero::applica(scheda.campo, 100);
         scheda.campo->setText(QStringLiteral("7"));
+        tastieraSu(scheda.campo);
         scheda.campo->selectAll();
-        QGuiApplication::clipboard()->setText(incollato);
-        QTest::keyClick(scheda.campo, Qt::Key_V, Qt::ControlModifier);
+        incollaTesto(scheda.campo, incollato);
         attendi();
         QCOMPARE(scheda.campo->text(), QStringLiteral("7"));
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": ") + regola});
@@ -396,7 +397,7 @@ private slots:
         QVERIFY(dialoghi.messaggi.isEmpty());
         scheda.campo->setText(QStringLiteral("15"));
         scheda.campo->end(false);
-        QTest::keyClick(scheda.campo, Qt::Key_0);
+        digita(scheda.campo, QStringLiteral("0"));
         attendi();
         QCOMPARE(scheda.campo->text(), QStringLiteral("15"));
         QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti\": un numero non puo' superare 100!"});
@@ -429,8 +430,8 @@ private slots:
         QLabel *etichetta = ui::etichettaComune(QStringLiteral("&Sconti"), QStringLiteral("lblSconti"), sconti, &finestra);
         QCOMPARE(etichetta->buddy(), sconti.front());
         QCOMPARE(ui::nomeCampo(sconti[casella]), nome);
-        QGuiApplication::clipboard()->setText(QStringLiteral("123"));
-        QTest::keyClick(sconti[casella], Qt::Key_V, Qt::ControlModifier);
+        finestra.show();
+        incollaTesto(sconti[casella], QStringLiteral("123"));
         attendi();
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"%1\": il campo "
                                                               "accetta al massimo 2 caratteri.")
@@ -465,12 +466,9 @@ private slots:
         layout->addWidget(secondo);
         FiltroTastiCampo::applica(primo, [](int codice) { return modMain::FiltraTasto(codice, modMain::TipoCifre); });
         finestra.show();
-        finestra.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&finestra));
-        primo->setFocus();
         digita(primo, QStringLiteral("4x2"));
         QCOMPARE(primo->text(), QStringLiteral("42"));
-        QTest::keyClick(primo, Qt::Key_Tab);
+        premi(Qt::Key_Tab, tastieraSu(primo));
         QVERIFY(secondo->hasFocus());
     }
 };

@@ -1,5 +1,6 @@
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/ArchivioPieno.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/AperturaFinestre.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -67,8 +67,7 @@ private slots:
         AmbienteFinestre ambiente;
         auto *scheda = apriScheda();
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
-        QGuiApplication::clipboard()->setText(QStringLiteral("1234"));
-        QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_17")), Qt::Key_V, Qt::ControlModifier);
+        incollaTesto(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_17")), QStringLiteral("1234"));
         AmbienteFinestre::attendi();
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 2\": il campo "
                                                         "accetta al massimo 3 caratteri."});
@@ -131,7 +130,7 @@ private slots:
         scrivi(scheda, QStringLiteral("txtAnagrafica_13"), QStringLiteral("IT0123 4567")); // digits only
         scrivi(scheda, QStringLiteral("txtAnagrafica_11"), QStringLiteral("03069"));
         scrivi(scheda, QStringLiteral("txtStato"), QStringLiteral("italia"));
-        controllo<QRadioButton>(scheda, QStringLiteral("Option2"))->click();
+        clicSulSegno(controllo<QRadioButton>(scheda, QStringLiteral("Option2")));
         QCOMPARE(scheda->scheda()->TipoAnagrafica(), QStringLiteral("F"));
 
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
@@ -141,13 +140,13 @@ private slots:
         controllo<QComboBox>(scheda, QStringLiteral("Combo1"))->setCurrentIndex(4);
         scrivi(scheda, QStringLiteral("txtAnagrafica_16"), QStringLiteral("15"));
         scrivi(scheda, QStringLiteral("txtAnagrafica_18"), QStringLiteral("1x2")); // digits only; the empty box stores 0
-        controllo<QCheckBox>(scheda, QStringLiteral("chkEsenteIva"))->click();
+        clicSulSegno(controllo<QCheckBox>(scheda, QStringLiteral("chkEsenteIva")));
         auto *esenzione = controllo<QComboBox>(scheda, QStringLiteral("cmbDescrizioneEsenzioneIVA"));
         QVERIFY(esenzione->isEnabled());
         esenzione->setCurrentIndex(1);
         scrivi(scheda, QStringLiteral("txtEstremiEsenzioneIVA"), QStringLiteral("prot. 7"));
         scrivi(scheda, QStringLiteral("txtNoteGeneriche"), QStringLiteral("Consegna al mattino"));
-        controllo<QCheckBox>(scheda, QStringLiteral("chkVisualizzaNoteSuDocumenti"))->click();
+        clicSulSegno(controllo<QCheckBox>(scheda, QStringLiteral("chkVisualizzaNoteSuDocumenti")));
 
         aggiungiDestinazione(scheda, {QStringLiteral("Magazzino"), QStringLiteral("  Via Uno 1 "), QStringLiteral("Asti"),
                                       QStringLiteral("at"), QStringLiteral("14100")});
@@ -157,7 +156,7 @@ private slots:
         QCOMPARE(lista->model()->rowCount(), 3);
         QCOMPARE(lista->model()->index(0, 1).data().toString(), QStringLiteral("Asti")); // town before address
         QCOMPARE(controllo<QLineEdit>(scheda, QStringLiteral("txtDestinazioni_0"))->text(), QString());
-        lista->setCurrentIndex(lista->model()->index(1, 0));
+        clicSullaRiga(lista, 1);
         premi(scheda, QStringLiteral("cmdDestinazioni_1"));
         QCOMPARE(ambiente.dialoghi.messaggi.last().testo, QStringLiteral("Vuoi eliminare la destinazione selezionata?"));
         QCOMPARE(lista->model()->rowCount(), 2);
@@ -244,13 +243,13 @@ private slots:
     {
         AmbienteFinestre ambiente;
         auto *scheda = apriScheda();
-        controllo<QRadioButton>(scheda, QStringLiteral("Option2"))->click();
+        clicSulSegno(controllo<QRadioButton>(scheda, QStringLiteral("Option2")));
         datiEssenziali(scheda, QStringLiteral("Primo"), QStringLiteral("Via A"), QStringLiteral("Asti"));
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
         controllo<QListWidget>(scheda, QStringLiteral("List1"))->setCurrentRow(3);
         controllo<QComboBox>(scheda, QStringLiteral("Combo1"))->setCurrentIndex(2);
         auto *esente = controllo<QCheckBox>(scheda, QStringLiteral("chkEsenteIva"));
-        esente->setChecked(true);
+        clicSulSegno(esente);
         aggiungiDestinazione(scheda, {QStringLiteral("Magazzino"), QStringLiteral("Via Uno"), QStringLiteral("Asti")});
         premi(scheda, QStringLiteral("cmdCliente_0")); // the scripted answer is Yes
 
@@ -301,15 +300,15 @@ private slots:
         auto *estremi = controllo<QLineEdit>(scheda, QStringLiteral("txtEstremiEsenzioneIVA"));
         QVERIFY(!tipo->isEnabled() && !estremi->isEnabled());
         QCOMPARE(tipo->count(), 3);
-        esente->click();
+        clicSulSegno(esente);
         tipo->setCurrentIndex(2);
         scrivi(estremi, QStringLiteral("abc"));
         QCOMPARE(estremi->text(), QStringLiteral("abc")); // typed, so that the next click has something to empty
-        esente->click();
+        clicSulSegno(esente);
         QVERIFY(!tipo->isEnabled());
         QCOMPARE(tipo->currentText(), QString());
         QCOMPARE(estremi->text(), QString());
-        esente->click();
+        clicSulSegno(esente);
         QCOMPARE(tipo->currentText(), QString());
         QVERIFY(tipo->isEnabled());
     }
@@ -347,7 +346,7 @@ private slots:
         AmbienteFinestre ambiente;
         auto *scheda = apriScheda();
         datiEssenziali(scheda, QStringLiteral("Mai salvato"), QStringLiteral("Via A"), QStringLiteral("Asti"));
-        QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_2")), Qt::Key_Escape);
+        premi(Qt::Key_Escape, tastieraSu(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_2"))));
         QVERIFY(!ambiente.aperta<frmRegistraCliente>());
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
 

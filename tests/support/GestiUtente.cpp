@@ -1,6 +1,13 @@
 #include "GestiUtente.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -79,6 +86,61 @@ void doppioClic(QWidget *widget, QPoint punto)
     QTest::mouseDClick(nativa, Qt::LeftButton, {}, punto);
 }
 
+void clicSulSegno(QAbstractButton *casella)
+{
+    QStyleOptionButton opzione;
+    opzione.initFrom(casella);
+    const QStyle::SubElement segno =
+        qobject_cast<QRadioButton *>(casella) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    clic(casella, casella->style()->subElementRect(segno, &opzione, casella).center());
+}
+
+namespace {
+
+// The menu or menu bar that shows `voce`, visible or not.
+QWidget *menuDi(const QAction *voce)
+{
+    for (QObject *oggetto : voce->associatedObjects())
+        if (qobject_cast<QMenu *>(oggetto) || qobject_cast<QMenuBar *>(oggetto))
+            return static_cast<QWidget *>(oggetto);
+    qFatal("The entry %s is in no menu", qPrintable(voce->objectName()));
+}
+
+// A click on the entry of a menu or of the menu bar.
+void clicSullaVoce(QWidget *menu, QAction *voce)
+{
+    const QRect dove = qobject_cast<QMenu *>(menu) ? static_cast<QMenu *>(menu)->actionGeometry(voce)
+                                                    : static_cast<QMenuBar *>(menu)->actionGeometry(voce);
+    if (!dove.isValid())
+        qFatal("The entry %s is not in sight", qPrintable(voce->objectName()));
+    clic(menu, dove.center());
+}
+
+// Opens `menu` as the user does: from the entry that leads to it.
+void apriMenu(QMenu *menu)
+{
+    if (menu->isVisible())
+        return;
+    QWidget *sopra = menuDi(menu->menuAction());
+    if (auto *superiore = qobject_cast<QMenu *>(sopra))
+        apriMenu(superiore);
+    else if (!sopra->isVisible())
+        qFatal("The menu of %s is not in sight", qPrintable(menu->objectName()));
+    clicSullaVoce(sopra, menu->menuAction());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        qFatal("The menu %s does not open", qPrintable(menu->objectName()));
+}
+
+} // namespace
+
+void scegliVoce(QAction *voce)
+{
+    QWidget *menu = menuDi(voce);
+    if (auto *tendina = qobject_cast<QMenu *>(menu))
+        apriMenu(tendina);
+    clicSullaVoce(menu, voce);
+}
+
 void chiudiDalGestore(QWidget *finestra)
 {
     QWindow *nativa = finestra->window()->windowHandle();
@@ -149,14 +211,21 @@ void premi(QKeyCombination tasto, QWindow *finestra)
 void digita(const QString &testo, QWindow *finestra)
 {
     for (const QChar carattere : testo) {
-        if (carattere == u'\n') {
-            QTest::sendKeyEvent(QTest::Click, destinazione(finestra), Qt::Key_Return, QStringLiteral("\r"), {});
+        Qt::Key codice = Qt::Key_Return;
+        QString suoTesto = QStringLiteral("\r");
+        Qt::KeyboardModifiers modificatori;
+        if (carattere != u'\n') {
+            // The key of a letter is its capital's code; a capital comes with Shift, as on a keyboard.
+            codice = Qt::Key(carattere.toUpper().unicode());
+            suoTesto = QString(carattere);
+            modificatori = carattere.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        }
+        if (!inputInFila) {
+            QTest::sendKeyEvent(QTest::Click, destinazione(finestra), codice, suoTesto, modificatori);
             continue;
         }
-        // The key of a letter is its capital's code; a capital comes with Shift, as on a keyboard.
-        const auto codice = Qt::Key(carattere.toUpper().unicode());
-        const Qt::KeyboardModifiers modificatori = carattere.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        QTest::sendKeyEvent(QTest::Click, destinazione(finestra), codice, QString(carattere), modificatori);
+        qt_handleKeyEvent(destinazione(finestra), QEvent::KeyPress, codice, modificatori, suoTesto);
+        qt_handleKeyEvent(destinazione(finestra), QEvent::KeyRelease, codice, modificatori, suoTesto);
     }
 }
 

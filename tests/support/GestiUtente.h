@@ -10,6 +10,8 @@
 #include <QString>
 #include <Qt>
 
+class QAbstractButton;
+class QAction;
 class QWidget;
 class QWindow;
 
@@ -33,6 +35,12 @@ public:
 void clic(QWidget *widget, QPoint punto = {}, Qt::KeyboardModifiers modificatori = {},
           Qt::MouseButton pulsante = Qt::LeftButton);
 void doppioClic(QWidget *widget, QPoint punto = {});
+// A click on the mark of a check box or an option button: a wide one takes a click on its mark or
+// its text only, not in the room beyond them.
+void clicSulSegno(QAbstractButton *casella);
+// A menu's entry chosen with the mouse: the menus that lead to it opened by clicks, from the menu
+// bar's title down (a pop-up menu must be open already, as after a right click), then a click on it.
+void scegliVoce(QAction *voce);
 
 // The window manager's close of `finestra`'s window (its title bar's button, Alt+F4).
 void chiudiDalGestore(QWidget *finestra);

@@ -1,5 +1,7 @@
 #include "support/OperazioneSorvegliata.h"
 
+#include "support/GestiUtente.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -65,6 +67,9 @@ EsitoSorvegliato eseguiSorvegliato(const std::function<QString()> &operazione)
         int esito = 0;
         QByteArray uscita;
         try {
+            // The copy has none of the process's threads, the painting's among them: a paint would
+            // wait for them for ever. The user's input is handed over at once, nothing painted.
+            const InputInFila senzaDipingere;
             uscita = operazione().toUtf8();
         } catch (const std::exception &eccezione) {
             uscita = QByteArray("exception: ") + eccezione.what();

@@ -15,6 +15,8 @@ struct EsitoSorvegliato {
 
 // `operazione` runs in the copy, which never comes back into the test, and returns the text the
 // test then judges. It must not use the program's database connection: a copy must not share it.
+// Keys and clicks it gives come in one go (InputInFila): the copy runs no event loop, which would
+// paint.
 EsitoSorvegliato eseguiSorvegliato(const std::function<QString()> &operazione);
 
 } // namespace testsupport

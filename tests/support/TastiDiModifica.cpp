@@ -139,21 +139,29 @@ QStringList differenzeDaCasellaLibera(QLineEdit *casella, const QString &testo)
     QStringList differenze;
     for (const FormaTasto forma : {FormaTasto::X11, FormaTasto::SenzaTesto, FormaTasto::ConLettera}) {
         for (const SequenzaDiModifica &sequenza : sequenze()) {
-            QLineEdit libera;
+            // Beside the box, in its window: the keys reach both through the same window and filters.
+            QLineEdit libera(casella->window());
             libera.setMaxLength(casella->maxLength());
+            libera.show();
+            tastieraSu(casella);
             prepara(casella, testo, sequenza);
-            prepara(&libera, casella->text(), sequenza);
-            const QString prima = stato(&libera);
+            const QString preparato = casella->text();
             QStringList nomiTasti;
             for (const TastoDiModifica &tasto : sequenza.tasti) {
                 premi(casella, tasto, forma);
-                premi(&libera, tasto, forma);
                 nomiTasti << QString::fromLatin1(tasto.nome);
             }
-            if (stato(casella) != stato(&libera))
+            // Read before the box is left (a box may write its value out then).
+            const QString filtrata = stato(casella);
+            tastieraSu(&libera);
+            prepara(&libera, preparato, sequenza);
+            const QString prima = stato(&libera);
+            for (const TastoDiModifica &tasto : sequenza.tasti)
+                premi(&libera, tasto, forma);
+            if (filtrata != stato(&libera))
                 differenze << QStringLiteral("%1 on %2 (%3): %4 instead of %5")
                                   .arg(nomiTasti.join(QStringLiteral(", ")), prima, QString::fromLatin1(nomeForma(forma)),
-                                       stato(casella), stato(&libera));
+                                       filtrata, stato(&libera));
         }
     }
     return differenze;
