@@ -119,7 +119,7 @@ private slots:
         QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("troppi giorni")));
 
         QVERIFY(scriviNellaCella(griglia, modello->index(riga, 1), QStringLiteral("90")));
-        cornice->close();
+        cornice->close(); // the main window closing it: the frame has no close button of its own
         AmbienteFinestre::attendi();
         QVERIFY(m_area->subWindowList().isEmpty());
         QCOMPARE(m_ambiente->database.valore(QStringLiteral("SELECT \"GG-1\" FROM ModalitaPagamento WHERE IDModalitaPagamento = 1")),

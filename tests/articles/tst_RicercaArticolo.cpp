@@ -2,6 +2,7 @@
 #include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "articles/frmSelezioneArticolo.h"
@@ -82,7 +83,7 @@ private slots:
         QFETCH(int, campo);
         QFETCH(int, risultato);
         DialoghiScriptati dialoghi;
-        ProssimaModale elencoMostrato([](QWidget *finestra) { finestra->close(); });
+        ProssimaModale elencoMostrato([](QWidget *finestra) { chiudiDalGestore(finestra); });
         QCOMPARE(RicercaArticolo(chiave, campo), risultato);
         QVERIFY(!elencoMostrato.eseguita());
         QVERIFY(dialoghi.messaggi.isEmpty());
@@ -117,7 +118,7 @@ private slots:
             for (int c = 0; c < modello->columnCount(); ++c)
                 intestazioni << modello->headerData(c, Qt::Horizontal).toString();
             evidenziata = elenco(finestra)->selectionModel()->selectedRows().value(0).row();
-            finestra->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
+            premi(finestra, QStringLiteral("Command1_0"));
         });
         const int risultato = RicercaArticolo(chiave, campo);
         QVERIFY(scelta.eseguita());
@@ -154,23 +155,24 @@ private slots:
                 clicSullaRiga(elenco(finestra), 1);
             if (azione.contains(QLatin1String("annulla a fuoco"))) {
                 // from the list, Tab to "&Ok", Tab to "&Annulla": the keys go where the window's focus is
-                elenco(finestra)->setFocus();
-                QTest::keyClick(finestra->focusWidget(), Qt::Key_Tab);
-                QTest::keyClick(finestra->focusWidget(), Qt::Key_Tab);
+                QWindow *tastiera = tastieraSu(elenco(finestra));
+                premi(Qt::Key_Tab, tastiera);
+                premi(Qt::Key_Tab, tastiera);
                 auto *annulla = finestra->findChild<QPushButton *>(QStringLiteral("Command1_1"));
                 QCOMPARE(finestra->focusWidget(), annulla);
                 if (azione.endsWith(QLatin1String("tastierino")))
-                    QTest::keyClick(annulla, Qt::Key_Enter, Qt::KeypadModifier);
+                    premi(Qt::KeypadModifier | Qt::Key_Enter, tastiera);
                 else
-                    QTest::keyClick(annulla, Qt::Key_Return);
+                    premi(Qt::Key_Return, tastiera);
             } else if (azione.endsWith(QLatin1String("ok"))) {
-                finestra->findChild<QPushButton *>(QStringLiteral("Command1_0"))->click();
+                premi(finestra, QStringLiteral("Command1_0"));
             } else if (azione.endsWith(QLatin1String("annulla"))) {
-                finestra->findChild<QPushButton *>(QStringLiteral("Command1_1"))->click();
+                premi(finestra, QStringLiteral("Command1_1"));
             } else if (azione == QLatin1String("esc")) {
-                QTest::keyClick(finestra, Qt::Key_Escape);
+                QVERIFY(attendiTastiera(finestra));
+                premi(Qt::Key_Escape);
             } else {
-                finestra->close();
+                chiudiDalGestore(finestra);
             }
         });
         QCOMPARE(RicercaArticolo(QString(), 0), risultato);

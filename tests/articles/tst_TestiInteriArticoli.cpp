@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -91,7 +92,7 @@ private slots:
         QStringList tagliati{QStringLiteral("not shown")};
         ProssimaModale elenco([&](QWidget *finestra) {
             tagliati = testiTagliati(finestra);
-            finestra->close();
+            chiudiDalGestore(finestra);
         });
         modRicercaArticolo::RicercaArticolo(QString(), 0);
         QVERIFY(elenco.eseguita());

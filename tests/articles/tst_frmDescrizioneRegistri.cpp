@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 #include "support/ScritturaGriglia.h"
 
@@ -72,15 +73,16 @@ private slots:
         frmDescrizioneRegistri finestra;
         finestra.show();
         auto *griglia = finestra.findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
-        griglia->setCurrentIndex(griglia->model()->index(0, 0));
-        QTest::keyClick(griglia, Qt::Key_Delete); // clears the name only
+        clicSullaRiga(griglia, 0);
+        QWindow *tastiera = tastieraSu(griglia);
+        premi(Qt::Key_Delete, tastiera); // clears the name only
         QCOMPARE(griglia->model()->rowCount(), 1);
         QCOMPARE(griglia->model()->index(0, 0).data().toString(), QString());
-        QTest::keyClick(griglia, Qt::Key_Escape);
+        premi(Qt::Key_Escape, tastiera);
         clicSulSelettoreDiRiga(griglia, 0);
-        QTest::keyClick(griglia, Qt::Key_Delete); // the whole row: registers are never deleted here
+        premi(Qt::Key_Delete, tastiera); // the whole row: registers are never deleted here
         QCOMPARE(griglia->model()->rowCount(), 1);
-        QTest::keyClick(griglia, Qt::Key_Down);
+        premi(Qt::Key_Down, tastiera);
         QCOMPARE(griglia->currentIndex().row(), 0);
         finestra.accept();
         QCOMPARE(registri(database), QStringLiteral("1=Fatture 2=Sezionale"));
@@ -112,13 +114,13 @@ private slots:
         finestra.show();
         auto *griglia = finestra.findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
         scrivi(griglia, 0, QStringLiteral("Una descrizione davvero troppo lunga"));
-        finestra.close();
+        chiudiDalGestore(&finestra);
         QVERIFY(finestra.isVisible());
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("descrizione troppo lunga")));
 
         scrivi(griglia, 0, QStringLiteral("Corrispettivi"));
-        finestra.close();
+        chiudiDalGestore(&finestra);
         QVERIFY(!finestra.isVisible());
         QCOMPARE(registri(database), QStringLiteral("1=Fatture 2=Corrispettivi"));
         QCOMPARE(modArray::ArrayRegistri()[2], QStringLiteral("(2) - Corrispettivi"));

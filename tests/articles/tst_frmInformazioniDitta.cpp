@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 #include "support/ProssimaModale.h"
 #include "support/ScritturaGriglia.h"
@@ -154,7 +155,10 @@ private slots:
     {
         QFETCH(QString, cambio);
         QFETCH(bool, si);
-        DatabaseDiProva database(QStringLiteral("UPDATE DatiAzienda SET PercorsoImmagineLogo = '/img/l.gif';"));
+        // The picture is chosen only for a print with the logo.
+        const QString tipo = cambio == QStringLiteral("path") ? QStringLiteral("L") : QStringLiteral("D");
+        DatabaseDiProva database(
+            QStringLiteral("UPDATE DatiAzienda SET PercorsoImmagineLogo = '/img/l.gif', TipoStampa = '%1';").arg(tipo));
         database.apriComeConnessioneProgramma();
         const QString prima = ditta(database);
         DialoghiScriptati dialoghi;
@@ -162,10 +166,10 @@ private slots:
         if (cambio == QStringLiteral("fax")) {
             scrivi(f.campo(7), QStringLiteral("02 7654321"));
         } else if (cambio == QStringLiteral("choice")) {
-            f.opzione(1)->click();
+            clicSulSegno(f.opzione(1));
         } else {
             dialoghi.scegliFile(QStringLiteral("/img/nuovo.gif"));
-            f.finestra.cmdImmagine_Click();
+            f.clic(QStringLiteral("cmdImmagine"));
         }
         dialoghi.rispondi(si ? ui::Risposta::Si : ui::Risposta::No);
         f.clic(QStringLiteral("Command1_1"));
@@ -182,7 +186,7 @@ private slots:
         } else if (cambio == QStringLiteral("choice")) {
             QVERIFY(ditta(database).endsWith(QStringLiteral("|L|/img/l.gif")));
         } else {
-            QVERIFY(ditta(database).endsWith(QStringLiteral("|D|/img/nuovo.gif")));
+            QVERIFY(ditta(database).endsWith(QStringLiteral("|L|/img/nuovo.gif")));
         }
     }
 
@@ -193,7 +197,7 @@ private slots:
         DialoghiScriptati dialoghi;
         Finestra f;
         scrivi(f.campo(7), QStringLiteral("02 7654321"));
-        f.finestra.close();
+        chiudiDalGestore(&f.finestra);
         QVERIFY(!f.finestra.isVisible());
         QVERIFY(dialoghi.messaggi.isEmpty());
         QCOMPARE(ditta(database), Iniziale);
@@ -221,8 +225,8 @@ private slots:
         Finestra f;
         ProssimaModale logo([](QWidget *finestra) {
             QVERIFY(qobject_cast<frmLogo *>(finestra));
-            finestra->findChild<QCheckBox *>(QStringLiteral("chkBordo"))->click();
-            finestra->close();
+            clicSulSegno(finestra->findChild<QCheckBox *>(QStringLiteral("chkBordo")));
+            chiudiDalGestore(finestra);
         });
         f.clic(QStringLiteral("cmdLogo"));
         QVERIFY(logo.eseguita());
@@ -245,9 +249,9 @@ private slots:
         QVERIFY(formato);
         QCOMPARE(formato->displayText(modello->index(0, 1).data(), QLocale()), QStringLiteral("5.000,00"));
 
-        modello->setData(modello->index(1, 0), QStringLiteral("Banca Due"));
-        modello->setData(modello->index(1, 1), QStringLiteral("1.234,5"));
-        modello->setData(modello->index(0, 1), QStringLiteral("6000"));
+        QVERIFY(scriviNellaCella(griglia, modello->index(1, 0), QStringLiteral("Banca Due")));
+        QVERIFY(scriviNellaCella(griglia, modello->index(1, 1), QStringLiteral("1.234,5")));
+        QVERIFY(scriviNellaCella(griglia, modello->index(0, 1), QStringLiteral("6000")));
         f.clic(QStringLiteral("Command1_1")); // banks are written however the window closes
         QVERIFY(!f.finestra.isVisible());
         QCOMPARE(database.valore(QStringLiteral("SELECT group_concat(Banca || ':' || Fido || ':' || ifnull(Utilizzato, '-'), ' ') "
@@ -288,14 +292,14 @@ private slots:
         DialoghiScriptati dialoghi;
         Finestra f;
         auto *griglia = f.finestra.findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
-        griglia->setFocus();
-        griglia->setCurrentIndex(griglia->model()->index(0, 1));
-        QTest::keyClick(griglia, Qt::Key_Delete);
+        clic(griglia->viewport(), griglia->visualRect(griglia->model()->index(0, 1)).center());
+        QWindow *tastiera = tastieraSu(griglia);
+        premi(Qt::Key_Delete, tastiera);
         QCOMPARE(griglia->modello()->righeDati(), 2);
         QCOMPARE(griglia->model()->index(0, 1).data().toString(), QString());
 
         clicSulSelettoreDiRiga(griglia, 1);
-        QTest::keyClick(griglia, Qt::Key_Delete);
+        premi(Qt::Key_Delete, tastiera);
         QCOMPARE(griglia->modello()->righeDati(), 1);
         f.clic(QStringLiteral("Command1_0"));
         QVERIFY(!f.finestra.isVisible());

@@ -3,6 +3,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FileSpeciali.h"
+#include "support/GestiUtente.h"
 #include "support/OperazioneSorvegliata.h"
 #include "support/TestRegistry.h"
 
@@ -358,9 +359,9 @@ private slots:
             auto *bordo = finestra.findChild<QCheckBox *>(QStringLiteral("chkBordo"));
             QCOMPARE(bordo->isChecked(), prima);
             QCOMPARE(finestra.findChild<QWidget *>(QStringLiteral("picShadow"))->isVisible(), prima);
-            bordo->click();
+            clicSulSegno(bordo);
             QCOMPARE(finestra.findChild<QWidget *>(QStringLiteral("picShadow"))->isVisible(), !prima);
-            finestra.close(); // the close box still writes the option
+            chiudiDalGestore(&finestra); // the close box still writes the option
         }
         QCOMPARE(impostazioni::leggi(impostazioni::Documenti, QStringLiteral("Ombreggiatura")),
                  prima ? QStringLiteral("0") : QStringLiteral("1"));

@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 #include "support/ScritturaGriglia.h"
 
@@ -53,15 +54,20 @@ class tst_frmModalitaPagamento : public QObject
         {
             QVERIFY(scriviNellaCella(griglia, modello->index(riga, colonna), testo));
         }
+        void clicSullaCella(int riga, int colonna)
+        {
+            clic(griglia->viewport(), griglia->visualRect(modello->index(riga, colonna)).center());
+        }
+        void tasto(Qt::Key tasto) { premi(tasto, tastieraSu(griglia)); }
         // With "&Elimina" on the current row, or with Canc on the row selected by its row header.
         void elimina(int riga, bool conCanc = false)
         {
             if (conCanc) {
                 clicSulSelettoreDiRiga(griglia, riga);
-                QTest::keyClick(griglia, Qt::Key_Delete);
+                tasto(Qt::Key_Delete);
                 return;
             }
-            griglia->setCurrentIndex(modello->index(riga, 0));
+            clicSullaCella(riga, 0);
             premi(&finestra, QStringLiteral("cmdNuova_2"));
         }
     };
@@ -98,7 +104,7 @@ private slots:
         database.apriComeConnessioneProgramma();
         Finestra f;
         f.scrivi(3, 0, QStringLiteral("CONTANTI"));
-        QTest::keyClick(f.griglia, Qt::Key_Down);
+        f.tasto(Qt::Key_Down);
         QCoreApplication::processEvents();
         QCOMPARE(modalita(database), QStringLiteral("-1:-:-:-:- 1:RIMESSA DIRETTA:0:-:DF 2:RIMESSA DIRETTA 30 GG D.F.:30:-:DF 8:CONTANTI:-:-:DF")); // keys are never reused
     }
@@ -109,13 +115,14 @@ private slots:
         database.apriComeConnessioneProgramma();
         Finestra f;
         const int riga = f.riga(QStringLiteral("RIMESSA DIRETTA"));
-        f.griglia->setCurrentIndex(f.modello->index(riga, 0));
-        f.griglia->alternaRigaCorrente(7);
+        // The small button at the right of the cell steps it; so does Enter on it.
+        const QRect cella = f.griglia->visualRect(f.modello->index(riga, 7));
+        clic(f.griglia->viewport(), QPoint(cella.right() - 3, cella.center().y()));
         QCOMPARE(f.testo(riga, 7), QStringLiteral("FM"));
-        f.griglia->setCurrentIndex(f.modello->index(riga, 7));
-        QTest::keyClick(f.griglia, Qt::Key_Enter);
+        f.clicSullaCella(riga, 7);
+        f.tasto(Qt::Key_Enter);
         QCOMPARE(f.testo(riga, 7), QStringLiteral("DF"));
-        QTest::keyClick(f.griglia, Qt::Key_Enter);
+        f.tasto(Qt::Key_Enter);
         digita(f.griglia, QStringLiteral("xy")); // typing does not reach the locked cell
         QCOMPARE(f.testo(riga, 7), QStringLiteral("FM"));
         f.scrivi(riga, 2, QStringLiteral("60"));
@@ -187,25 +194,24 @@ private slots:
         DialoghiScriptati dialoghi;
         Finestra f;
         const int riga = f.riga(QStringLiteral("RIMESSA DIRETTA 30 GG D.F."));
-        f.griglia->setFocus();
-        f.griglia->setCurrentIndex(f.modello->index(riga, 1));
-        QTest::keyClick(f.griglia, Qt::Key_Delete);
+        f.clicSullaCella(riga, 1);
+        f.tasto(Qt::Key_Delete);
         QCOMPARE(f.testo(riga, 1), QString());
         QCOMPARE(f.modello->righeDati(), 3);
-        f.griglia->setCurrentIndex(f.modello->index(riga, 7));
-        QTest::keyClick(f.griglia, Qt::Key_Delete); // the locked column keeps its text
+        f.clicSullaCella(riga, 7);
+        f.tasto(Qt::Key_Delete); // the locked column keeps its text
         QCOMPARE(f.testo(riga, 7), QStringLiteral("DF"));
 
         // A row selected and then left for one of its cells is no longer deleted by Canc.
-        f.griglia->setCurrentIndex(f.modello->index(riga, 1));
+        f.clicSullaCella(riga, 1);
         clicSulSelettoreDiRiga(f.griglia, riga);
-        QTest::keyClick(f.griglia, Qt::Key_Left);
-        QTest::keyClick(f.griglia, Qt::Key_Delete);
+        f.tasto(Qt::Key_Left);
+        f.tasto(Qt::Key_Delete);
         QCOMPARE(f.testo(riga, 0), QString());
         QCOMPARE(f.modello->righeDati(), 3);
         f.scrivi(riga, 0, QStringLiteral("RIMESSA 30"));
 
-        QTest::mouseClick(f.finestra.findChild<QPushButton *>(QStringLiteral("cmdAzioni_0")), Qt::LeftButton);
+        premi(&f.finestra, QStringLiteral("cmdAzioni_0"));
         QVERIFY(!f.finestra.isVisible());
         QVERIFY(dialoghi.messaggi.isEmpty());
         QCOMPARE(modalita(database), QStringLiteral("-1:-:-:-:- 1:RIMESSA DIRETTA:0:-:DF 2:RIMESSA 30:-:-:DF"));
@@ -227,9 +233,9 @@ private slots:
         area->addSubWindow(finestra)->show();
         auto *griglia = finestra->findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
         clicSulSelettoreDiRiga(griglia, 0); // the schedule's placeholder
-        QTest::keyClick(griglia, Qt::Key_Delete);
-        griglia->setCurrentIndex(griglia->model()->index(0, 0));
-        QTest::mouseClick(finestra->findChild<QPushButton *>(QStringLiteral("cmdNuova_2")), Qt::LeftButton);
+        premi(Qt::Key_Delete, tastieraSu(griglia));
+        clicSullaRiga(griglia, 0);
+        premi(finestra, QStringLiteral("cmdNuova_2"));
         QCOMPARE(dialoghi.messaggi.size(), 2);
         for (const auto &mostrato : std::as_const(dialoghi.messaggi)) {
             QCOMPARE(mostrato.testo, QStringLiteral("Questa riga è riservata allo scadenzario e non può essere eliminata."));
@@ -314,7 +320,7 @@ private slots:
         QCOMPARE(f.testo(riga, 1), QStringLiteral("400"));
 
         f.scrivi(riga, 1, QStringLiteral("90"));
-        f.finestra.close();
+        chiudiDalGestore(&f.finestra);
         QVERIFY(!f.finestra.isVisible());
         QCOMPARE(database.valore(QStringLiteral("SELECT \"GG-1\" FROM ModalitaPagamento WHERE IDModalitaPagamento = 1")),
                  QStringLiteral("90"));

@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "articles/frmStampaListino.h"
@@ -91,7 +92,7 @@ private slots:
         finestra.findChild<QComboBox *>(QStringLiteral("cmbOrder"))->setCurrentIndex(1);
         digita(casella(&finestra, QStringLiteral("txtFilter")), QStringLiteral(" bullone "));
 
-        QTest::mouseClick(stampa, Qt::LeftButton); // no field chosen yet
+        clic(stampa); // no field chosen yet
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Selezionare il campo al quale applicare il filtro."));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Stampa listino"));
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(finestra.isVisible());
 
         finestra.findChild<QComboBox *>(QStringLiteral("cmbFilterField"))->setCurrentIndex(1);
-        QTest::mouseClick(stampa, Qt::LeftButton);
+        clic(stampa);
         QCOMPARE(stampe.size(), 1);
         QCOMPARE(stampe[0].IDListino, 2);
         QCOMPARE(stampe[0].Ordine, 1);

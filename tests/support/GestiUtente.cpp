@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionTitleBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -148,6 +150,23 @@ void chiudiDalGestore(QWidget *finestra)
         qFatal("%s is not in a window on the screen", qPrintable(finestra->objectName()));
     // As the window system tells it: to the window, which passes it on to the widget.
     nativa->close();
+}
+
+void chiudiDallaCornice(QMdiSubWindow *cornice)
+{
+    // The title bar as the frame draws it: inside its border, across its width.
+    QStyleOptionTitleBar barra;
+    barra.initFrom(cornice);
+    barra.subControls = QStyle::SC_All;
+    barra.titleBarFlags = cornice->windowFlags();
+    barra.titleBarState = cornice->windowState();
+    const int bordo = cornice->windowFlags().testFlag(Qt::FramelessWindowHint) ? 0 : 4;
+    barra.rect = QRect(bordo, bordo, cornice->width() - 2 * bordo,
+                       cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, cornice));
+    const QRect chiudi = cornice->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, cornice);
+    if (!chiudi.isValid())
+        qFatal("%s has no close button", qPrintable(cornice->windowTitle()));
+    clic(cornice, chiudi.center());
 }
 
 QWindow *finestraConTastiera()

@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QAction;
+class QMdiSubWindow;
 class QWidget;
 class QWindow;
 
@@ -44,6 +45,9 @@ void scegliVoce(QAction *voce);
 
 // The window manager's close of `finestra`'s window (its title bar's button, Alt+F4).
 void chiudiDalGestore(QWidget *finestra);
+
+// A click on the close button in the title bar of a child window of the main window's area.
+void chiudiDallaCornice(QMdiSubWindow *cornice);
 
 // The window that has the keyboard; a test that expects one fails without it.
 QWindow *finestraConTastiera();
