@@ -217,8 +217,15 @@ void LimitaCaratteri(QPlainTextEdit *campo, int massimo)
                              return;
                          const QScopedValueRollback correzione(*inCorreggere, true);
                          QTextCursor cursore(documento);
-                         const int fine = std::min(posizione + aggiunti, documento->characterCount() - 1);
-                         cursore.setPosition(fine - std::min(eccesso, aggiunti - tolti));
+                         // A paste is told as a change of its whole paragraph: what came in ends where
+                         // the caret stands after it, and its tail beyond the limit goes, never the
+                         // text that was there.
+                         const int oltre = std::min(eccesso, aggiunti - tolti);
+                         int fine = std::min(posizione + aggiunti, documento->characterCount() - 1);
+                         const int caret = campo->textCursor().position();
+                         if (caret - oltre >= posizione && caret < fine)
+                             fine = caret;
+                         cursore.setPosition(fine - oltre);
                          cursore.setPosition(fine, QTextCursor::KeepAnchor);
                          cursore.removeSelectedText();
                      });

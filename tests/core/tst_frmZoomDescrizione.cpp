@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "core/frmZoomDescrizione.h"
@@ -71,11 +72,11 @@ private slots:
         if (uscita == QLatin1String("ok"))
             premi(&zoom, QStringLiteral("cmdOk"));
         else if (uscita == QLatin1String("enter"))
-            QTest::keyClick(testo(zoom), Qt::Key_Return);
+            premi(Qt::Key_Return, tastieraSu(testo(zoom)));
         else if (uscita == QLatin1String("esc"))
-            QTest::keyClick(testo(zoom), Qt::Key_Escape);
+            premi(Qt::Key_Escape, tastieraSu(testo(zoom)));
         else
-            zoom.close();
+            chiudiDalGestore(&zoom);
         QVERIFY(!zoom.isVisible());
         QCOMPARE(descrizione.text(), copiato ? QStringLiteral("Vite M6") : QStringLiteral("Vite"));
         QCOMPARE(cambiata.count(), copiato ? 1 : 0);
@@ -90,17 +91,17 @@ private slots:
         QCOMPARE(testo(zoom)->blockCount(), 2);
         // Ctrl+Enter starts a new line and keeps the window open.
         testo(zoom)->moveCursor(QTextCursor::End);
-        QTest::keyClick(testo(zoom), Qt::Key_Return, Qt::ControlModifier);
+        premi(Qt::ControlModifier | Qt::Key_Return, tastieraSu(testo(zoom)));
         digita(testo(zoom), QStringLiteral("tre"));
         QVERIFY(zoom.isVisible());
-        zoom.findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
+        premi(&zoom, QStringLiteral("cmdOk"));
         QCOMPARE(descrizione.toPlainText(), QStringLiteral("Riga uno\nRiga due\ntre"));
 
         QPlainTextEdit invariata(QStringLiteral("a\nb"));
         frmZoomDescrizione senzaModifiche;
         senzaModifiche.setControlloChiamante(&invariata);
         senzaModifiche.show();
-        senzaModifiche.cmdOk_Click();
+        premi(&senzaModifiche, QStringLiteral("cmdOk"));
         QCOMPARE(invariata.toPlainText(), QStringLiteral("a\nb"));
     }
 
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(testo(zoom)->toPlainText(), QString(248, u'x') + QStringLiteral("ab"));
         // Pasting stops at the limit too.
         testo(zoom)->moveCursor(QTextCursor::Start);
-        testo(zoom)->insertPlainText(QStringLiteral("12345"));
+        incollaTesto(testo(zoom), QStringLiteral("12345"));
         QCOMPARE(testo(zoom)->toPlainText().size(), 250);
         QVERIFY(testo(zoom)->toPlainText().endsWith(QStringLiteral("xab")));
 
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(testo(zoomLungo)->toPlainText().size(), 300);
         testo(zoomLungo)->moveCursor(QTextCursor::End);
         digita(testo(zoomLungo), QStringLiteral("z"));
-        QTest::keyClick(testo(zoomLungo), Qt::Key_Backspace);
+        premi(Qt::Key_Backspace, tastieraSu(testo(zoomLungo)));
         QCOMPARE(testo(zoomLungo)->toPlainText(), QString(299, u'y'));
     }
 };
