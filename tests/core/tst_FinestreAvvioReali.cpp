@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/FinestreAperte.h"
 #include "support/TestRegistry.h"
 
@@ -106,7 +107,7 @@ private slots:
                     scrivi(finestra, QStringLiteral("txtNuovoArchivio"), scritto);
                 premi(finestra, QStringLiteral("cmdNuovoArchivio_0"));
             } else {
-                finestra->close();
+                chiudiDalGestore(finestra);
             }
         });
         attesa.start();

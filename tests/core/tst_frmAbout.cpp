@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/FinestreAperte.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "core/frmAbout.h"
@@ -41,7 +42,7 @@ private slots:
         frmAbout finestra;
         finestra.show();
         if (doppioClic)
-            QTest::mouseDClick(finestra.findChild<QLabel *>(QStringLiteral("lblProgramVersion")), Qt::LeftButton);
+            testsupport::doppioClic(finestra.findChild<QLabel *>(QStringLiteral("lblProgramVersion")));
         else
             testsupport::premi(&finestra, QStringLiteral("cmdClose"));
         QVERIFY(!finestra.isVisible());
@@ -62,7 +63,7 @@ private slots:
         QVERIFY(ui::RegistroFinestre::istanza().aperte().isEmpty());
 
         frmSplash presto;
-        QTimer::singleShot(0, this, [&] { QTest::mouseDClick(&presto, Qt::LeftButton); });
+        QTimer::singleShot(0, this, [&] { testsupport::doppioClic(&presto); });
         orologio.restart();
         presto.exec();
         QVERIFY(orologio.elapsed() < 900);

@@ -1,6 +1,8 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestreAperte.h"
+#include "support/GestiUtente.h"
+#include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
 #include "core/data/ContestoProgramma.h"
@@ -22,7 +24,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,30 +139,31 @@ QList<QWidget *> aperte()
     return ui::RegistroFinestre::istanza().aperte();
 }
 
-// Runs `passo` as soon as the event loop turns (inside a modal dialog's exec, for one).
-void appena(std::function<void()> passo)
+// The entry chosen from the menu bar with the mouse; a disabled one does nothing and leaves its
+// menus open, which Esc then closes.
+void scegli(QAction *azione)
 {
-    QTimer::singleShot(0, qApp, std::move(passo));
+    scegliVoce(azione);
+    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
+        premi(Qt::Key_Escape, QApplication::activePopupWidget()->windowHandle());
 }
 
 // The modal window a menu entry showed ("" for none); it is closed again.
 QString modaleMostrata(QAction *azione)
 {
     QString mostrata;
-    appena([&mostrata] {
-        if (QWidget *modale = QApplication::activeModalWidget()) {
-            mostrata = QString::fromLatin1(modale->metaObject()->className());
-            modale->close();
-        }
+    ProssimaModale chiusa([&mostrata](QWidget *modale) {
+        mostrata = QString::fromLatin1(modale->metaObject()->className());
+        chiudiDalGestore(modale);
     });
-    azione->trigger();
+    scegli(azione);
     QCoreApplication::processEvents();
     return mostrata;
 }
 
 void doppioClicSfondo(frmMain &principale)
 {
-    QTest::mouseDClick(principale.areaFinestre()->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    doppioClic(principale.areaFinestre()->viewport(), QPoint(40, 40));
 }
 
 // Opens another window of the kind named next to the main window: "splash", "child", "free",
@@ -173,7 +175,7 @@ void apriAltraFinestra(frmMain &principale, const QString &tipo)
         return;
     }
     const bool figlia = tipo.startsWith(QLatin1String("child"));
-    voce(principale, figlia ? QStringLiteral("mnuCodiciIva") : QStringLiteral("mnuMagazzinoModifica"))->trigger();
+    scegli(voce(principale, figlia ? QStringLiteral("mnuCodiciIva") : QStringLiteral("mnuMagazzinoModifica")));
     if (tipo.endsWith(QLatin1String("hidden")))
         aperte().constLast()->hide();
 }
@@ -335,17 +337,17 @@ private slots:
         QMdiArea *area = principale.areaFinestre();
 
         // child window, inside the MDI area; again: the same one, in front
-        voce(principale, QStringLiteral("mnuCodiciIva"))->trigger();
-        voce(principale, QStringLiteral("mnuEmettiDocumento"))->trigger();
-        voce(principale, QStringLiteral("mnuCodiciIva"))->trigger();
+        scegli(voce(principale, QStringLiteral("mnuCodiciIva")));
+        scegli(voce(principale, QStringLiteral("mnuEmettiDocumento")));
+        scegli(voce(principale, QStringLiteral("mnuCodiciIva")));
         QCOMPARE(area->subWindowList().size(), 2);
         QCOMPARE(FinestraProva::create, 2);
         QVERIFY(qobject_cast<FinestraProva *>(area->activeSubWindow()->widget()));
         QVERIFY(!qobject_cast<DocumentoProva *>(area->activeSubWindow()->widget()));
 
         // free window: its own top-level window, not modal, not in the MDI area
-        voce(principale, QStringLiteral("mnuMagazzinoModifica"))->trigger();
-        voce(principale, QStringLiteral("mnuMagazzinoModifica"))->trigger();
+        scegli(voce(principale, QStringLiteral("mnuMagazzinoModifica")));
+        scegli(voce(principale, QStringLiteral("mnuMagazzinoModifica")));
         QCOMPARE(FinestraProva::create, 3);
         LiberaProva *libera = nullptr;
         for (QWidget *finestra : QApplication::topLevelWidgets())
@@ -357,18 +359,16 @@ private slots:
 
         // modal dialog over the main window: released when it closes
         QPointer<QWidget> dialogo;
-        bool mostrato = false;
-        appena([&] {
-            dialogo = QApplication::activeModalWidget();
+        ProssimaModale mostrato([&](QWidget *modale) {
+            dialogo = modale;
             QVERIFY(qobject_cast<DialogoProva *>(dialogo));
-            mostrato = true;
             QCOMPARE(dialogo->parentWidget(), &principale);
             QCOMPARE(aperte().size(), 5);
-            dialogo->close();
+            chiudiDalGestore(dialogo);
         });
-        voce(principale, QStringLiteral("mnuRistampaDocumento"))->trigger();
-        QCoreApplication::processEvents(); // with no dialog shown, the checks above run only now
-        QVERIFY(mostrato);
+        scegli(voce(principale, QStringLiteral("mnuRistampaDocumento")));
+        QCoreApplication::processEvents();
+        QVERIFY(mostrato.eseguita());
         QVERIFY(dialogo.isNull());
         QCOMPARE(aperte().size(), 4);
     }
@@ -443,7 +443,7 @@ private slots:
         apriAltraFinestra(principale, altra);
         const int prima = int(aperte().size());
 
-        voce(principale, nome)->trigger();
+        scegli(voce(principale, nome));
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, messaggio);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Quorvel"));
@@ -458,13 +458,13 @@ private slots:
         chiudiFinestreAperte(&principale);
         dialoghi.messaggi.clear();
         if (nome == QLatin1String("mnuCompattaArchivio")) {
-            voce(principale, nome)->trigger();
+            scegli(voce(principale, nome));
             QCOMPARE(compattazioni, 1);
         } else if (nome == QLatin1String("mnuBackup")) {
-            voce(principale, nome)->trigger();
+            scegli(voce(principale, nome));
             QCOMPARE(principale.areaFinestre()->subWindowList().size(), 1);
         } else {
-            voce(principale, nome)->trigger();
+            scegli(voce(principale, nome));
             QCOMPARE(dialoghi.richiesteFile.size(), 1);
         }
     }
@@ -484,7 +484,7 @@ private slots:
         dialoghi.scegliFile(scelto);
         frmMain principale(MenuPrincipale::Voci());
         principale.show();
-        voce(principale, QStringLiteral("mnuPercorsoArchivio"))->trigger();
+        scegli(voce(principale, QStringLiteral("mnuPercorsoArchivio")));
 
         QCOMPARE(dialoghi.richiesteFile.size(), 1);
         QCOMPARE(dialoghi.richiesteFile[0].filtri, QStringList(QStringLiteral("Quorvel dati (*.mdb)")));
@@ -525,9 +525,9 @@ private slots:
         dialoghi.rispondi(ui::Risposta(risposta));
         frmMain principale(vociCon(Sostituti));
         principale.show();
-        voce(principale, QStringLiteral("mnuCodiciIva"))->trigger();
-        voce(principale, QStringLiteral("mnuEmettiDocumento"))->trigger();
-        voce(principale, QStringLiteral("mnuMagazzinoModifica"))->trigger();
+        scegli(voce(principale, QStringLiteral("mnuCodiciIva")));
+        scegli(voce(principale, QStringLiteral("mnuEmettiDocumento")));
+        scegli(voce(principale, QStringLiteral("mnuMagazzinoModifica")));
         doppioClicSfondo(principale);
         QWidget nascosta;
         nascosta.show();
@@ -536,9 +536,9 @@ private slots:
         FinestraProva::rifiuta = documentoRifiuta;
 
         if (daEsci)
-            voce(principale, QStringLiteral("mnuEsci"))->trigger();
+            scegli(voce(principale, QStringLiteral("mnuEsci")));
         else
-            principale.close();
+            chiudiDalGestore(&principale);
 
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Chiudere il programma?"));
@@ -610,6 +610,7 @@ private slots:
         impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("Allarme"), QStringLiteral("1"));
         ScadenzeProva::elencate = QStringLiteral("3");
         frmMain principale(vociCon({{QStringLiteral("mnuScadenzario"), ui::fabbrica<ScadenzeProva>()}}));
+        // The window system's activation, ahead of the window's first exposure.
         QEvent attivazione(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&principale, &attivazione);
         QCOMPARE(ScadenzeProva::create, 0);
@@ -640,8 +641,8 @@ private slots:
     {
         frmMain principale(vociCon({{QStringLiteral("mnuScadenzario"), ui::fabbrica<ScadenzeProva>()}}));
         principale.show();
-        voce(principale, QStringLiteral("mnuScadenzario"))->trigger();
-        voce(principale, QStringLiteral("mnuScadenzario"))->trigger();
+        scegli(voce(principale, QStringLiteral("mnuScadenzario")));
+        scegli(voce(principale, QStringLiteral("mnuScadenzario")));
         QCOMPARE(ScadenzeProva::create, 1);
         QMdiSubWindow *cornice = principale.areaFinestre()->subWindowList().constFirst();
         QVERIFY(cornice->isVisible());
@@ -654,45 +655,42 @@ private slots:
     {
         frmMain principale(vociCon({{QStringLiteral("mnuEmettiDocumento"), ui::fabbrica<SchedeProva>()}}));
         principale.show();
-        principale.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&principale));
-        voce(principale, QStringLiteral("mnuEmettiDocumento"))->trigger();
+        scegli(voce(principale, QStringLiteral("mnuEmettiDocumento")));
         QCoreApplication::processEvents();
         auto *documento = static_cast<SchedeProva *>(principale.areaFinestre()->activeSubWindow()->widget());
-        documento->campo->setFocus();
-        const auto alt = [](QWidget *dove, Qt::Key tasto) {
-            QTest::keyClick(dove, tasto, Qt::AltModifier);
+        // Alt with the letter where the keyboard is in the window.
+        const auto alt = [](QWidget *dove, char lettera) {
+            tastoDiAccesso(lettera, tastieraSu(dove));
             QCoreApplication::processEvents();
         };
         const auto nessunMenu = [] { return !QApplication::activePopupWidget() && !qobject_cast<QMenu *>(QApplication::focusWidget()); };
 
-        alt(documento->campo, Qt::Key_C); // "&Clienti / Fornitori" in the menu
+        alt(documento->campo, 'c'); // "&Clienti / Fornitori" in the menu
         QCOMPARE(documento->schede->currentIndex(), 1);
         QVERIFY(nessunMenu());
         QCOMPARE(documento->campo->text(), QString());
-        alt(QApplication::focusWidget(), Qt::Key_D); // "&Documenti"
+        alt(QApplication::focusWidget(), 'd'); // "&Documenti"
         QCOMPARE(documento->schede->currentIndex(), 2);
         QVERIFY(nessunMenu());
 
         // Shared by a tab and a button: each press reaches the next, the button only gets the focus.
-        alt(QApplication::focusWidget(), Qt::Key_S); // "&Scadenzario"
+        alt(QApplication::focusWidget(), 's'); // "&Scadenzario"
         QCOMPARE(documento->schede->currentIndex(), 3);
-        alt(QApplication::focusWidget(), Qt::Key_S);
+        alt(QApplication::focusWidget(), 's');
         QVERIFY(documento->stampa->hasFocus());
         QCOMPARE(SchedeProva::stampe, 0);
         QVERIFY(nessunMenu());
         // Held by the button alone (the tab greyed, as after registering a D.D.T.): it is pressed.
         documento->schede->setTabEnabled(3, false);
-        documento->campo->setFocus();
-        alt(documento->campo, Qt::Key_S);
+        alt(documento->campo, 's');
         QCOMPARE(SchedeProva::stampe, 1);
         QVERIFY(nessunMenu());
         // A label leads to its field.
-        alt(documento->stampa, Qt::Key_Q);
+        alt(documento->stampa, 'q');
         QVERIFY(documento->campo->hasFocus());
 
         // "&File" is no key of the window: the menu opens.
-        alt(documento->campo, Qt::Key_F);
+        alt(documento->campo, 'f');
         QVERIFY(!nessunMenu());
         if (QWidget *menu = QApplication::activePopupWidget())
             menu->close();
@@ -757,10 +755,10 @@ private slots:
     {
         frmMain principale(vociCon(Sostituti));
         principale.show();
-        voce(principale, QStringLiteral("mnuCodiciIva"))->trigger();
+        scegli(voce(principale, QStringLiteral("mnuCodiciIva")));
         QMdiSubWindow *figlia = principale.areaFinestre()->subWindowList().constFirst();
-        figlia->move(200, 200);
-        QTest::mouseDClick(figlia->widget(), Qt::LeftButton, {}, QPoint(5, 5)); // not on the background
+        figlia->setGeometry(200, 200, 300, 200); // the stand-in has no size of its own
+        doppioClic(figlia->widget(), QPoint(5, 5)); // not on the background
         QCOMPARE(aperte().size(), 2);
 
         doppioClicSfondo(principale);

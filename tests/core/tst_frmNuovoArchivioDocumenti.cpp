@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "core/frmNuovoArchivioDocumenti.h"
@@ -98,7 +99,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&finestra));
         auto *casella = finestra.findChild<QLineEdit *>(QStringLiteral("txtNuovoArchivio"));
         auto *spinner = finestra.findChild<QAbstractSpinBox *>(QStringLiteral("upCont"));
-        casella->setFocus();
         scrivi(casella, digitato);
         // a click on the arrow itself, where the style draws it
         QStyleOptionSpinBox opzioni;
@@ -108,7 +108,7 @@ private slots:
         opzioni.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
         const QRect freccia = spinner->style()->subControlRect(QStyle::CC_SpinBox, &opzioni,
                                                                su ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spinner);
-        QTest::mouseClick(spinner, Qt::LeftButton, {}, freccia.center());
+        clic(spinner, freccia.center());
         QCOMPARE(casella->text(), atteso);
         QVERIFY(spinner->text().isEmpty()); // no number of its own beside the box
         QVERIFY(spinner->width() < casella->width());
@@ -134,7 +134,7 @@ private slots:
         finestra.setArchivioVuoto(archivioVuoto);
         finestra.show();
         if (daGestoreFinestre)
-            finestra.close();
+            chiudiDalGestore(&finestra);
         else
             premi(&finestra, QStringLiteral("cmdNuovoArchivio_1"));
         QVERIFY(!finestra.isVisible());

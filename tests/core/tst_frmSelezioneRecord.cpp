@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -43,12 +44,8 @@ struct Elenco {
     static int id(int riga) { return QList<int>{10, 9, 11}[riga]; }
     QPoint punto(int riga) const { return lista->visualRect(lista->model()->index(riga, 0)).center(); }
     void clic(int riga) { clicSullaRiga(lista, riga); }
-    // As the system delivers it: the first click, then the double click.
-    void doppioClic(QPoint dove)
-    {
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, dove);
-        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, dove);
-    }
+    void doppioClic(QPoint dove) { testsupport::doppioClic(lista->viewport(), dove); }
+    void tasto(Qt::Key tasto) { premi(tasto, tastieraSu(lista)); }
     void pulsante(int indice)
     {
         premi(&finestra, QStringLiteral("Command1_%1").arg(indice));
@@ -118,11 +115,11 @@ private slots:
         else if (uscita == QLatin1String("annulla"))
             elenco.pulsante(1);
         else if (uscita == QLatin1String("enter"))
-            QTest::keyClick(elenco.lista, Qt::Key_Return);
+            elenco.tasto(Qt::Key_Return);
         else if (uscita == QLatin1String("esc"))
-            QTest::keyClick(elenco.lista, Qt::Key_Escape);
+            elenco.tasto(Qt::Key_Escape);
         else
-            QVERIFY(elenco.finestra.close());
+            chiudiDalGestore(&elenco.finestra);
         QVERIFY(!elenco.finestra.isVisible());
         QCOMPARE(contesto().idRecordSelezionato, risultato);
         QCOMPARE(elenco.finestra.result(), accettata ? int(QDialog::Accepted) : int(QDialog::Rejected));
@@ -133,16 +130,16 @@ private slots:
     {
         Elenco elenco;
         elenco.clic(2);
-        QTest::keyClick(elenco.lista, Qt::Key_Up);
-        QTest::keyClick(elenco.lista, Qt::Key_Up);
+        elenco.tasto(Qt::Key_Up);
+        elenco.tasto(Qt::Key_Up);
         QCOMPARE(elenco.lista->currentIndex().row(), 0);
         elenco.pulsante(0);
         QCOMPARE(contesto().idRecordSelezionato, 11);
 
         Elenco tastiera;
-        QTest::keyClick(tastiera.lista, Qt::Key_Down);
+        tastiera.tasto(Qt::Key_Down);
         QCOMPARE(contesto().idRecordSelezionato, -2);
-        QTest::keyClick(tastiera.lista, Qt::Key_Return);
+        tastiera.tasto(Qt::Key_Return);
         QCOMPARE(contesto().idRecordSelezionato, 9);
     }
 
@@ -150,9 +147,9 @@ private slots:
     void digitareTrovaLaRiga()
     {
         Elenco elenco;
-        QTest::keyClicks(elenco.lista, QStringLiteral("ver"));
+        digita(elenco.lista, QStringLiteral("ver"));
         QCOMPARE(elenco.lista->currentIndex().row(), 2);
-        QTest::keyClick(elenco.lista, Qt::Key_Return);
+        elenco.tasto(Qt::Key_Return);
         QCOMPARE(contesto().idRecordSelezionato, 11);
     }
 
@@ -179,12 +176,12 @@ private slots:
         elenco.clic(0); // Bianchi stays highlighted through the sorts
         QHeaderView *intestazione = elenco.lista->horizontalHeader();
         const QPoint secondaColonna(intestazione->sectionViewportPosition(1) + 5, intestazione->height() / 2);
-        QTest::mouseClick(intestazione->viewport(), Qt::LeftButton, {}, secondaColonna);
+        testsupport::clic(intestazione->viewport(), secondaColonna);
         QCOMPARE(elenco.colonna(1), (QStringList{"10", "100", "9"})); // numbers sort as text
-        QTest::mouseClick(intestazione->viewport(), Qt::LeftButton, {}, secondaColonna);
+        testsupport::clic(intestazione->viewport(), secondaColonna);
         QCOMPARE(elenco.colonna(1), (QStringList{"10", "100", "9"}));
         QCOMPARE(elenco.lista->currentIndex().data().toString(), QStringLiteral("Bianchi"));
-        QTest::mouseClick(intestazione->viewport(), Qt::LeftButton, {}, QPoint(5, intestazione->height() / 2));
+        testsupport::clic(intestazione->viewport(), QPoint(5, intestazione->height() / 2));
         QCOMPARE(elenco.colonna(0), (QStringList{"Bianchi", "rossi", "Verdi"}));
     }
 

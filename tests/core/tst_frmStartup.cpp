@@ -2,6 +2,8 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestreAperte.h"
+#include "support/GestiUtente.h"
+#include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
 #include "core/data/Impostazioni.h"
@@ -102,19 +104,17 @@ private slots:
         principale.show();
         QCOMPARE(principale.windowTitle(), QStringLiteral("Quorvel Ver.4.0.12 Anno: 2004"));
 
-        bool visto = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *finestra = qobject_cast<frmStartup *>(QApplication::activeModalWidget());
+        ProssimaModale visto([&](QWidget *modale) {
+            auto *finestra = qobject_cast<frmStartup *>(modale);
             QVERIFY(finestra);
-            visto = true;
             QCOMPARE(finestra->parentWidget(), &principale);
             auto *cmbArchivi = finestra->findChild<QComboBox *>(QStringLiteral("cmbArchivi"));
             cmbArchivi->setCurrentIndex(cmbArchivi->findText(QStringLiteral("2003")));
             premi(finestra, QStringLiteral("cmdAzioni"));
         });
-        principale.findChild<QAction *>(QStringLiteral("mnuApriArchivio"))->trigger();
+        scegliVoce(principale.findChild<QAction *>(QStringLiteral("mnuApriArchivio")));
 
-        QVERIFY(visto);
+        QVERIFY(visto.eseguita());
         QVERIFY(dialoghi.messaggi.isEmpty());
         QCOMPARE(contesto().annoRiferimento, QStringLiteral("2003"));
         QCOMPARE(principale.windowTitle(), QStringLiteral("Quorvel Ver.4.0.12 Anno: 2003"));
@@ -141,7 +141,7 @@ private slots:
         finestra.show();
         finestra.findChild<QComboBox *>(QStringLiteral("cmbArchivi"))->setCurrentIndex(1);
         if (daGestoreFinestre)
-            finestra.close();
+            chiudiDalGestore(&finestra);
         else
             premi(&finestra, QStringLiteral("cmdEnd"));
         QVERIFY(!finestra.isVisible());
