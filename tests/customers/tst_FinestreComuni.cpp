@@ -1,6 +1,7 @@
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
 #include "support/ElencoScriptato.h"
+#include "support/GestiUtente.h"
 #include "support/ArchivioPieno.h"
 #include "support/TestRegistry.h"
 
@@ -34,7 +35,7 @@ void cercaComune(frmVariazioneComune *finestra, int campo, const QString &chiave
 {
     controllo<QComboBox>(finestra, QStringLiteral("cboCampoDiRicerca"))->setCurrentIndex(campo);
     scrivi(finestra, QStringLiteral("txtCercaComune"), chiave);
-    QTest::keyClick(controllo<QLineEdit>(finestra, QStringLiteral("txtCercaComune")), Qt::Key_Return);
+    premi(Qt::Key_Return, tastieraSu(controllo<QLineEdit>(finestra, QStringLiteral("txtCercaComune"))));
 }
 
 QString testo(const QWidget *finestra, const QString &nome)
@@ -167,7 +168,7 @@ private slots:
         // F3 with an empty key lists every municipality; cancelling keeps the boxes.
         ElencoScriptato elenco(ElencoScriptato::Azione::Annulla);
         scrivi(finestra, QStringLiteral("txtCercaComune"), QString());
-        QTest::keyClick(controllo<QLineEdit>(finestra, QStringLiteral("txtComune_1")), Qt::Key_F3);
+        premi(Qt::Key_F3, tastieraSu(controllo<QLineEdit>(finestra, QStringLiteral("txtComune_1"))));
         QVERIFY(elenco.mostrato);
         QCOMPARE(elenco.righe.size(), 4);
         QCOMPARE(finestra->IDComuneCorrente(), -2);
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(ambiente.principale.area->subWindowList(QMdiArea::StackingOrder).last(), cornice(scelta));
 
         auto *nome = controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_0"));
-        QTest::mouseClick(nome, Qt::LeftButton);
+        clic(nome);
         AmbienteFinestre::attendi();
         QCOMPARE(ambiente.principale.area->activeSubWindow(), cornice(scheda)); // the card is the one in use
         QCOMPARE(ambiente.principale.area->subWindowList(QMdiArea::StackingOrder).last(), cornice(scelta));

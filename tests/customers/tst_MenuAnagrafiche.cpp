@@ -1,6 +1,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestreAperte.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "app/MenuPrincipale.h"
@@ -44,8 +45,8 @@ private slots:
         QAction *azione = principale->findChild<QAction *>(voce);
         QVERIFY(azione);
         QVERIFY(azione->isEnabled());
-        azione->trigger();
-        azione->trigger(); // a second time brings the same window forward
+        scegliVoce(azione);
+        scegliVoce(azione); // a second time brings the same window forward
         const QList<QMdiSubWindow *> figlie = principale->areaFinestre()->subWindowList();
         QCOMPARE(figlie.size(), 1);
         QCOMPARE(QString::fromLatin1(figlie[0]->widget()->metaObject()->className()), finestra);

@@ -1,5 +1,6 @@
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
@@ -93,7 +94,7 @@ private slots:
         // Choosing again replaces the choice; Enter is "&Ok".
         scegli(&box, 1, [&](frmSelezioneDestinazione *picker) {
             clicSullaRiga(lista(picker), 0);
-            QTest::keyClick(lista(picker), Qt::Key_Return);
+            premi(Qt::Key_Return, tastieraSu(lista(picker)));
         });
         QCOMPARE(box.testo, QStringLiteral("Zeta magazzino"));
         QCOMPARE(box.tag, QStringLiteral("7"));
@@ -119,7 +120,7 @@ private slots:
             for (const QModelIndex &riga : elenco->selectionModel()->selectedRows())
                 scelte << riga.row();
             if (invio)
-                QTest::keyClick(elenco, Qt::Key_Return);
+                premi(Qt::Key_Return, tastieraSu(elenco));
             else
                 premi(picker, QStringLiteral("cmdAzioni_0"));
             if (picker->isVisible())
@@ -163,7 +164,7 @@ private slots:
         scegli(&box, 1, [&](frmSelezioneDestinazione *picker) {
             clicSullaRiga(lista(picker), 0);
             if (esc)
-                QTest::keyClick(lista(picker), Qt::Key_Escape);
+                premi(Qt::Key_Escape, tastieraSu(lista(picker)));
             else
                 premi(picker, QStringLiteral("cmdAzioni_1"));
         });

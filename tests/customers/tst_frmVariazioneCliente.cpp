@@ -1,5 +1,6 @@
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "customers/SchedaCliente.h"
@@ -7,9 +8,7 @@
 #include "customers/frmVariazioneCliente.h"
 #include "platform/ui/AperturaFinestre.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -43,7 +42,7 @@ void cerca(frmVariazioneCliente *scheda, int campo, const QString &chiave)
 {
     controllo<QComboBox>(scheda, QStringLiteral("Combo2"))->setCurrentIndex(campo);
     scrivi(scheda, QStringLiteral("txtCercaCliente"), chiave);
-    QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtCercaCliente")), Qt::Key_Return);
+    premi(Qt::Key_Return, tastieraSu(controllo<QLineEdit>(scheda, QStringLiteral("txtCercaCliente"))));
 }
 
 QString testo(const QWidget *scheda, const QString &nome)
@@ -139,7 +138,7 @@ private slots:
         auto *scheda = apriScheda();
         cerca(scheda, 0, QStringLiteral("ROSSI"));
         scrivi(scheda, QStringLiteral("txtAnagrafica_6"), QStringLiteral("06 999"));
-        controllo<QRadioButton>(scheda, QStringLiteral("Option2"))->click();
+        clicSulSegno(controllo<QRadioButton>(scheda, QStringLiteral("Option2")));
         premi(scheda, QStringLiteral("cmdCliente_0")); // answered Yes: the card stays
         const ui::Messaggio domanda = ambiente.dialoghi.messaggi.last();
         QCOMPARE(domanda.testo, QStringLiteral("Variazione dati effettuata\nVuoi variare i dati di un'altro cliente?"));
@@ -155,8 +154,12 @@ private slots:
         // The list getting the focus changes nothing; a mode clicked in it shows in the label and is saved.
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
         auto *modalita = controllo<QListWidget>(scheda, QStringLiteral("List1"));
-        QFocusEvent entrata(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(modalita, &entrata);
+        // Tab from the control before it in the tab order.
+        QWidget *prima = modalita->previousInFocusChain();
+        while (!(prima->focusPolicy() & Qt::TabFocus) || !prima->isVisible() || !prima->isEnabled())
+            prima = prima->previousInFocusChain();
+        premi(Qt::Key_Tab, tastieraSu(prima));
+        QVERIFY(modalita->hasFocus());
         QCOMPARE(controllo<QLabel>(scheda, QStringLiteral("lblModalitaPagamento_0"))->text(), QStringLiteral("RI.BA. 30 GG D.F."));
         clicSullaRiga(modalita, 1);
         QCOMPARE(controllo<QLabel>(scheda, QStringLiteral("lblModalitaPagamento_0"))->text(), QStringLiteral("RIMESSA DIRETTA 30 GG D.F."));
@@ -386,12 +389,12 @@ private slots:
         auto *scheda = apriScheda();
         scrivi(scheda, QStringLiteral("txtCercaCliente"), QStringLiteral("VERDI"));
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
-        QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_16")), Qt::Key_F3, Qt::ShiftModifier);
+        premi(Qt::ShiftModifier | Qt::Key_F3, tastieraSu(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_16"))));
         QCOMPARE(scheda->IDClienteCorrente(), 2);
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaAnagrafica); // its boxes take keys only in front
         scrivi(scheda, QStringLiteral("txtAnagrafica_6"), QStringLiteral("mai salvato"));
         QCOMPARE(testo(scheda, QStringLiteral("txtAnagrafica_6")), QStringLiteral("mai salvato"));
-        QTest::keyClick(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_6")), Qt::Key_Escape);
+        premi(Qt::Key_Escape, tastieraSu(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_6"))));
         QVERIFY(!ambiente.aperta<frmVariazioneCliente>());
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Telefono FROM Clienti WHERE IDCliente = 2")), QStringLiteral("<null>"));
