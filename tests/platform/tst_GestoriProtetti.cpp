@@ -1,4 +1,5 @@
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "platform/Errore.h"
@@ -72,9 +73,9 @@ private slots:
         ui::collega(pulsante, &QPushButton::clicked, &finestra, &FinestraDiProva::cmdProva_Click, QStringLiteral("cmdProva_Click"));
         finestra.show();
         finestra.errore = true;
-        QTest::mouseClick(pulsante, Qt::LeftButton);
+        clic(pulsante);
         finestra.errore = false;
-        QTest::mouseClick(pulsante, Qt::LeftButton); // the window goes on
+        clic(pulsante); // the window goes on
 
         QCOMPARE(finestra.chiamate, 2);
         QCOMPARE(dialoghi.messaggi.size(), 1);

@@ -1,5 +1,6 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "platform/db/Transazione.h"
@@ -39,8 +40,8 @@ private slots:
             transazione.conferma();
         });
         pulsante.show();
-        QTest::mouseClick(&pulsante, Qt::LeftButton);
-        QTest::mouseClick(&pulsante, Qt::LeftButton); // still usable
+        testsupport::clic(&pulsante);
+        testsupport::clic(&pulsante); // still usable
 
         QCOMPARE(clic, 2);
         QCOMPARE(intercettati.size(), 2);

@@ -1,3 +1,4 @@
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "platform/ui/VistaElenco.h"
@@ -101,9 +102,9 @@ private slots:
                                   : tasti == QLatin1String("Tab")   ? Qt::Key_Tab
                                                                     : Qt::Key_unknown;
             if (tasto == Qt::Key_unknown)
-                QTest::keyClicks(f.lista, tasti);
+                testsupport::digita(tasti, testsupport::tastieraSu(f.lista));
             else
-                QTest::keyClick(QApplication::focusWidget(), tasto);
+                testsupport::premi(tasto, testsupport::tastieraSu(f.lista));
             const QString vista = QString::fromLatin1(f.lista->metaObject()->className());
             if (riga < 0) {
                 QVERIFY2(f.pulsante->hasFocus(), qPrintable(vista));
@@ -122,7 +123,7 @@ private slots:
 
         QSignalSpy confermata(lunga, &ui::VistaElencoLungo::rigaConfermata);
         finestre[0].mostra();
-        QTest::keyClick(lunga, Qt::Key_Return);
+        testsupport::premi(Qt::Key_Return, testsupport::tastieraSu(lunga));
         QCOMPARE(confermata.count(), 1);
         QCOMPARE(confermata.at(0).at(0).value<QModelIndex>().row(), 5);
     }
