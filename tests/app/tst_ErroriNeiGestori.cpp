@@ -1,5 +1,7 @@
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "app/MenuPrincipale.h"
@@ -39,59 +41,53 @@ std::unique_ptr<QWidget> crea()
     return std::make_unique<Finestra>();
 }
 
-void premi(QWidget &finestra, const QString &pulsante)
+// Enter, or another key, in the box of the window.
+void premiIn(QWidget &finestra, const QString &campo, Qt::Key tasto)
 {
-    QTest::mouseClick(finestra.findChild<QPushButton *>(pulsante), Qt::LeftButton);
-}
-
-void scrivi(QWidget &finestra, const QString &campo, const QString &testo)
-{
-    auto *casella = finestra.findChild<QLineEdit *>(campo);
-    casella->clear();
-    QTest::keyClicks(casella, testo);
+    premi(tasto, tastieraSu(casella(&finestra, campo)));
 }
 
 const std::map<QString, Caso> &casi()
 {
     static const std::map<QString, Caso> tutti = {
-        {"frmDescrizioneListini", {crea<frmDescrizioneListini>, [](QWidget &f) { premi(f, QStringLiteral("Command1_0")); }}},
+        {"frmDescrizioneListini", {crea<frmDescrizioneListini>, [](QWidget &f) { premi(&f, QStringLiteral("Command1_0")); }}},
         {"frmNuovoArchivioDocumenti",
-         {crea<frmNuovoArchivioDocumenti>, [](QWidget &f) { premi(f, QStringLiteral("cmdNuovoArchivio_0")); }}},
-        {"frmAggiornamentoListino", {crea<frmAggiornamentoListino>, [](QWidget &f) { premi(f, QStringLiteral("cmdFiltra")); }}},
+         {crea<frmNuovoArchivioDocumenti>, [](QWidget &f) { premi(&f, QStringLiteral("cmdNuovoArchivio_0")); }}},
+        {"frmAggiornamentoListino", {crea<frmAggiornamentoListino>, [](QWidget &f) { premi(&f, QStringLiteral("cmdFiltra")); }}},
         {"frmVariazioneComune",
          {crea<frmVariazioneComune>,
           [](QWidget &f) {
-              scrivi(f, QStringLiteral("txtCercaComune"), QStringLiteral("Tor"));
-              QTest::keyClick(f.findChild<QLineEdit *>(QStringLiteral("txtCercaComune")), Qt::Key_Return);
+              scrivi(&f, QStringLiteral("txtCercaComune"), QStringLiteral("Tor"));
+              premiIn(f, QStringLiteral("txtCercaComune"), Qt::Key_Return);
           }}},
         {"frmVariazioneComune F3",
          {crea<frmVariazioneComune>,
-          [](QWidget &f) { QTest::keyClick(f.findChild<QLineEdit *>(QStringLiteral("txtComune_1")), Qt::Key_F3); }}},
+          [](QWidget &f) { premiIn(f, QStringLiteral("txtComune_1"), Qt::Key_F3); }}},
         {"frmVariazioneCliente",
          {crea<frmVariazioneCliente>,
           [](QWidget &f) {
-              scrivi(f, QStringLiteral("txtCercaCliente"), QStringLiteral("Ros"));
-              QTest::keyClick(f.findChild<QLineEdit *>(QStringLiteral("txtCercaCliente")), Qt::Key_Return);
+              scrivi(&f, QStringLiteral("txtCercaCliente"), QStringLiteral("Ros"));
+              premiIn(f, QStringLiteral("txtCercaCliente"), Qt::Key_Return);
           }}},
         {"frmRegistraComune",
          {crea<frmRegistraComune>,
           [](QWidget &f) {
-              scrivi(f, QStringLiteral("txtComune_0"), QStringLiteral("Torino"));
-              scrivi(f, QStringLiteral("txtComune_1"), QStringLiteral("TO"));
-              scrivi(f, QStringLiteral("txtComune_2"), QStringLiteral("10100"));
-              premi(f, QStringLiteral("cmdComune_0"));
+              scrivi(&f, QStringLiteral("txtComune_0"), QStringLiteral("Torino"));
+              scrivi(&f, QStringLiteral("txtComune_1"), QStringLiteral("TO"));
+              scrivi(&f, QStringLiteral("txtComune_2"), QStringLiteral("10100"));
+              premi(&f, QStringLiteral("cmdComune_0"));
           }}},
         {"frmRegistraCliente",
          {crea<frmRegistraCliente>,
           [](QWidget &f) {
-              scrivi(f, QStringLiteral("txtAnagrafica_0"), QStringLiteral("Rossi S.p.A."));
-              scrivi(f, QStringLiteral("txtAnagrafica_2"), QStringLiteral("Via Roma 1"));
-              scrivi(f, QStringLiteral("txtAnagrafica_3"), QStringLiteral("Torino"));
-              premi(f, QStringLiteral("cmdCliente_0"));
+              scrivi(&f, QStringLiteral("txtAnagrafica_0"), QStringLiteral("Rossi S.p.A."));
+              scrivi(&f, QStringLiteral("txtAnagrafica_2"), QStringLiteral("Via Roma 1"));
+              scrivi(&f, QStringLiteral("txtAnagrafica_3"), QStringLiteral("Torino"));
+              premi(&f, QStringLiteral("cmdCliente_0"));
           }}},
         {"frmMain",
          {[] { return std::unique_ptr<QWidget>(new frmMain(MenuPrincipale::Voci())); },
-          [](QWidget &f) { f.findChild<QAction *>(QStringLiteral("mnuModalitaPagamento"))->trigger(); }}},
+          [](QWidget &f) { scegliVoce(f.findChild<QAction *>(QStringLiteral("mnuModalitaPagamento"))); }}},
     };
     return tutti;
 }

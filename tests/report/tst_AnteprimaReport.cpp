@@ -3,6 +3,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FileSpeciali.h"
+#include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
@@ -48,12 +49,13 @@ using namespace report;
 
 namespace {
 
+// A click on the command's button in the preview's tool bar.
 void premi(FinestraAnteprima *finestra, const char *azione)
 {
     QAction *a = finestra->findChild<QAction *>(QLatin1String(azione));
     QVERIFY2(a, azione);
     QVERIFY2(a->isEnabled(), azione);
-    a->trigger();
+    testsupport::scegliVoce(a);
 }
 
 // The list layout over `righe` rows, shown modeless and painted once.
@@ -91,7 +93,12 @@ NelDialogoStampa stampaNelFileScelto(FinestraAnteprima *finestra, const QString 
         stampanti->setCurrentIndex(stampanti->count() - 1); // the file, after any printer
         dialogo->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(nome);
         if (da > 0) {
-            dialogo->findChild<QRadioButton *>(QStringLiteral("printRange"))->setChecked(true);
+            // The range is among the dialog's options, folded away until "Options >>" opens them.
+            auto *intervallo = dialogo->findChild<QRadioButton *>(QStringLiteral("printRange"));
+            for (auto *opzioni : dialogo->findChildren<QPushButton *>())
+                if (!intervallo->isVisible() && opzioni->text() == QPrintDialog::tr("&Options >>"))
+                    testsupport::clic(opzioni);
+            testsupport::clicSulSegno(intervallo);
             dialogo->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(da);
             dialogo->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(a);
         }
@@ -102,9 +109,9 @@ NelDialogoStampa stampaNelFileScelto(FinestraAnteprima *finestra, const QString 
                 return;
             }
             visto.domanda = box->text();
-            box->button(sostituisci ? QMessageBox::Yes : QMessageBox::No)->click();
+            testsupport::clic(box->button(sostituisci ? QMessageBox::Yes : QMessageBox::No));
         });
-        dialogo->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        testsupport::clic(dialogo->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
         visto.rimastoAperto = dialogo->isVisible();
         if (visto.rimastoAperto)
             dialogo->reject();
@@ -259,7 +266,8 @@ private slots:
             modale = finestra && finestra->isModal() && finestra->isVisible();
             if (finestra) {
                 pagine = finestra->numeroPagine();
-                QTest::keyClick(finestra, Qt::Key_Escape);
+                QVERIFY(testsupport::attendiTastiera(finestra));
+                testsupport::premi(Qt::Key_Escape);
             }
         });
         r.mostraAnteprima(true);
@@ -275,7 +283,7 @@ private slots:
     {
         QPointer<FinestraAnteprima> finestra = elencoMostrato(10);
         QVERIFY(finestra);
-        finestra->close();
+        testsupport::chiudiDalGestore(finestra);
         QVERIFY(!layout(QStringLiteral("provaElenco")).finestraAnteprima());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(finestra.isNull());
@@ -288,7 +296,7 @@ private slots:
         QPointer<FinestraAnteprima> suaFinestra = altra.finestraAnteprima();
         QVERIFY(suaFinestra && suaFinestra->isVisible());
         QCOMPARE(istanzeInPiu(), prima + 1);
-        suaFinestra->close();
+        testsupport::chiudiDalGestore(suaFinestra);
         QTRY_COMPARE(istanzeInPiu(), prima);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(suaFinestra.isNull());
@@ -354,15 +362,15 @@ private slots:
         QVERIFY2(disegno->righeDisegnate() <= vista->height() * vista->devicePixelRatio(),
                  qPrintable(QStringLiteral("%1 rows in %2").arg(disegno->righeDisegnate()).arg(vista->height())));
 
-        premi(finestra, "actUltimaPagina");
         const int prima = disegno->pagineDisegnate();
+        premi(finestra, "actUltimaPagina");
         finestra->vista()->viewport()->repaint();
         QVERIFY(disegno->pagineDisegnate() > prima);
         QVERIFY2(disegno->pagineDisegnate() <= prima + 2, qPrintable(QString::number(disegno->pagineDisegnate())));
         // Back to a page drawn already: it is not drawn again.
-        premi(finestra, "actPrimaPagina");
         const int dopo = disegno->pagineDisegnate();
         const qint64 righe = disegno->righeDisegnate();
+        premi(finestra, "actPrimaPagina");
         finestra->vista()->viewport()->repaint();
         QCOMPARE(disegno->pagineDisegnate(), dopo);
         QCOMPARE(disegno->righeDisegnate(), righe);
@@ -436,9 +444,10 @@ private slots:
         premi(finestra, "actPrimaPagina");
         controlla(1);
         // A number typed in the box, confirmed with Enter.
+        QWindow *tastiera = testsupport::tastieraSu(numero);
         numero->selectAll();
-        QTest::keyClicks(numero, QStringLiteral("5"));
-        QTest::keyClick(numero, Qt::Key_Return);
+        testsupport::digita(QStringLiteral("5"), tastiera);
+        testsupport::premi(Qt::Key_Return, tastiera);
         controlla(5);
         // Out of range: the nearest page.
         finestra->vaiAPagina(99);
@@ -596,9 +605,9 @@ private slots:
                     return;
                 }
                 domanda = box->text();
-                box->button(sostituisci ? QMessageBox::Yes : QMessageBox::No)->click();
+                testsupport::clic(box->button(sostituisci ? QMessageBox::Yes : QMessageBox::No));
             });
-            dialogo->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save)->click();
+            testsupport::clic(dialogo->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save));
             if (dialogo->isVisible())
                 dialogo->reject(); // after No the user gives up
         });

@@ -3,14 +3,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionTitleBar>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,6 +47,40 @@ void mouseInFila(QWindow *nativa, QPoint punto, QEvent::Type tipo, Qt::MouseButt
 {
     tempoInFila += 1000;
     qt_handleMouseEvent(nativa, punto, nativa->mapToGlobal(punto), premuti, pulsante, tipo, modificatori, int(tempoInFila));
+}
+
+// The menu or menu bar that shows `voce`, visible or not.
+QWidget *menuDi(const QAction *voce)
+{
+    for (QObject *oggetto : voce->associatedObjects())
+        if (qobject_cast<QMenu *>(oggetto) || qobject_cast<QMenuBar *>(oggetto))
+            return static_cast<QWidget *>(oggetto);
+    qFatal("The entry %s is in no menu", qPrintable(voce->objectName()));
+}
+
+// A click on the entry of a menu or of the menu bar.
+void clicSullaVoce(QWidget *menu, QAction *voce)
+{
+    const QRect dove = qobject_cast<QMenu *>(menu) ? static_cast<QMenu *>(menu)->actionGeometry(voce)
+                                                    : static_cast<QMenuBar *>(menu)->actionGeometry(voce);
+    if (!dove.isValid())
+        qFatal("The entry %s is not in sight", qPrintable(voce->objectName()));
+    clic(menu, dove.center());
+}
+
+// Opens `menu` as the user does: from the entry that leads to it.
+void apriMenu(QMenu *menu)
+{
+    if (menu->isVisible())
+        return;
+    QWidget *sopra = menuDi(menu->menuAction());
+    if (auto *superiore = qobject_cast<QMenu *>(sopra))
+        apriMenu(superiore);
+    else if (!sopra->isVisible())
+        qFatal("The menu of %s is not in sight", qPrintable(menu->objectName()));
+    clicSullaVoce(sopra, menu->menuAction());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        qFatal("The menu %s does not open", qPrintable(menu->objectName()));
 }
 
 } // namespace
@@ -97,46 +130,13 @@ void clicSulSegno(QAbstractButton *casella)
     clic(casella, casella->style()->subElementRect(segno, &opzione, casella).center());
 }
 
-namespace {
-
-// The menu or menu bar that shows `voce`, visible or not.
-QWidget *menuDi(const QAction *voce)
-{
-    for (QObject *oggetto : voce->associatedObjects())
-        if (qobject_cast<QMenu *>(oggetto) || qobject_cast<QMenuBar *>(oggetto))
-            return static_cast<QWidget *>(oggetto);
-    qFatal("The entry %s is in no menu", qPrintable(voce->objectName()));
-}
-
-// A click on the entry of a menu or of the menu bar.
-void clicSullaVoce(QWidget *menu, QAction *voce)
-{
-    const QRect dove = qobject_cast<QMenu *>(menu) ? static_cast<QMenu *>(menu)->actionGeometry(voce)
-                                                    : static_cast<QMenuBar *>(menu)->actionGeometry(voce);
-    if (!dove.isValid())
-        qFatal("The entry %s is not in sight", qPrintable(voce->objectName()));
-    clic(menu, dove.center());
-}
-
-// Opens `menu` as the user does: from the entry that leads to it.
-void apriMenu(QMenu *menu)
-{
-    if (menu->isVisible())
-        return;
-    QWidget *sopra = menuDi(menu->menuAction());
-    if (auto *superiore = qobject_cast<QMenu *>(sopra))
-        apriMenu(superiore);
-    else if (!sopra->isVisible())
-        qFatal("The menu of %s is not in sight", qPrintable(menu->objectName()));
-    clicSullaVoce(sopra, menu->menuAction());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        qFatal("The menu %s does not open", qPrintable(menu->objectName()));
-}
-
-} // namespace
-
 void scegliVoce(QAction *voce)
 {
+    for (QObject *oggetto : voce->associatedObjects())
+        if (auto *barra = qobject_cast<QToolBar *>(oggetto); barra && barra->isVisible()) {
+            clic(barra->widgetForAction(voce));
+            return;
+        }
     QWidget *menu = menuDi(voce);
     if (auto *tendina = qobject_cast<QMenu *>(menu))
         apriMenu(tendina);
@@ -150,23 +150,6 @@ void chiudiDalGestore(QWidget *finestra)
         qFatal("%s is not in a window on the screen", qPrintable(finestra->objectName()));
     // As the window system tells it: to the window, which passes it on to the widget.
     nativa->close();
-}
-
-void chiudiDallaCornice(QMdiSubWindow *cornice)
-{
-    // The title bar as the frame draws it: inside its border, across its width.
-    QStyleOptionTitleBar barra;
-    barra.initFrom(cornice);
-    barra.subControls = QStyle::SC_All;
-    barra.titleBarFlags = cornice->windowFlags();
-    barra.titleBarState = cornice->windowState();
-    const int bordo = cornice->windowFlags().testFlag(Qt::FramelessWindowHint) ? 0 : 4;
-    barra.rect = QRect(bordo, bordo, cornice->width() - 2 * bordo,
-                       cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, cornice));
-    const QRect chiudi = cornice->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, cornice);
-    if (!chiudi.isValid())
-        qFatal("%s has no close button", qPrintable(cornice->windowTitle()));
-    clic(cornice, chiudi.center());
 }
 
 QWindow *finestraConTastiera()

@@ -12,7 +12,6 @@
 
 class QAbstractButton;
 class QAction;
-class QMdiSubWindow;
 class QWidget;
 class QWindow;
 
@@ -39,15 +38,13 @@ void doppioClic(QWidget *widget, QPoint punto = {});
 // A click on the mark of a check box or an option button: a wide one takes a click on its mark or
 // its text only, not in the room beyond them.
 void clicSulSegno(QAbstractButton *casella);
-// A menu's entry chosen with the mouse: the menus that lead to it opened by clicks, from the menu
-// bar's title down (a pop-up menu must be open already, as after a right click), then a click on it.
+// A command chosen with the mouse: its button on a tool bar in sight, or its menu entry, the menus
+// that lead to it opened by clicks from the menu bar's title down (a pop-up menu must be open
+// already, as after a right click).
 void scegliVoce(QAction *voce);
 
 // The window manager's close of `finestra`'s window (its title bar's button, Alt+F4).
 void chiudiDalGestore(QWidget *finestra);
-
-// A click on the close button in the title bar of a child window of the main window's area.
-void chiudiDallaCornice(QMdiSubWindow *cornice);
 
 // The window that has the keyboard; a test that expects one fails without it.
 QWindow *finestraConTastiera();
