@@ -14,6 +14,7 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DiscoPieno.h"
 #include "support/FinestreAperte.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ void clicSulFile(QListView *file, const QString &nome)
         const QModelIndex indice = modello->index(r, 0, file->rootIndex());
         if (indice.data().toString() == nome) {
             file->scrollTo(indice);
-            QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, file->visualRect(indice).center());
+            clic(file->viewport(), file->visualRect(indice).center());
             return;
         }
     }
@@ -163,8 +164,11 @@ private slots:
         bool visibileDurante = false;
         connect(finestra->Huffman, &clsHuffman::Progress, this, [&](int) {
             if (fasi.isEmpty()) {
-                QTest::keyClick(finestra->Dir1, Qt::Key_Escape);
-                chiusaDurante = !finestra->close() ? false : true;
+                // Pressed while the work runs: handed over at once, nothing else handled meanwhile.
+                const InputInFila mentreLavora;
+                premi(Qt::Key_Escape, finestra->window()->windowHandle());
+                chiudiFiglia(finestra);
+                chiusaDurante = !finestra->isVisible();
                 pulsanteAttivo = finestra->Command2->isEnabled();
                 visibileDurante = finestra->ProgressBar1->isVisible() && finestra->Label3->isVisible();
             }
@@ -185,12 +189,22 @@ private slots:
         QVERIFY(!m_ambiente->aperta<FRM_Backup>()); // closes itself afterwards
     }
 
-    void escChiudeAFinestraFerma()
+    // At rest, Esc and the frame's close button close the window, as they do not while it works.
+    void escOChiusuraAFinestraFerma_data()
     {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("close button") << false;
+    }
+    void escOChiusuraAFinestraFerma()
+    {
+        QFETCH(bool, esc);
         auto *finestra = apri<FRM_Backup>();
-        finestra->Dir1->setFocus();
-        QTest::keyClick(finestra->Dir1, Qt::Key_Escape);
-        QVERIFY(!m_ambiente->aperta<FRM_Backup>());
+        if (esc)
+            premi(Qt::Key_Escape, tastieraSu(finestra->Dir1));
+        else
+            chiudiFiglia(finestra);
+        QTRY_VERIFY(!m_ambiente->aperta<FRM_Backup>()); // the frame goes once the area has let it go
     }
 
     void backupInCartellaSparita()
@@ -386,8 +400,11 @@ private slots:
         QStringList fasi;
         bool chiusaDurante = true;
         connect(finestra->Huffman, &clsHuffman::Progress, this, [&](int) {
-            if (fasi.isEmpty())
-                chiusaDurante = finestra->close();
+            if (fasi.isEmpty()) {
+                const InputInFila mentreLavora;
+                chiudiFiglia(finestra);
+                chiusaDurante = !finestra->isVisible();
+            }
             if (fasi.isEmpty() || fasi.last() != finestra->Label3->text())
                 fasi << finestra->Label3->text();
         });
@@ -422,18 +439,18 @@ private slots:
         auto *compatta = principale.findChild<QAction *>(QStringLiteral("mnuCompattaArchivio"));
         QVERIFY(backup->isEnabled());
         QVERIFY(compatta->isEnabled());
-        backup->trigger();
+        scegliVoce(backup);
         QVERIFY(m_ambiente->aperta<frmBackup>());
         // with a window open, the compaction is refused and the file untouched
         const QByteArray prima = provearchivio::improntaFile(m_ambiente->database.percorso());
-        compatta->trigger();
+        scegliVoce(compatta);
         QCOMPARE(m_ambiente->dialoghi.testi(),
                  QStringList{QStringLiteral("Per compattare l'archivio è necessario chiudere tutte le finestre attive.")});
         QCOMPARE(provearchivio::improntaFile(m_ambiente->database.percorso()), prima);
 
         chiudiFinestreAperte(&principale);
         m_ambiente->dialoghi.messaggi.clear();
-        compatta->trigger();
+        scegliVoce(compatta);
         QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
         QVERIFY(contesto().aperto());
     }

@@ -1,5 +1,6 @@
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "DocumentiDaStampare.h"
@@ -165,7 +166,7 @@ private slots:
 
         // Closed, the supplier lists' previews are freed, not left hidden until the program ends.
         for (report::FinestraAnteprima *anteprima : fornitori)
-            anteprima->close();
+            testsupport::chiudiDalGestore(anteprima);
         QTest::qWait(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget *w : QApplication::topLevelWidgets())

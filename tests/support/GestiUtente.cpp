@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <QWidget>
@@ -150,6 +152,34 @@ void chiudiDalGestore(QWidget *finestra)
         qFatal("%s is not in a window on the screen", qPrintable(finestra->objectName()));
     // As the window system tells it: to the window, which passes it on to the widget.
     nativa->close();
+}
+
+void chiudiFiglia(QWidget *figlia)
+{
+    auto *cornice = qobject_cast<QMdiSubWindow *>(figlia->parentWidget());
+    if (!cornice)
+        qFatal("%s is not a child window of the main window", qPrintable(figlia->objectName()));
+    // The title bar as the frame draws it: inside its border, across its width.
+    QStyleOptionTitleBar barra;
+    barra.initFrom(cornice);
+    barra.subControls = QStyle::SC_All;
+    barra.titleBarFlags = cornice->windowFlags();
+    barra.titleBarState = cornice->windowState();
+    const int bordo = cornice->windowFlags().testFlag(Qt::FramelessWindowHint) ? 0 : 4;
+    barra.rect = QRect(bordo, bordo, cornice->width() - 2 * bordo,
+                       cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, cornice));
+    const QRect chiudi = cornice->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, cornice);
+    if (!chiudi.isValid())
+        qFatal("The frame of %s has no close button", qPrintable(figlia->objectName()));
+    // The pointer moves onto the button: the frame learns from its moves which button it is over
+    // (a move to where the pointer already is comes to nothing).
+    QWindow *nativa = cornice->window()->windowHandle();
+    const QPoint sulPulsante = cornice->mapTo(cornice->window(), chiudi.center() + QPoint(1, 1));
+    if (inputInFila)
+        mouseInFila(nativa, sulPulsante, QEvent::MouseMove, {}, Qt::NoButton, {});
+    else
+        QTest::mouseMove(nativa, sulPulsante);
+    clic(cornice, chiudi.center());
 }
 
 QWindow *finestraConTastiera()

@@ -45,6 +45,8 @@ void scegliVoce(QAction *voce);
 
 // The window manager's close of `finestra`'s window (its title bar's button, Alt+F4).
 void chiudiDalGestore(QWidget *finestra);
+// A click on the close button in the title bar of the frame `figlia` has in the main window's area.
+void chiudiFiglia(QWidget *figlia);
 
 // The window that has the keyboard; a test that expects one fails without it.
 QWindow *finestraConTastiera();
