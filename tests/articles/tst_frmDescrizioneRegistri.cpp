@@ -94,9 +94,10 @@ private slots:
         database.apriComeConnessioneProgramma();
         modArray::CaricaTabellaRegistri();
         frmDescrizioneRegistri finestra;
+        finestra.show();
         QCOMPARE(finestra.findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"))->model()->rowCount(), 0);
         modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE TabellaRegistri SET Descrizione = 'Vendite' WHERE CodiceRegistro = 1"));
-        finestra.Command1_Click();
+        premi(&finestra, QStringLiteral("Command1"));
         QCOMPARE(modArray::ArrayRegistri()[1], QStringLiteral("(1) - Vendite")); // reloaded all the same
     }
 

@@ -145,12 +145,13 @@ private slots:
         scrivi(file(QStringLiteral("primo.gif")), primo);
         DialoghiScriptati dialoghi;
         frmLogo finestra;
+        finestra.show();
         dialoghi.scegliFile(file(QStringLiteral("primo.gif")));
-        finestra.cmdSfoglia_Click();
+        premi(&finestra, QStringLiteral("cmdSfoglia"));
         dialoghi.scegliFile(QString()); // cancelled
-        finestra.cmdSfoglia_Click();
+        premi(&finestra, QStringLiteral("cmdSfoglia"));
         dialoghi.rispondi(ui::Risposta::Si);
-        finestra.cmdOk_Click();
+        premi(&finestra, QStringLiteral("cmdOk"));
         QCOMPARE(leggi(modLogo::PercorsoLogo()), primo);
     }
 
@@ -163,7 +164,7 @@ private slots:
         frmLogo finestra;
         finestra.show();
         dialoghi.scegliFile(file(QStringLiteral("rotto.gif")));
-        finestra.cmdSfoglia_Click();
+        premi(&finestra, QStringLiteral("cmdSfoglia"));
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QVERIFY(dialoghi.messaggi[0].testo.startsWith(QStringLiteral("Si è verificato l'errore n.481:\n")));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Nessuna);
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(finestra.LogoVisualizzato(), modLogo::PercorsoLogo());
         QVERIFY(finestra.findChild<QLabel *>(QStringLiteral("picLogo"))->isVisible());
         QVERIFY(!finestra.Modificato());
-        finestra.cmdOk_Click();
+        premi(&finestra, QStringLiteral("cmdOk"));
         QCOMPARE(dialoghi.messaggi.size(), 1); // nothing to save
         QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
     }
@@ -186,13 +187,14 @@ private slots:
         scrivi(modLogo::PercorsoLogo(), GifPiccola);
         const QString scelto = file(QStringLiteral("scelto.gif"));
         QVERIFY(creaFileSpeciale(FileSpeciale(tipo), scelto));
-        const EsitoSorvegliato esito = eseguiSorvegliato([&scelto] {
+        frmLogo finestra;
+        finestra.show();
+        const EsitoSorvegliato esito = eseguiSorvegliato([&scelto, &finestra] {
             DialoghiScriptati dialoghi;
-            frmLogo finestra;
             dialoghi.scegliFile(scelto);
-            finestra.cmdSfoglia_Click();
+            premi(&finestra, QStringLiteral("cmdSfoglia"));
             dialoghi.rispondi(ui::Risposta::Si); // were it asked whether to save
-            finestra.cmdOk_Click();
+            premi(&finestra, QStringLiteral("cmdOk"));
             return dialoghi.testi().join(QStringLiteral("\n--\n"));
         });
         QVERIFY2(esito.concluso, qPrintable(esito.testo));
@@ -239,7 +241,7 @@ private slots:
         frmLogo finestra;
         finestra.show();
         dialoghi.rispondi(ui::Risposta::Si);
-        finestra.cmdDelete_Click();
+        premi(&finestra, QStringLiteral("cmdDelete"));
         QCOMPARE(dialoghi.messaggi.size(), 2);
         QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("Eliminare il logo dell'azienda dalle stampe dei documenti?"));
         QVERIFY(!QFileInfo::exists(modLogo::PercorsoLogo()));
@@ -253,10 +255,10 @@ private slots:
         frmLogo finestra;
         finestra.show();
         dialoghi.rispondi(ui::Risposta::No);
-        finestra.cmdDelete_Click();
+        premi(&finestra, QStringLiteral("cmdDelete"));
         QVERIFY(QFile::exists(modLogo::PercorsoLogo()));
         dialoghi.rispondi(ui::Risposta::Si);
-        finestra.cmdDelete_Click();
+        premi(&finestra, QStringLiteral("cmdDelete"));
         QCOMPARE(dialoghi.messaggi[1].testo, QStringLiteral("Eliminare il logo dell'azienda dalle stampe dei documenti?"));
         QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Domanda);
         QVERIFY(!QFile::exists(modLogo::PercorsoLogo()));
@@ -282,8 +284,9 @@ private slots:
         scrivi(file(QStringLiteral("nuovo.gif")), immagine(200, 200));
         DialoghiScriptati dialoghi;
         frmLogo finestra;
+        finestra.show();
         dialoghi.scegliFile(file(QStringLiteral("nuovo.gif")));
-        finestra.cmdSfoglia_Click();
+        premi(&finestra, QStringLiteral("cmdSfoglia"));
         if (!discoPieno)
             QFile::remove(file(QStringLiteral("nuovo.gif")));
         dialoghi.rispondi(ui::Risposta::Si);
@@ -291,7 +294,7 @@ private slots:
             std::optional<DiscoPieno> pieno;
             if (discoPieno)
                 pieno.emplace(64);
-            finestra.cmdOk_Click();
+            premi(&finestra, QStringLiteral("cmdOk"));
         }
         // (on a full disk the settings, saved as the window closes, are told of apart)
         QVERIFY2(dialoghi.messaggi.size() >= 2, qPrintable(dialoghi.testi().join(QStringLiteral(" | "))));
