@@ -61,7 +61,7 @@ class tst_ModelloTabellaDati : public QObject
         {
             modello.carica();
             vista.impostaModello(&modello);
-            vista.resize(800, 300); // every column in sight
+            vista.resize(vista.larghezzaColonne(), 300); // every column in sight
             vista.show();
             vista.setFocus();
         }

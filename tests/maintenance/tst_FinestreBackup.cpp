@@ -73,6 +73,9 @@ void clicSulFile(QListView *file, const QString &nome)
         const QModelIndex indice = modello->index(r, 0, file->rootIndex());
         if (indice.data().toString() == nome) {
             file->scrollTo(indice);
+            // Where the file is shown at that moment: the list sorts itself again whenever the
+            // system tells it more about its files.
+            const InputInFila dovEMostrato;
             clic(file->viewport(), file->visualRect(indice).center());
             return;
         }
