@@ -1,3 +1,4 @@
+#include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestiTagliati.h"
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 using namespace testsupport;
@@ -301,10 +301,7 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("D.D.T. N. 7"));
         report::Report &ddt = report::layout(QStringLiteral("arptDDTvb"));
         ddt.impostaDati({});
-        QTimer::singleShot(0, [] {
-            if (QWidget *modale = QApplication::activeModalWidget())
-                modale->close();
-        });
+        const AnteprimaModaleChiusa anteprima;
         premi(f, QStringLiteral("cmdDocumento_2"));
         QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("7"));
         QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));

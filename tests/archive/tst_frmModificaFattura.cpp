@@ -1,8 +1,10 @@
+#include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
 #include "support/PressioneSenzaUscita.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteModificaFattura.h"
+#include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "archive/frmModificaFattura.h"
 #include "core/data/modFunzioniComuni.h"
@@ -20,7 +22,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -382,7 +383,7 @@ private slots:
         frmModificaFattura *f = apri(ambiente, 2, 1);
         premi(f, QStringLiteral("cmdDocumento_0"));
         QStringList provate;
-        QCOMPARE(differenzeNeiCampiFiltrati(f, provate).join(QLatin1Char('\n')), QString());
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {}, apriCasellaDellaRata).join(QLatin1Char('\n')), QString());
         QCOMPARE(provate.join(QLatin1Char(' ')),
                  QStringLiteral("casella_2 casella_3 casella_5 txtColliNumero txtPrezzo "
                                 "txtQuantita txtScontoGenerale txtSconto_0 txtSconto_1 txtSconto_2"));
@@ -545,10 +546,7 @@ private slots:
 
         report::Report &proforma = report::layout(QStringLiteral("arptFatturaProformavb"));
         proforma.impostaDati({});
-        QTimer::singleShot(0, [] {
-            if (QWidget *modale = QApplication::activeModalWidget())
-                modale->close();
-        });
+        const AnteprimaModaleChiusa anteprima;
         premi(f, QStringLiteral("cmdDocumento_2"));
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
         QCOMPARE(proforma.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("1"));

@@ -1,5 +1,6 @@
 #include "support/AlberoAiNomi.h"
 #include "support/AmbienteFinestre.h"
+#include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
 #include "support/NomiLunghi.h"
 #include "support/TestRegistry.h"
@@ -25,7 +26,6 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -179,20 +179,6 @@ QStringList mesi(const QTreeView *albero, const QModelIndex &cliente, bool soloG
             nomi << mese.data().toString();
     }
     return nomi;
-}
-
-// The invoice prints are modal previews: closed as soon as they show.
-// Closes the modal window the next step opens; the flag says whether it was a print preview.
-std::shared_ptr<bool> chiudiAnteprimaModale()
-{
-    auto anteprima = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [anteprima] {
-        if (QWidget *modale = QApplication::activeModalWidget()) {
-            *anteprima = qobject_cast<report::FinestraAnteprima *>(modale) != nullptr;
-            modale->close();
-        }
-    });
-    return anteprima;
 }
 
 } // namespace
@@ -638,7 +624,8 @@ private slots:
         clicSullaRiga(elenco, riga);
         report::Report &stampa = report::layout(layout);
         stampa.impostaDati({});
-        const auto modaleChiusa = chiudiAnteprimaModale();
+        // The invoice prints are modal previews: closed as soon as they show.
+        const AnteprimaModaleChiusa anteprima;
         premi(f, QStringLiteral("cmdStampa"));
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroDoc")), numero);
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
@@ -646,7 +633,7 @@ private slots:
             QCOMPARE(stampa.controllo(QStringLiteral("H"), QStringLiteral("lblTitolo")).testo, intestazione);
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
         // Shown: a modal preview was closed (and freed) by then, a modeless one is closed here.
-        QVERIFY(*modaleChiusa || stampa.finestraAnteprima());
+        QVERIFY(anteprima.chiusa() || stampa.finestraAnteprima());
         if (stampa.finestraAnteprima())
             stampa.finestraAnteprima()->close();
     }

@@ -56,10 +56,16 @@ void scegli(frmRistampa *f, int tipo, const QString &numero, int registro = 1)
 QString stampa(frmRistampa *f)
 {
     QString visto;
+    // Connected after the window's own handler: true once the press has done.
+    bool fatta = false;
+    auto *pulsante = controllo<QPushButton>(f, QStringLiteral("cmdShow"));
+    const QMetaObject::Connection finePressione =
+        QObject::connect(pulsante, &QPushButton::clicked, [&fatta] { fatta = true; });
     QTimer attesa;
     attesa.setInterval(5);
     QObject::connect(&attesa, &QTimer::timeout, [&] {
-        if (report::FinestraAnteprima *anteprima = anteprimaModale()) {
+        report::FinestraAnteprima *anteprima = anteprimaModale();
+        if (anteprima && !fatta) {
             visto = QStringLiteral("attesa|") + descrivi(anteprima);
             anteprima->reject();
         }
@@ -67,6 +73,7 @@ QString stampa(frmRistampa *f)
     attesa.start();
     premi(f, QStringLiteral("cmdShow"));
     attesa.stop();
+    QObject::disconnect(finePressione);
     if (report::FinestraAnteprima *anteprima = anteprimaModale()) {
         visto = descrivi(anteprima);
         anteprima->close();

@@ -1,3 +1,4 @@
+#include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
 #include "support/PressioneSenzaUscita.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTimer>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -205,17 +205,11 @@ private slots:
         // "&Stampa" prints it in its kind's layout (the invoice's preview is modal: closed at once).
         const QString layout = QStringList{"arptDDTvb", "arptFatturaImmediatavb", "arptFatturaProformavb",
                                            "arptFatturaDifferitavb", "arptFatturaDifferitavb"}[tipo - 1];
-        bool modaleChiusa = false;
-        QTimer::singleShot(0, [&modaleChiusa] {
-            if (QWidget *modale = QApplication::activeModalWidget()) {
-                modaleChiusa = qobject_cast<report::FinestraAnteprima *>(modale) != nullptr;
-                modale->close();
-            }
-        });
+        const AnteprimaModaleChiusa anteprima;
         premi(f, QStringLiteral("cmdDocumento_2"));
         report::Report &stampa = report::layout(layout);
         // Shown: a modal preview was closed (and freed) by then, a modeless one is still open.
-        QVERIFY(modaleChiusa || stampa.finestraAnteprima());
+        QVERIFY(anteprima.chiusa() || stampa.finestraAnteprima());
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("1"));
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
         QCOMPARE(stampa.dati().figli.at(0).valore(0, QStringLiteral("CodiceArticolo")), QStringLiteral("RONDELLA"));
@@ -261,9 +255,11 @@ private slots:
                                                     << "La data \"31/02/25\" non esiste: resta il 15/01/2005.";
             QTest::addRow("%s, half a date", nome) << int(modo) << "30/0" << ""
                                                    << "La data \"30/0\" non esiste: resta il 15/01/2005.";
+            // Short, as the rows above: a whole date ("31/12/0099") is read, and refused, as its last
+            // key is typed, before any press.
             QTest::addRow("%s, before the dates taken", nome)
-                << int(modo) << "31/12/0099" << ""
-                << "La data \"31/12/0099\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): resta il 15/01/2005.";
+                << int(modo) << "1/12/0099" << ""
+                << "La data \"1/12/0099\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): resta il 15/01/2005.";
         }
     }
     void dataDigitataPrimaDiRegistrare()

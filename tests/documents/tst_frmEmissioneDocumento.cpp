@@ -1,10 +1,12 @@
 #include "support/ComandiFinestra.h"
 #include "support/ElencoScriptato.h"
+#include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
 #include "AmbienteDocumenti.h"
+#include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "app/MenuPrincipale.h"
 #include "core/data/modMain.h"
@@ -426,12 +428,14 @@ private slots:
         AmbienteDocumenti ambiente;
         frmEmissioneDocumento *f = ambiente.apriDocumento(2);
         QStringList provate;
-        QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {QStringLiteral("txtNumeroDocumento")}).join(QLatin1Char('\n')),
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {QStringLiteral("txtNumeroDocumento")}, apriCasellaDellaRata)
+                     .join(QLatin1Char('\n')),
                  QString());
         QCOMPARE(provate.join(QLatin1Char(' ')),
                  QStringLiteral("casella_2 casella_3 casella_5 txtColliNumero "
                                 "txtPrezzo txtQuantita txtSconto_0 txtSconto_1 txtSconto_2"));
         QLineEdit *numero = casella(f, QStringLiteral("txtNumeroDocumento"));
+        clic(numero);
         numero->setText(QStringLiteral("125"));
         numero->setCursorPosition(1);
         premiCanc(numero);

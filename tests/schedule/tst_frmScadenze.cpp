@@ -1,4 +1,5 @@
 #include "AmbienteScadenzario.h"
+#include "support/GestiUtente.h"
 #include "support/OperazioneAnnullata.h"
 #include "support/PressioneSenzaUscita.h"
 #include "support/ScritturaGriglia.h"
@@ -204,7 +205,8 @@ private slots:
         AmbienteScadenze ambiente;
         frmScadenze *f = ambiente.apri();
         QLineEdit *giorni = controllo<QLineEdit>(f, QStringLiteral("Text1"));
-        scrivi(giorni, digitato);
+        scrivi(giorni, QString());
+        digitaDiSeguito(digitato, tastieraSu(giorni));
         if (!incollato.isEmpty())
             incollaTesto(giorni, incollato);
         QCoreApplication::processEvents();
@@ -543,7 +545,7 @@ private slots:
         AmbienteScadenze ambiente;
         frmScadenze *f = ambiente.apri();
         QStringList provate;
-        QCOMPARE(differenzeNeiCampiFiltrati(f, provate).join(QLatin1Char('\n')), QString());
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {}, apriCasellaDellaRata).join(QLatin1Char('\n')), QString());
         QCOMPARE(provate.join(QLatin1Char(' ')), QStringLiteral("Text1 casella_2 casella_3 casella_5"));
     }
 

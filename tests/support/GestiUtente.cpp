@@ -1,6 +1,9 @@
 #include "GestiUtente.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -27,6 +30,31 @@ QWindow *finestraDi(QWidget *widget, QPoint &punto)
 QWindow *destinazione(QWindow *finestra)
 {
     return finestra ? finestra : finestraConTastiera();
+}
+
+// The key and modifiers that type `carattere`.
+QKeyCombination tastoDelCarattere(QChar carattere)
+{
+    if (carattere == u'\n')
+        return Qt::Key_Return;
+    // The key of a letter is its capital's code; a capital comes with Shift, as on a keyboard.
+    const auto codice = Qt::Key(carattere.toUpper().unicode());
+    return carattere.isUpper() ? QKeyCombination(Qt::ShiftModifier, codice) : QKeyCombination(codice);
+}
+
+QString testoDelCarattere(QChar carattere)
+{
+    return carattere == u'\n' ? QStringLiteral("\r") : QString(carattere);
+}
+
+// The menu or the menu bar that shows `voce`.
+template <class T>
+T *contenitoreDi(const QAction *voce)
+{
+    for (QObject *contenitore : voce->associatedObjects())
+        if (auto *trovato = qobject_cast<T *>(contenitore))
+            return trovato;
+    return nullptr;
 }
 
 } // namespace
@@ -103,6 +131,52 @@ void digita(const QString &testo, QWindow *finestra)
         const auto codice = Qt::Key(carattere.toUpper().unicode());
         const Qt::KeyboardModifiers modificatori = carattere.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         QTest::sendKeyEvent(QTest::Click, destinazione(finestra), codice, QString(carattere), modificatori);
+    }
+}
+
+void digitaDiSeguito(const QString &testo, QWindow *finestra)
+{
+    QWindow *dove = destinazione(finestra);
+    for (const QChar carattere : testo) {
+        const QKeyCombination tasto = tastoDelCarattere(carattere);
+        // Handed to the window as the window system hands a key, without letting the program run
+        // between them as QTest's keys do.
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(dove, tipo, tasto.key(), tasto.keyboardModifiers(), testoDelCarattere(carattere));
+    }
+    QCoreApplication::processEvents();
+}
+
+void clicNelMenu(QAction *voce)
+{
+    // The way from where the user starts (the menu bar, or the pop-up menu on the screen) to the entry.
+    QList<QAction *> percorso{voce};
+    QWidget *inizio = nullptr;
+    while (!inizio) {
+        const QAction *ultima = percorso.first();
+        QMenu *menu = contenitoreDi<QMenu>(ultima);
+        if (auto *barra = contenitoreDi<QMenuBar>(ultima))
+            inizio = barra;
+        else if (!menu)
+            qFatal("%s is in no menu", qPrintable(voce->objectName()));
+        else if (menu->isVisible())
+            inizio = menu;
+        else
+            percorso.prepend(menu->menuAction());
+    }
+    QWidget *dove = inizio;
+    for (QAction *passo : percorso) {
+        auto *barra = qobject_cast<QMenuBar *>(dove);
+        auto *menu = qobject_cast<QMenu *>(dove);
+        const QRect posto = barra ? barra->actionGeometry(passo) : menu->actionGeometry(passo);
+        if (!passo->isVisible() || posto.isEmpty())
+            qFatal("%s is not in sight in its menu", qPrintable(passo->objectName()));
+        clic(dove, posto.center());
+        if (passo->menu()) {
+            if (!QTest::qWaitFor([passo] { return passo->menu()->isVisible(); }))
+                qFatal("The menu of %s did not open", qPrintable(passo->objectName()));
+            dove = passo->menu();
+        }
     }
 }
 

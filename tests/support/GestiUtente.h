@@ -9,6 +9,7 @@
 #include <QString>
 #include <Qt>
 
+class QAction;
 class QWidget;
 class QWindow;
 
@@ -39,5 +40,14 @@ void premi(QKeyCombination tasto, QWindow *finestra = nullptr);
 void digita(const QString &testo, QWindow *finestra = nullptr);
 // The access key of a control: Alt with `lettera`.
 void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
+
+// `testo` typed faster than the program handles keys, as the window system hands over keys that
+// came in together: every key reaches the window before anything the program queued meanwhile (a
+// refusal's message) runs; then that runs.
+void digitaDiSeguito(const QString &testo, QWindow *finestra = nullptr);
+
+// A click on `voce` where the user finds it: in the pop-up menu open now, or through the menu bar,
+// a click on its menu's title and on each submenu on the way.
+void clicNelMenu(QAction *voce);
 
 } // namespace testsupport

@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/PuntiNeiNumeri.h"
 #include "support/TastiDiModifica.h"
 #include "support/RigaInModificaAttesa.h"
@@ -370,7 +371,7 @@ private slots:
         AmbienteMagazzino a;
         Finestra f(a);
         QLineEdit *numero = casella(f, QStringLiteral("txtNumeroDocumento"));
-        digita(numero, digitato);
+        digitaDiSeguito(digitato, tastieraSu(numero));
         AmbienteMagazzino::attendi();
         QTEST(numero->text(), "tenuto");
         QCOMPARE(a.dialoghi.testi(), regola.isEmpty() ? QStringList()
