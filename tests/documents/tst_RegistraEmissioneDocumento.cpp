@@ -1,6 +1,7 @@
 #include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/PressioneSenzaUscita.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/ScritturaGriglia.h"
@@ -80,7 +81,7 @@ frmEmissioneDocumento *documentoCompilato(AmbienteDocumenti &ambiente, int tipo)
     frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
     controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 15));
     scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
-    QTest::keyClick(casella(f, QStringLiteral("txtCliente_0")), Qt::Key_F3);
+    premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCliente_0"))));
     schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);
     aggiungiRiga(f, "RONDELLA", "Rondella 8", "Pz", "4", "10", "A - 22%");
     aggiungiRiga(f, "***", "Consegna urgente", "", "", "", "");
@@ -390,7 +391,7 @@ private slots:
         GrigliaScadenze *g = griglia(f);
         QCOMPARE(g->TextMatrix(1, 1).toString(), QStringLiteral("14/02/2005"));
         clicSullaCella(f, 1, 1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        premi(Qt::Key_Return);
         auto *scadenza = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
         QCOMPARE(QApplication::focusWidget(), scadenza);
         selezionaTutto(scadenza);
@@ -506,7 +507,7 @@ private slots:
             ambiente.dialoghi.messaggi.clear();
             if (correzione == QLatin1String("data")) {
                 // The picker opens on today's date, and the cell holds what it shows.
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                premi(Qt::Key_Return);
                 auto *picker = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
                 QCOMPARE(QApplication::focusWidget(), picker);
                 QCOMPARE(g->TextMatrix(2, 1).toString(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -563,7 +564,7 @@ private slots:
         QCOMPARE(g->Row(), rata);
         QCOMPARE(g->Col(), 1);
         ambiente.dialoghi.messaggi.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        premi(Qt::Key_Return);
         auto *picker = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
         selezionaTutto(picker);
         digita(picker, QStringLiteral("30/06/2005\n"));
@@ -617,7 +618,7 @@ private slots:
         clicSullaCella(f, 1, 1);
         QStringList percorso{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 5; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            premi(Qt::Key_Tab);
             percorso << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(percorso, (QStringList{"Griglia", "Command1", "Command2", "cmdRicalcola", "cmdDocumento_0",

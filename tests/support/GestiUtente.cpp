@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -81,6 +84,29 @@ void chiudiDalGestore(QWidget *finestra)
         qFatal("%s is not in a window on the screen", qPrintable(finestra->objectName()));
     // As the window system tells it: to the window, which passes it on to the widget.
     nativa->close();
+}
+
+void chiudiFinestraFiglia(QWidget *contenuto)
+{
+    QWidget *cornice = contenuto;
+    while (cornice && !qobject_cast<QMdiSubWindow *>(cornice))
+        cornice = cornice->parentWidget();
+    if (!cornice)
+        qFatal("%s is in no child window", qPrintable(contenuto->objectName()));
+    // The title bar as the child window lays it out, for the style to place its close button.
+    QStyleOptionTitleBar barra;
+    barra.initFrom(cornice);
+    barra.subControls = QStyle::SC_All;
+    barra.titleBarFlags = cornice->windowFlags();
+    barra.titleBarState = cornice->windowState();
+    const int bordo = cornice->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &barra, cornice) ? 0 : 4;
+    const int altezza = cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, cornice) + bordo;
+    barra.rect = QRect(bordo, bordo, cornice->width() - 2 * bordo, altezza - bordo);
+    const QRect chiudi =
+        cornice->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, cornice);
+    if (chiudi.isEmpty())
+        qFatal("The child window of %s has no close button", qPrintable(contenuto->objectName()));
+    clic(cornice, chiudi.center());
 }
 
 QWindow *finestraConTastiera()

@@ -22,6 +22,9 @@ void doppioClic(QWidget *widget, QPoint punto = {});
 
 // The window manager's close of `finestra`'s window (its title bar's button, Alt+F4).
 void chiudiDalGestore(QWidget *finestra);
+// A click on the close button of the title bar of the child window, in the main window's area,
+// that holds `contenuto`.
+void chiudiFinestraFiglia(QWidget *contenuto);
 
 // The window that has the keyboard; a test that expects one fails without it.
 QWindow *finestraConTastiera();
