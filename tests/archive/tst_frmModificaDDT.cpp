@@ -1,5 +1,6 @@
 #include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestiTagliati.h"
 #include "support/TestRegistry.h"
@@ -137,7 +138,7 @@ private slots:
         controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmModificaDDT::SchedaCorpo);
         const auto aggiungi = [f](const QString &codice) {
             scrivi(f, QStringLiteral("txtCodiceArticolo"), codice);
-            QTest::keyClick(casella(f, QStringLiteral("txtCodiceArticolo")), Qt::Key_F3);
+            premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCodiceArticolo"))));
             scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1"));
             premi(f, QStringLiteral("cmdDettagli_0"));
         };
@@ -193,7 +194,7 @@ private slots:
         premi(f, QStringLiteral("cmdDettagli_2"));
 
         scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE10"));
-        QTest::keyClick(casella(f, QStringLiteral("txtCodiceArticolo")), Qt::Key_F3);
+        premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCodiceArticolo"))));
         scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1234,5"));
         const char *sconti[] = {"20", "15", "3"}; // not the customer's 10, 5 and 0
         for (int i = 0; i < 3; ++i)
@@ -310,11 +311,11 @@ private slots:
 
         premi(f, QStringLiteral("cmdDocumento_0"));
         ambiente.dialoghi.rispondi(ui::Risposta::No);
-        f->close();
+        chiudiFinestraFiglia(f);
         AmbienteModificaFattura::attendi();
         QCOMPARE(ambiente.aperta<frmModificaDDT>(), f);
         ambiente.dialoghi.rispondi(ui::Risposta::Si);
-        f->close();
+        chiudiFinestraFiglia(f);
         AmbienteModificaFattura::attendi();
         QCOMPARE(ambiente.aperta<frmModificaDDT>(), nullptr);
         QCOMPARE(tuttoMemorizzato(ambiente.database), prima);

@@ -1,5 +1,6 @@
 #include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/PressioneSenzaUscita.h"
 #include "support/TestRegistry.h"
 
@@ -95,8 +96,8 @@ QDateEdit *primaScadenzaInModifica(frmModificaFattura *f)
     premi(f, QStringLiteral("cmdDocumento_0"));
     schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
     auto *vista = controllo<QTableView>(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), QStringLiteral("Griglia"));
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 1)).center());
-    QTest::keyClick(vista, Qt::Key_Return);
+    clicSullaRata(vista, 1, 1);
+    premi(Qt::Key_Return, tastieraSu(vista));
     return qobject_cast<QDateEdit *>(QApplication::focusWidget());
 }
 
@@ -318,7 +319,7 @@ private slots:
         schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
         auto *griglia = controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
         auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 5)).center());
+        clicSullaRata(vista, 1, 5);
         digita(vista, QStringLiteral("3"));
         digita(QApplication::focusWidget(), QStringLiteral("1/02/2027"));
 
@@ -362,7 +363,7 @@ private slots:
         QCOMPARE(griglia->Row(), 2);
 
         ambiente.dialoghi.messaggi.clear();
-        QTest::keyClick(controllo<QTableView>(griglia, QStringLiteral("Griglia")), Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(controllo<QTableView>(griglia, QStringLiteral("Griglia"))));
         auto *scadenza = controllo<QDateEdit>(griglia, QStringLiteral("DTPicker1_1"));
         selezionaTutto(scadenza);
         digita(scadenza, QStringLiteral("30/06/2005\n"));
@@ -429,7 +430,7 @@ private slots:
                  QStringLiteral("Impossibile aggiungere nuovi articolo a questo tipo di fattura"));
         QCOMPARE(testi(f, {"txtCodiceArticolo", "txtDescrizione"}), QStringLiteral("|"));
         for (const char *campo : {"txtCodiceArticolo", "txtDescrizione"}) {
-            QTest::keyClick(casella(f, QString::fromLatin1(campo)), Qt::Key_F3);
+            premi(Qt::Key_F3, tastieraSu(casella(f, QString::fromLatin1(campo))));
             QCOMPARE(ambiente.dialoghi.testi().last(),
                      QStringLiteral("Impossibile aggiungere nuovi articoli a questo documento"));
         }
@@ -486,7 +487,7 @@ private slots:
 
         premi(f, QStringLiteral("cmdDocumento_0"));
         ambiente.dialoghi.rispondi(ui::Risposta::No);
-        f->close();
+        chiudiFinestraFiglia(f);
         AmbienteModificaFattura::attendi();
         QCOMPARE(ambiente.aperta<frmModificaFattura>(), f);
         ambiente.dialoghi.rispondi(ui::Risposta::Si);
