@@ -1,5 +1,6 @@
 #include "support/CartellaProgrammaProvvisoria.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
@@ -276,9 +277,9 @@ private slots:
             auto *pagina = anteprima->findChild<QSpinBox *>(QStringLiteral("spnPagina"));
             pagina->clearFocus();
             primaDelClic = anteprima->focusWidget() == pagina;
-            QTest::mouseClick(anteprima->windowHandle(), Qt::LeftButton, {}, pagina->mapTo(anteprima, pagina->rect().center()));
+            clic(pagina);
             dopoIlClic = anteprima->focusWidget() == pagina;
-            anteprima->close();
+            chiudiDalGestore(anteprima);
             finestraDiNuovoAttiva = QApplication::activeModalWidget() == f;
         });
         ui::apri(ui::fabbrica<frmRistampa>(), ui::ModoApertura::Modale, ambiente.principale.finestra);
