@@ -1,10 +1,12 @@
 #include "GestiUtente.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -158,6 +160,17 @@ void digita(const QString &testo, QWindow *finestra)
         const Qt::KeyboardModifiers modificatori = carattere.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         QTest::sendKeyEvent(QTest::Click, destinazione(finestra), codice, QString(carattere), modificatori);
     }
+}
+
+void premiColTastoDiAccesso(QAbstractButton *pulsante)
+{
+    const QKeySequence tasto = QKeySequence::mnemonic(pulsante->text());
+    if (tasto.isEmpty())
+        qFatal("%s has no access key", qPrintable(pulsante->objectName()));
+    const QPointer<QAbstractButton> premuto(pulsante);
+    premi(tasto[0]);
+    if (!QTest::qWaitFor([&premuto] { return !premuto || !premuto->isDown(); }))
+        qFatal("%s stayed down", qPrintable(pulsante->objectName()));
 }
 
 void digitaDiSeguito(const QString &testo, QWindow *finestra)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <Qt>
 
+class QAbstractButton;
 class QAction;
 class QWidget;
 class QWindow;
@@ -43,6 +44,9 @@ void premi(QKeyCombination tasto, QWindow *finestra = nullptr);
 void digita(const QString &testo, QWindow *finestra = nullptr);
 // The access key of a control: Alt with `lettera`.
 void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
+// `pulsante` pressed by its access key, typed where the keyboard is; back once the click it brings
+// is done (the key presses the button, which clicks when its short animation is over).
+void premiColTastoDiAccesso(QAbstractButton *pulsante);
 
 // `testo` typed faster than the program handles keys, as the window system hands over keys that
 // came in together: every key reaches the window before anything the program queued meanwhile (a
