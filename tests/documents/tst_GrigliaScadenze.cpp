@@ -302,15 +302,16 @@ private slots:
         QTEST(banco.cella(1, colonna), "cella");
         QVERIFY(banco.salva.isEmpty());
         const QString nome = colonna == 2 ? QStringLiteral("Avere") : QStringLiteral("Dare");
-        QCOMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n"
-                                                                    "Correggere il testo o cancellarlo.")
-                                                         .arg(nome, testo, motivo)});
+        // Told once the box has finished with the key.
+        QTRY_COMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n"
+                                                                        "Correggere il testo o cancellarlo.")
+                                                             .arg(nome, testo, motivo)});
         QCOMPARE(banco.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
         // The left arrow at the start of the text does not leave it either.
         QTest::keyClick(box, Qt::Key_Home);
         QTest::keyClick(box, Qt::Key_Left);
         QVERIFY(box->isVisible());
-        QCOMPARE(banco.dialoghi.messaggi.size(), 2);
+        QTRY_COMPARE(banco.dialoghi.messaggi.size(), 2);
         scrivi(box, corretto);
         digita(box, QStringLiteral("\n"));
         QVERIFY(!box->isVisible());

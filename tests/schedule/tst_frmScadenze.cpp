@@ -227,7 +227,7 @@ private slots:
         clicSullaRata(vista, rigaDi(f, 2), 2);
         digita(vista, QStringLiteral("1"));
         digita(QApplication::focusWidget(), QStringLiteral("2,5,3\n"));
-        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
+        QTRY_COMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
                                                         "importo (si scrive 1.234,56).\nCorreggere il testo o cancellarlo."});
         QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, f->windowTitle());
         QCOMPARE(ambiente.database.valore(avere), prima);
