@@ -139,7 +139,7 @@ private slots:
         QVERIFY(banco.pronto());
         bool rimasto = false;
         ProssimaModale utente([&](QWidget *messaggio) {
-            QVERIFY(QTest::qWaitForWindowActive(messaggio));
+            QVERIFY(attendiTastiera(messaggio));
             rispondi(messaggio, Gesto(gesto), pulsante);
             // Answered, it goes (an access key presses its button for a moment first); otherwise
             // it is closed here so that the test ends.

@@ -1,6 +1,6 @@
 #include "GestiUtente.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -46,12 +46,45 @@ void doppioClic(QWidget *widget, QPoint punto)
     QTest::mouseDClick(nativa, Qt::LeftButton, {}, punto);
 }
 
+void chiudiDalGestore(QWidget *finestra)
+{
+    QWindow *nativa = finestra->window()->windowHandle();
+    if (!nativa)
+        qFatal("%s is not in a window on the screen", qPrintable(finestra->objectName()));
+    // As the window system tells it: to the window, which passes it on to the widget.
+    nativa->close();
+}
+
 QWindow *finestraConTastiera()
 {
     QWindow *finestra = QGuiApplication::focusWindow();
     if (!finestra)
         qFatal("No window has the keyboard");
     return finestra;
+}
+
+bool attendiTastiera(QWidget *finestra)
+{
+    const QWidget *sua = finestra->window();
+    return QTest::qWaitFor([sua] {
+        return sua->windowHandle() && QGuiApplication::focusWindow() == sua->windowHandle() &&
+               QApplication::activeWindow() == sua;
+    });
+}
+
+QWindow *tastieraSu(QWidget *campo)
+{
+    QWidget *finestra = campo->window();
+    if (!campo->isEnabled() || !campo->isVisible())
+        qFatal("%s cannot take the keyboard: the user could not type in it", qPrintable(campo->objectName()));
+    if (QGuiApplication::focusWindow() != finestra->windowHandle()) {
+        finestra->activateWindow();
+        if (!attendiTastiera(finestra))
+            qFatal("The window of %s does not take the keyboard", qPrintable(campo->objectName()));
+    }
+    if (!campo->hasFocus())
+        campo->setFocus(Qt::OtherFocusReason);
+    return finestra->windowHandle();
 }
 
 void premi(QKeyCombination tasto, QWindow *finestra)
@@ -62,6 +95,10 @@ void premi(QKeyCombination tasto, QWindow *finestra)
 void digita(const QString &testo, QWindow *finestra)
 {
     for (const QChar carattere : testo) {
+        if (carattere == u'\n') {
+            QTest::sendKeyEvent(QTest::Click, destinazione(finestra), Qt::Key_Return, QStringLiteral("\r"), {});
+            continue;
+        }
         // The key of a letter is its capital's code; a capital comes with Shift, as on a keyboard.
         const auto codice = Qt::Key(carattere.toUpper().unicode());
         const Qt::KeyboardModifiers modificatori = carattere.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;

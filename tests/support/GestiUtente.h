@@ -19,14 +19,23 @@ void clic(QWidget *widget, QPoint punto = {}, Qt::KeyboardModifiers modificatori
           Qt::MouseButton pulsante = Qt::LeftButton);
 void doppioClic(QWidget *widget, QPoint punto = {});
 
+// The window manager's close of `finestra`'s window (its title bar's button, Alt+F4).
+void chiudiDalGestore(QWidget *finestra);
+
 // The window that has the keyboard; a test that expects one fails without it.
 QWindow *finestraConTastiera();
+// Waits until `finestra`'s window has the keyboard (a window shown gets it from the window system a
+// moment later; keys typed before go to the window that had it). False when it never comes.
+[[nodiscard]] bool attendiTastiera(QWidget *finestra);
+// Gives `campo` the keyboard as the user has it there: its window active, the box with the focus
+// (given to it when it has not: the user has clicked or tabbed there). The window its keys go to.
+QWindow *tastieraSu(QWidget *campo);
 
 // A key, with its modifiers pressed before it and released after, as a keyboard sends them, to the
 // window that has the keyboard (or to `finestra`: the keyboard still on a window the program has
 // covered, as before the window manager hands a new one the keyboard).
 void premi(QKeyCombination tasto, QWindow *finestra = nullptr);
-// Each character of `testo` typed in turn (accented letters too).
+// Each character of `testo` typed in turn (accented letters too; "\n" is Return).
 void digita(const QString &testo, QWindow *finestra = nullptr);
 // The access key of a control: Alt with `lettera`.
 void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
