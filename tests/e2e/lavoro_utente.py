@@ -7,14 +7,16 @@ accessibility tree, every key and click sent through the X server. After each st
 file is read back. The first step that does not do what it should ends the run: its name and why
 are printed, and a picture of the screen at that moment is left in the output folder.
 
-Run it on an accessibility bus of its own, with Debian's python (which has the AT-SPI bindings),
-on the program of a build folder that holds its two tools (e2e_schermata, e2e_leggi_database):
+It runs on a session bus and an accessibility bus of its own (it starts itself again under
+dbus-run-session), with Debian's python, which has the AT-SPI bindings; it takes the program of a
+build folder that holds its two tools (e2e_schermata, e2e_leggi_database):
 
-    dbus-run-session -- /usr/bin/python3 tests/e2e/lavoro_utente.py build/quorvel
+    /usr/bin/python3 tests/e2e/lavoro_utente.py build/quorvel
 """
 
 import argparse
 import datetime
+import glob
 import os
 import signal
 import sys
@@ -227,6 +229,15 @@ def tempo_scaduto(_segnale, _quadro):
     raise PassoFallito("the test's own time limit ran out")
 
 
+def su_un_bus_proprio():
+    """Starts the run again on a session bus of its own, unless it is on one already: what it
+    asks of the bus (where the accessibility bus is to be made) must not reach the user's."""
+    if os.environ.get("QV_E2E_BUS_PROPRIO") == "1":
+        return
+    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv],
+               dict(os.environ, QV_E2E_BUS_PROPRIO="1"))
+
+
 def main():
     argomenti = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     argomenti.add_argument("programma", help="the built program")
@@ -239,6 +250,10 @@ def main():
     cartella_programma = os.path.dirname(os.path.abspath(opzioni.programma))
     database = opzioni.database or os.path.join(cartella_programma, "dbqveuro.mdb")
     strumenti = os.path.abspath(opzioni.strumenti or cartella_programma)
+    su_un_bus_proprio()
+
+    for vecchia in glob.glob(os.path.join(strumenti, "e2e-*.png")):
+        os.remove(vecchia)  # a picture of an earlier run's failure would mislead
 
     signal.signal(signal.SIGALRM, tempo_scaduto)
     signal.alarm(opzioni.limite)
@@ -261,9 +276,8 @@ def main():
         nome = passo.__name__ if passo else "avvio"
         cosa = " ".join(passo.__doc__.split()) if passo else "The program started."
         print(f"FAILED at step '{nome}' ({cosa}): {errore}", flush=True)
-        if schermo:
-            immagine = os.path.join(strumenti, f"e2e-{nome}.png")
-            schermo.fotografa(os.path.join(strumenti, "e2e_schermata"), immagine)
+        immagine = os.path.join(strumenti, f"e2e-{nome}.png")
+        if schermo and schermo.fotografa(os.path.join(strumenti, "e2e_schermata"), immagine):
             print(f"the screen at that moment: {immagine}")
     finally:
         signal.alarm(0)

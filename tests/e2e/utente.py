@@ -16,7 +16,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # How long the user waits for what a step should bring: long enough for a machine busy with the
 # rest of the test command, short enough that a step that brings nothing fails soon.
@@ -69,13 +69,30 @@ class Schermo:
         os.environ["DISPLAY"] = self.display  # where xdotool sends its keys and clicks
         self.runtime = tempfile.mkdtemp(prefix="quorvel-e2e-runtime-")
         self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
+        # The accessibility bus, started on demand by the session bus, puts its socket in the
+        # runtime folder (without one, at a fixed path in the home folder, where the runs of
+        # another test command, or of another user session, would meet it).
+        _ambiente_dei_servizi({"XDG_RUNTIME_DIR": self.runtime})
 
     def fotografa(self, schermata, file_png):
-        subprocess.run([schermata, file_png], env=self.ambiente, timeout=30, check=False)
+        try:
+            subprocess.run([schermata, file_png], env=self.ambiente, timeout=30, check=True)
+            return True
+        except (OSError, subprocess.SubprocessError) as errore:
+            print(f"no picture of the screen: {errore}")
+            return False
 
     def chiudi(self):
         termina(self.processo)
         shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def _ambiente_dei_servizi(variabili):
+    """Variables given to the services the session bus starts from now on."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                  "UpdateActivationEnvironment", GLib.Variant("(a{ss})", (variabili,)), None,
+                  Gio.DBusCallFlags.NONE, -1, None)
 
 
 def termina(processo):
@@ -94,6 +111,21 @@ class Programma:
     def __init__(self, eseguibile, database_iniziale, lettore, schermo):
         self.lettore = lettore
         self.cartella = tempfile.mkdtemp(prefix="quorvel-e2e-")
+        self.processo = self.registro = None
+        try:
+            self._prepara(database_iniziale, schermo)
+            self.registro = open(os.path.join(self.cartella, "quorvel.log"), "w")
+            # The main window over the whole screen, as a window manager shows it maximised.
+            self.processo = subprocess.Popen([os.path.abspath(eseguibile), "-qwindowgeometry", "1280x1024+0+0"],
+                                             env=self.ambiente, cwd=self.cartella, stdout=self.registro,
+                                             stderr=subprocess.STDOUT)
+            self.applicazione = attendi(self._applicazione, "the program on the accessibility bus")
+        except BaseException:
+            self.chiudi()
+            self.rimuovi()
+            raise
+
+    def _prepara(self, database_iniziale, schermo):
         self.database = os.path.join(self.cartella, "dati", "dbqveuro.mdb")
         os.makedirs(os.path.dirname(self.database))
         shutil.copyfile(database_iniziale, self.database)
@@ -105,17 +137,6 @@ class Programma:
         # Its settings are the reader's too, so that both open the database with the same key.
         self.ambiente = dict(schermo.ambiente, XDG_CONFIG_HOME=configurazione, QT_QPA_PLATFORM="xcb",
                              QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.registro = open(os.path.join(self.cartella, "quorvel.log"), "w")
-        # The main window over the whole screen, as a window manager shows it maximised.
-        self.processo = subprocess.Popen([os.path.abspath(eseguibile), "-qwindowgeometry", "1280x1024+0+0"],
-                                         env=self.ambiente, cwd=self.cartella, stdout=self.registro,
-                                         stderr=subprocess.STDOUT)
-        try:
-            self.applicazione = attendi(self._applicazione, "the program on the accessibility bus")
-        except BaseException:
-            self.chiudi()
-            self.rimuovi()
-            raise
 
     def _applicazione(self):
         if self.processo.poll() is not None:
@@ -139,8 +160,10 @@ class Programma:
         return self.registro.name
 
     def chiudi(self):
-        termina(self.processo)
-        self.registro.close()
+        if self.processo:
+            termina(self.processo)
+        if self.registro:
+            self.registro.close()
 
     def rimuovi(self):
         shutil.rmtree(self.cartella, ignore_errors=True)
@@ -284,7 +307,7 @@ def _xdotool(*comandi):
 def clic(nodo, volte=1):
     """A click (or a double-click) of the left button at the control's middle."""
     x, y = centro(nodo)
-    _xdotool(f"mousemove --sync {x} {y}", f"click --repeat {volte} --delay 80 1")
+    _xdotool(f"mousemove {x} {y}", f"click --repeat {volte} --delay 80 1")
 
 
 def doppio_clic(nodo):
