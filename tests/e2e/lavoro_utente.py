@@ -5,7 +5,8 @@ The built program is started on a copy of the starter database, on a virtual X s
 window manager, and used as a user uses it: every control found on the screen through the
 accessibility tree, every key and click sent through the X server. After each step the database
 file is read back. The first step that does not do what it should ends the run: its name and why
-are printed, and a picture of the screen at that moment is left in the output folder.
+are printed, and a picture of the screen at that moment, e2e-<step>.png, is left in the folder of
+the tools (the build folder).
 
 It runs on a session bus and an accessibility bus of its own (it starts itself again under
 dbus-run-session), with Debian's python, which has the AT-SPI bindings; it takes the program of a
