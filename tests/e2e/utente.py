@@ -214,6 +214,12 @@ def _corrisponde(nodo, ruolo, nome):
     return nome(scritto) if callable(nome) else scritto == nome
 
 
+# Controls that hold nothing a step looks for: not looked into, and not asked whether they are in
+# sight unless they are what is looked for (every question is a call to the busy program).
+_SENZA_CONTROLLI_DENTRO = {"label", "push button", "text", "check box", "radio button", "page tab", "list item",
+                           "table cell", "table column header", "image", "separator", "spin button"}
+
+
 def cerca(dentro, ruolo, nome):
     """The controls in sight under `dentro` with that role and name (a text, or a test of it)."""
     trovati = []
@@ -221,11 +227,15 @@ def cerca(dentro, ruolo, nome):
     while da_vedere:
         nodo = da_vedere.pop()
         for figlio in _figli(nodo):
-            if figlio is None or not _visibile(figlio):
+            ruolo_figlio = _ruolo(figlio) if figlio is not None else None
+            if ruolo_figlio is None or (ruolo_figlio in _SENZA_CONTROLLI_DENTRO and ruolo_figlio != ruolo):
+                continue
+            if not _visibile(figlio):
                 continue
             if _corrisponde(figlio, ruolo, nome):
                 trovati.append(figlio)
-            da_vedere.append(figlio)
+            if ruolo_figlio not in _SENZA_CONTROLLI_DENTRO:
+                da_vedere.append(figlio)
     return trovati
 
 
