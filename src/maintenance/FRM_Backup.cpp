@@ -97,7 +97,7 @@ void FRM_Backup::Command2_Click()
     // The separator goes in whatever the folder ends with, as the program always did.
     const QString destinazione = Text2->text() + QLatin1Char('/') + manutenzione::nomeFileBackup();
     ProgressBar1->show();
-    esegui({Text2, Drive1, Dir1, Command2}, [&] { manutenzione::backupArchivio(*Huffman, destinazione, &lasciaDipingere); });
+    esegui({Text2, Drive1, Dir1, Command2}, [&] { manutenzione::backupArchivio(*Huffman, destinazione, [this] { lasciaDipingere(); }); });
     ProgressBar1->setValue(0);
     close();
 }

@@ -1,5 +1,7 @@
 #include "AperturaOsservata.h"
 
+#include "platform/db/StratoFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,6 +39,8 @@ int apriOsservando(sqlite3_vfs *, const char *nome, sqlite3_file *file, int flag
 
 AperturaOsservata::AperturaOsservata(const QString &percorso, std::function<bool(int)> allApertura)
 {
+    // Over the program's layer, which the connections opened meanwhile would otherwise put over this.
+    db::registraStratoFile();
     vfsOriginale = sqlite3_vfs_find(nullptr);
     vfsOsservato = *vfsOriginale;
     vfsOsservato.zName = "apertura-osservata";

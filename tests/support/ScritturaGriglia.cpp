@@ -22,6 +22,7 @@ bool scriviNellaCella(QAbstractItemView *vista, const QModelIndex &cella, const 
     if (conferma) {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the editor hands its text over once the key is done
+        QCoreApplication::processEvents(); // and a refusal is told once the grid is done with it
     }
     return true;
 }

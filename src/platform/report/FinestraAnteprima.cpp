@@ -7,6 +7,7 @@
 #include "platform/report/VistaPagine.h"
 #include "platform/report/data/ErroreReport.h"
 #include "platform/report/data/PagineAnteprima.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QAction>
 #include <QDir>
@@ -101,7 +102,7 @@ QAction *FinestraAnteprima::azione(const QString &nome, const QString &testo, co
     a->setObjectName(nome);
     a->setShortcut(tasti);
     a->setToolTip(suggerimento.isEmpty() ? QString(testo).remove(QLatin1Char('&')) : suggerimento);
-    connect(a, &QAction::triggered, this, gestore);
+    ui::collega(a, &QAction::triggered, this, gestore, nome);
     return a;
 }
 
