@@ -28,6 +28,8 @@ constexpr int LettereCasuali = 8;
 constexpr char NomeSegno[] = "segno";
 // The mark while it is written: it takes its name only whole and held.
 constexpr char NomeSegnoNuovo[] = "segno.nuovo";
+// What ritira() takes from the folder, while it is looked at.
+constexpr char NomeRitirato[] = "ritirato";
 
 bool stessoFile(const struct stat &a, const struct stat &b)
 {
@@ -197,6 +199,20 @@ void rimuoviAbbandonateIn(int genitore)
             rimuoviSeAbbandonata(genitore, nome);
 }
 
+// Renames without replacing what has the name `a`; where the file system cannot refuse to replace,
+// a second name, which never replaces one, then the first name gone. 0, or the errno.
+int rinominaSenzaSostituire(int daCartella, const char *da, int aCartella, const char *a)
+{
+    if (::renameat2(daCartella, da, aCartella, a, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    if (::linkat(daCartella, da, aCartella, a, 0) != 0)
+        return errno;
+    ::unlinkat(daCartella, da, 0);
+    return 0;
+}
+
 [[noreturn]] void nonFatta(int err, const QString &cartella)
 {
     qWarning("work folder in %s: %s", qUtf8Printable(cartella), std::strerror(err));
@@ -335,20 +351,10 @@ bool CartellaDiLavoro::collega(int fd, const QString &nome) const
 void CartellaDiLavoro::installa(const QString &nome, const QString &destinazione, bool sostituisci) const
 {
     const QByteArray da = QFile::encodeName(nome), a = QFile::encodeName(destinazione);
-    int esito = 0;
-    if (sostituisci) {
-        esito = ::renameat(m_fd, da.constData(), m_genitore, a.constData());
-    } else {
-        esito = ::renameat2(m_fd, da.constData(), m_genitore, a.constData(), RENAME_NOREPLACE);
-        // Where the file system cannot refuse to replace: a second name never replaces one.
-        if (esito != 0 && errno == EINVAL) {
-            esito = ::linkat(m_fd, da.constData(), m_genitore, a.constData(), 0);
-            if (esito == 0)
-                ::unlinkat(m_fd, da.constData(), 0);
-        }
-    }
-    if (esito != 0)
-        nonFatta(errno, m_cartella);
+    const int err = sostituisci ? (::renameat(m_fd, da.constData(), m_genitore, a.constData()) == 0 ? 0 : errno)
+                                : rinominaSenzaSostituire(m_fd, da.constData(), m_genitore, a.constData());
+    if (err != 0)
+        nonFatta(err, m_cartella);
 }
 
 void CartellaDiLavoro::rendiDurevole() const
@@ -359,7 +365,16 @@ void CartellaDiLavoro::rendiDurevole() const
 
 void CartellaDiLavoro::ritira(const QString &destinazione, int fd) const
 {
+    // Taken into this folder first, where no one else puts a name: what is looked at there is
+    // what goes, and what another put at the name meanwhile goes back to it.
     const QByteArray nome = QFile::encodeName(destinazione);
-    if (ancoraAlNome(m_genitore, nome.constData(), fd) && ::unlinkat(m_genitore, nome.constData(), 0) == 0)
-        ::fsync(m_genitore);
+    if (::renameat(m_genitore, nome.constData(), m_fd, NomeRitirato) != 0)
+        return;
+    if (ancoraAlNome(m_fd, NomeRitirato, fd)) {
+        ::unlinkat(m_fd, NomeRitirato, 0);
+    } else if (const int err = rinominaSenzaSostituire(m_fd, NomeRitirato, m_genitore, nome.constData()); err != 0) {
+        qWarning("cannot put %s back: %s", nome.constData(), std::strerror(err));
+        return;
+    }
+    ::fsync(m_genitore);
 }

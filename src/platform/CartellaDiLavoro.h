@@ -45,8 +45,9 @@ public:
     void installa(const QString &nome, const QString &destinazione, bool sostituisci = true) const;
     // The names given by installa() made durable.
     void rendiDurevole() const;
-    // The name `destinazione` in the folder it was made in goes, while it still names the file
-    // open on `fd` (one installed from here): never another file that took the name meanwhile.
+    // The name `destinazione` in the folder it was made in goes, if it names the file open on `fd`
+    // (one installed from here): it is moved in here first and looked at here, so that another
+    // file that took the name meanwhile is never removed, but put back.
     void ritira(const QString &destinazione, int fd) const;
 
     // Removes from `cartella` the work folders of this user that processes now gone left there.

@@ -19,6 +19,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FiglioSospeso.h"
+#include "support/FiglioTracciato.h"
 #include "support/FileVecchio.h"
 #include "support/PermessiDatabase.h"
 #include "support/TestRegistry.h"
@@ -379,6 +380,60 @@ private slots:
         QVERIFY(figlio.fermo());
         QCOMPARE(righeDi(database.percorso()), prima);
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+    }
+
+    // The new file does not open, and the dated copy the restore made goes again: only the file
+    // the restore put at that name, never one another user put there at the moment the name is
+    // taken away.
+    void copiaDatataRitirataSoloSeSua_data()
+    {
+        QTest::addColumn<bool>("secondiNomi");
+        QTest::newRow("second names") << true;
+        QTest::newRow("no second names") << false;
+    }
+    void copiaDatataRitirataSoloSeSua()
+    {
+        QFETCH(bool, secondiNomi);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QStringList prima = righeDi(database.percorso());
+        const QRegularExpression datata(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}(_\\d+)?\\.mdb$"));
+        const QByteArray appunti("appunti di un altro utente");
+        QString messoAlNome;
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] {
+                if (!secondiNomi && !senzaSecondiNomi())
+                    throw std::runtime_error("no filter");
+                contesto().ricarica(database.percorso());
+                // The reopening after the new file took the name fails; the previous one's does not.
+                AperturaOsservata apertura(database.percorso(), [](int volta) { return volta != 1; });
+                clsHuffman h;
+                try {
+                    manutenzione::ripristinaArchivio(h, backup);
+                } catch (const Errore &) {
+                    return;
+                }
+                throw std::runtime_error("the restore went through");
+            },
+            [&](const ChiamataDiSistema &chiamata) {
+                if (chiamata.finita || !messoAlNome.isEmpty() || !(chiamata.rinomina() || chiamata.rimuove()))
+                    return Seguito::Continua;
+                const QString nome = QFile::decodeName(chiamata.primoPercorso());
+                if (QFileInfo(nome).absolutePath() != database.cartella() || !datata.match(QFileInfo(nome).fileName()).hasMatch())
+                    return Seguito::Continua;
+                // The dated copy goes aside, and the other user's file takes its name.
+                messoAlNome = nome;
+                QFile::rename(nome, nome + QStringLiteral(".spostata"));
+                scriviContenuto(nome, appunti);
+                return Seguito::Continua;
+            });
+        QVERIFY(esito.concluso);
+        QVERIFY(!messoAlNome.isEmpty());
+        QFile messo(messoAlNome);
+        QVERIFY(messo.open(QIODevice::ReadOnly));
+        QCOMPARE(messo.readAll(), appunti);
+        QCOMPARE(righeDi(database.percorso()), prima);
     }
 
     // A file put in the database's place belongs to whoever made it: another user may not give it
