@@ -154,7 +154,7 @@ private slots:
         try {
             manutenzione::FileDiLavoro lavoro(database.cartella(), ripristino ? QStringLiteral("DBQVEURO_bk.mdb")
                                                                               : QStringLiteral("temp_db.mdb"));
-            lavoro.prendiProprietarioDi(database.percorso());
+            lavoro.prendiProprietarioDi(contesto().descrittoreFile(), database.percorso());
             const auto dopoIlPasso = [&](int fatto) {
                 if (fatto == passo)
                     intruso.scambia();

@@ -436,6 +436,78 @@ private slots:
         QCOMPARE(righeDi(database.percorso()), prima);
     }
 
+    // The owner, the permissions and the number of names of the database are read from the file
+    // the program holds, never at its name: another user's file put at the name at each look by
+    // name (the database put back as soon as the look is over) gives the new file neither its
+    // owner nor its permissions, and hides no second name of the database. The program works on
+    // the database through a link, as the user may have it.
+    void statoDalFileTenuto_data()
+    {
+        QTest::addColumn<bool>("ripristino");
+        QTest::addColumn<bool>("secondoNome");
+        QTest::newRow("restore") << true << false;
+        QTest::newRow("restore, database with a second name") << true << true;
+        QTest::newRow("compaction") << false << false;
+        QTest::newRow("compaction, database with a second name") << false << true;
+    }
+    void statoDalFileTenuto()
+    {
+        QFETCH(bool, ripristino);
+        QFETCH(bool, secondoNome);
+        if (::geteuid() != 0)
+            QSKIP("needs a file of another user: run as root");
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QString reale = database.percorso();
+        QCOMPARE(::chmod(QFile::encodeName(reale).constData(), 0640), 0);
+        const QString collegamento = QDir(database.cartella()).filePath(QStringLiteral("collegamento.mdb"));
+        QVERIFY(QFile::link(QStringLiteral("dbqveuro.mdb"), collegamento));
+        if (secondoNome)
+            QCOMPARE(::link(QFile::encodeName(reale).constData(),
+                            QFile::encodeName(database.cartella() + QStringLiteral("/secondo.mdb")).constData()), 0);
+        const QString impostore = QDir(database.cartella()).filePath(QStringLiteral("impostore"));
+        scriviContenuto(impostore, "di un altro utente");
+        QCOMPARE(::chmod(QFile::encodeName(impostore).constData(), 0666), 0);
+        QCOMPARE(::chown(QFile::encodeName(impostore).constData(), 65534, 65534), 0);
+        const QByteArray impronta = improntaFile(reale);
+        const QString accantonato = reale + QStringLiteral(".accantonato");
+
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] {
+                contesto().ricarica(collegamento);
+                try {
+                    clsHuffman h;
+                    if (ripristino)
+                        manutenzione::ripristinaArchivio(h, backup);
+                    else
+                        manutenzione::compattaArchivio();
+                } catch (const Errore &errore) {
+                    if (secondoNome && errore.descrizione().contains(QStringLiteral("ha anche altri nomi")))
+                        return;
+                    throw;
+                }
+                if (secondoNome)
+                    throw std::runtime_error("a database with a second name replaced");
+            },
+            [&](const ChiamataDiSistema &chiamata) {
+                if (chiamata.leggeStatoPerNome() && chiamata.primoPercorso() == QFile::encodeName(reale)) {
+                    if (!chiamata.finita)
+                        (void)(QFile::rename(reale, accantonato) && QFile::rename(impostore, reale));
+                    else
+                        (void)(QFile::rename(reale, impostore) && QFile::rename(accantonato, reale));
+                }
+                return Seguito::Continua;
+            });
+        QVERIFY(esito.concluso);
+        struct stat stato{};
+        QCOMPARE(::lstat(QFile::encodeName(reale).constData(), &stato), 0);
+        QCOMPARE(stato.st_uid, uid_t(0));
+        QCOMPARE(stato.st_mode & 07777, mode_t(0640));
+        if (secondoNome)
+            QCOMPARE(improntaFile(reale), impronta);
+    }
+
     // A file put in the database's place belongs to whoever made it: another user may not give it
     // the database's owner and group, and those who shared the database could lose it. A compaction
     // or a restore by such a user is refused before any work, nothing replaced and nothing left;

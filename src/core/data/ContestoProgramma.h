@@ -50,6 +50,9 @@ public:
     bool aperto() const { return m_connessione != nullptr; }
     // The claim on the file in use; null when none is held.
     const db::BloccoArchivio *blocco() const { return m_blocco.get(); }
+    // The file in use as the claim holds it, whatever its names lead to now: for reading it, and
+    // its owner, permissions and number of names. -1 when none is held.
+    int descrittoreFile() const { return m_blocco ? m_blocco->rivendicazione().descrittore() : -1; }
     // Why the file in use may only be read, in a sentence; empty when it may be written.
     QString motivoSoloLettura() const;
     // The file in use where it really is, links followed: what keeps or replaces the file works

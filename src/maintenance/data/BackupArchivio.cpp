@@ -80,12 +80,6 @@ struct IstantaneaNonScritta
     HuffmanError errore;
 };
 
-int descrittoreDatabaseAperto()
-{
-    const db::BloccoArchivio *blocco = contesto().blocco();
-    return blocco ? blocco->rivendicazione().descrittore() : -1;
-}
-
 // The snapshot, in the first of `cartelle` that takes it: the file's own encrypted pages copied as
 // they are, still encrypted with the program's key and at the speed of a file copy (an export
 // would decrypt and encrypt every page again). Read from the file the program has open, whatever
@@ -94,7 +88,7 @@ int descrittoreDatabaseAperto()
 std::unique_ptr<FileDiLavoro> istantanea(db::Connection &connessione, const QStringList &cartelle,
                                          const std::function<void()> &inAttesa)
 {
-    const int origine = descrittoreDatabaseAperto();
+    const int origine = contesto().descrittoreFile();
     if (origine < 0)
         throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, OrigineBackup);
     for (qsizetype i = 0;; ++i) {

@@ -28,7 +28,7 @@ void compattaArchivio()
     controllaSostituibile();
     const QString cartella = QFileInfo(percorso).absolutePath();
     FileDiLavoro lavoro(cartella, QStringLiteral("temp_db.mdb"));
-    lavoro.prendiProprietarioDi(percorso);
+    lavoro.prendiProprietarioDi(contesto().descrittoreFile(), percorso);
 
     // Every table written afresh, page after page, with the same key: the compacted copy.
     try {

@@ -21,7 +21,7 @@ void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
     controllaSostituibile();
     // Whatever happens, the work file does not stay behind.
     FileDiLavoro lavoro(QFileInfo(percorso).absolutePath(), QStringLiteral("DBQVEURO_bk.mdb"));
-    lavoro.prendiProprietarioDi(percorso);
+    lavoro.prendiProprietarioDi(contesto().descrittoreFile(), percorso);
     huffman.decodificaNelFile(backup, lavoro.descrittore(), lavoro.cartella());
     try {
         verificaArchivio(lavoro.percorso());

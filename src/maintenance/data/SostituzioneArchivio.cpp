@@ -102,7 +102,7 @@ void controllaSostituibile()
     }
     // A new file under one name would leave the others on the old one: two databases from then on.
     struct stat stato{};
-    if (::stat(QFile::encodeName(file.filePath()).constData(), &stato) == 0 && stato.st_nlink > 1)
+    if (::fstat(programma.descrittoreFile(), &stato) == 0 && stato.st_nlink > 1)
         throw Errore(Errore::AccessoFile,
                      QStringLiteral("Il file del database '%1' ha anche altri nomi (%2 in tutto): il nuovo file "
                                     "prenderebbe il posto di uno solo, e gli altri resterebbero al database precedente. "
@@ -119,7 +119,9 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     const QString nome = QFileInfo(reale).fileName();
     const QString datata = QFileInfo(copiaPrecedente).fileName();
     const CartellaDiLavoro &lavoro = nuovo.lavoro();
-    nuovo.permessiDi(reale);
+    // The file in use, held by its claim whatever its names become.
+    const int inUso = programma.descrittoreFile();
+    nuovo.permessiDi(inUso);
     // Claimed before it takes the name, so that no other copy opens it in between.
     db::RivendicazioneFile sostituto = programma.rivendicaSostituto(nuovo.percorso());
     programma.chiudiPerSostituire();
@@ -135,8 +137,6 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
             ::close(conservato);
     });
     try {
-        // The file in use, held by its claim whatever its names become.
-        const int inUso = programma.blocco()->rivendicazione().descrittore();
         if (lavoro.collega(inUso, NomePrecedente))
             conservato = ::dup(inUso);
         else if (!datata.isEmpty())
