@@ -17,12 +17,15 @@ namespace {
 // The name of the new file inside the work folder.
 const QString NomeNuovo = QStringLiteral("nuovo");
 
-// The permissions the file at the name has, or those a new file gets.
+// The permissions of the file the new one replaces when it is this user's, whose choice they were,
+// less the set-ID and sticky bits; otherwise those a new file gets. Another user's file at the name
+// says nothing of who may read or change this user's.
 mode_t permessiPer(const QString &percorso)
 {
     struct stat stato{};
-    if (::stat(QFile::encodeName(percorso).constData(), &stato) == 0 && S_ISREG(stato.st_mode))
-        return stato.st_mode & 07777;
+    if (::lstat(QFile::encodeName(percorso).constData(), &stato) == 0 && S_ISREG(stato.st_mode) &&
+        stato.st_uid == ::geteuid())
+        return stato.st_mode & 0777;
     const mode_t maschera = ::umask(0);
     ::umask(maschera);
     return 0666 & ~maschera;

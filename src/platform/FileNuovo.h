@@ -40,7 +40,8 @@ public:
     // The same for a writer that keeps its own buffer: the caller reports its own failures.
     int descrittore() const { return m_fd; }
     // The content complete: the file takes the name, with the permissions of the file it
-    // replaces (or those of a new file). Throws Errore, naming the file and why.
+    // replaces if that is this user's (never its set-ID and sticky bits), or those of a new file.
+    // Throws Errore, naming the file and why.
     void conferma();
     // What a failure `err` of the writing is, as conferma() says it.
     Errore errore(int err) const;
