@@ -143,17 +143,18 @@ void rimuoviCartella(int genitore, const QByteArray &nome, int fd)
 }
 
 // Whether the mark open on `segno` shows a folder left by a process now gone. Held from here on
-// when it does, so that no other process takes it for a leftover too.
-bool segnoAbbandonato(int segno, bool completo)
+// when it does, so that no other process takes it for a leftover too. Where the file system keeps
+// locks, a mark nobody holds was left, whatever it says: one being written is held already, and
+// one the computer's stop left empty names nobody.
+bool segnoAbbandonato(int segno)
 {
     struct stat stato{};
     if (::fstat(segno, &stato) != 0 || !S_ISREG(stato.st_mode))
         return false;
     const int err = db::bloccaFileAperto(segno, F_WRLCK, 0, 0);
-    const std::optional<Autore> autore = autoreDi(segno);
-    // A mark still being written names nobody yet: its lock alone tells.
     if (err == 0)
-        return autore.has_value() || !completo;
+        return true;
+    const std::optional<Autore> autore = autoreDi(segno);
     return db::bloccoNonSupportato(err) && autore && autoreFinito(*autore);
 }
 
@@ -184,7 +185,7 @@ void rimuoviSeAbbandonata(int genitore, const QByteArray &nome)
     const char *nomeSegno = marcata ? NomeSegno : NomeSegnoNuovo;
     const int segno = ::openat(fd, nomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     // Still what had the names when it was looked at.
-    if (segno >= 0 && segnoAbbandonato(segno, marcata) && ancoraAlNome(fd, nomeSegno, segno) &&
+    if (segno >= 0 && segnoAbbandonato(segno) && ancoraAlNome(fd, nomeSegno, segno) &&
         ancoraAlNome(genitore, nome.constData(), fd))
         rimuoviCartella(genitore, nome, fd);
     if (segno >= 0)
@@ -293,6 +294,9 @@ int CartellaDiLavoro::prova()
     }
     const QByteArray chi = autore();
     if (err == 0 && ::pwrite(segno, chi.constData(), size_t(chi.size()), 0) != chi.size())
+        err = errno;
+    // On disk before it takes its name: a stop of the computer never leaves a mark naming nobody.
+    if (err == 0 && ::fsync(segno) != 0)
         err = errno;
     if (err == 0 && ::renameat(fd, NomeSegnoNuovo, fd, NomeSegno) != 0)
         err = errno;
