@@ -367,18 +367,23 @@ void CartellaDiLavoro::rendiDurevole() const
     ::fsync(m_genitore);
 }
 
-void CartellaDiLavoro::ritira(const QString &destinazione, int fd) const
+bool CartellaDiLavoro::riprendi(const QString &destinazione, int fd, const QString &nome) const
 {
     // Taken into this folder first, where no one else puts a name: what is looked at there is
-    // what goes, and what another put at the name meanwhile goes back to it.
-    const QByteArray nome = QFile::encodeName(destinazione);
-    if (::renameat(m_genitore, nome.constData(), m_fd, NomeRitirato) != 0)
-        return;
-    if (ancoraAlNome(m_fd, NomeRitirato, fd)) {
-        ::unlinkat(m_fd, NomeRitirato, 0);
-    } else if (const int err = rinominaSenzaSostituire(m_fd, NomeRitirato, m_genitore, nome.constData()); err != 0) {
-        qWarning("cannot put %s back: %s", nome.constData(), std::strerror(err));
-        return;
-    }
-    ::fsync(m_genitore);
+    // what stays, and what another put at the name meanwhile goes back to it.
+    const QByteArray fuori = QFile::encodeName(destinazione), dentro = QFile::encodeName(nome);
+    if (::renameat(m_genitore, fuori.constData(), m_fd, dentro.constData()) != 0)
+        return false;
+    if (ancoraAlNome(m_fd, dentro.constData(), fd))
+        return true;
+    if (const int err = rinominaSenzaSostituire(m_fd, dentro.constData(), m_genitore, fuori.constData()); err != 0)
+        qWarning("cannot put %s back: %s", fuori.constData(), std::strerror(err));
+    return false;
+}
+
+void CartellaDiLavoro::ritira(const QString &destinazione, int fd) const
+{
+    const QString nome = QString::fromLatin1(NomeRitirato);
+    if (riprendi(destinazione, fd, nome) && ::unlinkat(m_fd, NomeRitirato, 0) == 0)
+        ::fsync(m_genitore);
 }

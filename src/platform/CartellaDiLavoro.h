@@ -45,9 +45,12 @@ public:
     void installa(const QString &nome, const QString &destinazione, bool sostituisci = true) const;
     // The names given by installa() made durable.
     void rendiDurevole() const;
-    // The name `destinazione` in the folder it was made in goes, if it names the file open on `fd`
-    // (one installed from here): it is moved in here first and looked at here, so that another
-    // file that took the name meanwhile is never removed, but put back.
+    // The name `destinazione` in the folder it was made in comes back in here as `nome`, if it
+    // names the file open on `fd` (one installed from here): it is moved in here first and looked
+    // at here, so that another file that took the name meanwhile is put back, never taken. True
+    // when it came back.
+    bool riprendi(const QString &destinazione, int fd, const QString &nome) const;
+    // The same, and the name goes.
     void ritira(const QString &destinazione, int fd) const;
 
     // Removes from `cartella` the work folders of this user that processes now gone left there.

@@ -9,7 +9,9 @@
 #include "support/CartelleDiLavoro.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/ChiamataNegata.h"
 #include "support/FiglioSospeso.h"
+#include "support/FiglioTracciato.h"
 #include "support/FinestreAvvioFinte.h"
 #include "support/TestRegistry.h"
 
@@ -139,6 +141,65 @@ private slots:
         QCOMPARE(fileECartelleDiLavoro(database.cartella()), attesi);
         QCOMPARE(database.righe(ComuniInOrdine), sostituito ? delBackup : prima);
         QCOMPARE(dialoghi.testi(), QStringList());
+    }
+
+    // A restore killed right after the new file took the database's name: the previous database,
+    // with what was added since the backup, has its dated name beside it already, and the next
+    // start, with no operation asked, leaves it there. So also where the file system has no
+    // second names, and the previous database is a copy.
+    void ripristinoUccisoAlNuovoNome_data()
+    {
+        QTest::addColumn<bool>("secondiNomi");
+        QTest::newRow("second names") << true;
+        QTest::newRow("no second names") << false;
+    }
+    void ripristinoUccisoAlNuovoNome()
+    {
+        QFETCH(bool, secondiNomi);
+        DatabaseDiProva database(RigheInterrotte);
+        QTemporaryDir altrove;
+        const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        database.apriComeConnessioneProgramma();
+        {
+            clsHuffman h;
+            QVERIFY(manutenzione::backupArchivio(h, backup));
+        }
+        const QStringList delBackup = database.righe(ComuniInOrdine);
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Dopo il backup')"));
+        const QStringList prima = database.righe(ComuniInOrdine);
+        contesto().chiudi();
+
+        const QString percorso = database.percorso();
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] {
+                if (!secondiNomi && !senzaSecondiNomi())
+                    throw std::runtime_error("no filter");
+                contesto().ricarica(percorso);
+                clsHuffman h;
+                manutenzione::ripristinaArchivio(h, backup);
+            },
+            [&](const ChiamataDiSistema &chiamata) {
+                const bool nuovoAlNome = chiamata.finita && chiamata.rinomina() && chiamata.esito == 0 &&
+                                         chiamata.primoPercorso().contains("/.quorvel-lavoro-") &&
+                                         chiamata.secondoPercorso() == QFile::encodeName(percorso);
+                return nuovoAlNome ? Seguito::Uccidi : Seguito::Continua;
+            });
+        QVERIFY(esito.ucciso);
+
+        DialoghiScriptati dialoghi;
+        QVERIFY(avviaIlProgramma(percorso));
+        QCOMPARE(dialoghi.testi(), QStringList());
+        QCOMPARE(database.righe(ComuniInOrdine), delBackup);
+        const QStringList datate =
+            QDir(database.cartella()).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(datate.size(), 1);
+        QStringList precedenti;
+        auto query = db::Connection::apri(QDir(database.cartella()).filePath(datate[0]), impostazioni::chiaveDatabase())
+                         ->prepara(ComuniInOrdine);
+        while (query.next())
+            precedenti << query.testo(0);
+        QCOMPARE(precedenti, prima);
+        QCOMPARE(fileECartelleDiLavoro(database.cartella()), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
     }
 };
 
