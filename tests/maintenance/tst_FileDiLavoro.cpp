@@ -10,6 +10,7 @@
 #include "maintenance/data/clsHuffman.h"
 #include "platform/CartellaDiLavoro.h"
 #include "platform/Errore.h"
+#include "support/AperturaOsservata.h"
 #include "support/CartelleDiLavoro.h"
 #include "support/ChiamataNegata.h"
 #include "support/DatabaseDiProva.h"
@@ -28,8 +29,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include "OperazioniArchivioComuni.h"
 
 using namespace testsupport;
 
@@ -299,6 +303,50 @@ private slots:
         QVERIFY(figlio.fermo());
         figlio.uccidi();
         QVERIFY(QFileInfo(percorso).size() < dimensione / 2);
+        QCOMPARE(comuniDi(*db::Connection::apri(percorso, impostazioni::chiaveDatabase())), prima);
+        QCOMPARE(fileECartelleDiLavoro(disco.percorso()), QStringList{QStringLiteral("dbqveuro.mdb")});
+    }
+
+    // So when the compacted file, checked, does not open as the program opens its database: it is
+    // opened so before it takes the name, and the previous database keeps it, with no copy of it
+    // needed (there is no room for one), and the program goes on with it.
+    void compattazioneCheNonSiApreSuDiscoQuasiPieno()
+    {
+        DatabaseDiProva sorgente(RigheLavoro + QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+            "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune con un nome lungo abbastanza ' || i, 'XX' FROM n;"
+            "DELETE FROM Comuni WHERE Provincia = 'XX';"));
+        const qint64 dimensione = QFileInfo(sorgente.percorso()).size();
+        FileSystemDiProva disco(FileSystemDiProva::Tipo::Tmpfs, dimensione + dimensione / 2);
+        if (!disco.montato())
+            QSKIP("cannot mount a file system here: run as root");
+        const QString percorso = disco.percorso() + QStringLiteral("/dbqveuro.mdb");
+        QVERIFY(QFile::copy(sorgente.percorso(), percorso));
+        const QStringList prima = comuniDi(*db::Connection::apri(percorso, impostazioni::chiaveDatabase()));
+        const QByteArray impronta = provearchivio::improntaFile(percorso);
+        FiglioSospeso figlio([&] {
+            if (!senzaSecondiNomi())
+                return;
+            contesto().ricarica(percorso);
+            const int inUso = contesto().descrittoreFile();
+            // The compacted file opens for its check, and no more.
+            AperturaOsservata apertura(QStringList{QStringLiteral("temp_db.mdb"), percorso},
+                                       [](int volta) { return volta == 1; });
+            DialoghiScriptati dialoghi;
+            CompattaArchivio();
+            struct stat tenuto{}, alNome{};
+            const bool stessoFile = ::fstat(contesto().descrittoreFile(), &tenuto) == 0 &&
+                                    ::fstat(inUso, &alNome) == 0 && tenuto.st_ino == alNome.st_ino;
+            if (dialoghi.testi().size() != 1 || !contesto().aperto() || !stessoFile) {
+                qWarning("%s; open %d, the same file %d", qPrintable(dialoghi.testi().join(QLatin1Char('\n'))),
+                         contesto().aperto(), stessoFile);
+                return;
+            }
+            FiglioSospeso::fermaQui();
+        });
+        QVERIFY(figlio.fermo());
+        figlio.uccidi();
+        QCOMPARE(provearchivio::improntaFile(percorso), impronta);
         QCOMPARE(comuniDi(*db::Connection::apri(percorso, impostazioni::chiaveDatabase())), prima);
         QCOMPARE(fileECartelleDiLavoro(disco.percorso()), QStringList{QStringLiteral("dbqveuro.mdb")});
     }

@@ -124,6 +124,10 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     nuovo.permessiDi(inUso);
     // Claimed before it takes the name, so that no other copy opens it in between.
     db::RivendicazioneFile sostituto = programma.rivendicaSostituto(nuovo.percorso());
+    // Opened as the program will open it, while the file in use keeps its name: after the rename
+    // nothing is left to fail for the file itself, and the previous one, where the file system
+    // has no second names, would need a whole copy to come back.
+    programma.provaSostituto(nuovo.percorso(), sostituto);
     programma.chiudiPerSostituire();
     // The previous file keeps a name until the new one has its own: a second name in the work
     // folder where the file system has them, which costs nothing; where it has none, a copy only
