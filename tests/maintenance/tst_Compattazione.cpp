@@ -19,6 +19,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FiglioSospeso.h"
+#include "support/FileSystemDiProva.h"
 #include "support/FileVecchio.h"
 #include "support/PermessiDatabase.h"
 #include "support/TestRegistry.h"
@@ -237,6 +238,35 @@ private slots:
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
         QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Varese'")),
                  QStringLiteral("1"));
+    }
+
+    // On a share without Unix permissions (every file another user's to this one, every mode
+    // allowed, none kept): the compaction runs, clears the work one cut short left there, and the
+    // user is told, once, that the work files there could not be kept from the share's other users.
+    void compattazioneSuCondivisioneSenzaPermessiUnix()
+    {
+        FileSystemDiProva condivisa(FileSystemDiProva::Tipo::SenzaPermessiUnix);
+        if (!condivisa.montato())
+            QSKIP("cannot mount a share here: run as root, with bindfs");
+        const QString percorso = condivisa.percorso() + QStringLiteral("/dbqveuro.mdb");
+        creaDatabase(percorso, Fixture);
+        QVERIFY(!lasciaLavoroInterrotto(condivisa.percorso(), QStringLiteral("temp_db.mdb"), "avanzo").isEmpty());
+        contesto().apri(percorso);
+        const QStringList prima = righe(contesto().connessione());
+        const QString avviso = QStringLiteral(
+            "Nella cartella '%1' i permessi dei file non possono essere impostati (una cartella condivisa senza i "
+            "permessi di Unix): i file che Quorvel vi scrive, finché non sono completi, possono essere letti o "
+            "sostituiti dagli altri utenti della cartella.").arg(condivisa.percorso());
+
+        DialoghiScriptati dialoghi;
+        CompattaArchivio();
+        QCOMPARE(dialoghi.testi(), (QStringList{QStringLiteral("Compattazione dati completata!"), avviso}));
+        QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Esclamazione);
+        QCOMPARE(righe(contesto().connessione()), prima);
+        QCOMPARE(fileIn(condivisa.percorso()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        dialoghi.messaggi.clear();
+        CompattaArchivio();
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
     }
 };
 

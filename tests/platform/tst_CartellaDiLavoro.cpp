@@ -1,5 +1,6 @@
 #include "support/CartelleDiLavoro.h"
 #include "support/FiglioTracciato.h"
+#include "support/FileSystemDiProva.h"
 #include "support/TestRegistry.h"
 
 #include "platform/CartellaDiLavoro.h"
@@ -138,6 +139,26 @@ private slots:
         QVERIFY(QFile::resize(lasciata + QStringLiteral("/segno"), 0));
         CartellaDiLavoro::rimuoviAbbandonate(cartella.path());
         QCOMPARE(cartelleDiLavoro(cartella.path()), QStringList());
+    }
+
+    // On a share that shows every file as one other user's, with every permission: the leftovers
+    // of this user's processes are told by the owner its own work folder has there, and removed;
+    // that the folder could not be kept to its maker is recorded, once, to be said.
+    void condivisioneSenzaPermessiUnix()
+    {
+        FileSystemDiProva condivisa(FileSystemDiProva::Tipo::SenzaPermessiUnix);
+        if (!condivisa.montato())
+            QSKIP("cannot mount a share here: run as root, with bindfs");
+        const QString cartella = condivisa.percorso();
+        QVERIFY(!lasciaLavoroInterrotto(cartella, QStringLiteral("temp_db.mdb"), "avanzo").isEmpty());
+        CartellaDiLavoro::nonRiservateDaDire();
+        for (int volta = 0; volta < 2; ++volta) {
+            const CartellaDiLavoro lavoro(cartella);
+            QCOMPARE(cartelleDiLavoro(cartella).size(), 1);
+            QCOMPARE(CartellaDiLavoro::nonRiservateDaDire(), volta == 0 ? QStringList{cartella} : QStringList());
+        }
+        CartellaDiLavoro::rimuoviAbbandonate(cartella);
+        QCOMPARE(cartelleDiLavoro(cartella), QStringList());
     }
 };
 

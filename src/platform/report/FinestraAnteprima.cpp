@@ -1,5 +1,6 @@
 #include "platform/report/FinestraAnteprima.h"
 
+#include "platform/AvvisoCartelleNonRiservate.h"
 #include "platform/FileDaScrivere.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -217,6 +219,7 @@ bool FinestraAnteprima::scriviPdf(const QString &file, int da, int a)
 {
     if (!nomePdfScrivibile(file, this))
         return false;
+    const auto avvisa = qScopeGuard([this] { avvisaCartelleNonRiservate(this); });
     try {
         clsCursorWait attesa;
         m_pagine->esportaPdf(file, da, a);
