@@ -246,13 +246,14 @@ void rimuoviAbbandonateIn(int genitore, int propria)
             rimuoviSeAbbandonata(genitore, nome, propria);
 }
 
-// Renames without replacing what has the name `a`; where the file system cannot refuse to replace,
-// a second name, which never replaces one, then the first name gone. 0, or the errno.
+// Renames without replacing what has the name `a`; where the kernel or the file system cannot
+// refuse to replace (each says so its own way), a second name, which never replaces one, then the
+// first name gone. 0, or the errno.
 int rinominaSenzaSostituire(int daCartella, const char *da, int aCartella, const char *a)
 {
     if (::renameat2(daCartella, da, aCartella, a, RENAME_NOREPLACE) == 0)
         return 0;
-    if (errno != EINVAL)
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
         return errno;
     if (::linkat(daCartella, da, aCartella, a, 0) != 0)
         return errno;

@@ -37,6 +37,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "OperazioniArchivioComuni.h"
@@ -506,6 +507,44 @@ private slots:
         QCOMPARE(stato.st_mode & 07777, mode_t(0640));
         if (secondoNome)
             QCOMPARE(improntaFile(reale), impronta);
+    }
+
+    // Where the rename that never replaces is missing (an older kernel answers ENOSYS, file systems
+    // EINVAL or EOPNOTSUPP), the previous database takes its dated name by a second name all the
+    // same, and the restore goes through. Run in a child, whose calls are refused.
+    void senzaRinominaCheNonSostituisce_data()
+    {
+        QTest::addColumn<int>("errore");
+        QTest::newRow("EINVAL") << EINVAL;
+        QTest::newRow("ENOSYS") << ENOSYS;
+        QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP;
+    }
+    void senzaRinominaCheNonSostituisce()
+    {
+        QFETCH(int, errore);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QStringList prima = righeDi(database.percorso());
+        FiglioSospeso figlio([&] {
+            if (!negaChiamata(__NR_renameat2, errore))
+                return;
+            contesto().ricarica(database.percorso());
+            clsHuffman h;
+            try {
+                manutenzione::ripristinaArchivio(h, backup);
+            } catch (const Errore &e) {
+                qWarning("%s", qPrintable(e.descrizione()));
+                return;
+            }
+            FiglioSospeso::fermaQui();
+        });
+        QVERIFY(figlio.fermo());
+        figlio.uccidi();
+        const QStringList presenti = fileIn(database.cartella());
+        QCOMPARE(presenti.size(), 2);
+        QCOMPARE(presenti[0], QStringLiteral("dbqveuro.mdb"));
+        QCOMPARE(righeDi(QDir(database.cartella()).filePath(presenti[1])), prima);
     }
 
     // A file put in the database's place belongs to whoever made it: another user may not give it
