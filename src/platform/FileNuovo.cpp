@@ -111,6 +111,11 @@ QIODevice &FileNuovo::dispositivo()
     return *m_dispositivo;
 }
 
+int FileNuovo::erroreDiScrittura() const
+{
+    return m_dispositivo ? m_dispositivo->errore() : 0;
+}
+
 Errore FileNuovo::errore(int err) const
 {
     qWarning("cannot write %s: %s", qUtf8Printable(m_percorso), std::strerror(err));
@@ -119,8 +124,8 @@ Errore FileNuovo::errore(int err) const
 
 void FileNuovo::conferma()
 {
-    if (m_dispositivo && m_dispositivo->errore() != 0)
-        throw errore(m_dispositivo->errore());
+    if (erroreDiScrittura() != 0)
+        throw errore(erroreDiScrittura());
     if (::fsync(m_fd) != 0)
         throw errore(errno);
     const int fd = m_fd;

@@ -45,6 +45,8 @@ public:
     void conferma();
     // What a failure `err` of the writing is, as conferma() says it.
     Errore errore(int err) const;
+    // The errno of the first write into dispositivo() that failed; 0 while none has.
+    int erroreDiScrittura() const;
 
 private:
     class Dispositivo;

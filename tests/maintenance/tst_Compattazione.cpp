@@ -37,6 +37,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "OperazioniArchivioComuni.h"
@@ -238,6 +239,47 @@ private slots:
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
         QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Varese'")),
                  QStringLiteral("1"));
+    }
+
+    // The new file cannot be claimed (an I/O error): the message names the user's database, never
+    // the path by which the program reaches its work files. Run in a child, whose call fails.
+    void fileNuovoNonRivendicato_data()
+    {
+        QTest::addColumn<bool>("ripristino");
+        QTest::newRow("compaction") << false;
+        QTest::newRow("restore") << true;
+    }
+    void fileNuovoNonRivendicato()
+    {
+        QFETCH(bool, ripristino);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QString atteso =
+            QStringLiteral("Impossibile leggere il database '%1': errore di I/O della periferica").arg(database.percorso());
+        FiglioSospeso figlio([&] {
+            contesto().ricarica(database.percorso());
+            // A claim opens its file with O_NOCTTY, which nothing else of the operations asks for.
+            if (!negaChiamataConBit(__NR_openat, EIO, 2, O_NOCTTY))
+                return;
+            QString detto;
+            try {
+                clsHuffman h;
+                if (ripristino)
+                    manutenzione::ripristinaArchivio(h, backup);
+                else
+                    manutenzione::compattaArchivio();
+            } catch (const Errore &errore) {
+                detto = errore.descrizione();
+            }
+            if (detto != atteso || !contesto().aperto()) {
+                qWarning("%s", qPrintable(detto));
+                return;
+            }
+            FiglioSospeso::fermaQui();
+        });
+        QVERIFY(figlio.fermo());
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
     }
 
     // On a share without Unix permissions (every file another user's to this one, every mode

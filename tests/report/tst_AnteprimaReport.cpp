@@ -758,9 +758,17 @@ private slots:
         }
     }
 
-    // On a full disk the old PDF at the name stays whole, and the user is told.
+    // On a full disk the old PDF at the name stays whole, and the user is told why, in the words
+    // the backup and the compaction use, whether the PDF is exported or printed to a file.
+    void stampaSuFileSuDiscoPieno_data()
+    {
+        QTest::addColumn<bool>("esporta");
+        QTest::newRow("printed to a file") << false;
+        QTest::newRow("exported") << true;
+    }
     void stampaSuFileSuDiscoPieno()
     {
+        QFETCH(bool, esporta);
         FinestraAnteprima *finestra = elencoMostrato(300);
         QVERIFY(finestra);
         QTemporaryDir cartella;
@@ -770,10 +778,19 @@ private slots:
         testsupport::DialoghiScriptati dialoghi;
         {
             testsupport::DiscoPieno pieno(4096);
-            QVERIFY(stampaNelFileScelto(finestra, keep, 0, 0, true).mostrato);
+            if (esporta) {
+                dialoghi.scegliFile(keep);
+                premi(finestra, "actEsportaPdf");
+            } else {
+                QVERIFY(stampaNelFileScelto(finestra, keep, 0, 0, true).mostrato);
+            }
         }
-        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile scrivere il file %1.").arg(keep)});
-        QCOMPARE(dialoghi.messaggi.first().icona, ui::Icona::Critica);
+        // (exported, the file dialog asked about replacing "keep.pdf" first)
+        QCOMPARE(dialoghi.testi().size(), esporta ? 2 : 1);
+        QCOMPARE(dialoghi.testi().last(), QStringLiteral("Impossibile scrivere il file '%1': Disco pieno: non c'è spazio "
+                                                         "sufficiente nella cartella '%2'.")
+                                              .arg(keep, cartella.path()));
+        QCOMPARE(dialoghi.messaggi.last().icona, ui::Icona::Critica);
         QCOMPARE(impronta(keep), prima);
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"keep.pdf"});
     }

@@ -37,6 +37,12 @@ FileSystemDiProva::FileSystemDiProva(Tipo tipo, qint64 byte)
                         tipo == Tipo::Tmpfs ? "tmpfs" : "ramfs", 0, opzioni.constData()) == 0;
 }
 
+bool FileSystemDiProva::rendiSoloLettura()
+{
+    return m_montato &&
+           ::mount(nullptr, QFile::encodeName(m_cartella.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 FileSystemDiProva::~FileSystemDiProva()
 {
     if (m_montato)

@@ -23,6 +23,8 @@ public:
     FileSystemDiProva &operator=(const FileSystemDiProva &) = delete;
 
     bool montato() const { return m_montato; }
+    // Mounted again read-only, with what is in it: false when it cannot be.
+    bool rendiSoloLettura();
     QString percorso() const { return m_cartella.path(); }
 
 private:

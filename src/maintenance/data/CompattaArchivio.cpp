@@ -38,9 +38,13 @@ void compattaArchivio()
         // A full disk or a folder that cannot be written told as the backup tells it.
         const HuffmanError motivo =
             comeErroreCodec(errore, QStringLiteral("compattaArchivio"), cartella);
-        throw Errore(motivo.number(), motivo.description());
+        throw lavoro.perIlFile(Errore(motivo.number(), motivo.description()), percorso);
     }
-    verificaArchivio(lavoro.percorso());
+    try {
+        verificaArchivio(lavoro.percorso());
+    } catch (const Errore &errore) {
+        throw lavoro.perIlFile(errore, percorso);
+    }
     sostituisciArchivio(lavoro);
 }
 

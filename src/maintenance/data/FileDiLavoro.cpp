@@ -3,6 +3,7 @@
 #include "platform/Errore.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QLoggingCategory>
 
 #include <cerrno>
@@ -71,6 +72,15 @@ void FileDiLavoro::permessiDi(int modello)
         return;
     if (::fchmod(m_fd, st.st_mode & 07777) != 0)
         qCWarning(registroFileDiLavoro, "%s keeps its permissions: %s", qUtf8Printable(m_nome), strerror(errno));
+}
+
+Errore FileDiLavoro::perIlFile(const Errore &errore, const QString &nome) const
+{
+    // The work folder's files as the descriptor held reaches them: /proc/self/fd/N/name.
+    const QRegularExpression interno(QRegularExpression::escape(m_lavoro.percorso({})) + QStringLiteral("[^'\\s:]*"));
+    QString descrizione = errore.descrizione();
+    descrizione.replace(interno, QDir::toNativeSeparators(nome));
+    return Errore(errore.numero(), descrizione);
 }
 
 void FileDiLavoro::installa(const QString &destinazione)

@@ -5,6 +5,7 @@
 // and checked only through what was made, never through a name in the shared folder, and it goes
 // with this object unless it has taken the database's name.
 #include "platform/CartellaDiLavoro.h"
+#include "platform/Errore.h"
 
 #include <QString>
 
@@ -36,6 +37,9 @@ public:
     void prendiProprietarioDi(int modello, const QString &nome);
     // The file takes the permissions of the file open on `modello`.
     void permessiDi(int modello);
+    // `errore`, raised while the engine or the claim worked on the files of the work folder, with
+    // the user's file `nome` said where it named one of them by the path only the program uses.
+    Errore perIlFile(const Errore &errore, const QString &nome) const;
     // The file takes the name `destinazione` in the folder it was made in, replacing what has it:
     // it is no work file any more (lavoro().rendiDurevole() makes the name durable). Its descriptor
     // is closed before, so that closing it later does not drop the locks the engine takes on the

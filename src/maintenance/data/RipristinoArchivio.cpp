@@ -26,7 +26,9 @@ void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
     try {
         verificaArchivio(lavoro.percorso());
     } catch (const Errore &errore) {
-        throw Errore(errore.numero(), errore.descrizione() + QStringLiteral("\nL'archivio in uso non è stato modificato."));
+        throw lavoro.perIlFile(Errore(errore.numero(), errore.descrizione() +
+                                                           QStringLiteral("\nL'archivio in uso non è stato modificato.")),
+                               backup);
     }
     sostituisciArchivio(lavoro, copiaDatata(percorso));
     emit huffman.Message(QStringLiteral("Il Database e stato ripristinato. ."), clsHuffman::MessageIcon::Information);

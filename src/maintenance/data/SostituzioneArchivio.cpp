@@ -122,12 +122,17 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     // The file in use, held by its claim whatever its names become.
     const int inUso = programma.descrittoreFile();
     nuovo.permessiDi(inUso);
-    // Claimed before it takes the name, so that no other copy opens it in between.
-    db::RivendicazioneFile sostituto = programma.rivendicaSostituto(nuovo.percorso());
-    // Opened as the program will open it, while the file in use keeps its name: after the rename
-    // nothing is left to fail for the file itself, and the previous one, where the file system
-    // has no second names, would need a whole copy to come back.
-    programma.provaSostituto(nuovo.percorso(), sostituto);
+    db::RivendicazioneFile sostituto;
+    try {
+        // Claimed before it takes the name, so that no other copy opens it in between.
+        sostituto = programma.rivendicaSostituto(nuovo.percorso());
+        // Opened as the program will open it, while the file in use keeps its name: after the
+        // rename nothing is left to fail for the file itself, and the previous one, where the file
+        // system has no second names, would need a whole copy to come back.
+        programma.provaSostituto(nuovo.percorso(), sostituto);
+    } catch (const Errore &errore) {
+        throw nuovo.perIlFile(errore, reale);
+    }
     programma.chiudiPerSostituire();
     // The previous file keeps a name until the new one has its own: a second name in the work
     // folder where the file system has them, which costs nothing; where it has none, a copy only
@@ -175,8 +180,13 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
             lavoro.riprendi(nomeDatato, conservato, NomePrecedente);
         if (!QFileInfo::exists(lavoro.percorso(NomePrecedente)))
             ::close(conservaNelLavoro(lavoro, conservato >= 0 ? conservato : precedente.descrittore(), NomePrecedente));
-        if (!precedente.eIlFileA(lavoro.percorso(NomePrecedente)))
-            precedente = programma.rivendicaSostituto(lavoro.percorso(NomePrecedente));
+        if (!precedente.eIlFileA(lavoro.percorso(NomePrecedente))) {
+            try {
+                precedente = programma.rivendicaSostituto(lavoro.percorso(NomePrecedente));
+            } catch (const Errore &errore) {
+                throw nuovo.perIlFile(errore, reale);
+            }
+        }
         lavoro.installa(NomePrecedente, nome);
         lavoro.rendiDurevole();
         programma.passaAlSostituto(std::move(precedente));

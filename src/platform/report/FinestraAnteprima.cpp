@@ -223,9 +223,8 @@ bool FinestraAnteprima::scriviPdf(const QString &file, int da, int a)
     try {
         clsCursorWait attesa;
         m_pagine->esportaPdf(file, da, a);
-    } catch (const ErroreReport &) {
-        ui::messaggio(QStringLiteral("Impossibile scrivere il file %1.").arg(QDir::toNativeSeparators(file)),
-                      ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
+    } catch (const ErroreReport &errore) {
+        ui::messaggio(errore.descrizione(), ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
         return false;
     }
     return true;
