@@ -36,13 +36,6 @@ SceltaDelNome sceltaDi(FileNuovo::Nome nome)
     return nome == FileNuovo::Nome::Utente ? SceltaDelNome::Utente : SceltaDelNome::Programma;
 }
 
-QString dove(const QString &percorso, FileNuovo::Nome nome)
-{
-    const QFileInfo file(percorso);
-    const QString reale = nome == FileNuovo::Nome::OltreIlCollegamento ? file.canonicalFilePath() : QString();
-    return reale.isEmpty() ? file.absoluteFilePath() : reale;
-}
-
 Errore nonScritto(const QString &percorso, const Errore &motivo)
 {
     return Errore(motivo.numero(), QStringLiteral("Impossibile scrivere il file '%1': %2")
@@ -83,10 +76,9 @@ private:
     int m_errore = 0;
 };
 
-FileNuovo::FileNuovo(const QString &percorso, Nome nome) : m_percorso(dove(percorso, nome)), m_nome(nome)
+FileNuovo::FileNuovo(const QString &percorso, Nome nome) : m_percorso(QFileInfo(percorso).absoluteFilePath()), m_nome(nome)
 {
-    if (nome != Nome::OltreIlCollegamento)
-        controllaNomeDaScrivere(m_percorso, sceltaDi(nome));
+    controllaNomeDaScrivere(m_percorso, sceltaDi(nome));
     const mode_t modo = permessiPer(m_percorso);
     try {
         m_lavoro = std::make_unique<CartellaDiLavoro>(QFileInfo(m_percorso).absolutePath());
@@ -133,8 +125,7 @@ void FileNuovo::conferma()
     if (::close(fd) != 0)
         throw errore(errno);
     // Asked again: what took the name meanwhile is no more written through than what had it.
-    if (m_nome != Nome::OltreIlCollegamento)
-        controllaNomeDaScrivere(m_percorso, sceltaDi(m_nome));
+    controllaNomeDaScrivere(m_percorso, sceltaDi(m_nome));
     try {
         m_lavoro->installa(NomeNuovo, QFileInfo(m_percorso).fileName());
         m_lavoro->rendiDurevole();

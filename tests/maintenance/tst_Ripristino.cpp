@@ -505,8 +505,12 @@ private slots:
         QCOMPARE(::lstat(QFile::encodeName(reale).constData(), &stato), 0);
         QCOMPARE(stato.st_uid, uid_t(0));
         QCOMPARE(stato.st_mode & 07777, mode_t(0640));
+        // the link still leads to the database
+        QVERIFY(QFileInfo(collegamento).isSymLink());
         if (secondoNome)
             QCOMPARE(improntaFile(reale), impronta);
+        else if (ripristino)
+            QCOMPARE(righeDi(reale), righeDi(altrove.filePath(QStringLiteral("altro.mdb"))));
     }
 
     // Where the rename that never replaces is missing (an older kernel answers ENOSYS, file systems

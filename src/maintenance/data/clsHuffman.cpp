@@ -463,11 +463,10 @@ class UscitaFile : public Uscita
 public:
     struct SulPosto {};
 
-    UscitaFile(const QString &fileName, const QString &source, FileNuovo::Nome nome = FileNuovo::Nome::Utente)
-        : Uscita(UscitaMemoria::BufferFile), m_source(source)
+    UscitaFile(const QString &fileName, const QString &source) : Uscita(UscitaMemoria::BufferFile), m_source(source)
     {
         try {
-            m_nuovo.emplace(fileName, nome);
+            m_nuovo.emplace(fileName);
         } catch (const Errore &errore) {
             throw HuffmanError(errore, source);
         }
@@ -520,23 +519,6 @@ private:
     QString m_cartella;
     int m_fd = -1;
 };
-
-// Copies a file over another in bounded memory, replacing it only once the copy is complete.
-void copiaFile(const QString &da, const QString &a, const QString &source)
-{
-    FileInLettura ingresso(da, source);
-    UscitaFile uscita(a, source, FileNuovo::Nome::OltreIlCollegamento);
-    const qint64 n = ingresso.dimensione();
-    for (qint64 fatto = 0; fatto < n;) {
-        const qint64 parte = std::min<qint64>(n - fatto, UscitaMemoria::BufferFile / 2);
-        Byte *p = uscita.spazio(parte);
-        if (ingresso.leggi(p, parte, fatto) != parte)
-            throw ingresso.troncato();
-        uscita.avanza(parte);
-        fatto += parte;
-    }
-    uscita.conferma();
-}
 
 // ---- Windows-1252 --------------------------------------------------------------------------
 
@@ -1242,17 +1224,4 @@ bool clsHuffman::EncodeFile(const QString &SourceFile, const QString &DestFile)
                                 "si consiglia di effettuare periodicamente l'operazione di backup."),
                  MessageIcon::Information);
     return true;
-}
-
-void clsHuffman::DecodeFile(const QString &SourceFile, const QString &DestFile, const QString &DatabaseFile)
-{
-    decodificaFile(SourceFile, DestFile);
-    try {
-        copiaFile(DestFile, DatabaseFile, QStringLiteral("clsHuffman.DecodeFile()"));
-    } catch (const std::bad_alloc &) {
-        throw HuffmanError::ordinary(HuffmanError::OutOfMemory, QStringLiteral("clsHuffman.DecodeFile()"));
-    }
-    // The database is in place; a work file left behind does no harm.
-    ::unlink(QFile::encodeName(DestFile).constData());
-    emit Message(QStringLiteral("Il Database e stato ripristinato. ."), MessageIcon::Information);
 }
