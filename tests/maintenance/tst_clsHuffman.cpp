@@ -282,7 +282,7 @@ void tst_clsHuffman::byteLenLimitsTheInput()
 
     const Caught past = catchError([&] { QByteArray b = "ab"; h.EncodeByte(b, 3); });
     QVERIFY(past.thrown);
-    QCOMPARE(past.number, HuffmanError::SubscriptOutOfRange);
+    QCOMPARE(past.number, Errore::IndiceFuoriIntervallo);
 }
 
 void tst_clsHuffman::encodeProgress()

@@ -354,11 +354,11 @@ public:
         if (::fstat(m_fd, &st) != 0)
             throw errore(errno);
         if (!S_ISREG(st.st_mode))
-            throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, source);
+            throw HuffmanError::ordinary(Errore::AccessoFile, source);
         // An empty file has no bytes to read into the work array: said plainly, under the number
         // the codec has always given it.
         if (st.st_size == 0)
-            throw HuffmanError(HuffmanError::SubscriptOutOfRange, source,
+            throw HuffmanError(Errore::IndiceFuoriIntervallo, source,
                                QStringLiteral("Il file è vuoto: non contiene alcun dato."));
         m_n = st.st_size;
     }
@@ -391,7 +391,7 @@ public:
     }
 
     // The file shrank while it was read.
-    HuffmanError troncato() const { return HuffmanError::ordinary(HuffmanError::PathFileAccessError, m_source); }
+    HuffmanError troncato() const { return HuffmanError::ordinary(Errore::AccessoFile, m_source); }
 
 private:
     HuffmanError errore(int err)
@@ -1101,7 +1101,7 @@ void clsHuffman::CheckPlainLength(qint64 ByteLen)
 void clsHuffman::EncodeByte(QByteArray &ByteArray, qint64 ByteLen)
 {
     if (ByteLen < 0 || ByteLen > ByteArray.size())
-        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, QStringLiteral("clsHuffman.EncodeByte()"));
+        throw HuffmanError::ordinary(Errore::IndiceFuoriIntervallo, QStringLiteral("clsHuffman.EncodeByte()"));
     CheckPlainLength(ByteLen);
     SorgenteMemoria in(reinterpret_cast<const Byte *>(ByteArray.constData()), ByteLen);
     // Room for the header, the table and one progress step of codes at their longest.
@@ -1116,7 +1116,7 @@ void clsHuffman::EncodeByte(QByteArray &ByteArray, qint64 ByteLen)
 void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
 {
     if (ByteLen < 0 || ByteLen > ByteArray.size())
-        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, QStringLiteral("clsHuffman.DecodeByte()"));
+        throw HuffmanError::ordinary(Errore::IndiceFuoriIntervallo, QStringLiteral("clsHuffman.DecodeByte()"));
     IngressoMemoria in(reinterpret_cast<const Byte *>(ByteArray.constData()), ByteLen);
     // A byte of the stream holds at most eight plain bytes.
     UscitaMemoria out(8 * ByteLen + 64);
@@ -1156,7 +1156,7 @@ void decodifica(clsHuffman *codec, const QString &SourceFile,
             throw HuffmanError::corruptData();
         out->conferma();
     } catch (const std::bad_alloc &) {
-        throw HuffmanError::ordinary(HuffmanError::OutOfMemory, source);
+        throw HuffmanError::ordinary(Errore::MemoriaEsaurita, source);
     }
 }
 
@@ -1194,7 +1194,7 @@ QString clsHuffman::DecodeString(const QString &Text)
 
 QString clsHuffman::errorMessage(const HuffmanError &error)
 {
-    if (error.number() == HuffmanError::DiskNotReady)
+    if (error.number() == Errore::PerifericaNonPronta)
         return QStringLiteral("Non ce disketto   in drive A:\nInserisce un disketto per il Backup del data base\n")
                + error.description();
     return QString::number(error.number()) + QLatin1Char('\n') + error.description();
@@ -1202,7 +1202,7 @@ QString clsHuffman::errorMessage(const HuffmanError &error)
 
 clsHuffman::MessageIcon clsHuffman::errorIcon(const HuffmanError &error)
 {
-    return error.number() == HuffmanError::DiskNotReady ? MessageIcon::Exclamation : MessageIcon::None;
+    return error.number() == Errore::PerifericaNonPronta ? MessageIcon::Exclamation : MessageIcon::None;
 }
 
 bool clsHuffman::EncodeFile(const QString &SourceFile, const QString &DestFile)
@@ -1214,7 +1214,7 @@ bool clsHuffman::EncodeFile(const QString &SourceFile, const QString &DestFile)
                 throw HuffmanError::sourceMissing(source, QStringLiteral("Sorgente Data base non esiste"));
             codificaFile(SourceFile, DestFile, source);
         } catch (const std::bad_alloc &) {
-            throw HuffmanError::ordinary(HuffmanError::OutOfMemory, source);
+            throw HuffmanError::ordinary(Errore::MemoriaEsaurita, source);
         }
     } catch (const HuffmanError &error) {
         emit Message(errorMessage(error), errorIcon(error));
