@@ -265,10 +265,7 @@ private slots:
             QString detto;
             try {
                 clsHuffman h;
-                if (ripristino)
-                    manutenzione::ripristinaArchivio(h, backup);
-                else
-                    manutenzione::compattaArchivio();
+                ripristinoOCompattazione(ripristino, h, backup);
             } catch (const Errore &errore) {
                 detto = errore.descrizione();
             }

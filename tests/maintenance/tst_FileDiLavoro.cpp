@@ -193,10 +193,7 @@ private slots:
                 },
                 const_cast<std::function<void()> *>(&riempito));
         try {
-            if (ripristino)
-                manutenzione::ripristinaArchivio(h, backup);
-            else
-                manutenzione::compattaArchivio();
+            provearchivio::ripristinoOCompattazione(ripristino, h, backup);
         } catch (const Errore &errore) {
             QFAIL(qPrintable(errore.descrizione()));
         }
@@ -296,9 +293,19 @@ private slots:
     }
 
     // A compaction needs room for the new file only, also where the file system has no second
-    // names: the previous file is held open, not copied, while the new one takes its name.
+    // names: the previous file is held open, not copied, while the new one takes its name. So when
+    // the compacted file, checked, does not open as the program opens its database: it is opened so
+    // before it takes the name, and the previous database keeps it, with no copy of it needed
+    // (there is no room for one), and the program goes on with it.
+    void compattazioneSuDiscoQuasiPieno_data()
+    {
+        QTest::addColumn<bool>("siApre");
+        QTest::newRow("the compacted file opens") << true;
+        QTest::newRow("the compacted file does not open as the database") << false;
+    }
     void compattazioneSuDiscoQuasiPieno()
     {
+        QFETCH(bool, siApre);
         DatabaseDiProva sorgente(RigheLavoro + QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
             "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune con un nome lungo abbastanza ' || i, 'XX' FROM n;"
@@ -311,56 +318,23 @@ private slots:
         const QString percorso = disco.percorso() + QStringLiteral("/dbqveuro.mdb");
         QVERIFY(QFile::copy(sorgente.percorso(), percorso));
         const QStringList prima = comuniDi(*db::Connection::apri(percorso, impostazioni::chiaveDatabase()));
-        FiglioSospeso figlio([&] {
-            if (!senzaSecondiNomi())
-                return;
-            contesto().ricarica(percorso);
-            DialoghiScriptati dialoghi;
-            CompattaArchivio();
-            if (dialoghi.testi() != QStringList{QStringLiteral("Compattazione dati completata!")}) {
-                qWarning("%s", qPrintable(dialoghi.testi().join(QLatin1Char('\n'))));
-                return;
-            }
-            FiglioSospeso::fermaQui();
-        });
-        QVERIFY(figlio.fermo());
-        figlio.uccidi();
-        QVERIFY(QFileInfo(percorso).size() < dimensione / 2);
-        QCOMPARE(comuniDi(*db::Connection::apri(percorso, impostazioni::chiaveDatabase())), prima);
-        QCOMPARE(fileECartelleDiLavoro(disco.percorso()), QStringList{QStringLiteral("dbqveuro.mdb")});
-    }
-
-    // So when the compacted file, checked, does not open as the program opens its database: it is
-    // opened so before it takes the name, and the previous database keeps it, with no copy of it
-    // needed (there is no room for one), and the program goes on with it.
-    void compattazioneCheNonSiApreSuDiscoQuasiPieno()
-    {
-        DatabaseDiProva sorgente(RigheLavoro + QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
-            "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune con un nome lungo abbastanza ' || i, 'XX' FROM n;"
-            "DELETE FROM Comuni WHERE Provincia = 'XX';"));
-        const qint64 dimensione = QFileInfo(sorgente.percorso()).size();
-        FileSystemDiProva disco(FileSystemDiProva::Tipo::Tmpfs, dimensione + dimensione / 2);
-        if (!disco.montato())
-            QSKIP("cannot mount a file system here: run as root");
-        const QString percorso = disco.percorso() + QStringLiteral("/dbqveuro.mdb");
-        QVERIFY(QFile::copy(sorgente.percorso(), percorso));
-        const QStringList prima = comuniDi(*db::Connection::apri(percorso, impostazioni::chiaveDatabase()));
         const QByteArray impronta = provearchivio::improntaFile(percorso);
         FiglioSospeso figlio([&] {
             if (!senzaSecondiNomi())
                 return;
             contesto().ricarica(percorso);
             const int inUso = contesto().descrittoreFile();
-            // The compacted file opens for its check, and no more.
-            AperturaOsservata apertura(QStringList{QStringLiteral("temp_db.mdb"), percorso},
-                                       [](int volta) { return volta == 1; });
+            // Where it does not open, it opens for its check and no more.
+            std::optional<AperturaOsservata> apertura;
+            if (!siApre)
+                apertura.emplace(QStringList{QStringLiteral("temp_db.mdb"), percorso}, [](int volta) { return volta == 1; });
             DialoghiScriptati dialoghi;
             CompattaArchivio();
-            struct stat tenuto{}, alNome{};
-            const bool stessoFile = ::fstat(contesto().descrittoreFile(), &tenuto) == 0 &&
-                                    ::fstat(inUso, &alNome) == 0 && tenuto.st_ino == alNome.st_ino;
-            if (dialoghi.testi().size() != 1 || !contesto().aperto() || !stessoFile) {
+            struct stat tenuto{}, inizio{};
+            const bool stessoFile = ::fstat(contesto().descrittoreFile(), &tenuto) == 0 && ::fstat(inUso, &inizio) == 0 &&
+                                    tenuto.st_ino == inizio.st_ino;
+            const bool completata = dialoghi.testi() == QStringList{QStringLiteral("Compattazione dati completata!")};
+            if (dialoghi.testi().size() != 1 || completata != siApre || !contesto().aperto() || stessoFile == siApre) {
                 qWarning("%s; open %d, the same file %d", qPrintable(dialoghi.testi().join(QLatin1Char('\n'))),
                          contesto().aperto(), stessoFile);
                 return;
@@ -369,7 +343,10 @@ private slots:
         });
         QVERIFY(figlio.fermo());
         figlio.uccidi();
-        QCOMPARE(provearchivio::improntaFile(percorso), impronta);
+        if (siApre)
+            QVERIFY(QFileInfo(percorso).size() < dimensione / 2);
+        else
+            QCOMPARE(provearchivio::improntaFile(percorso), impronta);
         QCOMPARE(comuniDi(*db::Connection::apri(percorso, impostazioni::chiaveDatabase())), prima);
         QCOMPARE(fileECartelleDiLavoro(disco.percorso()), QStringList{QStringLiteral("dbqveuro.mdb")});
     }

@@ -43,6 +43,30 @@ bool avviaIlProgramma(const QString &percorso)
     return modMain::Main(finestre) == modMain::EsitoAvvio::Avviato;
 }
 
+// A database, a backup of it in a folder of its own, then a municipality added: the rows of each.
+// The program's connection is closed again.
+struct DatabaseDopoIlBackup
+{
+    DatabaseDiProva database{RigheInterrotte};
+    QTemporaryDir altrove;
+    QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+    QStringList delBackup, prima;
+    bool fatto = false;
+
+    DatabaseDopoIlBackup()
+    {
+        database.apriComeConnessioneProgramma();
+        {
+            clsHuffman h;
+            fatto = manutenzione::backupArchivio(h, backup);
+        }
+        delBackup = database.righe(ComuniInOrdine);
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Dopo il backup')"));
+        prima = database.righe(ComuniInOrdine);
+        contesto().chiudi();
+    }
+};
+
 // The compaction stopped as soon as its work file is there, in the folder given.
 int fermaAlFileDiLavoro(void *cartella)
 {
@@ -81,18 +105,11 @@ private slots:
     void operazioneUccisa()
     {
         QFETCH(QString, operazione);
-        DatabaseDiProva database(RigheInterrotte);
-        QTemporaryDir altrove;
-        const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-        database.apriComeConnessioneProgramma();
-        {
-            clsHuffman h;
-            QVERIFY(manutenzione::backupArchivio(h, backup));
-        }
-        const QStringList delBackup = database.righe(ComuniInOrdine);
-        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Dopo il backup')"));
-        const QStringList prima = database.righe(ComuniInOrdine);
-        contesto().chiudi();
+        const DatabaseDopoIlBackup preparato;
+        QVERIFY(preparato.fatto);
+        const DatabaseDiProva &database = preparato.database;
+        const QString &backup = preparato.backup;
+        const QStringList &delBackup = preparato.delBackup, &prima = preparato.prima;
         // Another database in the same folder, which another copy of the program has open.
         const QString altro = QDir(database.cartella()).filePath(QStringLiteral("altro.mdb"));
         QVERIFY(QFile::copy(database.percorso(), altro));
@@ -102,7 +119,7 @@ private slots:
             contesto().ricarica(percorso);
             clsHuffman h;
             if (operazione == QLatin1String("backup")) {
-                manutenzione::backupArchivio(h, altrove.filePath(QStringLiteral("nuovo.bk")), &FiglioSospeso::fermaQui);
+                manutenzione::backupArchivio(h, preparato.altrove.filePath(QStringLiteral("nuovo.bk")), &FiglioSospeso::fermaQui);
             } else if (operazione == QLatin1String("ripristino")) {
                 QObject::connect(&h, &clsHuffman::Progress, [](int) { FiglioSospeso::fermaQui(); });
                 manutenzione::ripristinaArchivio(h, backup);
@@ -156,18 +173,11 @@ private slots:
     void ripristinoUccisoAlNuovoNome()
     {
         QFETCH(bool, secondiNomi);
-        DatabaseDiProva database(RigheInterrotte);
-        QTemporaryDir altrove;
-        const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-        database.apriComeConnessioneProgramma();
-        {
-            clsHuffman h;
-            QVERIFY(manutenzione::backupArchivio(h, backup));
-        }
-        const QStringList delBackup = database.righe(ComuniInOrdine);
-        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Dopo il backup')"));
-        const QStringList prima = database.righe(ComuniInOrdine);
-        contesto().chiudi();
+        const DatabaseDopoIlBackup preparato;
+        QVERIFY(preparato.fatto);
+        const DatabaseDiProva &database = preparato.database;
+        const QString &backup = preparato.backup;
+        const QStringList &delBackup = preparato.delBackup, &prima = preparato.prima;
 
         const QString percorso = database.percorso();
         const EsitoTracciato esito = eseguiTracciato(

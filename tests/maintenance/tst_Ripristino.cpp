@@ -362,10 +362,7 @@ private slots:
             AperturaOsservata apertura(database.percorso(), [](int volta) { return volta != 1; });
             try {
                 clsHuffman h;
-                if (ripristino)
-                    manutenzione::ripristinaArchivio(h, backup);
-                else
-                    manutenzione::compattaArchivio();
+                ripristinoOCompattazione(ripristino, h, backup);
                 qWarning("the operation went through");
                 return;
             } catch (const Errore &) {
@@ -479,10 +476,7 @@ private slots:
                 contesto().ricarica(collegamento);
                 try {
                     clsHuffman h;
-                    if (ripristino)
-                        manutenzione::ripristinaArchivio(h, backup);
-                    else
-                        manutenzione::compattaArchivio();
+                    ripristinoOCompattazione(ripristino, h, backup);
                 } catch (const Errore &errore) {
                     if (secondoNome && errore.descrizione().contains(QStringLiteral("ha anche altri nomi")))
                         return;
