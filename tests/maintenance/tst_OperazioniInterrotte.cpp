@@ -194,6 +194,8 @@ private slots:
                                          chiamata.secondoPercorso() == QFile::encodeName(percorso);
                 return nuovoAlNome ? Seguito::Uccidi : Seguito::Continua;
             });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
         QVERIFY(esito.ucciso);
 
         DialoghiScriptati dialoghi;

@@ -426,6 +426,8 @@ private slots:
                 scriviContenuto(nome, appunti);
                 return Seguito::Continua;
             });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
         QVERIFY(esito.concluso);
         QVERIFY(!messoAlNome.isEmpty());
         QFile messo(messoAlNome);
@@ -494,6 +496,8 @@ private slots:
                 }
                 return Seguito::Continua;
             });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
         QVERIFY(esito.concluso);
         struct stat stato{};
         QCOMPARE(::lstat(QFile::encodeName(reale).constData(), &stato), 0);

@@ -123,6 +123,8 @@ private slots:
                     durevoleAlNome = scritto && sincronizzato;
                 return Seguito::Continua;
             });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
         QVERIFY(esito.concluso);
         QVERIFY(durevoleAlNome.has_value());
         QVERIFY(*durevoleAlNome);

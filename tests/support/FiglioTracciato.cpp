@@ -185,6 +185,7 @@ EsitoTracciato eseguiTracciato(const std::function<void()> &lavoro,
         ::waitpid(figlio, &stato, 0);
         return esito;
     }
+    esito.tracciato = true;
     traccia(PTRACE_SETOPTIONS, figlio, nullptr, reinterpret_cast<void *>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
     ChiamataDiSistema chiamata;
     chiamata.figlio = figlio;

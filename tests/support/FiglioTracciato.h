@@ -45,7 +45,8 @@ enum class Seguito { Continua, Uccidi };
 
 struct EsitoTracciato
 {
-    bool ucciso = false;   // by the test's function
+    bool tracciato = false; // the copy could be watched (the system may forbid it): else it did nothing
+    bool ucciso = false;    // by the test's function
     bool concluso = false; // `lavoro` returned, without throwing
 };
 
