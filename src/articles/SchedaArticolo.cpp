@@ -11,6 +11,7 @@
 #include "platform/FileImmagine.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 
 #include <QComboBox>
@@ -283,7 +284,7 @@ QWidget *SchedaArticolo::creaImmagine()
     cmdImmagine->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     cmdImmagine->setToolTip(QStringLiteral("Immagine"));
     cmdImmagine->setAccessibleName(QStringLiteral("Immagine"));
-    connect(cmdImmagine, &QPushButton::clicked, this, &SchedaArticolo::cmdImmagine_Click);
+    ui::collega(cmdImmagine, &QPushButton::clicked, this, &SchedaArticolo::cmdImmagine_Click, QStringLiteral("cmdImmagine_Click"));
     auto *pulsanti = new QVBoxLayout;
     pulsanti->addWidget(cmdImmagine);
     if (m_modo == Modo::Variazione) {
@@ -292,7 +293,7 @@ QWidget *SchedaArticolo::creaImmagine()
         cmdClearPicture->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
         cmdClearPicture->setToolTip(QStringLiteral("Nessuna immagine"));
         cmdClearPicture->setAccessibleName(QStringLiteral("Nessuna immagine"));
-        connect(cmdClearPicture, &QPushButton::clicked, this, &SchedaArticolo::cmdClearPicture_Click);
+        ui::collega(cmdClearPicture, &QPushButton::clicked, this, &SchedaArticolo::cmdClearPicture_Click, QStringLiteral("cmdClearPicture_Click"));
         pulsanti->addWidget(cmdClearPicture);
     }
     pulsanti->addStretch();

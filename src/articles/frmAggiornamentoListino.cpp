@@ -112,10 +112,10 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
                 QStringLiteral("cmdFiltra_Click"));
     ui::collega(cmdAggiorna, &QPushButton::clicked, this, &frmAggiornamentoListino::cmdAggiorna_Click,
                 QStringLiteral("cmdAggiorna_Click"));
-    connect(cmdAzioni, &QPushButton::clicked, this, &frmAggiornamentoListino::cmdAzioni_Click);
+    ui::collega(cmdAzioni, &QPushButton::clicked, this, &frmAggiornamentoListino::cmdAzioni_Click, QStringLiteral("cmdAzioni_Click"));
     connect(esc, &QShortcut::activated, this, &frmAggiornamentoListino::cmdAzioni_Click);
-    connect(mnuSeleziona, &QAction::triggered, this, &frmAggiornamentoListino::mnuSeleziona_Click);
-    connect(mnuDeseleziona, &QAction::triggered, this, &frmAggiornamentoListino::mnuDeseleziona_Click);
+    ui::collega(mnuSeleziona, &QAction::triggered, this, &frmAggiornamentoListino::mnuSeleziona_Click, QStringLiteral("mnuSeleziona_Click"));
+    ui::collega(mnuDeseleziona, &QAction::triggered, this, &frmAggiornamentoListino::mnuDeseleziona_Click, QStringLiteral("mnuDeseleziona_Click"));
     connect(lvwListino, &QWidget::customContextMenuRequested, this, &frmAggiornamentoListino::lvwListino_MouseDown);
 
     Form_Load();

@@ -61,7 +61,7 @@ frmCodiciIva::frmCodiciIva(QWidget *genitore) : QWidget(genitore)
                 QStringLiteral("cmdNuova_Click"));
     ui::collega(cmdNuova_2, &QPushButton::clicked, this, [this] { cmdNuova_Click(2); },
                 QStringLiteral("cmdNuova_Click"));
-    connect(cmdAzioni_1, &QPushButton::clicked, this, [this] { cmdAzioni_Click(1); });
+    ui::collega(cmdAzioni_1, &QPushButton::clicked, this, [this] { cmdAzioni_Click(1); }, QStringLiteral("cmdAzioni_Click"));
 
     auto *pulsanti = new QVBoxLayout;
     for (auto *p : {cmdNuova_0, cmdNuova_1, cmdNuova_2})

@@ -3,6 +3,7 @@
 #include "core/data/modArray.h"
 #include "core/data/modMain.h"
 #include "platform/Errore.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/ModelloTabellaDati.h"
@@ -43,7 +44,7 @@ frmDescrizioneRegistri::frmDescrizioneRegistri(QWidget *genitore)
     Command1 = new QPushButton(QStringLiteral("Esci"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &frmDescrizioneRegistri::Command1_Click);
+    ui::collega(Command1, &QPushButton::clicked, this, &frmDescrizioneRegistri::Command1_Click, QStringLiteral("Command1_Click"));
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();

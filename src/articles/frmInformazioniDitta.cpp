@@ -9,6 +9,7 @@
 #include "platform/Errore.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/ModelloTabellaDati.h"
@@ -89,12 +90,15 @@ frmInformazioniDitta::frmInformazioniDitta(QWidget *genitore)
     optStampa[1] = new QRadioButton(QStringLiteral("Immagine logo"), this);
     for (int i = 0; i < 2; ++i) {
         optStampa[std::size_t(i)]->setObjectName(QStringLiteral("optStampa_%1").arg(i));
-        connect(optStampa[std::size_t(i)], &QRadioButton::toggled, this, [this](bool acceso) {
-            if (acceso) {
-                m_modificato = true;
-                optStampa_Click();
-            }
-        });
+        ui::collega(
+            optStampa[std::size_t(i)], &QRadioButton::toggled, this,
+            [this](bool acceso) {
+                if (acceso) {
+                    m_modificato = true;
+                    optStampa_Click();
+                }
+            },
+            QStringLiteral("optStampa_Click"));
     }
     Label2->setBuddy(optStampa[0]);
     lblPercorsoImmagine = new QLabel(this);
@@ -121,10 +125,10 @@ frmInformazioniDitta::frmInformazioniDitta(QWidget *genitore)
     for (int i = 0; i < 2; ++i) {
         Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         Command1[std::size_t(i)]->setAutoDefault(false);
-        connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        ui::collega(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); }, QStringLiteral("Command1_Click"));
     }
-    connect(cmdImmagine, &QPushButton::clicked, this, &frmInformazioniDitta::cmdImmagine_Click);
-    connect(cmdLogo, &QPushButton::clicked, this, &frmInformazioniDitta::cmdLogo_Click);
+    ui::collega(cmdImmagine, &QPushButton::clicked, this, &frmInformazioniDitta::cmdImmagine_Click, QStringLiteral("cmdImmagine_Click"));
+    ui::collega(cmdLogo, &QPushButton::clicked, this, &frmInformazioniDitta::cmdLogo_Click, QStringLiteral("cmdLogo_Click"));
 
     auto *dati = new QGridLayout;
     dati->addWidget(Label1[0], 0, 0, 1, 6);

@@ -5,6 +5,7 @@
 #include "core/FunzioniFinestra.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/interaction/DialogService.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 
 #include <QFormLayout>
@@ -47,8 +48,8 @@ frmInserimentoCodiceIva::frmInserimentoCodiceIva(frmCodiciIva &chiamante, QWidge
     Command1_0->setDefault(true);
     Command1_1 = new QPushButton(QStringLiteral("&Annulla"), this);
     Command1_1->setObjectName(QStringLiteral("Command1_1"));
-    connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
-    connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
+    ui::collega(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); }, QStringLiteral("Command1_Click"));
+    ui::collega(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); }, QStringLiteral("Command1_Click"));
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();

@@ -7,6 +7,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
@@ -84,10 +85,10 @@ frmLogo::frmLogo(QWidget *genitore)
     layout->addLayout(pulsanti);
     ui::ordineTab({chkBordo, cmdSfoglia, cmdDelete, cmdOk});
 
-    connect(chkBordo, &QCheckBox::clicked, this, &frmLogo::chkBordo_Click);
-    connect(cmdSfoglia, &QPushButton::clicked, this, &frmLogo::cmdSfoglia_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmLogo::cmdDelete_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmLogo::cmdOk_Click);
+    ui::collega(chkBordo, &QCheckBox::clicked, this, &frmLogo::chkBordo_Click, QStringLiteral("chkBordo_Click"));
+    ui::collega(cmdSfoglia, &QPushButton::clicked, this, &frmLogo::cmdSfoglia_Click, QStringLiteral("cmdSfoglia_Click"));
+    ui::collega(cmdDelete, &QPushButton::clicked, this, &frmLogo::cmdDelete_Click, QStringLiteral("cmdDelete_Click"));
+    ui::collega(cmdOk, &QPushButton::clicked, this, &frmLogo::cmdOk_Click, QStringLiteral("cmdOk_Click"));
 
     Form_Load();
 }

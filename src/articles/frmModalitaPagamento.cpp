@@ -3,6 +3,7 @@
 #include "articles/data/modModalitaPagamento.h"
 #include "core/FunzioniFinestra.h"
 #include "core/data/modMain.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
 #include "platform/ui/ControlliFinestra.h"
@@ -59,8 +60,8 @@ frmModalitaPagamento::frmModalitaPagamento(QWidget *genitore) : QWidget(genitore
     cmdNuova_2->setObjectName(QStringLiteral("cmdNuova_2"));
     cmdAzioni_0 = new QPushButton(QStringLiteral("&Chiudi"), this);
     cmdAzioni_0->setObjectName(QStringLiteral("cmdAzioni_0"));
-    connect(cmdNuova_2, &QPushButton::clicked, this, [this] { cmdNuova_Click(2); });
-    connect(cmdAzioni_0, &QPushButton::clicked, this, [this] { cmdAzioni_Click(0); });
+    ui::collega(cmdNuova_2, &QPushButton::clicked, this, [this] { cmdNuova_Click(2); }, QStringLiteral("cmdNuova_Click"));
+    ui::collega(cmdAzioni_0, &QPushButton::clicked, this, [this] { cmdAzioni_Click(0); }, QStringLiteral("cmdAzioni_Click"));
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addWidget(cmdNuova_2);

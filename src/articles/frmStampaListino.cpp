@@ -77,7 +77,7 @@ frmStampaListino::frmStampaListino(QWidget *genitore)
 
     ui::collega(cmdShow, &QPushButton::clicked, this, &frmStampaListino::cmdShow_Click,
                 QStringLiteral("cmdShow_Click"));
-    connect(cmdClose, &QPushButton::clicked, this, &frmStampaListino::cmdClose_Click);
+    ui::collega(cmdClose, &QPushButton::clicked, this, &frmStampaListino::cmdClose_Click, QStringLiteral("cmdClose_Click"));
 
     Form_Load();
     setFixedSize(sizeHint());

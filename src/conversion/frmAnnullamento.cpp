@@ -53,7 +53,7 @@ frmAnnullamento::frmAnnullamento(QWidget *genitore)
                          cmdShow, cmdClose);
 
     ui::collega(cmdShow, &QPushButton::clicked, this, &frmAnnullamento::cmdShow_Click, QStringLiteral("cmdShow_Click"));
-    connect(cmdClose, &QPushButton::clicked, this, &frmAnnullamento::cmdClose_Click);
+    ui::collega(cmdClose, &QPushButton::clicked, this, &frmAnnullamento::cmdClose_Click, QStringLiteral("cmdClose_Click"));
 }
 
 void frmAnnullamento::cmdShow_Click()

@@ -42,7 +42,7 @@ frmRistampa::frmRistampa(QWidget *genitore)
 
     // A print that fails is shown by the handler's error box; the window stays as it was.
     ui::collega(cmdShow, &QPushButton::clicked, this, &frmRistampa::cmdShow_Click, QStringLiteral("cmdShow_Click"));
-    connect(cmdClose, &QPushButton::clicked, this, &frmRistampa::cmdClose_Click);
+    ui::collega(cmdClose, &QPushButton::clicked, this, &frmRistampa::cmdClose_Click, QStringLiteral("cmdClose_Click"));
 }
 
 void frmRistampa::Form_Load()

@@ -5,6 +5,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/TastoDigitato.h"
 
 #include <QContextMenuEvent>
@@ -196,7 +197,7 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
             QMenu *menu = casella->createStandardContextMenu();
             if (QAction *incolla = azioneIncolla(menu)) {
                 disconnect(incolla, &QAction::triggered, casella, nullptr);
-                connect(incolla, &QAction::triggered, this, [this, casella] { this->incolla(casella, QClipboard::Clipboard); });
+                ui::collega(incolla, &QAction::triggered, this, [this, casella] { this->incolla(casella, QClipboard::Clipboard); }, QStringLiteral("incolla"));
             }
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(static_cast<QContextMenuEvent *>(evento)->globalPos());

@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/ui/ConcludiNascondendo.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/RegistroFinestre.h"
 #include "platform/ui/VistaElencoLungo.h"
 
@@ -53,8 +54,8 @@ FinestraSelezione::FinestraSelezione(qint32 &risultato, const QString &titolo, Q
     // Enter on the list is "&Ok", as the dialog's default button.
     connect(elenco, &ui::VistaElencoLungo::rigaConfermata, this, [this] { Command1_Click(0); });
     connect(lwSelect->horizontalHeader(), &QHeaderView::sectionClicked, this, &FinestraSelezione::lwSelect_ColumnClick);
-    connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
-    connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
+    ui::collega(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); }, QStringLiteral("Command1_Click"));
+    ui::collega(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); }, QStringLiteral("Command1_Click"));
 
     Form_Load();
 }

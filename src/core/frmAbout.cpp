@@ -1,6 +1,7 @@
 #include "core/frmAbout.h"
 
 #include "Version.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ frmAbout::frmAbout(QWidget *genitore)
     cmdClose = new QPushButton(QStringLiteral("Chiudi"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
-    connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
+    ui::collega(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click, QStringLiteral("cmdClose_Click"));
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();

@@ -49,7 +49,7 @@ frmNuovoArchivioDocumenti::frmNuovoArchivioDocumenti(QWidget *genitore)
     cmdNuovoArchivio_1->setObjectName(QStringLiteral("cmdNuovoArchivio_1"));
     ui::collega(cmdNuovoArchivio_0, &QPushButton::clicked, this, [this] { cmdNuovoArchivio_Click(0); },
                 QStringLiteral("cmdNuovoArchivio_Click"));
-    connect(cmdNuovoArchivio_1, &QPushButton::clicked, this, [this] { cmdNuovoArchivio_Click(1); });
+    ui::collega(cmdNuovoArchivio_1, &QPushButton::clicked, this, [this] { cmdNuovoArchivio_Click(1); }, QStringLiteral("cmdNuovoArchivio_Click"));
 
     auto *anno = new QHBoxLayout;
     anno->addWidget(txtNuovoArchivio);

@@ -3,6 +3,7 @@
 #include "core/data/Archivi.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modMain.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -36,8 +37,8 @@ frmStartup::frmStartup(QWidget *genitore)
     cmdAzioni->setDefault(true);
     cmdEnd = new QPushButton(QStringLiteral("&Annulla"), this);
     cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
-    connect(cmdAzioni, &QPushButton::clicked, this, &frmStartup::cmdAzioni_Click);
-    connect(cmdEnd, &QPushButton::clicked, this, &frmStartup::cmdEnd_Click);
+    ui::collega(cmdAzioni, &QPushButton::clicked, this, &frmStartup::cmdAzioni_Click, QStringLiteral("cmdAzioni_Click"));
+    ui::collega(cmdEnd, &QPushButton::clicked, this, &frmStartup::cmdEnd_Click, QStringLiteral("cmdEnd_Click"));
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();

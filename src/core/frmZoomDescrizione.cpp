@@ -2,6 +2,7 @@
 
 #include "core/FunzioniFinestra.h"
 #include "platform/ui/CarattereFisso.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 
 #include <QComboBox>
@@ -64,7 +65,7 @@ frmZoomDescrizione::frmZoomDescrizione(QWidget *genitore) : QDialog(genitore)
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &frmZoomDescrizione::cmdOk_Click);
+    ui::collega(cmdOk, &QPushButton::clicked, this, &frmZoomDescrizione::cmdOk_Click, QStringLiteral("cmdOk_Click"));
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();

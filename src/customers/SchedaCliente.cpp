@@ -6,6 +6,7 @@
 #include "customers/data/clsCliente.h"
 #include "platform/money/Percentuale.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/VistaElenco.h"
 #include "platform/interaction/DialogService.h"
 
@@ -120,10 +121,10 @@ SchedaCliente::SchedaCliente(Modo modo, QWidget *genitore)
         setTabOrder(ordine[i - 1], ordine[i]);
 
     connect(SSTab1, &QTabWidget::currentChanged, this, &SchedaCliente::SSTab1_Click);
-    connect(Option1, &QRadioButton::clicked, this, &SchedaCliente::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &SchedaCliente::Option2_Click);
+    ui::collega(Option1, &QRadioButton::clicked, this, &SchedaCliente::Option1_Click, QStringLiteral("Option1_Click"));
+    ui::collega(Option2, &QRadioButton::clicked, this, &SchedaCliente::Option2_Click, QStringLiteral("Option2_Click"));
     // A change made by the program counts as a click too, as loading a customer relies on it.
-    connect(chkEsenteIva, &QCheckBox::toggled, this, &SchedaCliente::chkEsenteIva_Click);
+    ui::collega(chkEsenteIva, &QCheckBox::toggled, this, &SchedaCliente::chkEsenteIva_Click, QStringLiteral("chkEsenteIva_Click"));
 
     Option1->setChecked(true);
     coloraOpzioni();

@@ -52,7 +52,7 @@ frmRegistraCliente::frmRegistraCliente(QWidget *genitore) : QWidget(genitore)
     setTabOrder(cmdCliente[0], cmdCliente[1]);
 
     for (int i = 0; i < 2; ++i)
-        connect(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); });
+        ui::collega(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); }, QStringLiteral("cmdDestinazioni_Click"));
     ui::collega(m_scheda->Command1, &QPushButton::clicked, this, &frmRegistraCliente::Command1_Click,
                 QStringLiteral("Command1_Click"));
 

@@ -8,6 +8,7 @@
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/FinestreNelloSchermo.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VistaElenco.h"
 
@@ -37,7 +38,7 @@ frmSelezioneDestinazione::frmSelezioneDestinazione(QWidget *genitore)
     for (int i = 0; i < 2; ++i) {
         cmdAzioni[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
         cmdAzioni[i]->setObjectName(QStringLiteral("cmdAzioni_%1").arg(i));
-        connect(cmdAzioni[i], &QPushButton::clicked, this, [this, i] { cmdAzioni_Click(i); });
+        ui::collega(cmdAzioni[i], &QPushButton::clicked, this, [this, i] { cmdAzioni_Click(i); }, QStringLiteral("cmdAzioni_Click"));
         pulsanti->addWidget(cmdAzioni[i]);
     }
     cmdAzioni[0]->setDefault(true); // Enter; Esc rejects the dialog, as "&Annulla" does

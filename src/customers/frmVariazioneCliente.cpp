@@ -89,7 +89,7 @@ frmVariazioneCliente::frmVariazioneCliente(QWidget *genitore) : QWidget(genitore
     setTabOrder(cmdCliente[1], cmdCliente[2]);
 
     for (int i = 0; i < 2; ++i)
-        connect(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); });
+        ui::collega(m_scheda->cmdDestinazioni[i], &QPushButton::clicked, this, [this, i] { cmdDestinazioni_Click(i); }, QStringLiteral("cmdDestinazioni_Click"));
     // A choice is a selected item: the list getting the focus only sets its current item.
     connect(m_scheda->List1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_scheda->List1->selectedItems().isEmpty())

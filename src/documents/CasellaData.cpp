@@ -68,19 +68,30 @@ bool CasellaData::confermaDigitata()
         return true;
     const QString testo = lineEdit()->text().trimmed();
     fineDigitazione();
-    const std::optional<QDate> data = documenti::LeggiData(testo);
-    const bool valida = data && *data >= minimumDate() && *data <= maximumDate();
+    const std::optional<QDate> data = documenti::LeggiDataAmmessa(testo);
     // The box shows a date again: the one typed, or the one it kept.
-    setDate(valida ? *data : date());
-    if (valida || testo.isEmpty()) {
+    setDate(data.value_or(date()));
+    if (data || testo.isEmpty()) {
         // As after a date typed part by part: on its year, Tab goes on to the next control.
         setCurrentSection(QDateTimeEdit::YearSection);
         lineEdit()->end(false);
         return true;
     }
     selectAll();
-    rifiuta(testo, data.has_value());
+    rifiuta(testo);
     return false;
+}
+
+void CasellaData::digitaSopra(const QString &testo)
+{
+    if (isReadOnly())
+        return;
+    selectAll();
+    iniziaDigitazione();
+    // Over the whole date, checked as every key typed is.
+    lineEdit()->insert(testo);
+    if (dataCompleta(lineEdit()->text()))
+        confermaDigitata();
 }
 
 bool CasellaData::event(QEvent *evento)
@@ -183,12 +194,9 @@ void CasellaData::fineDigitazione()
     lineEdit()->blockSignals(false);
 }
 
-void CasellaData::rifiuta(const QString &testo, bool fuoriDalleDate)
+void CasellaData::rifiuta(const QString &testo)
 {
-    const QString motivo =
-        fuoriDalleDate ? QStringLiteral("è ") + documenti::FuoriDalleDateAmmesse() : QStringLiteral("non esiste");
-    const QString messaggio =
-        QStringLiteral("La data \"%1\" %2: resta il %3.").arg(testo, motivo, date().toString(FormaCasellaData));
+    const QString messaggio = documenti::RifiutoData(testo, date().toString(FormaCasellaData));
     ui::spiegaRifiuto(this, [this, messaggio] {
         ui::messaggio(messaggio, ui::Icona::Esclamazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
     });

@@ -7,7 +7,8 @@
 // its own popup (the context menu) is not leaving it. A date that does not exist ("31/09/2025"), or
 // one outside the dates the boxes take (documenti::DataAmmessa), is refused with a message saying
 // which, and the box keeps its date, selected; a box left empty keeps its date silently. Typed over
-// one part (day, month or year) the box edits as a plain date box does.
+// one part (day, month or year) the box edits as a plain date box does. A grid's date cell opens one
+// over the cell with its whole date selected, or already typed over by the key that opened it.
 #include <QDateEdit>
 
 class CasellaData : public QDateEdit
@@ -20,6 +21,9 @@ public:
     // date, refused with the message.
     bool confermaDigitata();
     bool inDigitazione() const { return m_digitazione; }
+    // The whole date typed over with `testo`, as by a key typed over it all selected: the key typed
+    // on a grid's date cell, which opened the box.
+    void digitaSopra(const QString &testo);
 
 protected:
     bool event(QEvent *evento) override;
@@ -33,8 +37,7 @@ protected:
 private:
     void iniziaDigitazione();
     void fineDigitazione();
-    // `fuoriDalleDate`: a date, outside those the boxes take; otherwise no date at all.
-    void rifiuta(const QString &testo, bool fuoriDalleDate);
+    void rifiuta(const QString &testo);
 
     bool m_digitazione = false;
 };

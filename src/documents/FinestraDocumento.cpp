@@ -406,7 +406,7 @@ void FinestraDocumento::collegaBlocchi()
 {
     ui::collega(cmdDestinazioneMerce, &QPushButton::clicked, this, &FinestraDocumento::cmdDestinazioneMerce_Click,
                 QStringLiteral("cmdDestinazioneMerce_Click"));
-    connect(cmdClear, &QPushButton::clicked, this, &FinestraDocumento::cmdClear_Click);
+    ui::collega(cmdClear, &QPushButton::clicked, this, &FinestraDocumento::cmdClear_Click, QStringLiteral("cmdClear_Click"));
     ui::collega(cmdDettagliIVA, &QPushButton::clicked, this, &FinestraDocumento::cmdDettagliIVA_Click,
                 QStringLiteral("cmdDettagliIVA_Click"));
 }

@@ -87,8 +87,8 @@ int filtraTasto(int colonna, int codice)
     }
 }
 
-// Why a text typed in an edit box cannot go into its cell, to end a message; empty when it can (an
-// empty text empties the cell).
+// Why an amount typed in its edit box cannot go into its cell, to end a message; empty when it can
+// (an empty text empties the cell).
 QString motivoRifiuto(int colonna, const QString &testo)
 {
     if (testo.isEmpty())
@@ -97,12 +97,6 @@ QString motivoRifiuto(int colonna, const QString &testo)
     case ElencoScadenze::ColAvere:
     case ElencoScadenze::ColDare:
         return importi::MotivoNonImporto(testo);
-    case ElencoScadenze::ColDataPagamento: {
-        const std::optional<QDate> data = documenti::LeggiData(testo);
-        if (!data)
-            return QStringLiteral("non e' una data (gg/mm/aaaa)");
-        return documenti::DataAmmessa(*data) ? QString() : QStringLiteral("e' ") + documenti::FuoriDalleDateAmmesse();
-    }
     default:
         return {};
     }
@@ -404,6 +398,12 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
         DTPicker1->show();
         DTPicker1->raise();
         DTPicker1->setFocus();
+        // What is typed now is a whole date, read as every date box reads one: over the date all
+        // selected, or after the key that opened the picker.
+        if (Testo)
+            DTPicker1->digitaSopra(*Testo);
+        else
+            DTPicker1->selectAll();
         return;
     }
     QLineEdit *box = casella[colonna];
@@ -474,6 +474,18 @@ bool GrigliaScadenze::casella_KeyDown(int Index, const QKeyEvent &tasto)
             lasciaEditore(Index);
         return true;
     }
+    if (Index == ElencoScadenze::ColDataPagamento) {
+        // As in every date box, Tab stays on a date that the cell cannot take, and Esc gives up what
+        // was typed for the date the box opened with.
+        const bool tab = tasto.key() == Qt::Key_Tab || tasto.key() == Qt::Key_Backtab;
+        if (tab && !(tasto.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return testoRifiutato(Index);
+        if (tasto.key() == Qt::Key_Escape && box->text() != m_testoPrima[Index]) {
+            box->setText(m_testoPrima[Index]);
+            box->selectAll();
+            return true;
+        }
+    }
     // Where the caret is, or where the selection starts.
     const int inizio = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     int nuovaRiga = riga;
@@ -530,10 +542,13 @@ void GrigliaScadenze::chiudiEditore(int colonna, bool bloccando)
     m_rigaEditore[colonna] = 0;
     QWidget *aperto = editore(colonna);
     const QString testo = colonna == ElencoScadenze::ColScadenza ? QString() : casella[colonna]->text();
-    const QString motivo = motivoRifiuto(colonna, testo);
+    const QString resta = m_testoPrima[colonna].isEmpty()
+                              ? QStringLiteral("Il campo resta vuoto.")
+                              : QStringLiteral("Il campo resta \"%1\".").arg(m_testoPrima[colonna]);
+    const QString messaggio = rifiuto(colonna, testo, resta);
     // Left with a text its column cannot take: the cell shows again what it held when the editor
     // opened, what the host stores (or has stored), and nothing is saved.
-    if (!motivo.isEmpty()) {
+    if (!messaggio.isEmpty()) {
         m_elenco->setTextMatrix(riga, colonna, m_testoPrima[colonna]);
         m_elenco->CalcolaSaldo(riga);
     }
@@ -541,33 +556,47 @@ void GrigliaScadenze::chiudiEditore(int colonna, bool bloccando)
     if (aperto->hasFocus())
         SetFocus();
     aperto->hide();
-    if (motivo.isEmpty()) {
+    if (messaggio.isEmpty()) {
         emit Salva(riga, colonna);
     } else if (!bloccando) {
         // Told once the focus has settled where the user took it.
-        const QString resta = m_testoPrima[colonna].isEmpty()
-                                  ? QStringLiteral("Il campo resta vuoto.")
-                                  : QStringLiteral("Il campo resta \"%1\".").arg(m_testoPrima[colonna]);
-        ui::spiegaRifiuto(this, [this, colonna, testo, motivo, resta] { mostraRifiuto(colonna, testo, motivo, resta); });
+        ui::spiegaRifiuto(this, [this, colonna, messaggio] { mostraRifiuto(colonna, messaggio); });
     }
 }
 
-void GrigliaScadenze::mostraRifiuto(int colonna, const QString &testo, const QString &motivo, const QString &seguito)
+QString GrigliaScadenze::rifiuto(int colonna, const QString &testo, const QString &seguito) const
 {
-    ui::messaggio(QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n%4")
-                      .arg(m_elenco->testo(0, colonna), testo, motivo, seguito),
-                  ui::Icona::Informazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
+    if (colonna == ElencoScadenze::ColDataPagamento)
+        return documenti::RifiutoData(testo, m_testoPrima[colonna]);
+    const QString motivo = motivoRifiuto(colonna, testo);
+    if (motivo.isEmpty())
+        return {};
+    return QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n%4")
+        .arg(m_elenco->testo(0, colonna), testo, motivo, seguito);
+}
+
+void GrigliaScadenze::mostraRifiuto(int colonna, const QString &messaggio)
+{
+    // A date refused as every date box refuses it.
+    const ui::Icona icona =
+        colonna == ElencoScadenze::ColDataPagamento ? ui::Icona::Esclamazione : ui::Icona::Informazione;
+    ui::messaggio(messaggio, icona, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
 }
 
 bool GrigliaScadenze::testoRifiutato(int colonna)
 {
     QLineEdit *box = casella[colonna];
-    const QString motivo = motivoRifiuto(colonna, box->text());
-    if (motivo.isEmpty())
+    const QString messaggio = rifiuto(colonna, box->text(), QStringLiteral("Correggere il testo o cancellarlo."));
+    if (messaggio.isEmpty())
         return false;
-    mostraRifiuto(colonna, box->text(), motivo, QStringLiteral("Correggere il testo o cancellarlo."));
+    // As in every date box, a date goes back to the one it had, which the cell shows again; an
+    // amount stays as typed, for correction. Either is selected, and told once the box has finished
+    // with what brought the refusal (a read before an action among them), as every box tells it.
+    if (colonna == ElencoScadenze::ColDataPagamento)
+        box->setText(m_testoPrima[colonna]);
     box->setFocus();
     box->selectAll();
+    ui::spiegaRifiuto(box, [this, colonna, messaggio] { mostraRifiuto(colonna, messaggio); });
     return true;
 }
 
@@ -576,7 +605,7 @@ bool GrigliaScadenze::CelleLeggibili()
     if (m_bloccata)
         return true;
     for (int c = ElencoScadenze::ColAvere; c <= UltimaCasella; ++c) {
-        if (m_rigaEditore[c] != 0 && !motivoRifiuto(c, casella[c]->text()).isEmpty()) {
+        if (m_rigaEditore[c] != 0 && !rifiuto(c, casella[c]->text(), {}).isEmpty()) {
             ui::mostraSchedeDi(this);
             testoRifiutato(c);
             return false;
@@ -584,7 +613,7 @@ bool GrigliaScadenze::CelleLeggibili()
     }
     for (int riga = 1; riga < Rows(); ++riga) {
         for (int c : {ElencoScadenze::ColAvere, ElencoScadenze::ColDare, ElencoScadenze::ColDataPagamento}) {
-            if (c >= Cols() || motivoRifiuto(c, m_elenco->testo(riga, c)).isEmpty())
+            if (c >= Cols() || rifiuto(c, m_elenco->testo(riga, c), {}).isEmpty())
                 continue;
             ui::mostraSchedeDi(this);
             impostaCellaCorrente(riga, c);

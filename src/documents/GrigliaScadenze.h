@@ -2,7 +2,9 @@
 // The schedule grid: the instalments of one document (or, in the schedule window, of many) with the
 // buttons "&Aggiungi" and "&Elimina" below. The user ticks the paid flag in place and edits the other
 // cells in editors laid over them, the cell following what is typed; when an editor closes, Salva
-// tells the host which cell changed. The host lays the grid out, fills it and reads it back through
+// tells the host which cell changed. A date typed in either date cell is read whole, with the
+// messages and the dates of every date box (CasellaData): the due date in a date box over its cell,
+// the date of payment, which may be empty, in an edit box that reads it the same way. The host lays the grid out, fills it and reads it back through
 // the members below, which keep working while the grid is locked against the user.
 //
 // Rows are counted as the grid shows them: row 0 is the heading row, the instalments rows 1 and on.
@@ -96,8 +98,8 @@ private:
     void Griglia_DblClick();
     // True when the grid used the key.
     bool Griglia_KeyPress(const QKeyEvent &tasto);
-    // Opens the editor of the current cell; `Testo` replaces the cell's text in an edit box, nothing
-    // starts from the cell's text.
+    // Opens the editor of the current cell; `Testo` replaces the cell's text (the due date's too, typed
+    // over it), nothing starts from the cell's text, all selected.
     void ModificaCella(const std::optional<QString> &Testo);
     void casella_Change(int Index);
     // True when the key was used.
@@ -107,11 +109,15 @@ private:
     // its column cannot take is dropped, the cell showing again what it held when the editor opened,
     // and the user is told why (not while the grid is being locked).
     void chiudiEditore(int colonna, bool bloccando = false);
-    // The message of a text the column cannot take, and why, then `seguito`: what the user does or
-    // what the cell keeps.
-    void mostraRifiuto(int colonna, const QString &testo, const QString &motivo, const QString &seguito);
-    // An edit box asked to give its text to the cell (Enter, an arrow): when the column cannot take
-    // it, the user is told why and the box keeps it, with the focus, for correction; true then.
+    // The message refusing `testo` in the edit box of `colonna`; empty when the cell takes it. A date
+    // of payment is refused as every date box refuses a date, saying what the cell keeps; an amount
+    // with why, then `seguito`: what the user does or what the cell keeps.
+    QString rifiuto(int colonna, const QString &testo, const QString &seguito) const;
+    void mostraRifiuto(int colonna, const QString &messaggio);
+    // An edit box asked to give its text to the cell (Enter, an arrow, an action): when the column
+    // cannot take it, the user is told why and the box keeps the focus; true then. An amount stays
+    // in the box for correction; a date of payment, as in every date box, gives way to the date the
+    // cell held when the box opened, selected.
     bool testoRifiutato(int colonna);
     // The focus back to the grid, the editor closed.
     void lasciaEditore(int colonna);

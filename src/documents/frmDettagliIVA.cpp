@@ -3,6 +3,7 @@
 #include "documents/data/DettagliIva.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/CarattereFisso.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -46,7 +47,7 @@ frmDettagliIVA::frmDettagliIVA(QWidget *genitore) : QDialog(genitore)
     cmdDocumento = new QPushButton(QStringLiteral("&Chiudi"), this);
     cmdDocumento->setObjectName(QStringLiteral("cmdDocumento"));
     cmdDocumento->setDefault(true);
-    connect(cmdDocumento, &QPushButton::clicked, this, &frmDettagliIVA::cmdDocumento_Click);
+    ui::collega(cmdDocumento, &QPushButton::clicked, this, &frmDettagliIVA::cmdDocumento_Click, QStringLiteral("cmdDocumento_Click"));
 
     // The heading sits over the text's first column: both start at the box's inner margin.
     const int margine = txtDettagli->frameWidth() + int(txtDettagli->document()->documentMargin());

@@ -177,7 +177,7 @@ void frmEmissioneDocumento::collegaGestori()
     collegaBlocchi();
     ui::collega(cmdDocumento[0], &QPushButton::clicked, this, [this] { cmdDocumento_Click(0); },
                 QStringLiteral("cmdDocumento_Click"));
-    connect(cmdDocumento[1], &QPushButton::clicked, this, [this] { cmdDocumento_Click(1); });
+    ui::collega(cmdDocumento[1], &QPushButton::clicked, this, [this] { cmdDocumento_Click(1); }, QStringLiteral("cmdDocumento_Click"));
     ui::collega(cmdDocumento[2], &QPushButton::clicked, this, [this] { cmdDocumento_Click(2); },
                 QStringLiteral("cmdDocumento_Click"));
     ui::collega(cmdRicalcola, &QPushButton::clicked, this, &frmEmissioneDocumento::cmdRicalcola_Click,
@@ -194,7 +194,7 @@ void frmEmissioneDocumento::collegaGestori()
             cmbRegistro_Click();
     }, QStringLiteral("cmbRegistro_Click"));
     for (int i = 0; i < documenti::CausaleBolla::NumeroOpzioni; ++i)
-        connect(optTipoBolla[i], &QRadioButton::clicked, this, [this, i] { optTipoBolla_Click(i); });
+        ui::collega(optTipoBolla[i], &QRadioButton::clicked, this, [this, i] { optTipoBolla_Click(i); }, QStringLiteral("optTipoBolla_Click"));
     ui::collega(txtNumeroDocumento, &QLineEdit::textChanged, this, &frmEmissioneDocumento::txtNumeroDocumento_Change,
                 QStringLiteral("txtNumeroDocumento_Change"));
 }

@@ -51,7 +51,7 @@ frmSelezioneDocumento::frmSelezioneDocumento(QWidget *genitore) : QWidget(genito
         optTipoDocumento[i] = new QRadioButton(QString::fromUtf8(testi[i]), cornice);
         optTipoDocumento[i]->setObjectName(QStringLiteral("optTipoDocumento_%1").arg(i));
         optTipoDocumento[i]->setEnabled(TipoEmissione[i] != 0 || conversioni()[std::size_t(i)]);
-        connect(optTipoDocumento[i], &QRadioButton::clicked, this, [this, i] { optTipoDocumento_Click(i); });
+        ui::collega(optTipoDocumento[i], &QRadioButton::clicked, this, [this, i] { optTipoDocumento_Click(i); }, QStringLiteral("optTipoDocumento_Click"));
         opzioni->addWidget(optTipoDocumento[i]);
     }
 

@@ -55,7 +55,9 @@ void FinestraOperazione::esegui(const QList<QWidget *> &controlli, const std::fu
 
 void FinestraOperazione::lasciaDipingere()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The controls shown for the operation are laid out first; a layout runs nothing of the program.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
 }
 
 void FinestraOperazione::showEvent(QShowEvent *evento)

@@ -1,7 +1,7 @@
 #pragma once
 // What the backup and the restore window share: they open at the top left of the main window's
-// area, Esc closes them, and while their operation runs they keep painting but refuse Esc, their
-// close and any other input, so that no second operation can start under the first.
+// area, Esc closes them, and while their operation runs they keep painting but handle nothing else
+// (Esc, their close, any other input or call wait), so that nothing starts under the operation.
 #include <QList>
 #include <QWidget>
 #include <functional>
@@ -17,8 +17,11 @@ public:
 protected:
     // Runs `operazione` as the window's one running operation, with `controlli` disabled meanwhile.
     void esegui(const QList<QWidget *> &controlli, const std::function<void()> &operazione);
-    // Lets the window paint; the user's input waits until the operation has ended.
-    static void lasciaDipingere();
+    // Paints the window as it is now. Nothing else is handled while the operation runs: neither the
+    // user's input nor a call posted meanwhile (an assistive tool's press, another window's queued
+    // work, a timer), which would act in the middle of it on the same connection. They come once
+    // it has ended.
+    void lasciaDipingere();
 
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;

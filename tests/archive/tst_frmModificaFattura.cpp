@@ -325,8 +325,7 @@ private slots:
 
         premi(f, QStringLiteral("cmdDocumento_0"));
         QCoreApplication::processEvents();
-        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Data Pagamento\" non accetta \"31/02/2027\": "
-                                                        "non e' una data (gg/mm/aaaa).\nIl campo resta \"20/02/2005\"."});
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"La data \"31/02/2027\" non esiste: resta il 20/02/2005."});
         QVERIFY(f->InModifica());
         QCOMPARE(griglia->TextMatrix(1, 5).toString(), QStringLiteral("20/02/2005"));
         QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT * FROM Scadenzario ORDER BY ID")), scadenze);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
@@ -258,9 +259,10 @@ private slots:
                                                          .arg(nome)});
     }
 
-    // An amount or a date of payment the column cannot take is not dropped: on Enter or an arrow the
-    // user is told why and the box keeps the text, with the focus, for correction; nothing is saved
-    // until it reads. Emptied, the box is taken as it is.
+    // An amount the column cannot take is not dropped: on Enter or an arrow the user is told why and
+    // the box keeps the text, with the focus, for correction; nothing is saved until it reads.
+    // Emptied, the box is taken as it is. (A date is refused as the date boxes refuse it:
+    // dataRifiutataNellaCella.)
     void testoNonAccettato_data()
     {
         QTest::addColumn<int>("colonna");
@@ -270,7 +272,6 @@ private slots:
         QTest::addColumn<QString>("corretto");  // typed in its place
         QTest::addColumn<QString>("salvata");   // the cell then saved
         const QString importo = QStringLiteral("non e' un importo (si scrive 1.234,56)");
-        const QString data = QStringLiteral("non e' una data (gg/mm/aaaa)");
         QTest::newRow("two commas") << 2 << "12,5,3" << "12,50" << importo << "12,53" << "12,53";
         QTest::newRow("English form") << 2 << "1,234.56" << "1,23" << importo << "1.234,56" << "1.234,56";
         QTest::newRow("a lone minus") << 3 << "-" << "10,00" << importo << "-1" << "-1,00";
@@ -281,9 +282,6 @@ private slots:
         QTest::newRow("a half with a point") << 3 << "0.500" << "0,00"
                                              << "il punto separa le migliaia (1.234,56), la virgola i decimali"
                                              << "0,5" << "0,50";
-        QTest::newRow("31 February") << 5 << "31/02/2027" << "31/02/2027" << data << "28/02/2027" << "28/02/2027";
-        QTest::newRow("a year of one digit") << 5 << "1/1/1" << "1/1/1" << data << "1/1/01" << "01/01/2001";
-        QTest::newRow("a day only") << 5 << "12" << "12" << data << "" << "";
     }
     void testoNonAccettato()
     {
@@ -302,17 +300,17 @@ private slots:
         QCOMPARE(box->selectedText(), testo); // ready to be typed over
         QTEST(banco.cella(1, colonna), "cella");
         QVERIFY(banco.salva.isEmpty());
-        const QString nome = colonna == 2 ? QStringLiteral("Avere") : colonna == 3 ? QStringLiteral("Dare")
-                                                                                   : QStringLiteral("Data Pagamento");
-        QCOMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n"
-                                                                    "Correggere il testo o cancellarlo.")
-                                                         .arg(nome, testo, motivo)});
+        const QString nome = colonna == 2 ? QStringLiteral("Avere") : QStringLiteral("Dare");
+        // Told once the box has finished with the key.
+        QTRY_COMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n"
+                                                                        "Correggere il testo o cancellarlo.")
+                                                             .arg(nome, testo, motivo)});
         QCOMPARE(banco.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
         // The left arrow at the start of the text does not leave it either.
         premi(Qt::Key_Home, tastieraSu(box));
         premi(Qt::Key_Left, tastieraSu(box));
         QVERIFY(box->isVisible());
-        QCOMPARE(banco.dialoghi.messaggi.size(), 2);
+        QTRY_COMPARE(banco.dialoghi.messaggi.size(), 2);
         scrivi(box, corretto);
         digita(box, QStringLiteral("\n"));
         QVERIFY(!box->isVisible());
@@ -321,11 +319,67 @@ private slots:
         QCOMPARE(banco.dialoghi.messaggi.size(), 2);
     }
 
+    // Both date cells take what is typed as every date box does, from the key that opened the editor
+    // on: a date that does not exist, read by Enter, Tab or an arrow, is refused with the date box's
+    // message and the editor shows again the cell's date, selected, which the cell keeps, with the
+    // keyboard for another date; Esc gives up what was typed, silently.
+    void dataRifiutataNellaCella_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("messaggio"); // {cella}: the cell's date
+        const QString nonEsiste = QStringLiteral("La data \"%1\" non esiste: resta il {cella}.");
+        for (const auto &[colonna, nome] : {std::pair{int(ElencoScadenze::ColScadenza), "due date"},
+                                            std::pair{int(ElencoScadenze::ColDataPagamento), "payment date"}}) {
+            for (const auto &[tasto, come] : {std::pair{Qt::Key_Return, "Enter"}, std::pair{Qt::Key_Tab, "Tab"},
+                                              std::pair{Qt::Key_Down, "Down"}})
+                QTest::addRow("%s, 31/02/27, %s", nome, come) << colonna << "31/02/27" << int(tasto)
+                                                              << nonEsiste.arg(QStringLiteral("31/02/27"));
+            QTest::addRow("%s, a day only", nome) << colonna << "12" << int(Qt::Key_Return) << nonEsiste.arg(QStringLiteral("12"));
+            QTest::addRow("%s, a year of one digit", nome) << colonna << "1/1/1" << int(Qt::Key_Return)
+                                                           << nonEsiste.arg(QStringLiteral("1/1/1"));
+            QTest::addRow("%s, given up with Esc", nome) << colonna << "31/02" << int(Qt::Key_Escape) << "";
+        }
+    }
+    void dataRifiutataNellaCella()
+    {
+        QFETCH(int, colonna);
+        QFETCH(int, tasto);
+        Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t\t\t20/01/2024"), QStringLiteral("0\t15/02/2024")});
+        QVERIFY(banco.pronto());
+        const QString cella = banco.cella(1, colonna);
+        testsupport::clic(vista(banco.griglia)->viewport(), centro(banco.griglia, 1, colonna));
+        QFETCH(QString, digitato);
+        testsupport::digita(digitato);
+        QWidget *editore = aFuoco();
+        premi(Qt::Key(tasto));
+        QCoreApplication::processEvents(); // a refusal is told once the key is over
+        QFETCH(QString, messaggio);
+        QCOMPARE(banco.dialoghi.testi(),
+                 messaggio.isEmpty() ? QStringList() : QStringList{messaggio.replace(QLatin1String("{cella}"), cella)});
+        QCOMPARE(aFuoco(), editore);
+        QVERIFY(editore->isVisible());
+        auto *testo = qobject_cast<QLineEdit *>(editore) ? qobject_cast<QLineEdit *>(editore) : editore->findChild<QLineEdit *>();
+        QCOMPARE(testo->text(), cella);
+        QCOMPARE(testo->selectedText(), cella);
+        QCOMPARE(banco.cella(1, colonna), cella);
+        QCOMPARE(banco.griglia.Row(), 1);
+        QVERIFY(banco.salva.isEmpty());
+
+        testsupport::digita(QStringLiteral("28/02/2027"));
+        premi(Qt::Key_Return);
+        QVERIFY(!editore->isVisible());
+        QCOMPARE(banco.cella(1, colonna), QStringLiteral("28/02/2027"));
+        QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("1,%1").arg(colonna)});
+        QCOMPARE(banco.dialoghi.messaggi.size(), messaggio.isEmpty() ? 0 : 1);
+    }
+
     // Left by the focus for another control, a box whose text its column cannot take drops it: the
     // cell shows again what it held when the box opened (what the host stores), its balance with it,
     // nothing is saved, and once the focus has settled the message says why and what the cell
-    // keeps. The host's check before it reads the grid keeps an open box with such a text for
-    // correction.
+    // keeps. The host's check before it reads the grid stops on an open box with such a text: an
+    // amount is kept for correction, a date gives way to the cell's, as in every date box.
     void testoNonAccettatoLasciandoLaCasella_data()
     {
         QTest::addColumn<int>("riga");
@@ -333,18 +387,18 @@ private slots:
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("cella");
         QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QString>("tenuto"); // by the box after the host's check
         QTest::newRow("payment date that does not exist")
-            << 2 << 5 << "31/02/2027" << ""
-            << "Attenzione! Il campo \"Data Pagamento\" non accetta \"31/02/2027\": non e' una data (gg/mm/aaaa).\nIl "
-               "campo resta vuoto.";
+            << 2 << 5 << "31/02/2027" << "" << "La data \"31/02/2027\" non esiste: il campo resta vuoto." << "";
         QTest::newRow("payment date before the dates taken")
             << 2 << 5 << "01/01/0099" << ""
-            << "Attenzione! Il campo \"Data Pagamento\" non accetta \"01/01/0099\": e' fuori dalle date ammesse (dal "
-               "01/01/0100 al 31/12/9999).\nIl campo resta vuoto.";
+            << "La data \"01/01/0099\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): il campo resta vuoto."
+            << "";
         QTest::newRow("stored amount typed over")
             << 1 << 2 << "0.500" << "30,00"
             << "Attenzione! Il campo \"Avere\" non accetta \"0.500\": il punto separa le migliaia (1.234,56), la "
-               "virgola i decimali.\nIl campo resta \"30,00\".";
+               "virgola i decimali.\nIl campo resta \"30,00\"."
+            << "0.500";
     }
     void testoNonAccettatoLasciandoLaCasella()
     {
@@ -368,9 +422,10 @@ private slots:
 
         scriviNellaCella(banco.griglia, riga, colonna, digitato);
         QVERIFY(!banco.griglia.CelleLeggibili());
+        QCoreApplication::processEvents();
         QCOMPARE(banco.dialoghi.messaggi.size(), 2);
         QCOMPARE(aFuoco(), casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna)));
-        QCOMPARE(casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna))->text(), digitato);
+        QTEST(casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna))->text(), "tenuto");
         scrivi(aFuoco(), QString());
         digita(aFuoco(), QStringLiteral("\n"));
         QVERIFY(banco.griglia.CelleLeggibili());
@@ -458,16 +513,19 @@ private slots:
         QVERIFY(!calendario->isVisible());
         QCOMPARE(salvati(banco.salva), QStringList{"1,1"});
 
-        // A digit typed on a due date opens the picker on the cell's own date; Enter closes it.
+        // A digit typed on a due date opens the picker on the cell's own date, typed over with the
+        // digit; the date typed after it is read whole, and Enter closes it.
         clic(banco.griglia, 2, 1);
         digita(vista(banco.griglia), QStringLiteral("3"));
         QCOMPARE(aFuoco(), calendario);
         QCOMPARE(calendario->date(), QDate(2024, 2, 15));
+        QCOMPARE(calendario->text(), QStringLiteral("3"));
+        digita(calendario, QStringLiteral("/3/24"));
         premi(Qt::Key_Return, tastieraSu(calendario));
         QVERIFY(!calendario->isVisible());
         QCOMPARE(aFuoco(), vista(banco.griglia));
         QCOMPARE(salvati(banco.salva), (QStringList{"1,1", "2,1"}));
-        QCOMPARE(banco.cella(2, 1), QStringLiteral("15/02/2024"));
+        QCOMPARE(banco.cella(2, 1), QStringLiteral("03/03/2024"));
     }
 
     // While a cell is edited its editor shows all it holds: the due date's picker, arrow and all,
@@ -478,7 +536,7 @@ private slots:
         QVERIFY(banco.pronto());
         QTableView *tabella = vista(banco.griglia);
         clic(banco.griglia, 2, ElencoScadenze::ColScadenza);
-        digita(tabella, QStringLiteral("3"));
+        premi(Qt::Key_Return, tastieraSu(tabella));
         auto *calendario = controllo<QDateEdit>(&banco.griglia, QStringLiteral("DTPicker1_1"));
         QCOMPARE(aFuoco(), calendario);
         QCOMPARE(testiTagliati(&banco.griglia), QStringList());
@@ -555,16 +613,18 @@ private slots:
         QCOMPARE(salvati(banco.salva), (QStringList{QStringLiteral("%1,2").arg(partenza), QStringLiteral("%1,2").arg(arrivo)}));
     }
 
-    // Leaving a row upwards checks its date of payment as any other way of leaving it does.
+    // Leaving a row upwards checks its date of payment as any other way of leaving it does: one
+    // that does not exist gives way to the cell's, in the box on the same row.
     void frecciaSuControllaLaData()
     {
         Banco banco(TreRighe);
         QVERIFY(banco.pronto());
         scriviNellaCella(banco.griglia, 2, 5, QStringLiteral("31/02"));
         premi(Qt::Key_Up);
-        QCOMPARE(banco.dialoghi.messaggi.size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(banco.dialoghi.testi(), QStringList{"La data \"31/02\" non esiste: il campo resta vuoto."});
         QCOMPARE(banco.griglia.Row(), 2);
-        QCOMPARE(casella(&banco.griglia, QStringLiteral("casella_5"))->text(), QStringLiteral("31/02"));
+        QCOMPARE(casella(&banco.griglia, QStringLiteral("casella_5"))->text(), QString());
         QVERIFY(banco.salva.isEmpty());
         scrivi(aFuoco(), QStringLiteral("28/02"));
         premi(Qt::Key_Up);

@@ -410,6 +410,64 @@ private slots:
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario")), QStringLiteral("2005-03-30"));
     }
 
+    // A date typed into a date cell of the schedule tab as users type into a grid (the cell picked by
+    // one click, or opened by a double-click, and typed over), then "&Registra" clicked: the date
+    // typed is the one registered. One that does not exist stops the registration with the date
+    // box's message, and the next click registers the date the cell kept.
+    void dataDigitataNellaGriglia_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<bool>("doppioClic");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("registrata"); // Scadenza and Data_Pagamento
+        QTest::addColumn<QString>("messaggio");  // the one before the registration's, if any
+        const int scadenza = documenti::ElencoScadenze::ColScadenza;
+        const int pagamento = documenti::ElencoScadenze::ColDataPagamento;
+        QTest::newRow("due date, one click") << scadenza << false << "20/01/2027" << "2027-01-20|<null>" << "";
+        QTest::newRow("due date, double-click") << scadenza << true << "20/01/2027" << "2027-01-20|<null>" << "";
+        QTest::newRow("due date, one click, short") << scadenza << false << "1/3/05" << "2005-03-01|<null>" << "";
+        QTest::newRow("due date that does not exist") << scadenza << false << "31/02/25" << "2005-02-14|<null>"
+                                                      << "La data \"31/02/25\" non esiste: resta il 14/02/2005.";
+        QTest::newRow("payment date, one click") << pagamento << false << "20/01/2027" << "2005-02-14|2027-01-20" << "";
+        QTest::newRow("payment date, double-click") << pagamento << true << "1/3/05" << "2005-02-14|2005-03-01" << "";
+        QTest::newRow("payment date that does not exist")
+            << pagamento << true << "31/02/25" << "2005-02-14|<null>"
+            << "La data \"31/02/25\" non esiste: il campo resta vuoto.";
+    }
+    void dataDigitataNellaGriglia()
+    {
+        QFETCH(int, colonna);
+        QFETCH(bool, doppioClic);
+        QFETCH(QString, digitato);
+        QFETCH(QString, messaggio);
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
+        QTableView *vista = controllo<QTableView>(griglia(f), QStringLiteral("Griglia"));
+        const QPoint cella = vista->visualRect(vista->model()->index(0, colonna)).center();
+        if (doppioClic)
+            testsupport::doppioClic(vista->viewport(), cella);
+        else
+            clic(vista->viewport(), cella);
+        testsupport::digita(digitato);
+        QPushButton *registra = comando(f, QStringLiteral("cmdDocumento_0"));
+        clic(registra);
+        QCoreApplication::processEvents();
+        const QString registrato = QStringLiteral("Il documento corrente è stato registrato con il numero 1");
+        if (!messaggio.isEmpty()) {
+            QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
+            QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
+            clic(registra);
+            QCoreApplication::processEvents();
+        }
+        const QStringList attesi = messaggio.isEmpty() ? QStringList{registrato} : QStringList{messaggio, registrato};
+        QCOMPARE(ambiente.dialoghi.testi(), attesi);
+        QFETCH(QString, registrata);
+        QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT Scadenza, Data_Pagamento FROM Scadenzario")),
+                 QStringList{registrata});
+    }
+
     // An amount typed in the schedule that does not read stops "&Registra", nothing registered. Clicked,
     // the button takes the focus from the box: the cell shows again the generated amount, which the
     // message names, and the next press registers it. Pressed while the box keeps the keyboard (its

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -411,6 +412,30 @@ private slots:
             QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});
             QCOMPARE(lodi, QStringLiteral("1"));
         }
+    }
+
+    // Nothing runs in the middle of the backup: a call posted meanwhile (another window's queued
+    // work, an assistive tool's press, which reaches the program as a posted call) runs once it has
+    // ended, never on the connection the backup is reading.
+    void nienteDuranteIlBackup()
+    {
+        QTemporaryDir cartella;
+        auto *finestra = apri<FRM_Backup>();
+        scegliCartella(finestra->Dir1, cartella.path());
+        bool postata = false;
+        std::optional<bool> eseguitaDurante;
+        connect(finestra->Huffman, &clsHuffman::Progress, this, [&](int) {
+            if (postata)
+                return;
+            postata = true;
+            QMetaObject::invokeMethod(
+                qApp, [&eseguitaDurante, finestra = QPointer<FRM_Backup>(finestra)] { eseguitaDurante = finestra && finestra->inCorso(); },
+                Qt::QueuedConnection);
+        });
+        premi(finestra, QStringLiteral("Command2"));
+        QTRY_VERIFY(eseguitaDurante.has_value());
+        QVERIFY(!*eseguitaDurante);
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{BackupFatto});
     }
 
     void vociDelMenu()

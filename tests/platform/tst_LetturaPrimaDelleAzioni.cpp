@@ -1,19 +1,25 @@
 #include "platform/ui/AzioniFerme.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/PrecedenzaTastiAccesso.h"
+#include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/QtDialogService.h"
+#include "support/ChiamataAssistivaFinta.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestraPrincipale.h"
+#include "support/GestiUtente.h"
 #include "support/PressioneSenzaUscita.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -50,7 +56,18 @@ private:
     QString m_letto;
 };
 
-enum class Via { TastoDiAccesso, Accessibilita, ClicDalCodice, ClicSenzaFuoco, SchedaColMouse, SchedaColTasto, Scorciatoia };
+enum class Via {
+    TastoDiAccesso,
+    Accessibilita,
+    ClicDalCodice,
+    ClicSenzaFuoco,
+    SchedaColMouse,
+    SchedaColTasto,
+    Scorciatoia,
+    SpuntaDallAssistente,
+    SpuntaPremuta,
+    VoceDallAssistente,
+};
 
 // Each way an action comes, with or without the area's precedence for its windows' access keys,
 // and what the window notes when it runs.
@@ -64,16 +81,21 @@ const CasoVia CasiVia[] = {
     {"access key", Via::TastoDiAccesso, false, "esegui"},
     {"access key, area's precedence", Via::TastoDiAccesso, true, "esegui"},
     {"assistive press", Via::Accessibilita, false, "esegui"},
+    // The program's own click, as the access keys' precedence gives it.
     {"click from the code", Via::ClicDalCodice, false, "esegui"},
     {"click on a button that takes no focus", Via::ClicSenzaFuoco, false, "senza fuoco"},
     {"tab by the mouse", Via::SchedaColMouse, false, "scheda"},
     {"tab by its access key", Via::SchedaColTasto, false, "scheda"},
     {"tab by its access key, area's precedence", Via::SchedaColTasto, true, "scheda"},
     {"an action's shortcut", Via::Scorciatoia, false, "azione"},
+    {"assistive toggle of a check box", Via::SpuntaDallAssistente, false, "spunta"},
+    {"click from the code on a check box", Via::SpuntaPremuta, false, "spunta"},
+    {"assistive press of a menu's entry", Via::VoceDallAssistente, false, "azione"},
 };
 
 // A child window of the main window's area: the box with the keyboard, a button that takes the
-// focus and one that does not, two tabs and an action with a shortcut; what each does is noted.
+// focus and one that does not, a check box, two tabs and an action with a shortcut; what each does
+// is noted by its handler, connected as the program connects its handlers.
 struct BancoAzioni {
     FinestraPrincipale principale;
     QStringList diario;
@@ -81,6 +103,7 @@ struct BancoAzioni {
     CasellaCheLegge *casella = new CasellaCheLegge(diario, finestra);
     QPushButton *esegui = new QPushButton(QStringLiteral("&Esegui"), finestra);
     QPushButton *senzaFuoco = new QPushButton(QStringLiteral("Senza fuoco"), finestra);
+    QCheckBox *spunta = new QCheckBox(QStringLiteral("S&punta"), finestra);
     QTabWidget *schede = new QTabWidget(finestra);
     QAction *azione = new QAction(QStringLiteral("Azione"), finestra);
 
@@ -94,17 +117,19 @@ struct BancoAzioni {
         azione->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
         finestra->addAction(azione);
         auto *colonna = new QVBoxLayout(finestra);
-        for (QWidget *w : std::initializer_list<QWidget *>{casella, esegui, senzaFuoco, schede})
+        for (QWidget *w : std::initializer_list<QWidget *>{casella, esegui, senzaFuoco, spunta, schede})
             colonna->addWidget(w);
-        QObject::connect(esegui, &QPushButton::clicked, [this] { diario << QStringLiteral("esegui"); });
-        QObject::connect(senzaFuoco, &QPushButton::clicked, [this] { diario << QStringLiteral("senza fuoco"); });
-        QObject::connect(schede, &QTabWidget::currentChanged, [this] { diario << QStringLiteral("scheda"); });
-        QObject::connect(azione, &QAction::triggered, [this] { diario << QStringLiteral("azione"); });
+        const auto nota = [this](const char *testo) { return [this, testo] { diario << QString::fromLatin1(testo); }; };
+        ui::collega(esegui, &QPushButton::clicked, finestra, nota("esegui"), QStringLiteral("esegui"));
+        ui::collega(senzaFuoco, &QPushButton::clicked, finestra, nota("senza fuoco"), QStringLiteral("senzaFuoco"));
+        ui::collega(spunta, &QCheckBox::toggled, finestra, nota("spunta"), QStringLiteral("spunta"));
+        ui::collega(schede, &QTabWidget::currentChanged, finestra, nota("scheda"), QStringLiteral("scheda"));
+        ui::collega(azione, &QAction::triggered, finestra, nota("azione"), QStringLiteral("azione"));
         principale.area->addSubWindow(finestra)->show();
     }
     bool pronto()
     {
-        if (!QTest::qWaitForWindowActive(principale.finestra))
+        if (!attendiTastiera(principale.finestra))
             return false;
         casella->setFocus();
         return casella->hasFocus();
@@ -124,19 +149,29 @@ struct BancoAzioni {
             esegui->click();
             break;
         case Via::ClicSenzaFuoco:
-            QTest::mouseClick(senzaFuoco, Qt::LeftButton);
+            clic(senzaFuoco);
             break;
         case Via::SchedaColMouse:
-            QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(1).center());
+            clic(linguette, linguette->tabRect(1).center());
             break;
         case Via::SchedaColTasto:
-            QTest::keyClick(finestra, Qt::Key_D, Qt::AltModifier);
+            tastoDiAccesso('D');
             break;
         case Via::Scorciatoia:
-            QTest::keyClick(finestra, Qt::Key_K, Qt::ControlModifier);
+            premi(QKeyCombination(Qt::ControlModifier, Qt::Key_K));
+            break;
+        case Via::SpuntaDallAssistente:
+            cambiatoDallAssistente(spunta);
+            break;
+        case Via::SpuntaPremuta:
+            spunta->click();
+            break;
+        case Via::VoceDallAssistente:
+            sceltoDallAssistente(azione);
             break;
         }
-        QCoreApplication::processEvents();
+        if (!InputInFila::attivo())
+            QCoreApplication::processEvents();
     }
 };
 
@@ -149,6 +184,8 @@ void sottoUnMessaggio(testsupport::DialoghiScriptati &dialoghi, QWidget *campo, 
         ui::messaggio(QStringLiteral("Letto"), ui::Icona::Informazione, {}, ui::Pulsanti::Ok, campo);
     };
     if (inArrivo) {
+        // What came in one go with what was refused: it reaches the program before the message.
+        const InputInFila tuttoInsieme;
         ui::spiegaRifiuto(campo, messaggio);
         azione();
     } else {
@@ -189,10 +226,12 @@ private slots:
         banco.casella->setText(testo);
         banco.agisci(Via(via));
         QTEST(banco.diario, "diario");
-        if (testo == QLatin1String("no"))
+        if (testo == QLatin1String("no")) {
             QVERIFY(banco.casella->hasFocus());
+            // What the held action changed is put back: the check box shows what the window holds.
+            QVERIFY(!banco.spunta->isChecked());
+        }
         // Refused, the button is free for the next press.
-        QVERIFY(!banco.esegui->signalsBlocked());
         banco.casella->setFocus();
         banco.casella->setText(QStringLiteral("13"));
         banco.esegui->click();
@@ -225,6 +264,7 @@ private slots:
         QCOMPARE(dialoghi.testi(), QStringList{"Letto"});
         QCOMPARE(banco.diario, QStringList());
         QVERIFY(banco.casella->hasFocus());
+        QVERIFY(!banco.spunta->isChecked());
         banco.agisci(Via(via));
         QFETCH(QString, azione);
         QCOMPARE(banco.diario, (QStringList{"letta 12", azione}));
@@ -245,6 +285,7 @@ private slots:
         BancoAzioni banco(false);
         QVERIFY(banco.pronto());
         bool chiusa = true;
+        // The program's own close, as a window's handler asks it.
         sottoUnMessaggio(dialoghi, banco.casella, inArrivo, [&banco, &chiusa] { chiusa = banco.finestra->close(); });
         QVERIFY(!chiusa);
         QVERIFY(banco.finestra->isVisible());
@@ -261,18 +302,33 @@ private slots:
         BancoAzioni banco(true);
         QVERIFY(banco.pronto());
         bool chiusa = true;
-        testsupport::ProssimaModale risposta([&banco, &chiusa](QWidget *modale) {
-            banco.esegui->click();
-            chiusa = banco.finestra->close();
+        bool rimasto = false;
+        testsupport::ProssimaModale risposta([&banco, &chiusa, &rimasto](QWidget *modale) {
+            QVERIFY(attendiTastiera(modale));
+            // What reaches the window below: a click on its button, an assistive tool's press and
+            // toggle, the window manager's close.
+            clic(banco.esegui);
+            premutoDallAssistente(banco.esegui);
+            cambiatoDallAssistente(banco.spunta);
+            chiudiDalGestore(banco.finestra);
+            chiusa = !banco.finestra->isVisible();
             if (auto *box = qobject_cast<QMessageBox *>(modale))
-                box->button(QMessageBox::Ok)->click();
+                clic(box->button(QMessageBox::Ok));
+            // Answered, it goes; otherwise it is closed here, so that the test ends.
+            const QPointer<QWidget> aperto(modale);
+            if (!QTest::qWaitFor([&aperto] { return !aperto || !aperto->isVisible(); }, 2000)) {
+                rimasto = true;
+                modale->close();
+            }
         });
         const ui::Risposta risposta_ =
             ui::messaggio(QStringLiteral("Aperto"), ui::Icona::Informazione, {}, ui::Pulsanti::Ok, banco.casella);
         ui::impostaDialoghi(&prima);
         QVERIFY(risposta.eseguita());
+        QVERIFY2(!rimasto, "the message stayed open");
         QCOMPARE(risposta_, ui::Risposta::Ok);
         QCOMPARE(banco.diario, QStringList());
+        QVERIFY(!banco.spunta->isChecked());
         QVERIFY(!chiusa);
         QVERIFY(banco.finestra->isVisible());
     }

@@ -15,6 +15,7 @@
 #include "core/data/modMain.h"
 #include "core/frmMain.h"
 #include "documents/GrigliaScadenze.h"
+#include "documents/data/TestoData.h"
 #include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
 #include "platform/ui/AperturaFinestre.h"
@@ -227,7 +228,7 @@ private slots:
         clicSullaRata(vista, rigaDi(f, 2), 2);
         digita(vista, QStringLiteral("1"));
         digita(QApplication::focusWidget(), QStringLiteral("2,5,3\n"));
-        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
+        QTRY_COMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
                                                         "importo (si scrive 1.234,56).\nCorreggere il testo o cancellarlo."});
         QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, f->windowTitle());
         QCOMPARE(ambiente.database.valore(avere), prima);
@@ -432,6 +433,75 @@ private slots:
                  QDate::fromString(memorizzato, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
     }
 
+    // A date typed into a date cell as users type into a grid: the cell picked by one click (the
+    // first key opens the editor) or opened by a double-click (nothing selected first), the date
+    // typed, then Tab and another row clicked. The text typed is read whole, as every date box reads
+    // it: stored as typed, or refused with the date box's message, nothing stored and the cell
+    // showing what is.
+    void dataDigitataNellaCella_data()
+    {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<bool>("doppioClic");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("memorizzato"); // empty: what was stored stays
+        QTest::addColumn<QString>("messaggio");   // {cella}: the cell's stored text
+        const std::tuple<int, const char *, QString> colonne[] = {
+            {int(ElencoScadenze::ColScadenza), "due date", QStringLiteral("resta il {cella}.")},
+            {int(ElencoScadenze::ColDataPagamento), "payment date", QStringLiteral("il campo resta vuoto.")}};
+        for (const auto &[colonna, nome, resta] : colonne) {
+            for (const bool doppio : {false, true}) {
+                const char *come = doppio ? "double-click" : "one click";
+                QTest::addRow("%s, %s, 20/12/2026", nome, come) << colonna << doppio << "20/12/2026" << "2026-12-20" << "";
+                QTest::addRow("%s, %s, 15/11/2026", nome, come) << colonna << doppio << "15/11/2026" << "2026-11-15" << "";
+                QTest::addRow("%s, %s, 1/10/26", nome, come) << colonna << doppio << "1/10/26" << "2026-10-01" << "";
+                QTest::addRow("%s, %s, 31/02/25", nome, come)
+                    << colonna << doppio << "31/02/25" << "" << "La data \"31/02/25\" non esiste: " + resta;
+            }
+            QTest::addRow("%s, before the dates taken", nome)
+                << colonna << false << "31/12/0099" << ""
+                << "La data \"31/12/0099\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): " + resta;
+        }
+    }
+    void dataDigitataNellaCella()
+    {
+        QFETCH(int, colonna);
+        QFETCH(bool, doppioClic);
+        QFETCH(QString, digitato);
+        QFETCH(QString, memorizzato);
+        QFETCH(QString, messaggio);
+        const QString campo = colonna == ElencoScadenze::ColScadenza ? QStringLiteral("Scadenza") : QStringLiteral("Data_Pagamento");
+        const QString lettura = QStringLiteral("SELECT IFNULL(%1, '') FROM Scadenzario WHERE ID = 1").arg(campo);
+        AmbienteScadenze ambiente;
+        frmScadenze *f = ambiente.apri();
+        QVERIFY(QTest::qWaitForWindowActive(ambiente.principale.finestra));
+        GrigliaScadenze *g = griglia(f);
+        QTableView *vista = controllo<QTableView>(g, QStringLiteral("Griglia"));
+        const QString prima = ambiente.database.valore(lettura);
+        const QString cella = g->elenco().testo(rigaDi(f, 1), colonna);
+        const auto puntoCella = [&](qint64 id, int c) {
+            return vista->visualRect(vista->model()->index(rigaDi(f, id) - 1, c)).center();
+        };
+        if (doppioClic)
+            testsupport::doppioClic(vista->viewport(), puntoCella(1, colonna));
+        else
+            clic(vista->viewport(), puntoCella(1, colonna));
+        testsupport::digita(digitato);
+        premi(Qt::Key_Tab);
+        QCoreApplication::processEvents(); // a refusal is told once the key is over
+        QCOMPARE(ambiente.dialoghi.testi(),
+                 messaggio.isEmpty() ? QStringList() : QStringList{messaggio.replace(QLatin1String("{cella}"), cella)});
+        if (!messaggio.isEmpty()) {
+            QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, f->windowTitle());
+            QCOMPARE(ambiente.dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
+        }
+        clic(vista->viewport(), puntoCella(2, ElencoScadenze::ColDescrizione));
+        QCoreApplication::processEvents();
+        const QString atteso = memorizzato.isEmpty() ? prima : memorizzato;
+        QCOMPARE(ambiente.database.valore(lettura), atteso);
+        QCOMPARE(g->elenco().testo(rigaDi(f, 1), colonna), documenti::TestoData(QDate::fromString(atteso, Qt::ISODate)));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), messaggio.isEmpty() ? 0 : 1);
+    }
+
     // A text a cell cannot take, left by Tab, then another row clicked: the cell shows again what is
     // stored, which the message names, and "A&ggiorna" finds the same.
     void testoRifiutatoMostraIlMemorizzato_data()
@@ -440,15 +510,19 @@ private slots:
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("cella"); // as stored
-        QTest::addColumn<QString>("motivo");
-        const QString nonData = QStringLiteral("non e' una data (gg/mm/aaaa)");
-        QTest::newRow("amount with a point") << 2 << "0.500" << "avere" << "100,00"
-                                             << "il punto separa le migliaia (1.234,56), la virgola i decimali";
-        QTest::newRow("payment date that does not exist") << 5 << "29/02/2025" << "Data_Pagamento" << "01/02/2005" << nonData;
-        QTest::newRow("payment date of one-digit year") << 5 << "1/1/1" << "Data_Pagamento" << "01/02/2005" << nonData;
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("amount with a point")
+            << 2 << "0.500" << "avere" << "100,00"
+            << "Attenzione! Il campo \"Avere\" non accetta \"0.500\": il punto separa le migliaia (1.234,56), la "
+               "virgola i decimali.\nIl campo resta \"100,00\".";
+        // As every date box refuses a date.
+        QTest::newRow("payment date that does not exist") << 5 << "29/02/2025" << "Data_Pagamento" << "01/02/2005"
+                                                          << "La data \"29/02/2025\" non esiste: resta il 01/02/2005.";
+        QTest::newRow("payment date of one-digit year") << 5 << "1/1/1" << "Data_Pagamento" << "01/02/2005"
+                                                        << "La data \"1/1/1\" non esiste: resta il 01/02/2005.";
         QTest::newRow("payment date before the dates taken")
             << 5 << "01/01/0001" << "Data_Pagamento" << "01/02/2005"
-            << "e' fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999)";
+            << "La data \"01/01/0001\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): resta il 01/02/2005.";
     }
     void testoRifiutatoMostraIlMemorizzato()
     {
@@ -469,10 +543,9 @@ private slots:
         premi(Qt::Key_Tab);
         QCoreApplication::processEvents();
         clicSullaRata(vista, rigaDi(f, 2), 1);
-        QFETCH(QString, motivo);
-        QCOMPARE(ambiente.dialoghi.testi(),
-                 QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\nIl campo resta \"%4\".")
-                                 .arg(griglia(f)->elenco().testo(0, colonna), digitato, motivo, cella)});
+        QCoreApplication::processEvents();
+        QFETCH(QString, messaggio);
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(griglia(f)->elenco().testo(rigaDi(f, 1), colonna), cella);
         QCOMPARE(ambiente.database.valore(memorizzato), prima);
         premiInBasso(f, "Command1");

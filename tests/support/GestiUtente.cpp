@@ -17,6 +17,11 @@ namespace testsupport {
 
 namespace {
 
+bool inputInFila = false;
+// The time of the mouse's events handed over in one go: far from QTest's own, so that no two clicks
+// make a double click.
+ulong tempoInFila = 1'000'000'000;
+
 // The window that carries `widget`'s input, and the point in it.
 QWindow *finestraDi(QWidget *widget, QPoint &punto)
 {
@@ -62,11 +67,39 @@ T *contenitoreDi(const QAction *voce)
     return nullptr;
 }
 
+void mouseInFila(QWindow *nativa, QPoint punto, QEvent::Type tipo, Qt::MouseButtons premuti, Qt::MouseButton pulsante,
+                 Qt::KeyboardModifiers modificatori)
+{
+    tempoInFila += 1000;
+    qt_handleMouseEvent(nativa, punto, nativa->mapToGlobal(punto), premuti, pulsante, tipo, modificatori, int(tempoInFila));
+}
+
 } // namespace
+
+InputInFila::InputInFila()
+{
+    inputInFila = true;
+}
+
+InputInFila::~InputInFila()
+{
+    inputInFila = false;
+}
+
+bool InputInFila::attivo()
+{
+    return inputInFila;
+}
 
 void clic(QWidget *widget, QPoint punto, Qt::KeyboardModifiers modificatori, Qt::MouseButton pulsante)
 {
     QWindow *nativa = finestraDi(widget, punto);
+    if (inputInFila) {
+        mouseInFila(nativa, punto, QEvent::MouseMove, {}, Qt::NoButton, modificatori);
+        mouseInFila(nativa, punto, QEvent::MouseButtonPress, pulsante, pulsante, modificatori);
+        mouseInFila(nativa, punto, QEvent::MouseButtonRelease, {}, pulsante, modificatori);
+        return;
+    }
     // The pointer reaches the place before it is pressed there, as a mouse's does.
     QTest::mouseMove(nativa, punto);
     QTest::mouseClick(nativa, pulsante, modificatori, punto);
@@ -143,9 +176,30 @@ QWindow *tastieraSu(QWidget *campo)
     return finestra->windowHandle();
 }
 
+void eventoTasto(QWindow *finestra, QEvent::Type tipo, Qt::Key tasto, Qt::KeyboardModifiers modificatori)
+{
+    const char carattere = QTest::keyToAscii(tasto);
+    qt_handleKeyEvent(finestra, tipo, tasto, modificatori, carattere ? QString(QLatin1Char(carattere)) : QString());
+}
+
 void premi(QKeyCombination tasto, QWindow *finestra)
 {
-    QTest::keyClick(destinazione(finestra), tasto.key(), tasto.keyboardModifiers());
+    if (!inputInFila) {
+        QTest::keyClick(destinazione(finestra), tasto.key(), tasto.keyboardModifiers());
+        return;
+    }
+    QWindow *nativa = destinazione(finestra);
+    const Qt::KeyboardModifiers modificatori = tasto.keyboardModifiers();
+    const std::pair<Qt::KeyboardModifier, Qt::Key> modificatoriTasti[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
+    for (const auto &[modificatore, suoTasto] : modificatoriTasti)
+        if (modificatori & modificatore)
+            eventoTasto(nativa, QEvent::KeyPress, suoTasto, modificatori);
+    eventoTasto(nativa, QEvent::KeyPress, tasto.key(), modificatori);
+    eventoTasto(nativa, QEvent::KeyRelease, tasto.key(), modificatori);
+    for (const auto &[modificatore, suoTasto] : modificatoriTasti)
+        if (modificatori & modificatore)
+            eventoTasto(nativa, QEvent::KeyRelease, suoTasto, modificatori & ~modificatore);
 }
 
 void digita(const QString &testo, QWindow *finestra)

@@ -4,6 +4,7 @@
 // filter of the application on the way. A key goes to the window that has the keyboard, as a
 // user's does; a click to the window under the mouse. Never straight to a widget: that way round
 // the application's filters no user's input takes.
+#include <QEvent>
 #include <QKeyCombination>
 #include <QPoint>
 #include <QString>
@@ -15,6 +16,20 @@ class QWidget;
 class QWindow;
 
 namespace testsupport {
+
+// While one lives, what the helpers below give is handed to the program at once, one event after
+// the other, with nothing else handled in between (no posted call, no queued message): as the window
+// system hands over input that came in one go, and the accessibility bridge a call it already had.
+class InputInFila
+{
+public:
+    InputInFila();
+    ~InputInFila();
+    InputInFila(const InputInFila &) = delete;
+    InputInFila &operator=(const InputInFila &) = delete;
+
+    static bool attivo();
+};
 
 // A click on `widget` (at `punto` in its own coordinates; its middle by default).
 void clic(QWidget *widget, QPoint punto = {}, Qt::KeyboardModifiers modificatori = {},
@@ -40,6 +55,10 @@ QWindow *tastieraSu(QWidget *campo);
 // window that has the keyboard (or to `finestra`: the keyboard still on a window the program has
 // covered, as before the window manager hands a new one the keyboard).
 void premi(QKeyCombination tasto, QWindow *finestra = nullptr);
+// One key's press or release, handed to `finestra` at once: nothing else is handled meanwhile (a
+// modifier's own press, a key sent alone by a tool, one event of a chord).
+// It carries the text the key types, as QTest's keys do.
+void eventoTasto(QWindow *finestra, QEvent::Type tipo, Qt::Key tasto, Qt::KeyboardModifiers modificatori);
 // Each character of `testo` typed in turn (accented letters too; "\n" is Return).
 void digita(const QString &testo, QWindow *finestra = nullptr);
 // The access key of a control: Alt with `lettera`.

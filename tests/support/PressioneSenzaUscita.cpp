@@ -1,14 +1,15 @@
 #include "PressioneSenzaUscita.h"
 
+#include "ChiamataAssistivaFinta.h"
 #include "DialoghiScriptati.h"
+#include "GestiUtente.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -20,14 +21,6 @@ QKeyCombination tastoDiAccesso(const QAbstractButton *pulsante)
     if (tasto.isEmpty())
         qFatal("%s has no access key", qPrintable(pulsante->objectName()));
     return tasto[0];
-}
-
-void pressioneAccessibile(QAbstractButton *pulsante)
-{
-    QAccessibleInterface *interfaccia = QAccessible::queryAccessibleInterface(pulsante);
-    if (!interfaccia || !interfaccia->actionInterface())
-        qFatal("%s has no accessible press", qPrintable(pulsante->objectName()));
-    interfaccia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // Both presses press the button at once and click it when its short animation is over. The
@@ -47,33 +40,15 @@ void attendiNelMessaggio(const QPointer<QAbstractButton> &pulsante)
         qFatal("The button pressed while the message was open stayed down");
 }
 
-Qt::Key tastoDelModificatore(Qt::KeyboardModifiers modificatori)
-{
-    if (modificatori & Qt::ControlModifier)
-        return Qt::Key_Control;
-    if (modificatori & Qt::ShiftModifier)
-        return Qt::Key_Shift;
-    return Qt::Key_Alt;
-}
-
-// Where the keyboard's keys go: the box with the keyboard, or the window when none has it.
-QWidget *destinatarioTasti(QWidget *finestra)
-{
-    QWidget *campo = QApplication::focusWidget();
-    return campo ? campo : finestra;
-}
-
 } // namespace
 
 void accordoRapido(QKeyCombination accordo)
 {
-    QWidget *campo = destinatarioTasti(nullptr);
-    if (!campo)
-        qFatal("No box has the keyboard for the chord");
-    const Qt::Key modificatore = tastoDelModificatore(accordo.keyboardModifiers());
-    QTest::keyPress(campo, modificatore, accordo.keyboardModifiers());
-    QTest::keyClick(destinatarioTasti(campo), accordo.key(), accordo.keyboardModifiers());
-    QTest::keyRelease(destinatarioTasti(campo), modificatore);
+    {
+        const InputInFila tuttoInsieme;
+        premi(accordo);
+    }
+    QCoreApplication::processEvents();
 }
 
 bool premiSenzaUscire(QWidget *finestra, QAbstractButton *pulsante, Pressione modo, DialoghiScriptati *dialoghi)
@@ -85,36 +60,47 @@ bool premiSenzaUscire(QWidget *finestra, QAbstractButton *pulsante, Pressione mo
                                       ? QKeyCombination()
                                       : tastoDiAccesso(pulsante);
     const QPointer<QAbstractButton> premuto(pulsante);
+    QWindow *nativa = tastieraSu(QApplication::focusWidget() && QApplication::focusWidget()->window() == finestra->window()
+                                     ? QApplication::focusWidget()
+                                     : finestra);
     switch (modo) {
     case Pressione::TastoDiAccesso:
-        QTest::keyClick(finestra, tasto.key(), Qt::AltModifier);
+        // The access key alone, as a tool that sends keys sends it: no Alt press reaches the box first.
+        eventoTasto(nativa, QEvent::KeyPress, tasto.key(), Qt::AltModifier);
+        eventoTasto(nativa, QEvent::KeyRelease, tasto.key(), Qt::AltModifier);
+        QCoreApplication::processEvents();
         break;
-    case Pressione::Accessibilita:
-        pressioneAccessibile(pulsante);
+    case Pressione::Accessibilita: {
+        // The tool's call came with the typing: it reaches the program before anything the typing
+        // set off (a message on its way).
+        const InputInFila conLaDigitazione;
+        premutoDallAssistente(pulsante);
         break;
+    }
     case Pressione::AccordoRapido:
         accordoRapido(tasto);
         break;
     case Pressione::TastoNelMessaggio:
         // The key goes where the keyboard was: the message does not have it yet.
-        dialoghi->mentreAperto([destinatario = QPointer<QWidget>(destinatarioTasti(finestra)), tasto, premuto] {
-            if (destinatario)
-                QTest::keyClick(destinatario, tasto.key(), tasto.keyboardModifiers());
+        dialoghi->mentreAperto([nativa = QPointer<QWindow>(nativa), tasto, premuto] {
+            if (nativa)
+                premi(tasto, nativa);
             attendiNelMessaggio(premuto);
         });
         break;
     case Pressione::AccessibilitaNelMessaggio:
         dialoghi->mentreAperto([premuto] {
             if (premuto)
-                pressioneAccessibile(premuto);
+                premutoDallAssistente(premuto);
             attendiNelMessaggio(premuto);
         });
         break;
     }
     if (nelMessaggio) {
-        QWidget *campo = destinatarioTasti(finestra);
-        QTest::keyPress(campo, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(campo, Qt::Key_Alt);
+        // Alt pressed in the box: a key that types nothing, which has the box read.
+        eventoTasto(nativa, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        eventoTasto(nativa, QEvent::KeyRelease, Qt::Key_Alt, {});
+        QCoreApplication::processEvents();
     }
     // A press made inside a message queued meanwhile comes once the first wait has shown it.
     return attendiSu(premuto) && attendiSu(premuto);

@@ -1,9 +1,9 @@
 #pragma once
 // A button pressed while a box keeps the keyboard, with nothing but the press reaching the program:
 // its access key alone, sent to the window as an assistive tool or a test driver sends it (no Alt
-// press of its own reaches the box first, as a keyboard's would), or the press action of the
-// accessibility interface. Or, as a keyboard does, Alt pressed in the box first, which reads what
-// it holds at a key that types nothing, and the button pressed right after it.
+// press of its own reaches the box first, as a keyboard's would), or an assistive tool's press,
+// delivered as the accessibility bridge delivers it. Or, as a keyboard does, Alt pressed in the box
+// first, which reads what it holds at a key that types nothing, and the button pressed right after.
 #include <QKeyCombination>
 
 class QAbstractButton;

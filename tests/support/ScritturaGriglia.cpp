@@ -23,6 +23,7 @@ bool scriviNellaCella(QAbstractItemView *vista, const QModelIndex &cella, const 
     if (conferma) {
         premi(Qt::Key_Return, tastieraSu(editor));
         QCoreApplication::processEvents(); // the editor hands its text over once the key is done
+        QCoreApplication::processEvents(); // and a refusal is told once the grid is done with it
     }
     return true;
 }

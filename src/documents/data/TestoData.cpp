@@ -69,4 +69,16 @@ std::optional<QDate> LeggiDataAmmessa(const QString &testo)
     return data;
 }
 
+QString RifiutoData(const QString &testo, const QString &resta)
+{
+    const QString scritto = testo.trimmed();
+    if (scritto.isEmpty() || LeggiDataAmmessa(scritto))
+        return {};
+    const QString motivo =
+        LeggiData(scritto) ? QStringLiteral("è ") + FuoriDalleDateAmmesse() : QStringLiteral("non esiste");
+    const QString seguito =
+        resta.isEmpty() ? QStringLiteral("il campo resta vuoto") : QStringLiteral("resta il ") + resta;
+    return QStringLiteral("La data \"%1\" %2: %3.").arg(scritto, motivo, seguito);
+}
+
 } // namespace documenti

@@ -23,5 +23,9 @@ bool DataAmmessa(const QDate &data);
 QString FuoriDalleDateAmmesse();
 // A typed date (LeggiData) that the date boxes take: nothing for no date, or one outside them.
 std::optional<QDate> LeggiDataAmmessa(const QString &testo);
+// How every date box refuses a typed date that it does not take, `resta` being the date it keeps as
+// shown ("" for none): "La data "31/02/25" non esiste: resta il 05/12/2026.". Empty when it takes
+// the text: a date it takes, or nothing typed.
+QString RifiutoData(const QString &testo, const QString &resta);
 
 } // namespace documenti

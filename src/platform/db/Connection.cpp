@@ -2,6 +2,7 @@
 
 #include "platform/db/Confronto.h"
 #include "platform/db/DbError.h"
+#include "platform/db/StratoFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +54,8 @@ std::unique_ptr<Connection> Connection::collega(const QString &percorso, const Q
 {
     sqlite3 *handle = nullptr;
     const QByteArray nome = QFileInfo(percorso).absoluteFilePath().toUtf8();
+    // Through the program's layer, the work files attached later as well.
+    registraStratoFile();
     // A connection is only ever used by the thread that opened it: no lock taken around every call
     // (every value read from a row would take one).
     const int codice = sqlite3_open_v2(nome.constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -1,5 +1,6 @@
 #include "platform/report/FinestraAnteprima.h"
 
+#include "platform/AvvisoCartelleNonRiservate.h"
 #include "platform/FileDaScrivere.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -7,12 +8,14 @@
 #include "platform/report/VistaPagine.h"
 #include "platform/report/data/ErroreReport.h"
 #include "platform/report/data/PagineAnteprima.h"
+#include "platform/ui/GestoriProtetti.h"
 
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -101,7 +104,7 @@ QAction *FinestraAnteprima::azione(const QString &nome, const QString &testo, co
     a->setObjectName(nome);
     a->setShortcut(tasti);
     a->setToolTip(suggerimento.isEmpty() ? QString(testo).remove(QLatin1Char('&')) : suggerimento);
-    connect(a, &QAction::triggered, this, gestore);
+    ui::collega(a, &QAction::triggered, this, gestore, nome);
     return a;
 }
 
@@ -217,12 +220,12 @@ bool FinestraAnteprima::scriviPdf(const QString &file, int da, int a)
 {
     if (!nomePdfScrivibile(file, this))
         return false;
+    const auto avvisa = qScopeGuard([this] { avvisaCartelleNonRiservate(this); });
     try {
         clsCursorWait attesa;
         m_pagine->esportaPdf(file, da, a);
-    } catch (const ErroreReport &) {
-        ui::messaggio(QStringLiteral("Impossibile scrivere il file %1.").arg(QDir::toNativeSeparators(file)),
-                      ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
+    } catch (const ErroreReport &errore) {
+        ui::messaggio(errore.descrizione(), ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/Errore.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/ChiamataAssistiva.h"
 
 #include <QWidget>
 
@@ -24,6 +25,7 @@ MostraErrore mostraOppure(const MostraErrore &mostra, const QString &modulo, con
 
 bool gestisci(const std::function<void()> &azione, const MostraErrore &mostra)
 {
+    const CodiceDelProgramma gestore;
     try {
         azione();
         return true;

@@ -4,7 +4,9 @@
 // holds on those frames is never released and its state can be left half-updated. A handler that
 // can fail is connected with collega() (QObject::connect's shape, plus the routine's name), and an
 // overridden event function runs its work through gestisci(): an error is shown in the error box,
-// naming the window's class as the module and the routine, and the program goes on.
+// naming the window's class as the module and the routine, and the program goes on. A handler
+// connected with collega() does not run while what the user did to its sender is held back
+// (AzioniTrattenute).
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -15,6 +17,8 @@ class QWidget;
 #include <utility>
 
 namespace ui {
+
+bool azioneTrattenuta(const QObject *mittente);
 
 // How a caught error is shown.
 using MostraErrore = std::function<void(const Errore &)>;
@@ -35,9 +39,11 @@ namespace dettaglio {
 template <typename... Argomenti>
 struct Parametri {
     template <typename Chiama>
-    static auto avvolgi(const QObject *finestra, const QString &routine, Chiama chiama)
+    static auto avvolgi(const QObject *mittente, const QObject *finestra, const QString &routine, Chiama chiama)
     {
-        return [finestra, routine, chiama = std::move(chiama)](Argomenti... argomenti) {
+        return [mittente, finestra, routine, chiama = std::move(chiama)](Argomenti... argomenti) {
+            if (azioneTrattenuta(mittente))
+                return;
             gestisci(finestra, routine, [&] { chiama(std::forward<Argomenti>(argomenti)...); });
         };
     }
@@ -66,7 +72,7 @@ QMetaObject::Connection collega(const Mittente *mittente, Segnale segnale, Fines
         (finestra->*gestore)(std::forward<decltype(argomenti)>(argomenti)...);
     };
     return QObject::connect(mittente, segnale, finestra,
-                            dettaglio::ParametriDi<Gestore>::avvolgi(finestra, routine, std::move(chiama)), tipo);
+                            dettaglio::ParametriDi<Gestore>::avvolgi(mittente, finestra, routine, std::move(chiama)), tipo);
 }
 
 // A lambda run for `finestra`: collega(cmdNuova_0, &QPushButton::clicked, this, [this] { cmdNuova_Click(0); }, ...).
@@ -76,7 +82,7 @@ QMetaObject::Connection collega(const Mittente *mittente, Segnale segnale, const
                                 const QString &routine, Qt::ConnectionType tipo = Qt::AutoConnection)
 {
     return QObject::connect(mittente, segnale, finestra,
-                            dettaglio::ParametriDi<Gestore>::avvolgi(finestra, routine, std::move(gestore)), tipo);
+                            dettaglio::ParametriDi<Gestore>::avvolgi(mittente, finestra, routine, std::move(gestore)), tipo);
 }
 
 } // namespace ui

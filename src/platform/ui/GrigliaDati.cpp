@@ -4,6 +4,7 @@
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
@@ -84,14 +85,16 @@ void GrigliaDati::impostaModello(ModelloTabellaDati *modello)
 {
     m_modello = modello;
     setModel(modello);
-    connect(modello, &ModelloTabellaDati::valoreRifiutato, this, &GrigliaDati::mostraErrore);
-    connect(modello, &ModelloTabellaDati::numeroNonAmmesso, this, [this](const QString &motivo) {
-        messaggio(motivo, Icona::Informazione, titoloFinestra(this), Pulsanti::Ok, this);
+    // A refused value is noted for prendiModifica and told once the grid has finished with what
+    // brought it (a read before an action among them), as every box tells its refusals.
+    connect(modello, &ModelloTabellaDati::valoreRifiutato, this, [this](int numero, const QString &descrizione) {
+        m_valoreRifiutato = true;
+        spiegaRifiuto(this, [this, numero, descrizione] { mostraErrore(numero, descrizione); });
     });
-    // Noted for prendiModifica, after the message.
-    const auto rifiutato = [this] { m_valoreRifiutato = true; };
-    connect(modello, &ModelloTabellaDati::valoreRifiutato, this, rifiutato);
-    connect(modello, &ModelloTabellaDati::numeroNonAmmesso, this, rifiutato);
+    connect(modello, &ModelloTabellaDati::numeroNonAmmesso, this, [this](const QString &motivo) {
+        m_valoreRifiutato = true;
+        spiegaRifiuto(this, [this, motivo] { messaggio(motivo, Icona::Informazione, titoloFinestra(this), Pulsanti::Ok, this); });
+    });
     std::vector<int> larghezze;
     for (int c = 0; c < modello->columnCount(); ++c) {
         const ColonnaDati &colonna = modello->colonna(c);

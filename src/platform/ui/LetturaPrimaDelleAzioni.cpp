@@ -1,6 +1,8 @@
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
 
 #include "platform/ui/AzioniFerme.h"
+#include "platform/ui/AzioniTrattenute.h"
+#include "platform/ui/ChiamataAssistiva.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,8 +29,10 @@ bool fuoriDalCampo(const QObject *oggetto)
     return !campo || !widget || (widget != campo && !campo->isAncestorOf(widget));
 }
 
-// An action on `bersaglio` does not run: a message holds it back, or the box with the keyboard
-// refuses what it holds.
+} // namespace
+
+LetturaCampo::LetturaCampo() : QEvent(tipo()) {}
+
 bool azioneNegata(const QObject *bersaglio)
 {
     if (azioneFerma(bersaglio))
@@ -39,9 +43,11 @@ bool azioneNegata(const QObject *bersaglio)
     return !leggiCampoAttivo();
 }
 
-} // namespace
-
-LetturaCampo::LetturaCampo() : QEvent(tipo()) {}
+bool azioneTrattenuta(const QObject *mittente)
+{
+    // An assistive tool's toggle or choice comes with no press: the box is read as for a press.
+    return PulsantiTrattenuti::trattiene(mittente) || (inChiamataAssistiva() && azioneNegata(mittente));
+}
 
 QEvent::Type LetturaCampo::tipo()
 {
@@ -58,13 +64,15 @@ bool leggiCampoAttivo()
         return true;
     LetturaCampo lettura;
     {
+        const CodiceDelProgramma lettore;
         const AzioniFerme inLettura(campo);
         QCoreApplication::sendEvent(campo, &lettura);
     }
     return !lettura.rifiutata();
 }
 
-LetturaPrimaDelleAzioni::LetturaPrimaDelleAzioni(QObject *genitore) : QObject(genitore)
+LetturaPrimaDelleAzioni::LetturaPrimaDelleAzioni(QObject *genitore)
+    : QObject(genitore), m_trattenuti(new PulsantiTrattenuti(this))
 {
     qApp->installEventFilter(this);
     impostaOsservatoreMessaggi(this);
@@ -91,19 +99,23 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
     switch (evento->type()) {
     case QEvent::Polish:
         // Pressed by any way (click(), an assistive tool's press, the mouse), a button is pressed
-        // before it clicks.
-        if (auto *pulsante = qobject_cast<QAbstractButton *>(oggetto))
+        // before it clicks; an assistive tool's toggle only changes its mark.
+        if (auto *pulsante = qobject_cast<QAbstractButton *>(oggetto)) {
             connect(pulsante, &QAbstractButton::pressed, this, &LetturaPrimaDelleAzioni::pulsantePremuto,
                     Qt::UniqueConnection);
+            m_trattenuti->segui(pulsante);
+        }
         return false;
     case QEvent::Shortcut:
         // An access key, a menu's or a window's shortcut: refused, it never reaches its control.
         return azioneNegata(oggetto);
     case QEvent::KeyPress:
     case QEvent::MouseButtonDblClick:
-        // Typed or clicked ahead of a message: lost, as under the message itself. A key or a click
-        // from the window system reaches the window first, which passes it on to the widget under
-        // the mouse or with the keyboard: that widget is where it goes, and is judged.
+    case QEvent::ContextMenu:
+        // Typed or clicked ahead of a message, or a box's menu asked for: lost, as under the message
+        // itself. A key or a click from the window system reaches the window first, which passes it
+        // on to the widget under the mouse or with the keyboard: that widget is where it goes, and
+        // is judged.
         return oggetto->isWidgetType() && azioneFerma(oggetto);
     case QEvent::MouseButtonPress:
         // A click that takes the focus has left the box already; one that does not is stopped here
@@ -117,11 +129,6 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
             return false;
         evento->ignore();
         return true;
-    case QEvent::Timer:
-        // The click of a button pressed by an assistive tool comes from its own timer.
-        if (oggetto == m_fermato)
-            liberaDopoIlClic();
-        return false;
     default:
         return false;
     }
@@ -130,27 +137,8 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
 void LetturaPrimaDelleAzioni::pulsantePremuto()
 {
     auto *pulsante = static_cast<QAbstractButton *>(sender());
-    if (!azioneNegata(pulsante))
-        return;
-    // The click that follows this press, at once or from the button's timer, does not reach the window.
-    if (m_fermato)
-        m_fermato->blockSignals(false);
-    m_fermato = pulsante;
-    pulsante->blockSignals(true);
-    liberaDopoIlClic();
-}
-
-void LetturaPrimaDelleAzioni::liberaDopoIlClic()
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_fermato && !m_fermato->isDown()) {
-                m_fermato->blockSignals(false);
-                m_fermato = nullptr;
-            }
-        },
-        Qt::QueuedConnection);
+    if (azioneNegata(pulsante))
+        m_trattenuti->trattieni(pulsante);
 }
 
 } // namespace ui

@@ -8,10 +8,8 @@
 // exist) says so and the action does not run, as Tab stays on it.
 #include "platform/interaction/DialogService.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -38,12 +36,17 @@ private:
 // runs while the read is under way.
 bool leggiCampoAttivo();
 
-// Watches the whole application: every button reads the box as it is pressed (a refused box drops
-// the click that follows), and the shortcuts and the presses on the controls that act without
+// An action on `bersaglio` (a control, an action of one) may not run now: a message holds it back
+// (AzioniFerme), or the box with the keyboard, read now, refuses what it holds.
+bool azioneNegata(const QObject *bersaglio);
+
+// Watches the whole application: every button reads the box as it is pressed (a refused box holds
+// the press: PulsantiTrattenuti), and the shortcuts and the presses on the controls that act without
 // taking the focus read it before they go on. While a message is on its way or open (AzioniFerme)
-// none of them reaches a window below it, nor a key or a click, and the window holding what the
-// message is over does not close.
+// none of them reaches a window below it, nor a key or a click, nor an assistive tool's press or
+// toggle, and the window holding what the message is over does not close.
 class AzioniFerme;
+class PulsantiTrattenuti;
 
 class LetturaPrimaDelleAzioni : public QObject, private OsservatoreMessaggi
 {
@@ -60,10 +63,8 @@ private:
     void chiuso() override;
 
     void pulsantePremuto();
-    // Lets the stopped button's signals go once its click is over.
-    void liberaDopoIlClic();
 
-    QPointer<QAbstractButton> m_fermato; // pressed while the box refused: its click is dropped
+    PulsantiTrattenuti *m_trattenuti;
     std::vector<std::unique_ptr<AzioniFerme>> m_messaggiAperti; // the innermost last
 };
 

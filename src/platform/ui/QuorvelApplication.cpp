@@ -2,9 +2,11 @@
 
 #include "platform/Errore.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/ChiamataAssistiva.h"
 #include "platform/ui/FinestreNelloSchermo.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
 
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -44,6 +46,9 @@ QuorvelApplication::Osservatore QuorvelApplication::impostaOsservatore(Osservato
 
 bool QuorvelApplication::notify(QObject *destinatario, QEvent *evento)
 {
+    std::optional<ChiamataAssistiva> assistiva;
+    if (evento->type() == QEvent::MetaCall && ponteAccessibilita(destinatario))
+        assistiva.emplace();
     try {
         return QApplication::notify(destinatario, evento);
     } catch (const Errore &errore) {

@@ -13,7 +13,8 @@ class QuorvelApplication : public QApplication
 {
 public:
     // Keeps every window inside the screen (FinestreNelloSchermo), and has the box with the keyboard
-    // read before any action (LetturaPrimaDelleAzioni).
+    // read before any action (LetturaPrimaDelleAzioni). Marks the time an assistive tool's call is
+    // carried out (ChiamataAssistiva).
     QuorvelApplication(int &argc, char **argv);
     bool notify(QObject *destinatario, QEvent *evento) override;
 

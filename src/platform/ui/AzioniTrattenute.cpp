@@ -1,0 +1,133 @@
+#include "platform/ui/AzioniTrattenute.h"
+
+#include "platform/ui/ChiamataAssistiva.h"
+#include "platform/ui/LetturaPrimaDelleAzioni.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+PulsantiTrattenuti *trattenutiInUso = nullptr;
+
+// `pulsante` and the buttons whose check mark changes with its own (a group that keeps one checked,
+// the radio buttons of one box).
+QList<QAbstractButton *> insiemeEsclusivo(QAbstractButton *pulsante)
+{
+    if (!pulsante->isCheckable())
+        return {pulsante};
+    if (QButtonGroup *gruppo = pulsante->group())
+        return gruppo->exclusive() ? gruppo->buttons() : QList<QAbstractButton *>{pulsante};
+    if (!pulsante->autoExclusive() || !pulsante->parentWidget())
+        return {pulsante};
+    QList<QAbstractButton *> fratelli;
+    for (QAbstractButton *altro : pulsante->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+        if (altro->isCheckable() && altro->autoExclusive() && !altro->group())
+            fratelli.append(altro);
+    return fratelli;
+}
+
+} // namespace
+
+PulsantiTrattenuti::PulsantiTrattenuti(QObject *genitore) : QObject(genitore)
+{
+    trattenutiInUso = this;
+}
+
+PulsantiTrattenuti::~PulsantiTrattenuti()
+{
+    if (trattenutiInUso == this)
+        trattenutiInUso = nullptr;
+}
+
+bool PulsantiTrattenuti::trattiene(const QObject *oggetto)
+{
+    if (!trattenutiInUso)
+        return false;
+    const std::vector<Trattenuto> &trattenuti = trattenutiInUso->m_trattenuti;
+    return std::any_of(trattenuti.begin(), trattenuti.end(),
+                       [oggetto](const Trattenuto &t) { return t.pulsante && t.pulsante == oggetto; });
+}
+
+PulsantiTrattenuti::Trattenuto *PulsantiTrattenuti::cerca(const QObject *oggetto)
+{
+    const auto trovato = std::find_if(m_trattenuti.begin(), m_trattenuti.end(),
+                                      [oggetto](const Trattenuto &t) { return t.pulsante == oggetto; });
+    return trovato == m_trattenuti.end() ? nullptr : &*trovato;
+}
+
+void PulsantiTrattenuti::aggiungi(QAbstractButton *pulsante)
+{
+    if (!cerca(pulsante))
+        m_trattenuti.push_back({pulsante, std::nullopt});
+}
+
+void PulsantiTrattenuti::trattieni(QAbstractButton *pulsante)
+{
+    for (QAbstractButton *membro : insiemeEsclusivo(pulsante))
+        aggiungi(membro);
+    rilasciaAllaFine();
+}
+
+void PulsantiTrattenuti::segui(QAbstractButton *pulsante)
+{
+    connect(pulsante, &QAbstractButton::toggled, this, &PulsantiTrattenuti::segnoCambiato, Qt::UniqueConnection);
+    connect(pulsante, &QAbstractButton::released, this, &PulsantiTrattenuti::rilasciato, Qt::UniqueConnection);
+}
+
+void PulsantiTrattenuti::segnoCambiato()
+{
+    auto *pulsante = static_cast<QAbstractButton *>(sender());
+    if (m_ripristino)
+        return;
+    Trattenuto *trattenuto = cerca(pulsante);
+    if (!trattenuto) {
+        // Not held: an assistive tool's toggle of a control that may not act now is held from here.
+        if (!(inChiamataAssistiva() && azioneNegata(pulsante)))
+            return;
+        aggiungi(pulsante);
+        trattenuto = cerca(pulsante);
+    }
+    // The mark before the first change is the one to put back.
+    if (!trattenuto->segnoDiPrima)
+        trattenuto->segnoDiPrima = !pulsante->isChecked();
+    rilasciaAllaFine();
+}
+
+void PulsantiTrattenuti::rilasciato()
+{
+    if (cerca(sender()))
+        rilasciaAllaFine();
+}
+
+void PulsantiTrattenuti::rilasciaAllaFine()
+{
+    if (m_rilascioInAttesa)
+        return;
+    m_rilascioInAttesa = true;
+    QMetaObject::invokeMethod(this, &PulsantiTrattenuti::rilascia, Qt::QueuedConnection);
+}
+
+void PulsantiTrattenuti::rilascia()
+{
+    m_rilascioInAttesa = false;
+    // A button pressed by an animated click is clicked by its timer later: held until then.
+    if (std::any_of(m_trattenuti.begin(), m_trattenuti.end(),
+                    [](const Trattenuto &t) { return t.pulsante && t.pulsante->isDown(); }))
+        return;
+    // Still held while the marks go back, so that no handler sees that either. A mark that was on
+    // goes back first: in a group that keeps one checked it takes the others' off itself.
+    m_ripristino = true;
+    for (const bool segno : {true, false})
+        for (const Trattenuto &t : m_trattenuti)
+            if (t.pulsante && t.segnoDiPrima == segno && t.pulsante->isChecked() != segno)
+                t.pulsante->setChecked(segno);
+    m_ripristino = false;
+    m_trattenuti.clear();
+}
+
+} // namespace ui
