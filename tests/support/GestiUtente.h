@@ -68,8 +68,8 @@ void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
 void premiColTastoDiAccesso(QAbstractButton *pulsante);
 
 // `testo` typed faster than the program handles keys, as the window system hands over keys that
-// came in together: every key reaches the window before anything the program queued meanwhile (a
-// refusal's message) runs; then that runs.
+// came in together: every key, with the text it types, reaches the window before anything the
+// program queued meanwhile (a refusal's message) runs, as under InputInFila; then that runs.
 void digitaDiSeguito(const QString &testo, QWindow *finestra = nullptr);
 
 // A click on `voce` where the user finds it: in the pop-up menu open now, or through the menu bar,
