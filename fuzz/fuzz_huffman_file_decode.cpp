@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         codec.decodificaFile(ingresso, uscita);
     } catch (const HuffmanError &e) {
         // An empty file is refused before any decoding, with the error of its own.
-        const bool vuoto = size == 0 && e.number() == HuffmanError::SubscriptOutOfRange;
+        const bool vuoto = size == 0 && e.number() == Errore::IndiceFuoriIntervallo;
         if (e.number() != HuffmanError::ObjectError && !vuoto) {
             std::fprintf(stderr, "unexpected error %s\n", e.what());
             std::abort();

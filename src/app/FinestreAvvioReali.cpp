@@ -45,4 +45,7 @@ void FinestreAvvioReali::preparaPrincipale(const QString &titolo, const QString 
 void FinestreAvvioReali::mostraPrincipale()
 {
     m_principale->showMaximized();
+    // The keyboard comes to it as it came to the start-up's windows before it: on a display without
+    // a window manager nobody else hands it over, and the user could not type.
+    m_principale->activateWindow();
 }

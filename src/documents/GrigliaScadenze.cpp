@@ -589,18 +589,14 @@ bool GrigliaScadenze::testoRifiutato(int colonna)
     const QString messaggio = rifiuto(colonna, box->text(), QStringLiteral("Correggere il testo o cancellarlo."));
     if (messaggio.isEmpty())
         return false;
-    if (colonna == ElencoScadenze::ColDataPagamento) {
-        // As in every date box: back to the date it had, which the cell shows again, selected for
-        // another; told once the box has finished with what brought the refusal.
+    // As in every date box, a date goes back to the one it had, which the cell shows again; an
+    // amount stays as typed, for correction. Either is selected, and told once the box has finished
+    // with what brought the refusal (a read before an action among them), as every box tells it.
+    if (colonna == ElencoScadenze::ColDataPagamento)
         box->setText(m_testoPrima[colonna]);
-        box->setFocus();
-        box->selectAll();
-        ui::spiegaRifiuto(box, [this, colonna, messaggio] { mostraRifiuto(colonna, messaggio); });
-        return true;
-    }
-    mostraRifiuto(colonna, messaggio);
     box->setFocus();
     box->selectAll();
+    ui::spiegaRifiuto(box, [this, colonna, messaggio] { mostraRifiuto(colonna, messaggio); });
     return true;
 }
 

@@ -5,6 +5,9 @@
 #include "platform/db/BloccoRecord.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QSysInfo>
 
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -28,6 +32,8 @@ constexpr int LettereCasuali = 8;
 constexpr char NomeSegno[] = "segno";
 // The mark while it is written: it takes its name only whole and held.
 constexpr char NomeSegnoNuovo[] = "segno.nuovo";
+// What ritira() takes from the folder, while it is looked at.
+constexpr char NomeRitirato[] = "ritirato";
 
 bool stessoFile(const struct stat &a, const struct stat &b)
 {
@@ -38,6 +44,26 @@ bool stessoProprietario(int a, int b)
 {
     struct stat sa{}, sb{};
     return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_uid == sb.st_uid;
+}
+
+bool stessoFileAperto(int a, int b)
+{
+    struct stat sa{}, sb{};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && stessoFile(sa, sb);
+}
+
+// The folders whose work folders showed other modes than their maker gave them, not yet said.
+struct CartelleNonRiservate
+{
+    QMutex mutex;
+    QStringList daDire;
+    QSet<QString> trovate;
+};
+
+CartelleNonRiservate &cartelleNonRiservate()
+{
+    static CartelleNonRiservate cartelle;
+    return cartelle;
 }
 
 // `nome` in the folder open on `cartella` still names the file open on `fd`.
@@ -127,12 +153,18 @@ bool autoreFinito(const Autore &autore)
 
 // Empties the folder open on `fd`, its mark last, and removes it from `genitore` while `nome`
 // still names it. Only what is in the folder that was looked at goes: never a name that another
-// folder took meanwhile, except that folder itself when it is empty.
-void rimuoviCartella(int genitore, const QByteArray &nome, int fd)
+// folder took meanwhile, except that folder itself when it is empty. The mark, held open on
+// `segno` until then, is closed before its name goes: a file system that keeps the names of open
+// files (a network or user-space one) would otherwise keep the folder from going.
+void rimuoviCartella(int genitore, const QByteArray &nome, int fd, int &segno)
 {
     for (const QByteArray &dentro : nomiIn(fd))
-        if (dentro != NomeSegno && ::unlinkat(fd, dentro.constData(), 0) != 0)
+        if (dentro != NomeSegno && dentro != NomeSegnoNuovo && ::unlinkat(fd, dentro.constData(), 0) != 0)
             qWarning("cannot remove %s from a work folder: %s", dentro.constData(), std::strerror(errno));
+    if (segno >= 0)
+        ::close(segno);
+    segno = -1;
+    ::unlinkat(fd, NomeSegnoNuovo, 0);
     ::unlinkat(fd, NomeSegno, 0);
     // (emptied, it may go with another process's look at it first)
     if (ancoraAlNome(genitore, nome.constData(), fd) && ::unlinkat(genitore, nome.constData(), AT_REMOVEDIR) != 0 &&
@@ -140,8 +172,20 @@ void rimuoviCartella(int genitore, const QByteArray &nome, int fd)
         qWarning("cannot remove the work folder %s: %s", nome.constData(), std::strerror(errno));
 }
 
-// Whether the mark open on `segno` shows a folder left by a process now gone. Held from here on
-// when it does, so that no other process takes it for a leftover too.
+// A mark that names nobody, as a stop of the computer leaves one whose words were not yet on disk:
+// nothing in it but zeros.
+bool segnoVuoto(int segno)
+{
+    char testo[512];
+    const ssize_t letti = ::pread(segno, testo, sizeof testo, 0);
+    return letti >= 0 && std::all_of(testo, testo + letti, [](char c) { return c == 0; });
+}
+
+// Whether the mark open on `segno` (`completo`: under its own name) shows a folder left by a
+// process now gone. Held from here on when it does, so that no other process takes it for a
+// leftover too. Where the file system keeps locks, a mark nobody holds was left: one being written
+// is held already, and so is one that names its maker; a stop of the computer may leave it naming
+// nobody. One that says anything else is no mark of the program's.
 bool segnoAbbandonato(int segno, bool completo)
 {
     struct stat stato{};
@@ -149,17 +193,22 @@ bool segnoAbbandonato(int segno, bool completo)
         return false;
     const int err = db::bloccaFileAperto(segno, F_WRLCK, 0, 0);
     const std::optional<Autore> autore = autoreDi(segno);
-    // A mark still being written names nobody yet: its lock alone tells.
     if (err == 0)
-        return autore.has_value() || !completo;
+        return autore.has_value() || segnoVuoto(segno) || !completo;
     return db::bloccoNonSupportato(err) && autore && autoreFinito(*autore);
 }
 
-void rimuoviSeAbbandonata(int genitore, const QByteArray &nome)
+// `propria`: the work folder this process just made there, whose owner is the one the file
+// system gives this user's folders there (it may map every owner to one), and which is no leftover.
+void rimuoviSeAbbandonata(int genitore, const QByteArray &nome, int propria)
 {
     const int fd = ::openat(genitore, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
+    if (stessoFileAperto(fd, propria)) {
+        ::close(fd);
+        return;
+    }
     struct stat cartella{};
     const std::vector<QByteArray> dentro = nomiIn(fd);
     const bool marcata = std::find(dentro.begin(), dentro.end(), QByteArray(NomeSegno)) != dentro.end();
@@ -167,7 +216,7 @@ void rimuoviSeAbbandonata(int genitore, const QByteArray &nome)
     // written: nothing else of anyone's.
     const bool incompiuta = !marcata && (dentro.empty() || (dentro.size() == 1 && dentro[0] == NomeSegnoNuovo));
     // Another user's folder is theirs to remove; one neither marked nor so is no work folder.
-    if (::fstat(fd, &cartella) != 0 || cartella.st_uid != ::geteuid() || (!marcata && !incompiuta)) {
+    if (::fstat(fd, &cartella) != 0 || !stessoProprietario(fd, propria) || (!marcata && !incompiuta)) {
         ::close(fd);
         return;
     }
@@ -180,21 +229,36 @@ void rimuoviSeAbbandonata(int genitore, const QByteArray &nome)
         return;
     }
     const char *nomeSegno = marcata ? NomeSegno : NomeSegnoNuovo;
-    const int segno = ::openat(fd, nomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int segno = ::openat(fd, nomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     // Still what had the names when it was looked at.
     if (segno >= 0 && segnoAbbandonato(segno, marcata) && ancoraAlNome(fd, nomeSegno, segno) &&
         ancoraAlNome(genitore, nome.constData(), fd))
-        rimuoviCartella(genitore, nome, fd);
+        rimuoviCartella(genitore, nome, fd, segno);
     if (segno >= 0)
         ::close(segno);
     ::close(fd);
 }
 
-void rimuoviAbbandonateIn(int genitore)
+void rimuoviAbbandonateIn(int genitore, int propria)
 {
     for (const QByteArray &nome : nomiIn(genitore))
         if (nomeDiCartellaDiLavoro(nome.constData()))
-            rimuoviSeAbbandonata(genitore, nome);
+            rimuoviSeAbbandonata(genitore, nome, propria);
+}
+
+// Renames without replacing what has the name `a`; where the kernel or the file system cannot
+// refuse to replace (each says so its own way), a second name, which never replaces one, then the
+// first name gone. 0, or the errno.
+int rinominaSenzaSostituire(int daCartella, const char *da, int aCartella, const char *a)
+{
+    if (::renameat2(daCartella, da, aCartella, a, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (::linkat(daCartella, da, aCartella, a, 0) != 0)
+        return errno;
+    ::unlinkat(daCartella, da, 0);
+    return 0;
 }
 
 [[noreturn]] void nonFatta(int err, const QString &cartella)
@@ -212,26 +276,56 @@ QString CartellaDiLavoro::prefisso()
 
 void CartellaDiLavoro::rimuoviAbbandonate(const QString &cartella)
 {
-    const int genitore = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (genitore < 0)
-        return;
-    rimuoviAbbandonateIn(genitore);
-    ::close(genitore);
+    // A folder of its own, made and removed, tells which folders there are this user's. Where none
+    // can be made, nothing can be removed either.
+    const CartellaDiLavoro propria(cartella, SoloPulizia{});
+}
+
+QStringList CartellaDiLavoro::nonRiservateDaDire()
+{
+    CartelleNonRiservate &cartelle = cartelleNonRiservate();
+    const QMutexLocker chiuso(&cartelle.mutex);
+    return std::exchange(cartelle.daDire, {});
 }
 
 CartellaDiLavoro::CartellaDiLavoro(const QString &cartella) : m_cartella(cartella)
 {
-    m_genitore = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (const int err = fai(); err != 0)
+        nonFatta(err, cartella);
+    if (!m_riservata) {
+        qWarning("the work folder in %s cannot be kept to its maker: the file system keeps no modes",
+                 qUtf8Printable(cartella));
+        CartelleNonRiservate &cartelle = cartelleNonRiservate();
+        const QMutexLocker chiuso(&cartelle.mutex);
+        const QString assoluta = QFileInfo(cartella).absoluteFilePath();
+        if (!cartelle.trovate.contains(assoluta)) {
+            cartelle.trovate.insert(assoluta);
+            cartelle.daDire << assoluta;
+        }
+    }
+}
+
+CartellaDiLavoro::CartellaDiLavoro(const QString &cartella, SoloPulizia) : m_cartella(cartella)
+{
+    fai();
+}
+
+int CartellaDiLavoro::fai()
+{
+    m_genitore = ::open(QFile::encodeName(m_cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_genitore < 0)
-        nonFatta(errno, cartella);
-    rimuoviAbbandonateIn(m_genitore);
+        return errno;
     int err = EEXIST;
     for (int tentativo = 0; tentativo < 100 && err == EEXIST; ++tentativo)
         err = prova();
     if (m_segno < 0) {
         ::close(m_genitore);
-        nonFatta(err, cartella);
+        m_genitore = -1;
+        return err;
     }
+    // Once its own is made: the owner it has is the one this user's folders have here.
+    rimuoviAbbandonateIn(m_genitore, m_fd);
+    return 0;
 }
 
 int CartellaDiLavoro::prova()
@@ -254,16 +348,19 @@ int CartellaDiLavoro::prova()
         ::close(fd);
         return EEXIST;
     }
-    ::fchmod(fd, 0700);
+    // Only its maker may put names in it: said where the file system shows other modes (a share
+    // without Unix permissions).
+    struct stat modi{};
+    m_riservata = ::fchmod(fd, 0700) == 0 && ::fstat(fd, &modi) == 0 && (modi.st_mode & 077) == 0;
     // The mark is written and held under a name of its own, and takes its name whole: a folder
     // whose mark is there is held by its maker, or was left by it.
-    const int segno = ::openat(fd, NomeSegnoNuovo, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int segno = ::openat(fd, NomeSegnoNuovo, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     int err = segno < 0 ? errno : 0;
     // The folder belongs to whoever the mark, surely this process's, belongs to (where the file
     // system gives every file one owner, both have it): else another user's took the name.
     if (err == 0 && !stessoProprietario(fd, segno)) {
-        ::unlinkat(fd, NomeSegnoNuovo, 0);
         ::close(segno);
+        ::unlinkat(fd, NomeSegnoNuovo, 0);
         ::close(fd);
         return EEXIST;
     }
@@ -278,17 +375,20 @@ int CartellaDiLavoro::prova()
     const QByteArray chi = autore();
     if (err == 0 && ::pwrite(segno, chi.constData(), size_t(chi.size()), 0) != chi.size())
         err = errno;
+    // On disk before it takes its name: a stop of the computer never leaves a mark naming nobody.
+    if (err == 0 && ::fsync(segno) != 0)
+        err = errno;
     if (err == 0 && ::renameat(fd, NomeSegnoNuovo, fd, NomeSegno) != 0)
         err = errno;
     // Still what has the names: else the folder was taken away meanwhile.
     if (err == 0 && (!ancoraAlNome(m_genitore, nome.constData(), fd) || !ancoraAlNome(fd, NomeSegno, segno)))
         err = ENOENT;
     if (err != 0) {
-        if (segno >= 0)
-            ::close(segno);
         // Taken away from outside: another name is tried. Any other failure is the folder's.
         if (err != ENOENT)
-            rimuoviCartella(m_genitore, nome, fd);
+            rimuoviCartella(m_genitore, nome, fd, segno);
+        if (segno >= 0)
+            ::close(segno);
         ::close(fd);
         return err == ENOENT ? EEXIST : err;
     }
@@ -300,8 +400,9 @@ int CartellaDiLavoro::prova()
 
 CartellaDiLavoro::~CartellaDiLavoro()
 {
-    rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd);
-    ::close(m_segno);
+    if (m_fd < 0)
+        return;
+    rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd, m_segno);
     ::close(m_fd);
     ::close(m_genitore);
 }
@@ -335,20 +436,10 @@ bool CartellaDiLavoro::collega(int fd, const QString &nome) const
 void CartellaDiLavoro::installa(const QString &nome, const QString &destinazione, bool sostituisci) const
 {
     const QByteArray da = QFile::encodeName(nome), a = QFile::encodeName(destinazione);
-    int esito = 0;
-    if (sostituisci) {
-        esito = ::renameat(m_fd, da.constData(), m_genitore, a.constData());
-    } else {
-        esito = ::renameat2(m_fd, da.constData(), m_genitore, a.constData(), RENAME_NOREPLACE);
-        // Where the file system cannot refuse to replace: a second name never replaces one.
-        if (esito != 0 && errno == EINVAL) {
-            esito = ::linkat(m_fd, da.constData(), m_genitore, a.constData(), 0);
-            if (esito == 0)
-                ::unlinkat(m_fd, da.constData(), 0);
-        }
-    }
-    if (esito != 0)
-        nonFatta(errno, m_cartella);
+    const int err = sostituisci ? (::renameat(m_fd, da.constData(), m_genitore, a.constData()) == 0 ? 0 : errno)
+                                : rinominaSenzaSostituire(m_fd, da.constData(), m_genitore, a.constData());
+    if (err != 0)
+        nonFatta(err, m_cartella);
 }
 
 void CartellaDiLavoro::rendiDurevole() const
@@ -357,9 +448,23 @@ void CartellaDiLavoro::rendiDurevole() const
     ::fsync(m_genitore);
 }
 
+bool CartellaDiLavoro::riprendi(const QString &destinazione, int fd, const QString &nome) const
+{
+    // Taken into this folder first, where no one else puts a name: what is looked at there is
+    // what stays, and what another put at the name meanwhile goes back to it.
+    const QByteArray fuori = QFile::encodeName(destinazione), dentro = QFile::encodeName(nome);
+    if (::renameat(m_genitore, fuori.constData(), m_fd, dentro.constData()) != 0)
+        return false;
+    if (ancoraAlNome(m_fd, dentro.constData(), fd))
+        return true;
+    if (const int err = rinominaSenzaSostituire(m_fd, dentro.constData(), m_genitore, fuori.constData()); err != 0)
+        qWarning("cannot put %s back: %s", fuori.constData(), std::strerror(err));
+    return false;
+}
+
 void CartellaDiLavoro::ritira(const QString &destinazione, int fd) const
 {
-    const QByteArray nome = QFile::encodeName(destinazione);
-    if (ancoraAlNome(m_genitore, nome.constData(), fd) && ::unlinkat(m_genitore, nome.constData(), 0) == 0)
+    const QString nome = QString::fromLatin1(NomeRitirato);
+    if (riprendi(destinazione, fd, nome) && ::unlinkat(m_fd, NomeRitirato, 0) == 0)
         ::fsync(m_genitore);
 }

@@ -13,14 +13,20 @@
 // of its end, and the next one that works in the same folder removes it with whatever is in it; so
 // is one whose maker was stopped before it was marked, which holds nothing but the mark being
 // written. Another user's folder, and one that holds anything else without the mark, stay as they
-// are.
+// are: a folder is this user's when it has the owner the folder made by this process there has
+// (a file system may show every file under one owner, or under another id than this user's).
+//
+// Where the file system keeps no modes (a share without Unix permissions) the folder cannot be
+// kept to its maker: other users of the share may read and rename what is in it. That is
+// recorded, to be said to the user (nonRiservateDaDire).
 #include <QString>
+#include <QStringList>
 #include <sys/types.h>
 
 class CartellaDiLavoro
 {
 public:
-    // Made in `cartella`, once the work folders that processes now gone left there are removed.
+    // Made in `cartella`; then the work folders that processes now gone left there are removed.
     // Throws Errore, naming `cartella`, when it cannot be made.
     explicit CartellaDiLavoro(const QString &cartella);
     // Removes itself with whatever is still inside.
@@ -45,16 +51,28 @@ public:
     void installa(const QString &nome, const QString &destinazione, bool sostituisci = true) const;
     // The names given by installa() made durable.
     void rendiDurevole() const;
-    // The name `destinazione` in the folder it was made in goes, while it still names the file
-    // open on `fd` (one installed from here): never another file that took the name meanwhile.
+    // The name `destinazione` in the folder it was made in comes back in here as `nome`, if it
+    // names the file open on `fd` (one installed from here): it is moved in here first and looked
+    // at here, so that another file that took the name meanwhile is put back, never taken. True
+    // when it came back.
+    bool riprendi(const QString &destinazione, int fd, const QString &nome) const;
+    // The same, and the name goes.
     void ritira(const QString &destinazione, int fd) const;
 
     // Removes from `cartella` the work folders of this user that processes now gone left there.
     static void rimuoviAbbandonate(const QString &cartella);
+    // The folders where work folders were made since the last call that could not be kept to
+    // their maker, each said once a run: for the user's warning.
+    static QStringList nonRiservateDaDire();
     // The start of every work folder's name.
     static QString prefisso();
 
 private:
+    struct SoloPulizia {};
+    // Made only to clear the leftovers beside it; nothing said when it cannot be.
+    CartellaDiLavoro(const QString &cartella, SoloPulizia);
+    // Made, then the leftovers of the folder removed: 0, or the errno that stopped it.
+    int fai();
     // One attempt at making it: 0, or the errno that stopped it (EEXIST: try another name).
     int prova();
 
@@ -63,4 +81,5 @@ private:
     int m_genitore = -1;
     int m_fd = -1;
     int m_segno = -1;
+    bool m_riservata = true;
 };

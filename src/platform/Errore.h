@@ -16,6 +16,9 @@ public:
 
     // An amount or a number beyond its range.
     static constexpr int Overflow = 6;
+    static constexpr int MemoriaEsaurita = 7;
+    // A position outside the data it points into (an empty file has none).
+    static constexpr int IndiceFuoriIntervallo = 9;
     static constexpr int DivisionePerZero = 11;
     // Conversion of a text that is not a number.
     static constexpr int TipoNonCorrispondente = 13;

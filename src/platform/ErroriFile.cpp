@@ -25,9 +25,13 @@ Errore daErrno(int err, bool leggendo, const QString &cartella)
     switch (err) {
     case ENOENT: return ordinario(leggendo ? Errore::FileNonTrovato : Errore::PercorsoNonTrovato);
     case ENOTDIR: return ordinario(Errore::PercorsoNonTrovato);
+    case EROFS:
+        if (cartella.isEmpty())
+            return {Errore::AutorizzazioneNegata, QStringLiteral("File system di sola lettura")};
+        return {Errore::AutorizzazioneNegata,
+                QStringLiteral("File system di sola lettura: non si può scrivere nella cartella '%1'.").arg(nativa)};
     case EACCES:
     case EPERM:
-    case EROFS:
         if (leggendo || cartella.isEmpty())
             return ordinario(Errore::AutorizzazioneNegata);
         return {Errore::AutorizzazioneNegata,

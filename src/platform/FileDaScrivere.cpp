@@ -1,6 +1,7 @@
 #include "platform/FileDaScrivere.h"
 
 #include "platform/Errore.h"
+#include "platform/db/BloccoArchivio.h"
 #include "platform/db/RivendicazioneFile.h"
 
 #include <QDir>
@@ -37,6 +38,11 @@ void controllaNomeDaScrivere(const QString &percorso, SceltaDelNome scelta)
         throw Errore(Errore::AccessoFile,
                      QStringLiteral("'%1' non è un file ordinario: non viene sostituito, e non è stato scritto nulla. %2")
                          .arg(nativo, rimedio(scelta, QStringLiteral("Spostarlo altrove e ripetere l'operazione."))));
+    if (db::BloccoArchivio::bloccoTenutoQui(percorso))
+        throw Errore(Errore::AccessoFile,
+                     QStringLiteral("'%1' è il file di blocco del database in uso, che impedisce di aprirlo in due copie "
+                                    "di Quorvel: non viene sostituito, e non è stato scritto nulla. %2")
+                         .arg(nativo, rimedio(scelta, QStringLiteral("Ripetere l'operazione con un altro nome."))));
     if (db::RivendicazioneFile::rivendicatoQui(percorso))
         throw Errore(Errore::AccessoFile,
                      QStringLiteral("'%1' è il database in uso: non viene sostituito, e non è stato scritto nulla. %2")

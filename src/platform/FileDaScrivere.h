@@ -3,7 +3,7 @@
 // the program's own (the logo): the program writes there only a new file of its own, never
 // through a link at that name (it would replace whatever the link leads to: another user's file,
 // or the database itself), over something that is no regular file, or over the database it has
-// open, under any of its names.
+// open, under any of its names, or over the lock file it holds beside it.
 #include <QString>
 
 // Who chose the name: what the user is told to do differs.

@@ -17,12 +17,15 @@ namespace {
 // The name of the new file inside the work folder.
 const QString NomeNuovo = QStringLiteral("nuovo");
 
-// The permissions the file at the name has, or those a new file gets.
+// The permissions of the file the new one replaces when it is this user's, whose choice they were,
+// less the set-ID and sticky bits; otherwise those a new file gets. Another user's file at the name
+// says nothing of who may read or change this user's.
 mode_t permessiPer(const QString &percorso)
 {
     struct stat stato{};
-    if (::stat(QFile::encodeName(percorso).constData(), &stato) == 0 && S_ISREG(stato.st_mode))
-        return stato.st_mode & 07777;
+    if (::lstat(QFile::encodeName(percorso).constData(), &stato) == 0 && S_ISREG(stato.st_mode) &&
+        stato.st_uid == ::geteuid())
+        return stato.st_mode & 0777;
     const mode_t maschera = ::umask(0);
     ::umask(maschera);
     return 0666 & ~maschera;
@@ -31,13 +34,6 @@ mode_t permessiPer(const QString &percorso)
 SceltaDelNome sceltaDi(FileNuovo::Nome nome)
 {
     return nome == FileNuovo::Nome::Utente ? SceltaDelNome::Utente : SceltaDelNome::Programma;
-}
-
-QString dove(const QString &percorso, FileNuovo::Nome nome)
-{
-    const QFileInfo file(percorso);
-    const QString reale = nome == FileNuovo::Nome::OltreIlCollegamento ? file.canonicalFilePath() : QString();
-    return reale.isEmpty() ? file.absoluteFilePath() : reale;
 }
 
 Errore nonScritto(const QString &percorso, const Errore &motivo)
@@ -80,10 +76,9 @@ private:
     int m_errore = 0;
 };
 
-FileNuovo::FileNuovo(const QString &percorso, Nome nome) : m_percorso(dove(percorso, nome)), m_nome(nome)
+FileNuovo::FileNuovo(const QString &percorso, Nome nome) : m_percorso(QFileInfo(percorso).absoluteFilePath()), m_nome(nome)
 {
-    if (nome != Nome::OltreIlCollegamento)
-        controllaNomeDaScrivere(m_percorso, sceltaDi(nome));
+    controllaNomeDaScrivere(m_percorso, sceltaDi(nome));
     const mode_t modo = permessiPer(m_percorso);
     try {
         m_lavoro = std::make_unique<CartellaDiLavoro>(QFileInfo(m_percorso).absolutePath());
@@ -108,6 +103,11 @@ QIODevice &FileNuovo::dispositivo()
     return *m_dispositivo;
 }
 
+int FileNuovo::erroreDiScrittura() const
+{
+    return m_dispositivo ? m_dispositivo->errore() : 0;
+}
+
 Errore FileNuovo::errore(int err) const
 {
     qWarning("cannot write %s: %s", qUtf8Printable(m_percorso), std::strerror(err));
@@ -116,8 +116,8 @@ Errore FileNuovo::errore(int err) const
 
 void FileNuovo::conferma()
 {
-    if (m_dispositivo && m_dispositivo->errore() != 0)
-        throw errore(m_dispositivo->errore());
+    if (erroreDiScrittura() != 0)
+        throw errore(erroreDiScrittura());
     if (::fsync(m_fd) != 0)
         throw errore(errno);
     const int fd = m_fd;
@@ -125,8 +125,7 @@ void FileNuovo::conferma()
     if (::close(fd) != 0)
         throw errore(errno);
     // Asked again: what took the name meanwhile is no more written through than what had it.
-    if (m_nome != Nome::OltreIlCollegamento)
-        controllaNomeDaScrivere(m_percorso, sceltaDi(m_nome));
+    controllaNomeDaScrivere(m_percorso, sceltaDi(m_nome));
     try {
         m_lavoro->installa(NomeNuovo, QFileInfo(m_percorso).fileName());
         m_lavoro->rendiDurevole();

@@ -1,6 +1,5 @@
 #pragma once
-// A file written whole at a name: the user's (an export, a backup), the program's own (the logo)
-// or a database replaced where it really is. Every file the program writes in a folder is written
+// A file written whole at a name: the user's (an export, a backup) or the program's own (the logo). Every file the program writes in a folder is written
 // so: the content goes into a new file in a work folder of its own inside that folder
 // (CartellaDiLavoro), which takes the name only once it is complete and on disk, so that what had
 // the name stays until then and a failure leaves it as it was; a process stopped meanwhile leaves
@@ -20,9 +19,8 @@ class FileNuovo
 {
 public:
     enum class Nome {
-        Utente,              // chosen by the user
-        Programma,           // the program's own
-        OltreIlCollegamento, // a database's: a link at the name is followed, and stays a link
+        Utente,    // chosen by the user
+        Programma, // the program's own
     };
 
     // Throws Errore when the name may not be written (a link, no regular file, the database in
@@ -33,17 +31,20 @@ public:
     FileNuovo(const FileNuovo &) = delete;
     FileNuovo &operator=(const FileNuovo &) = delete;
 
-    // Where the file goes (for a database, the file a link leads to).
+    // Where the file goes.
     const QString &percorso() const { return m_percorso; }
     // Where the content is written, unbuffered: a write that fails is told by conferma().
     QIODevice &dispositivo();
     // The same for a writer that keeps its own buffer: the caller reports its own failures.
     int descrittore() const { return m_fd; }
     // The content complete: the file takes the name, with the permissions of the file it
-    // replaces (or those of a new file). Throws Errore, naming the file and why.
+    // replaces if that is this user's (never its set-ID and sticky bits), or those of a new file.
+    // Throws Errore, naming the file and why.
     void conferma();
     // What a failure `err` of the writing is, as conferma() says it.
     Errore errore(int err) const;
+    // The errno of the first write into dispositivo() that failed; 0 while none has.
+    int erroreDiScrittura() const;
 
 private:
     class Dispositivo;

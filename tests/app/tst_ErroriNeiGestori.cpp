@@ -87,7 +87,7 @@ const std::map<QString, Caso> &casi()
           }}},
         {"frmMain",
          {[] { return std::unique_ptr<QWidget>(new frmMain(MenuPrincipale::Voci())); },
-          [](QWidget &f) { scegliVoce(f.findChild<QAction *>(QStringLiteral("mnuModalitaPagamento"))); }}},
+          [](QWidget &f) { clicNelMenu(f.findChild<QAction *>(QStringLiteral("mnuModalitaPagamento"))); }}},
     };
     return tutti;
 }

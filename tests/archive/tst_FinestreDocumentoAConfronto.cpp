@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteModificaFattura.h"
@@ -19,7 +20,7 @@ void senzaCliente(AmbienteModificaFattura &ambiente, QWidget *finestra)
 {
     premi(finestra, QStringLiteral("cmdDocumento_0"));
     scrivi(finestra, QStringLiteral("txtCliente_0"), QStringLiteral("NESSUNO"));
-    QTest::keyClick(casella(finestra, QStringLiteral("txtCliente_0")), Qt::Key_F3);
+    premi(Qt::Key_F3, tastieraSu(casella(finestra, QStringLiteral("txtCliente_0"))));
     QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Nessun record trovato!"});
     ambiente.dialoghi.messaggi.clear();
 }

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTabBar>
@@ -55,8 +54,7 @@ const QWidget *corniceDi(const QWidget *controllo, const QWidget *finestra)
 
 void incollaNellaCasella(QLineEdit *casella, const QString &testo)
 {
-    QGuiApplication::clipboard()->setText(testo);
-    QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
+    incollaTesto(casella, testo);
     AmbienteModificaFattura::attendi();
 }
 

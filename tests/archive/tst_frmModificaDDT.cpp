@@ -1,4 +1,6 @@
+#include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestiTagliati.h"
 #include "support/TestRegistry.h"
@@ -16,7 +18,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 using namespace testsupport;
@@ -137,7 +138,7 @@ private slots:
         controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmModificaDDT::SchedaCorpo);
         const auto aggiungi = [f](const QString &codice) {
             scrivi(f, QStringLiteral("txtCodiceArticolo"), codice);
-            QTest::keyClick(casella(f, QStringLiteral("txtCodiceArticolo")), Qt::Key_F3);
+            premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCodiceArticolo"))));
             scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1"));
             premi(f, QStringLiteral("cmdDettagli_0"));
         };
@@ -193,7 +194,7 @@ private slots:
         premi(f, QStringLiteral("cmdDettagli_2"));
 
         scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE10"));
-        QTest::keyClick(casella(f, QStringLiteral("txtCodiceArticolo")), Qt::Key_F3);
+        premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCodiceArticolo"))));
         scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1234,5"));
         const char *sconti[] = {"20", "15", "3"}; // not the customer's 10, 5 and 0
         for (int i = 0; i < 3; ++i)
@@ -301,10 +302,7 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("D.D.T. N. 7"));
         report::Report &ddt = report::layout(QStringLiteral("arptDDTvb"));
         ddt.impostaDati({});
-        QTimer::singleShot(0, [] {
-            if (QWidget *modale = QApplication::activeModalWidget())
-                modale->close();
-        });
+        const AnteprimaModaleChiusa anteprima;
         premi(f, QStringLiteral("cmdDocumento_2"));
         QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("7"));
         QCOMPARE(ddt.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
@@ -313,11 +311,11 @@ private slots:
 
         premi(f, QStringLiteral("cmdDocumento_0"));
         ambiente.dialoghi.rispondi(ui::Risposta::No);
-        f->close();
+        chiudiFinestraFiglia(f);
         AmbienteModificaFattura::attendi();
         QCOMPARE(ambiente.aperta<frmModificaDDT>(), f);
         ambiente.dialoghi.rispondi(ui::Risposta::Si);
-        f->close();
+        chiudiFinestraFiglia(f);
         AmbienteModificaFattura::attendi();
         QCOMPARE(ambiente.aperta<frmModificaDDT>(), nullptr);
         QCOMPARE(tuttoMemorizzato(ambiente.database), prima);

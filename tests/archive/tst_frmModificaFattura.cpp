@@ -1,8 +1,11 @@
+#include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/PressioneSenzaUscita.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteModificaFattura.h"
+#include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "archive/frmModificaFattura.h"
 #include "core/data/modFunzioniComuni.h"
@@ -20,7 +23,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -94,8 +96,8 @@ QDateEdit *primaScadenzaInModifica(frmModificaFattura *f)
     premi(f, QStringLiteral("cmdDocumento_0"));
     schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
     auto *vista = controllo<QTableView>(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), QStringLiteral("Griglia"));
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 1)).center());
-    QTest::keyClick(vista, Qt::Key_Return);
+    clicSullaRata(vista, 1, 1);
+    premi(Qt::Key_Return, tastieraSu(vista));
     return qobject_cast<QDateEdit *>(QApplication::focusWidget());
 }
 
@@ -317,7 +319,7 @@ private slots:
         schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
         auto *griglia = controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
         auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->model()->index(0, 5)).center());
+        clicSullaRata(vista, 1, 5);
         digita(vista, QStringLiteral("3"));
         digita(QApplication::focusWidget(), QStringLiteral("1/02/2027"));
 
@@ -360,7 +362,7 @@ private slots:
         QCOMPARE(griglia->Row(), 2);
 
         ambiente.dialoghi.messaggi.clear();
-        QTest::keyClick(controllo<QTableView>(griglia, QStringLiteral("Griglia")), Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(controllo<QTableView>(griglia, QStringLiteral("Griglia"))));
         auto *scadenza = controllo<QDateEdit>(griglia, QStringLiteral("DTPicker1_1"));
         selezionaTutto(scadenza);
         digita(scadenza, QStringLiteral("30/06/2005\n"));
@@ -381,7 +383,7 @@ private slots:
         frmModificaFattura *f = apri(ambiente, 2, 1);
         premi(f, QStringLiteral("cmdDocumento_0"));
         QStringList provate;
-        QCOMPARE(differenzeNeiCampiFiltrati(f, provate).join(QLatin1Char('\n')), QString());
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {}, apriCasellaDellaRata).join(QLatin1Char('\n')), QString());
         QCOMPARE(provate.join(QLatin1Char(' ')),
                  QStringLiteral("casella_2 casella_3 casella_5 txtColliNumero txtPrezzo "
                                 "txtQuantita txtScontoGenerale txtSconto_0 txtSconto_1 txtSconto_2"));
@@ -427,7 +429,7 @@ private slots:
                  QStringLiteral("Impossibile aggiungere nuovi articolo a questo tipo di fattura"));
         QCOMPARE(testi(f, {"txtCodiceArticolo", "txtDescrizione"}), QStringLiteral("|"));
         for (const char *campo : {"txtCodiceArticolo", "txtDescrizione"}) {
-            QTest::keyClick(casella(f, QString::fromLatin1(campo)), Qt::Key_F3);
+            premi(Qt::Key_F3, tastieraSu(casella(f, QString::fromLatin1(campo))));
             QCOMPARE(ambiente.dialoghi.testi().last(),
                      QStringLiteral("Impossibile aggiungere nuovi articoli a questo documento"));
         }
@@ -484,7 +486,7 @@ private slots:
 
         premi(f, QStringLiteral("cmdDocumento_0"));
         ambiente.dialoghi.rispondi(ui::Risposta::No);
-        f->close();
+        chiudiFinestraFiglia(f);
         AmbienteModificaFattura::attendi();
         QCOMPARE(ambiente.aperta<frmModificaFattura>(), f);
         ambiente.dialoghi.rispondi(ui::Risposta::Si);
@@ -544,10 +546,7 @@ private slots:
 
         report::Report &proforma = report::layout(QStringLiteral("arptFatturaProformavb"));
         proforma.impostaDati({});
-        QTimer::singleShot(0, [] {
-            if (QWidget *modale = QApplication::activeModalWidget())
-                modale->close();
-        });
+        const AnteprimaModaleChiusa anteprima;
         premi(f, QStringLiteral("cmdDocumento_2"));
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
         QCOMPARE(proforma.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("1"));

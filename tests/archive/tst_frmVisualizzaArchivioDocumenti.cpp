@@ -1,6 +1,8 @@
 #include "support/AlberoAiNomi.h"
 #include "support/AmbienteFinestre.h"
+#include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/NomiLunghi.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
@@ -25,7 +27,6 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -136,8 +137,7 @@ void scegliRegistro(const QWidget *f, int indice)
 
 void vistaPerCliente(const QWidget *f, bool perCliente)
 {
-    QRadioButton *opzione = controllo<QRadioButton>(f, QStringLiteral("optTipoVisualizzazione_%1").arg(perCliente ? 1 : 0));
-    QTest::mouseClick(opzione, Qt::LeftButton, {}, QPoint(6, opzione->height() / 2));
+    clicSulSegno(controllo<QRadioButton>(f, QStringLiteral("optTipoVisualizzazione_%1").arg(perCliente ? 1 : 0)));
 }
 
 QModelIndex nodo(const QTreeView *albero, const QString &testo, const QModelIndex &sotto)
@@ -160,7 +160,7 @@ void clicNodo(QTreeView *albero, const QModelIndex &n)
     if (n.parent().isValid())
         albero->expand(n.parent()); // as the user opens a customer to reach its months
     albero->scrollTo(n);
-    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualRect(n).center());
+    clic(albero->viewport(), albero->visualRect(n).center());
 }
 
 QString etichetta(const QWidget *f)
@@ -179,20 +179,6 @@ QStringList mesi(const QTreeView *albero, const QModelIndex &cliente, bool soloG
             nomi << mese.data().toString();
     }
     return nomi;
-}
-
-// The invoice prints are modal previews: closed as soon as they show.
-// Closes the modal window the next step opens; the flag says whether it was a print preview.
-std::shared_ptr<bool> chiudiAnteprimaModale()
-{
-    auto anteprima = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [anteprima] {
-        if (QWidget *modale = QApplication::activeModalWidget()) {
-            *anteprima = qobject_cast<report::FinestraAnteprima *>(modale) != nullptr;
-            modale->close();
-        }
-    });
-    return anteprima;
 }
 
 } // namespace
@@ -422,9 +408,7 @@ private slots:
         clicNodo(albero, nodo(albero, QStringLiteral("Marzo"), rossi));
         QTreeView *elenco = vista(f, "lvwDocumenti");
         for (int r : {0, 1, 2}) {
-            const QRect cella = elenco->visualRect(elenco->model()->index(r, 0));
-            QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, cella.center()); // the first click of the two
-            QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, {}, cella.center());
+            doppioClic(elenco->viewport(), elenco->visualRect(elenco->model()->index(r, 0)).center());
         }
         QCOMPARE(aperti.size(), 4);
         QCOMPARE(aperti[1].tipo, 1);
@@ -460,6 +444,8 @@ private slots:
         QCOMPARE(pannello->widget(1), perCliente);
 
         const int alberoPrima = albero->width(), elencoPrima = perCliente->width(), tutteprima = tutte->width();
+        // Grown where it stays within the main window's area, its options in reach.
+        f->parentWidget()->move(0, 0);
         f->parentWidget()->resize(f->parentWidget()->size() + QSize(400, 300));
         QTRY_VERIFY(albero->width() > alberoPrima);
         QVERIFY(perCliente->width() > elencoPrima);
@@ -495,11 +481,11 @@ private slots:
         frmVisualizzaArchivioDocumenti *f = ambiente.apri();
         QTreeView *tutte = vista(f, "lvwDocumentiEx");
         clicSullaRiga(tutte, 1);
-        QTest::keyClick(tutte, Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(tutte));
         QCOMPARE(aperti.size(), 1);
         QCOMPARE(aperti[0].numero, 2);
-        QTest::keyClick(tutte, Qt::Key_Down);
-        QTest::keyClick(tutte, Qt::Key_Enter, Qt::KeypadModifier);
+        premi(Qt::Key_Down, tastieraSu(tutte));
+        premi(QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), tastieraSu(tutte));
         QCOMPARE(aperti.size(), 2);
         QCOMPARE(aperti[1].numero, 5);
 
@@ -515,8 +501,8 @@ private slots:
         QTest::qWait(2 * QApplication::keyboardInputInterval());
         letture.clear();
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(albero, Qt::Key_Down);
-        QTest::keyClicks(albero, QStringLiteral("ROS"));
+            premi(Qt::Key_Down, tastieraSu(albero));
+        digita(albero, QStringLiteral("ROS"));
         QCOMPARE(letture.size(), 0);
         QTRY_COMPARE(letture.size(), perCliente);
         QCOMPARE(etichetta(f), QStringLiteral("Cliente: ROSSI MARIO - Mese: TUTTI"));
@@ -638,7 +624,8 @@ private slots:
         clicSullaRiga(elenco, riga);
         report::Report &stampa = report::layout(layout);
         stampa.impostaDati({});
-        const auto modaleChiusa = chiudiAnteprimaModale();
+        // The invoice prints are modal previews: closed as soon as they show.
+        const AnteprimaModaleChiusa anteprima;
         premi(f, QStringLiteral("cmdStampa"));
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroDoc")), numero);
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
@@ -646,7 +633,7 @@ private slots:
             QCOMPARE(stampa.controllo(QStringLiteral("H"), QStringLiteral("lblTitolo")).testo, intestazione);
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
         // Shown: a modal preview was closed (and freed) by then, a modeless one is closed here.
-        QVERIFY(*modaleChiusa || stampa.finestraAnteprima());
+        QVERIFY(anteprima.chiusa() || stampa.finestraAnteprima());
         if (stampa.finestraAnteprima())
             stampa.finestraAnteprima()->close();
     }

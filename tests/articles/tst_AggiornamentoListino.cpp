@@ -74,7 +74,7 @@ class tst_AggiornamentoListino : public QObject
         void dalMenu(const QString &voce)
         {
             testsupport::clic(lista->viewport(), {}, {}, Qt::RightButton);
-            scegliVoce(finestra.findChild<QAction *>(voce));
+            clicNelMenu(finestra.findChild<QAction *>(voce));
         }
         void carica(int listino)
         {
@@ -258,10 +258,7 @@ private slots:
         // Letters and blanks are dropped; a point is refused (percentualeNonIntera), and the keys
         // typed after it, before its message shows, with it.
         DialoghiScriptati dialoghi;
-        {
-            const InputInFila tuttoInsieme;
-            digita(f.percentuale, QStringLiteral("1a 2.34"));
-        }
+        digitaDiSeguito(QStringLiteral("1a 2.34"), tastieraSu(f.percentuale));
         QCOMPARE(f.percentuale->text(), QStringLiteral("12"));
     }
 
@@ -540,10 +537,7 @@ private slots:
         Finestra f;
         f.carica(3);
         f.spunta(0);
-        {
-            const InputInFila tuttoInsieme; // typed quicker than the message comes
-            digita(f.percentuale, digitato);
-        }
+        digitaDiSeguito(digitato, tastieraSu(f.percentuale)); // quicker than the message comes
         QCoreApplication::processEvents();
         QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Percentuale\": il campo "
                                                "accetta solo numeri interi (le cifre da 0 a 9)!"});

@@ -413,12 +413,10 @@ private slots:
         frmRegistraArticolo scheda;
         QLineEdit *box = attiva(scheda, prezzo(2));
         digita(box, gia);
-        if (incollata) {
+        if (incollata)
             incolla(box, entrata);
-        } else {
-            const InputInFila tuttoInsieme; // typed quicker than the message comes
-            digita(box, entrata);
-        }
+        else
+            digitaDiSeguito(entrata, tastieraSu(box)); // quicker than the message comes
         QCoreApplication::processEvents();
         QCOMPARE(box->text(), resta);
         QCOMPARE(dialoghi.messaggi.size(), 1);

@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
 #include "AmbienteRistampaAnnullamento.h"
@@ -41,8 +42,7 @@ void annulla(frmAnnullamento &f, int tipo, const QString &numero, int registro =
 void incolla(QLineEdit *box, const QString &testo)
 {
     QGuiApplication::clipboard()->setText(testo);
-    box->setFocus();
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, tastieraSu(box), Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
     QCoreApplication::processEvents();
 }
 
@@ -282,7 +282,8 @@ private slots:
         QLineEdit *box = casella(&f, QStringLiteral("txtNumeroDocumento"));
         incolla(box, incollato);
         QCOMPARE(box->text(), tenuto);
-        scrivi(box, incollato);
+        scrivi(box, QString());
+        digitaDiSeguito(incollato, tastieraSu(box));
         QTEST(box->text(), "digitato");
     }
 

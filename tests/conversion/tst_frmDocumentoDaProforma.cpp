@@ -200,7 +200,7 @@ private slots:
         AmbienteFinestre::attendi();
         auto *bottone = controllo<QRadioButton>(scelta, QStringLiteral("optTipoDocumento_%1").arg(opzione));
         QVERIFY(bottone->isEnabled());
-        QTest::mouseClick(bottone, Qt::LeftButton, {}, QPoint(6, bottone->height() / 2));
+        clicSulSegno(bottone);
         QString titolo;
         int righe = -1;
         ProssimaModale finestra([&](QWidget *modale) {

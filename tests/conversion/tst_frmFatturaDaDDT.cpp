@@ -1,5 +1,6 @@
 #include "support/AlberoAiNomi.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/NomiLunghi.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
@@ -84,14 +85,14 @@ public:
         if (n.parent().isValid())
             albero->expand(n.parent());
         albero->scrollTo(n);
-        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, albero->visualRect(n).center());
+        testsupport::clic(albero->viewport(), albero->visualRect(n).center());
     }
 
     // The user's tick: the row made current, then the space bar on its check box.
     void spunta(int riga)
     {
         elenco->setCurrentIndex(elenco->model()->index(riga, 0));
-        QTest::keyClick(elenco, Qt::Key_Space);
+        premi(Qt::Key_Space, tastieraSu(elenco));
     }
     QList<int> spuntate() const
     {
@@ -108,12 +109,14 @@ public:
             c << elenco->model()->index(r, 3).data(Qt::ForegroundRole).value<QColor>().name();
         return c;
     }
-    // A command of the list's pop-up menu.
+    // A command of the list's pop-up menu, opened by the right button below the rows.
     void comando(const char *nome)
     {
         auto *azione = finestra->findChild<QAction *>(QString::fromLatin1(nome));
         QVERIFY2(azione, nome);
-        azione->trigger();
+        QWidget *sotto = elenco->viewport();
+        testsupport::clic(sotto, QPoint(5, sotto->height() - 5), {}, Qt::RightButton);
+        clicNelMenu(azione);
     }
     QString etichetta() const { return controllo<QLabel>(finestra, QStringLiteral("lblCliente"))->text(); }
 
@@ -368,7 +371,7 @@ private slots:
         AmbienteFinestre::attendi();
         auto *opzione = controllo<QRadioButton>(scelta, QStringLiteral("optTipoDocumento_1"));
         QVERIFY(opzione->isEnabled());
-        QTest::mouseClick(opzione, Qt::LeftButton, {}, QPoint(6, opzione->height() / 2));
+        clicSulSegno(opzione);
         QString titolo;
         ProssimaModale finestra([&titolo](QWidget *modale) {
             titolo = modale->windowTitle();

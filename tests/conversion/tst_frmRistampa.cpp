@@ -1,5 +1,6 @@
 #include "support/CartellaProgrammaProvvisoria.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
@@ -56,10 +57,16 @@ void scegli(frmRistampa *f, int tipo, const QString &numero, int registro = 1)
 QString stampa(frmRistampa *f)
 {
     QString visto;
+    // Connected after the window's own handler: true once the press has done.
+    bool fatta = false;
+    auto *pulsante = controllo<QPushButton>(f, QStringLiteral("cmdShow"));
+    const QMetaObject::Connection finePressione =
+        QObject::connect(pulsante, &QPushButton::clicked, [&fatta] { fatta = true; });
     QTimer attesa;
     attesa.setInterval(5);
     QObject::connect(&attesa, &QTimer::timeout, [&] {
-        if (report::FinestraAnteprima *anteprima = anteprimaModale()) {
+        report::FinestraAnteprima *anteprima = anteprimaModale();
+        if (anteprima && !fatta) {
             visto = QStringLiteral("attesa|") + descrivi(anteprima);
             anteprima->reject();
         }
@@ -67,6 +74,7 @@ QString stampa(frmRistampa *f)
     attesa.start();
     premi(f, QStringLiteral("cmdShow"));
     attesa.stop();
+    QObject::disconnect(finePressione);
     if (report::FinestraAnteprima *anteprima = anteprimaModale()) {
         visto = descrivi(anteprima);
         anteprima->close();
@@ -269,9 +277,9 @@ private slots:
             auto *pagina = anteprima->findChild<QSpinBox *>(QStringLiteral("spnPagina"));
             pagina->clearFocus();
             primaDelClic = anteprima->focusWidget() == pagina;
-            QTest::mouseClick(anteprima->windowHandle(), Qt::LeftButton, {}, pagina->mapTo(anteprima, pagina->rect().center()));
+            clic(pagina);
             dopoIlClic = anteprima->focusWidget() == pagina;
-            anteprima->close();
+            chiudiDalGestore(anteprima);
             finestraDiNuovoAttiva = QApplication::activeModalWidget() == f;
         });
         ui::apri(ui::fabbrica<frmRistampa>(), ui::ModoApertura::Modale, ambiente.principale.finestra);

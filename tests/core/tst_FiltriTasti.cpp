@@ -333,8 +333,7 @@ private slots:
             Scheda scheda;
             FiltroTastiCampo::applicaNumeroIntero(scheda.campo);
             if (via == std::string_view("typed")) {
-                const InputInFila tuttoInsieme; // typed quicker than the message comes
-                digita(scheda.campo, testo);
+                digitaDiSeguito(testo, tastieraSu(scheda.campo)); // quicker than the message comes
             } else if (via == std::string_view("pasted")) {
                 incollaTesto(scheda.campo, testo);
             } else {

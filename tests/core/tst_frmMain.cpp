@@ -143,7 +143,7 @@ QList<QWidget *> aperte()
 // menus open, which Esc then closes.
 void scegli(QAction *azione)
 {
-    scegliVoce(azione);
+    clicNelMenu(azione);
     for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
         premi(Qt::Key_Escape, QApplication::activePopupWidget()->windowHandle());
 }

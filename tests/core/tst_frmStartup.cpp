@@ -112,7 +112,7 @@ private slots:
             cmbArchivi->setCurrentIndex(cmbArchivi->findText(QStringLiteral("2003")));
             premi(finestra, QStringLiteral("cmdAzioni"));
         });
-        scegliVoce(principale.findChild<QAction *>(QStringLiteral("mnuApriArchivio")));
+        clicNelMenu(principale.findChild<QAction *>(QStringLiteral("mnuApriArchivio")));
 
         QVERIFY(visto.eseguita());
         QVERIFY(dialoghi.messaggi.isEmpty());

@@ -45,8 +45,8 @@ private slots:
         QAction *azione = principale->findChild<QAction *>(voce);
         QVERIFY(azione);
         QVERIFY(azione->isEnabled());
-        scegliVoce(azione);
-        scegliVoce(azione); // a second time brings the same window forward
+        clicNelMenu(azione);
+        clicNelMenu(azione); // a second time brings the same window forward
         const QList<QMdiSubWindow *> figlie = principale->areaFinestre()->subWindowList();
         QCOMPARE(figlie.size(), 1);
         QCOMPARE(QString::fromLatin1(figlie[0]->widget()->metaObject()->className()), finestra);

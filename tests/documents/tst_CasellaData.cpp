@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiUtente.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
 
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -108,7 +108,7 @@ private slots:
         selezionaTutto(banco.data, FormaTasto(forma));
         digita(banco.data, digitato);
         if (esce)
-            QTest::keyClick(banco.data, Qt::Key_Tab);
+            premi(Qt::Key_Tab, tastieraSu(banco.data));
         QCoreApplication::processEvents(); // a refusal is shown once the key is over
         QCOMPARE(banco.data->date(), giorno(qPrintable(dopo)));
         QCOMPARE(banco.testo(), dopo);
@@ -158,11 +158,11 @@ private slots:
         if (tasto == Qt::Key_Delete)
             premiCanc(banco.data, FormaTasto(forma));
         else
-            QTest::keyClick(banco.data, Qt::Key_Backspace);
+            premi(Qt::Key_Backspace, tastieraSu(banco.data));
         QCOMPARE(banco.testo(), QString());
         digita(banco.data, digitato);
         QCOMPARE(banco.testo(), digitato);
-        QTest::keyClick(banco.data, Qt::Key(fine));
+        premi(Qt::Key(fine), tastieraSu(banco.data));
         QCoreApplication::processEvents();
         QCOMPARE(banco.testo(), dopo);
         QCOMPARE(banco.data->date(), giorno(qPrintable(dopo)));
@@ -178,12 +178,12 @@ private slots:
         QVERIFY(banco.pronto());
         QGuiApplication::clipboard()->setText(QStringLiteral("30/09/2025"));
         selezionaTutto(banco.data);
-        QTest::keyClick(banco.data, Qt::Key_V, Qt::ControlModifier);
+        premi(QKeyCombination(Qt::ControlModifier, Qt::Key_V), tastieraSu(banco.data));
         QCOMPARE(banco.data->date(), QDate(2025, 9, 30));
         QGuiApplication::clipboard()->setText(QStringLiteral("L'anno 2025"));
         selezionaTutto(banco.data);
-        QTest::keyClick(banco.data, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(banco.data, Qt::Key_Tab);
+        premi(QKeyCombination(Qt::ControlModifier, Qt::Key_V), tastieraSu(banco.data));
+        premi(Qt::Key_Tab, tastieraSu(banco.data));
         QCOMPARE(banco.data->date(), QDate(2025, 9, 30));
         QVERIFY(banco.dialoghi.messaggi.isEmpty());
     }
@@ -206,20 +206,23 @@ private slots:
         digita(banco.data, QStringLiteral("30/0"));
         bool aperto = false;
         QString conIlMenu;
-        QTimer::singleShot(0, [&] {
+        // Looked at, and closed, once it shows: the pointer's move to the box comes before it.
+        QTimer attesa;
+        attesa.setInterval(5);
+        QObject::connect(&attesa, &QTimer::timeout, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            aperto = menu != nullptr;
+            if (!menu)
+                return;
+            attesa.stop();
+            aperto = true;
             conIlMenu = banco.testo();
-            if (menu)
-                menu->close();
+            menu->close();
         });
-        // The right button's press, then the menu it brings.
+        attesa.start();
+        // The right button's click, and the menu it brings.
         QWidget *dove = sulTesto ? static_cast<QWidget *>(banco.data->findChild<QLineEdit *>()) : banco.data;
         const QPoint punto = sulTesto ? QPoint(3, dove->height() / 2) : QPoint(dove->width() - 4, dove->height() / 2);
-        QTest::mousePress(dove, Qt::RightButton, {}, punto);
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, punto, dove->mapToGlobal(punto));
-        QCoreApplication::sendEvent(dove, &menu);
-        QTest::mouseRelease(dove, Qt::RightButton, {}, punto);
+        clic(dove, punto, {}, Qt::RightButton);
         QCoreApplication::processEvents();
         QVERIFY(aperto);
         QCOMPARE(conIlMenu, QStringLiteral("30/0"));
@@ -243,7 +246,7 @@ private slots:
         selezionaTutto(banco.data);
         digita(banco.data, QStringLiteral("15/6/2026"));
         QVERIFY(banco.data->inDigitazione());
-        QTest::keyClick(banco.data, Qt::Key_Down);
+        premi(Qt::Key_Down, tastieraSu(banco.data));
         QCOMPARE(banco.data->date(), QDate(2025, 6, 15));
         QVERIFY(!banco.data->inDigitazione());
         QVERIFY(banco.dialoghi.messaggi.isEmpty());

@@ -37,14 +37,13 @@ QPoint centro(const GrigliaScadenze &g, int riga, int colonna)
 
 void clic(const GrigliaScadenze &g, int riga, int colonna)
 {
-    QTest::mouseClick(vista(g)->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
+    testsupport::clic(vista(g)->viewport(), centro(g, riga, colonna));
 }
 
 // As the mouse sends it: a click, then the second press that makes it double.
 void doppioClic(const GrigliaScadenze &g, int riga, int colonna)
 {
-    QTest::mouseClick(vista(g)->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
-    QTest::mouseDClick(vista(g)->viewport(), Qt::LeftButton, {}, centro(g, riga, colonna));
+    testsupport::doppioClic(vista(g)->viewport(), centro(g, riga, colonna));
 }
 
 QWidget *aFuoco()
@@ -201,7 +200,7 @@ private slots:
         premiCanc(vista(banco.griglia));
         QCOMPARE(aFuoco(), vista(banco.griglia));
         QVERIFY(!banco.griglia.Modificato());
-        QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(vista(banco.griglia)));
         auto *box = casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna));
         QCOMPARE(aFuoco(), box);
         QCOMPARE(differenzeDaCasellaLibera(box, testo).join(QLatin1Char('\n')), QString());
@@ -302,15 +301,16 @@ private slots:
         QTEST(banco.cella(1, colonna), "cella");
         QVERIFY(banco.salva.isEmpty());
         const QString nome = colonna == 2 ? QStringLiteral("Avere") : QStringLiteral("Dare");
-        QCOMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n"
-                                                                    "Correggere il testo o cancellarlo.")
-                                                         .arg(nome, testo, motivo)});
+        // Told once the box has finished with the key.
+        QTRY_COMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n"
+                                                                        "Correggere il testo o cancellarlo.")
+                                                             .arg(nome, testo, motivo)});
         QCOMPARE(banco.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
         // The left arrow at the start of the text does not leave it either.
-        QTest::keyClick(box, Qt::Key_Home);
-        QTest::keyClick(box, Qt::Key_Left);
+        premi(Qt::Key_Home, tastieraSu(box));
+        premi(Qt::Key_Left, tastieraSu(box));
         QVERIFY(box->isVisible());
-        QCOMPARE(banco.dialoghi.messaggi.size(), 2);
+        QTRY_COMPARE(banco.dialoghi.messaggi.size(), 2);
         scrivi(box, corretto);
         digita(box, QStringLiteral("\n"));
         QVERIFY(!box->isVisible());
@@ -478,15 +478,15 @@ private slots:
         QCOMPARE(banco.griglia.TextMatrix(2, 0), QVariant(true));
         QCOMPARE(salvati(banco.salva), QStringList{"2,0"});
         QVERIFY(banco.griglia.Modificato());
-        QTest::keyClick(vista(banco.griglia), Qt::Key_Up);
-        QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+        premi(Qt::Key_Up, tastieraSu(vista(banco.griglia)));
+        premi(Qt::Key_Return, tastieraSu(vista(banco.griglia)));
         QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(false));
-        QTest::keyClick(vista(banco.griglia), Qt::Key_Space);
+        premi(Qt::Key_Space, tastieraSu(vista(banco.griglia)));
         QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(true));
         QCOMPARE(salvati(banco.salva), (QStringList{"2,0", "1,0", "1,0"}));
         // On another column Enter opens that column's editor and ticks nothing.
         clic(banco.griglia, 1, 2);
-        QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(vista(banco.griglia)));
         QCOMPARE(aFuoco(), casella(&banco.griglia, QStringLiteral("casella_2")));
         QCOMPARE(casella(&banco.griglia, QStringLiteral("casella_2"))->text(), QStringLiteral("30,00"));
         QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(true));
@@ -521,7 +521,7 @@ private slots:
         QCOMPARE(calendario->date(), QDate(2024, 2, 15));
         QCOMPARE(calendario->text(), QStringLiteral("3"));
         digita(calendario, QStringLiteral("/3/24"));
-        QTest::keyClick(calendario, Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(calendario));
         QVERIFY(!calendario->isVisible());
         QCOMPARE(aFuoco(), vista(banco.griglia));
         QCOMPARE(salvati(banco.salva), (QStringList{"1,1", "2,1"}));
@@ -536,11 +536,11 @@ private slots:
         QVERIFY(banco.pronto());
         QTableView *tabella = vista(banco.griglia);
         clic(banco.griglia, 2, ElencoScadenze::ColScadenza);
-        QTest::keyClick(tabella, Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(tabella));
         auto *calendario = controllo<QDateEdit>(&banco.griglia, QStringLiteral("DTPicker1_1"));
         QCOMPARE(aFuoco(), calendario);
         QCOMPARE(testiTagliati(&banco.griglia), QStringList());
-        QTest::keyClick(calendario, Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(calendario));
 
         scriviNellaCella(banco.griglia, 2, ElencoScadenze::ColAvere, QStringLiteral("1234567890,12"));
         QCOMPARE(banco.cella(2, ElencoScadenze::ColAvere), QStringLiteral("1.234.567.890,12"));
@@ -557,24 +557,24 @@ private slots:
         scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("123"));
         auto *avere = casella(&banco.griglia, QStringLiteral("casella_2"));
         auto *dare = casella(&banco.griglia, QStringLiteral("casella_3"));
-        QTest::keyClick(avere, Qt::Key_Left);
-        QTest::keyClick(avere, Qt::Key_Right);
+        premi(Qt::Key_Left, tastieraSu(avere));
+        premi(Qt::Key_Right, tastieraSu(avere));
         QCOMPARE(aFuoco(), avere);
         QCOMPARE(avere->cursorPosition(), 3);
         QVERIFY(banco.salva.isEmpty());
-        QTest::keyClick(avere, Qt::Key_Right);
+        premi(Qt::Key_Right, tastieraSu(avere));
         QCOMPARE(aFuoco(), dare);
         QVERIFY(!avere->isVisible());
         QCOMPARE(salvati(banco.salva), QStringList{"1,2"});
         QCOMPARE(banco.griglia.Col(), 3);
-        QTest::keyClick(dare, Qt::Key_Left);
+        premi(Qt::Key_Left, tastieraSu(dare));
         QCOMPARE(aFuoco(), avere);
         QCOMPARE(avere->text(), QStringLiteral("123,00"));
         QCOMPARE(salvati(banco.salva), (QStringList{"1,2", "1,3"}));
         // From Dare, Right reaches Saldo: refused, and Dare saved.
-        QTest::keyClick(avere, Qt::Key_End);
-        QTest::keyClick(avere, Qt::Key_Right);
-        QTest::keyClick(dare, Qt::Key_Right);
+        premi(Qt::Key_End, tastieraSu(avere));
+        premi(Qt::Key_Right, tastieraSu(avere));
+        premi(Qt::Key_Right, tastieraSu(dare));
         QCOMPARE(banco.dialoghi.testi(), QStringList{"Saldo :\n123,00"});
         QCOMPARE(salvati(banco.salva), (QStringList{"1,2", "1,3", "1,2", "1,3"}));
         QCOMPARE(aFuoco(), vista(banco.griglia));
@@ -600,7 +600,7 @@ private slots:
         QVERIFY(banco.pronto());
         scriviNellaCella(banco.griglia, partenza, 2, QStringLiteral("7"));
         auto *avere = casella(&banco.griglia, QStringLiteral("casella_2"));
-        QTest::keyClick(avere, Qt::Key(tasto));
+        premi(Qt::Key(tasto), tastieraSu(avere));
         QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("%1,2").arg(partenza)});
         QCOMPARE(banco.cella(partenza, 2), QStringLiteral("7,00"));
         QCOMPARE(banco.griglia.Row(), arrivo);
@@ -620,19 +620,19 @@ private slots:
         Banco banco(TreRighe);
         QVERIFY(banco.pronto());
         scriviNellaCella(banco.griglia, 2, 5, QStringLiteral("31/02"));
-        QTest::keyClick(aFuoco(), Qt::Key_Up);
+        premi(Qt::Key_Up);
         QCoreApplication::processEvents();
         QCOMPARE(banco.dialoghi.testi(), QStringList{"La data \"31/02\" non esiste: il campo resta vuoto."});
         QCOMPARE(banco.griglia.Row(), 2);
         QCOMPARE(casella(&banco.griglia, QStringLiteral("casella_5"))->text(), QString());
         QVERIFY(banco.salva.isEmpty());
         scrivi(aFuoco(), QStringLiteral("28/02"));
-        QTest::keyClick(aFuoco(), Qt::Key_Up);
+        premi(Qt::Key_Up);
         QCOMPARE(banco.cella(2, 5), QStringLiteral("28/02/%1").arg(QDate::currentDate().year()));
         QCOMPARE(salvati(banco.salva), QStringList{"2,5"});
         QCOMPARE(banco.griglia.Row(), 1);
         // No row above the first: the key does nothing.
-        QTest::keyClick(aFuoco(), Qt::Key_Up);
+        premi(Qt::Key_Up);
         QCOMPARE(banco.griglia.Row(), 1);
         QCOMPARE(aFuoco(), casella(&banco.griglia, QStringLiteral("casella_5")));
     }
@@ -729,13 +729,13 @@ private slots:
         QVERIFY(!controllo<QPushButton>(&banco.griglia, QStringLiteral("Command1"))->isEnabled());
         QVERIFY(!controllo<QPushButton>(&banco.griglia, QStringLiteral("Command2"))->isEnabled());
         clic(banco.griglia, 1, 0);
-        QTest::keyClick(vista(banco.griglia), Qt::Key_Space);
-        QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+        premi(Qt::Key_Space, tastieraSu(vista(banco.griglia)));
+        premi(Qt::Key_Return, tastieraSu(vista(banco.griglia)));
         QCOMPARE(banco.griglia.TextMatrix(1, 0), QVariant(false));
         for (int colonna : {1, 2, 4, 5}) {
             clic(banco.griglia, 1, colonna);
             digita(vista(banco.griglia), QStringLiteral("5"));
-            QTest::keyClick(vista(banco.griglia), Qt::Key_Return);
+            premi(Qt::Key_Return, tastieraSu(vista(banco.griglia)));
             doppioClic(banco.griglia, 1, colonna);
         }
         QCOMPARE(aFuoco(), vista(banco.griglia));

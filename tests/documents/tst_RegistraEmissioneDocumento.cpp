@@ -1,3 +1,4 @@
+#include "support/AnteprimaModaleChiusa.h"
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
 #include "support/GestiUtente.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTimer>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -81,7 +81,7 @@ frmEmissioneDocumento *documentoCompilato(AmbienteDocumenti &ambiente, int tipo)
     frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
     controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 15));
     scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
-    QTest::keyClick(casella(f, QStringLiteral("txtCliente_0")), Qt::Key_F3);
+    premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCliente_0"))));
     schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);
     aggiungiRiga(f, "RONDELLA", "Rondella 8", "Pz", "4", "10", "A - 22%");
     aggiungiRiga(f, "***", "Consegna urgente", "", "", "", "");
@@ -206,17 +206,11 @@ private slots:
         // "&Stampa" prints it in its kind's layout (the invoice's preview is modal: closed at once).
         const QString layout = QStringList{"arptDDTvb", "arptFatturaImmediatavb", "arptFatturaProformavb",
                                            "arptFatturaDifferitavb", "arptFatturaDifferitavb"}[tipo - 1];
-        bool modaleChiusa = false;
-        QTimer::singleShot(0, [&modaleChiusa] {
-            if (QWidget *modale = QApplication::activeModalWidget()) {
-                modaleChiusa = qobject_cast<report::FinestraAnteprima *>(modale) != nullptr;
-                modale->close();
-            }
-        });
+        const AnteprimaModaleChiusa anteprima;
         premi(f, QStringLiteral("cmdDocumento_2"));
         report::Report &stampa = report::layout(layout);
         // Shown: a modal preview was closed (and freed) by then, a modeless one is still open.
-        QVERIFY(modaleChiusa || stampa.finestraAnteprima());
+        QVERIFY(anteprima.chiusa() || stampa.finestraAnteprima());
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroDoc")), QStringLiteral("1"));
         QCOMPARE(stampa.dati().principale.valore(0, QStringLiteral("NumeroReg")), QStringLiteral("1"));
         QCOMPARE(stampa.dati().figli.at(0).valore(0, QStringLiteral("CodiceArticolo")), QStringLiteral("RONDELLA"));
@@ -262,9 +256,11 @@ private slots:
                                                     << "La data \"31/02/25\" non esiste: resta il 15/01/2005.";
             QTest::addRow("%s, half a date", nome) << int(modo) << "30/0" << ""
                                                    << "La data \"30/0\" non esiste: resta il 15/01/2005.";
+            // Short, as the rows above: a whole date ("31/12/0099") is read, and refused, as its last
+            // key is typed, before any press.
             QTest::addRow("%s, before the dates taken", nome)
-                << int(modo) << "31/12/0099" << ""
-                << "La data \"31/12/0099\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): resta il 15/01/2005.";
+                << int(modo) << "1/12/0099" << ""
+                << "La data \"1/12/0099\" è fuori dalle date ammesse (dal 01/01/0100 al 31/12/9999): resta il 15/01/2005.";
         }
     }
     void dataDigitataPrimaDiRegistrare()
@@ -395,7 +391,7 @@ private slots:
         GrigliaScadenze *g = griglia(f);
         QCOMPARE(g->TextMatrix(1, 1).toString(), QStringLiteral("14/02/2005"));
         clicSullaCella(f, 1, 1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        premi(Qt::Key_Return);
         auto *scadenza = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
         QCOMPARE(QApplication::focusWidget(), scadenza);
         selezionaTutto(scadenza);
@@ -569,7 +565,7 @@ private slots:
             ambiente.dialoghi.messaggi.clear();
             if (correzione == QLatin1String("data")) {
                 // The picker opens on today's date, and the cell holds what it shows.
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                premi(Qt::Key_Return);
                 auto *picker = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
                 QCOMPARE(QApplication::focusWidget(), picker);
                 QCOMPARE(g->TextMatrix(2, 1).toString(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -626,7 +622,7 @@ private slots:
         QCOMPARE(g->Row(), rata);
         QCOMPARE(g->Col(), 1);
         ambiente.dialoghi.messaggi.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        premi(Qt::Key_Return);
         auto *picker = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
         selezionaTutto(picker);
         digita(picker, QStringLiteral("30/06/2005\n"));
@@ -680,7 +676,7 @@ private slots:
         clicSullaCella(f, 1, 1);
         QStringList percorso{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 5; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            premi(Qt::Key_Tab);
             percorso << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(percorso, (QStringList{"Griglia", "Command1", "Command2", "cmdRicalcola", "cmdDocumento_0",

@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/PuntiNeiNumeri.h"
 #include "support/ElencoScriptato.h"
 #include "support/PressioneSenzaUscita.h"
@@ -56,7 +57,7 @@ frmEmissioneDocumento *documentoCon(AmbienteDocumenti &ambiente, int tipo, const
 {
     frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
     scrivi(f, QStringLiteral("txtCliente_0"), cliente);
-    QTest::keyClick(campo(f, "txtCliente_0"), Qt::Key_F3);
+    premi(Qt::Key_F3, tastieraSu(campo(f, "txtCliente_0")));
     controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);
     return f;
 }
@@ -81,7 +82,7 @@ void cercaArticolo(QWidget *f, const QString &codice, const QString &quantita, i
     std::unique_ptr<ElencoScriptato> scelta;
     if (riga >= 0)
         scelta = std::make_unique<ElencoScriptato>(ElencoScriptato::Azione::ClicEOk, riga);
-    QTest::keyClick(campo(f, "txtCodiceArticolo"), Qt::Key_F3);
+    premi(Qt::Key_F3, tastieraSu(campo(f, "txtCodiceArticolo")));
     scrivi(f, QStringLiteral("txtQuantita"), quantita);
 }
 
@@ -253,12 +254,11 @@ private slots:
         AmbienteDocumenti ambiente;
         frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
         if (tipo == 1) {
-            QRadioButton *altro = controllo<QRadioButton>(f, QStringLiteral("optTipoBolla_4"));
-            QTest::mouseClick(altro, Qt::LeftButton, {}, QPoint(6, altro->height() / 2));
+            clicSulSegno(controllo<QRadioButton>(f, QStringLiteral("optTipoBolla_4")));
             digita(campo(f, "txtAltro"), QStringLiteral("riparazione"));
         }
         scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
-        QTest::keyClick(campo(f, "txtCliente_0"), Qt::Key_F3);
+        premi(Qt::Key_F3, tastieraSu(campo(f, "txtCliente_0")));
         controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(1);
 
         // VITE10 at 12,00 in the customer's list 2, discounts 10 and 5.

@@ -1,10 +1,12 @@
 #include "support/ComandiFinestra.h"
 #include "support/ElencoScriptato.h"
+#include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
 #include "AmbienteDocumenti.h"
+#include "support/ScritturaGriglia.h"
 #include "support/TastiDiModifica.h"
 #include "app/MenuPrincipale.h"
 #include "core/data/modMain.h"
@@ -53,40 +55,11 @@ QRadioButton *causale(const QWidget *f, int i)
     return controllo<QRadioButton>(f, QStringLiteral("optTipoBolla_%1").arg(i));
 }
 
-// A click on the option's round mark.
-void scegli(QRadioButton *bottone)
-{
-    QTest::mouseClick(bottone, Qt::LeftButton, {}, QPoint(6, bottone->height() / 2));
-}
-
-// The item chosen in the combo's open list, as the user does: the list opened by a click and the
-// item clicked, or opened with F4 and reached with the arrows, then Enter.
-void scegliNellElenco(QComboBox *combo, int voce, bool conIlMouse)
-{
-    QAbstractItemView *elenco = combo->view();
-    if (conIlMouse) {
-        QTest::mouseClick(combo, Qt::LeftButton);
-        QTRY_VERIFY(elenco->isVisible());
-        const QRect cella = elenco->visualRect(combo->model()->index(voce, 0));
-        QTest::mouseMove(elenco->viewport(), cella.center()); // the item under the pointer is the open list's current
-        QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, cella.center());
-    } else {
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_F4);
-        QTRY_VERIFY(elenco->isVisible());
-        QTest::keyClick(elenco, Qt::Key_Home);
-        for (int i = 0; i < voce; ++i)
-            QTest::keyClick(elenco, Qt::Key_Down);
-        QTest::keyClick(elenco, Qt::Key_Return);
-    }
-    QTRY_VERIFY(!elenco->isVisible());
-}
-
 // The customer found by the name typed and F3.
 void cercaCliente(QWidget *f, const QString &nome)
 {
     scrivi(f, QStringLiteral("txtCliente_0"), nome);
-    QTest::keyClick(casella(f, QStringLiteral("txtCliente_0")), Qt::Key_F3);
+    premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCliente_0"))));
 }
 
 } // namespace
@@ -372,16 +345,16 @@ private slots:
         frmEmissioneDocumento *f = ambiente.apriDocumento(1);
         QLineEdit *altro = casella(f, QStringLiteral("txtAltro"));
         QCOMPARE(f->CausaleSelezionata(), QStringLiteral("VVENDITA"));
-        scegli(causale(f, 3));
+        clicSulSegno(causale(f, 3));
         QCOMPARE(f->CausaleSelezionata(), QStringLiteral("WVISIONE"));
-        scegli(causale(f, 4));
+        clicSulSegno(causale(f, 4));
         QVERIFY(altro->isEnabled());
         QCOMPARE(altro->text(), QString());
         digita(altro, QStringLiteral("conto lavorazione esterna"));
         QCOMPARE(altro->text(), QStringLiteral("conto lavorazione est")); // 21 characters at most
         QCOMPARE(f->CausaleSelezionata(), QStringLiteral("ACONTO LAVORAZIONE EST"));
         QCOMPARE(testiTagliati(f).join(QStringLiteral(" | ")), QString());
-        scegli(causale(f, 0));
+        clicSulSegno(causale(f, 0));
         QVERIFY(!altro->isEnabled());
         QCOMPARE(altro->text(), QString());
         QCOMPARE(f->CausaleSelezionata(), QStringLiteral("VVENDITA"));
@@ -426,12 +399,14 @@ private slots:
         AmbienteDocumenti ambiente;
         frmEmissioneDocumento *f = ambiente.apriDocumento(2);
         QStringList provate;
-        QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {QStringLiteral("txtNumeroDocumento")}).join(QLatin1Char('\n')),
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {QStringLiteral("txtNumeroDocumento")}, apriCasellaDellaRata)
+                     .join(QLatin1Char('\n')),
                  QString());
         QCOMPARE(provate.join(QLatin1Char(' ')),
                  QStringLiteral("casella_2 casella_3 casella_5 txtColliNumero "
                                 "txtPrezzo txtQuantita txtSconto_0 txtSconto_1 txtSconto_2"));
         QLineEdit *numero = casella(f, QStringLiteral("txtNumeroDocumento"));
+        clic(numero);
         numero->setText(QStringLiteral("125"));
         numero->setCursorPosition(1);
         premiCanc(numero);
@@ -450,17 +425,17 @@ private slots:
         schede(f)->setCurrentIndex(1);
         QLineEdit *codice = casella(f, QStringLiteral("txtCodiceArticolo"));
         digita(codice, QStringLiteral("***"));
-        QTest::keyClick(codice, Qt::Key_F3);
+        premi(Qt::Key_F3, tastieraSu(codice));
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile effettuare la ricerca. Verificare il codice inserito!"});
         QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
         digita(codice, QStringLiteral("F"));
-        QTest::keyClick(codice, Qt::Key_F3); // searched, and nothing has that code
+        premi(Qt::Key_F3, tastieraSu(codice)); // searched, and nothing has that code
         QCOMPARE(ambiente.dialoghi.testi().last(), QStringLiteral("Nessun record trovato!"));
 
         scrivi(codice, QStringLiteral("vite1"));
         {
             ElencoScriptato elenco(ElencoScriptato::Azione::ClicEOk, 0);
-            QTest::keyClick(codice, Qt::Key_F3);
+            premi(Qt::Key_F3, tastieraSu(codice));
             QVERIFY(elenco.mostrato);
         }
         // The customer's list 2 gives VITE10's price; the quantity is 1 and the discounts 10 and 5 apply.
@@ -489,7 +464,7 @@ private slots:
         digita(descrizione, QStringLiteral("m8"));
         {
             ElencoScriptato elenco(ElencoScriptato::Azione::ClicEOk, 1); // Bullone M8, Dado M8
-            QTest::keyClick(descrizione, Qt::Key_F3);
+            premi(Qt::Key_F3, tastieraSu(descrizione));
             QVERIFY(elenco.mostrato);
         }
         QCOMPARE(casella(f, QStringLiteral("txtCodiceArticolo"))->text(), QStringLiteral("DADO"));
@@ -504,7 +479,7 @@ private slots:
             scrivi(testo, QStringLiteral("Dado M8 zincato a caldo"));
             premi(finestra, QStringLiteral("cmdOk"));
         });
-        QTest::mouseDClick(descrizione, Qt::LeftButton);
+        doppioClic(descrizione);
         QVERIFY(zoom.eseguita());
         QCOMPARE(mostrato, QStringLiteral("Dado M8"));
         QCOMPARE(descrizione->text(), QStringLiteral("Dado M8 zincato a caldo"));
@@ -519,7 +494,7 @@ private slots:
         cercaCliente(f, QStringLiteral("ROSSI"));
         schede(f)->setCurrentIndex(1);
         scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE10"));
-        QTest::keyClick(casella(f, QStringLiteral("txtCodiceArticolo")), Qt::Key_F3);
+        premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCodiceArticolo"))));
         QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("12.345.678,90"));
         QCOMPARE(testiTagliati(f).join(QStringLiteral(" | ")), QString());
     }
@@ -536,7 +511,7 @@ private slots:
         AmbienteDocumenti ambiente;
         frmEmissioneDocumento *f = ambiente.apriDocumento(3);
         ambiente.dialoghi.rispondi(conferma ? ui::Risposta::Si : ui::Risposta::No);
-        QTest::keyClick(casella(f, QStringLiteral("txtCliente_0")), Qt::Key_Escape);
+        premi(Qt::Key_Escape, tastieraSu(casella(f, QStringLiteral("txtCliente_0"))));
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Vuoi annullare la compilazione del documento ?"});
         QCOMPARE(ambiente.dialoghi.messaggi[0].icona, ui::Icona::Domanda);
         QCOMPARE(ambiente.dialoghi.messaggi[0].pulsanti, ui::Pulsanti::SiNo);
@@ -551,10 +526,10 @@ private slots:
         AmbienteDocumenti ambiente;
         frmEmissioneDocumento *f = ambiente.apriDocumento(2);
         ambiente.dialoghi.rispondi(ui::Risposta::No);
-        f->parentWidget()->close();
+        chiudiFinestraFiglia(f);
         QVERIFY(ambiente.aperta<frmEmissioneDocumento>());
         ambiente.dialoghi.rispondi(ui::Risposta::Si);
-        f->parentWidget()->close();
+        chiudiFinestraFiglia(f);
         QVERIFY(!ambiente.aperta<frmEmissioneDocumento>());
         QVERIFY(ambiente.aperta<frmSelezioneDocumento>());
         QCOMPARE(ambiente.dialoghi.messaggi.size(), 2);
@@ -577,7 +552,7 @@ private slots:
         DialoghiScriptati dialoghi;
         QPointer<frmMain> principale = new frmMain(MenuPrincipale::Voci());
         principale->show();
-        principale->findChild<QAction *>(QStringLiteral("mnuEmettiDocumento"))->trigger();
+        clicNelMenu(principale->findChild<QAction *>(QStringLiteral("mnuEmettiDocumento")));
         AmbienteFinestre::attendi();
         auto *scelta = qobject_cast<frmSelezioneDocumento *>(
             ui::RegistroFinestre::contenuto(ui::RegistroFinestre::istanza().aperta(frmSelezioneDocumento::staticMetaObject)));
@@ -588,7 +563,7 @@ private slots:
 
         dialoghi.rispondi(ui::Risposta::Si);
         dialoghi.rispondi(conferma ? ui::Risposta::Si : ui::Risposta::No);
-        principale->close();
+        chiudiDalGestore(principale);
         AmbienteFinestre::attendi();
         QCOMPARE(dialoghi.testi(), (QStringList{"Chiudere il programma?", "Vuoi annullare la compilazione del documento ?"}));
         QVERIFY(!ui::RegistroFinestre::istanza().aperta(frmSelezioneDocumento::staticMetaObject));

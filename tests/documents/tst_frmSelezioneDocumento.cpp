@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -31,11 +32,9 @@ QRadioButton *opzione(const QWidget *scelta, int i)
     return controllo<QRadioButton>(scelta, QStringLiteral("optTipoDocumento_%1").arg(i));
 }
 
-// A click on the option's round mark (the caption's end may lie short of the middle of the button).
 void scegli(const QWidget *scelta, int i)
 {
-    QRadioButton *bottone = opzione(scelta, i);
-    QTest::mouseClick(bottone, Qt::LeftButton, {}, QPoint(6, bottone->height() / 2));
+    clicSulSegno(opzione(scelta, i));
 }
 
 } // namespace
@@ -57,7 +56,7 @@ private slots:
         QCOMPARE(opzione(scelta, 0)->text(), QStringLiteral("Fattura Immediata / Accompagnatoria"));
         QCOMPARE(testiTagliati(scelta).join(QStringLiteral(" | ")), QString());
 
-        QTest::keyClick(opzione(scelta, 0), Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(opzione(scelta, 0)));
         AmbienteFinestre::attendi();
         QVERIFY(!ambiente.aperta<frmSelezioneDocumento>());
         auto *documento = ambiente.aperta<frmEmissioneDocumento>();
@@ -107,8 +106,7 @@ private slots:
         AmbienteDocumenti ambiente;
         frmSelezioneDocumento *scelta = apriScelta(ambiente);
         auto *annulla = controllo<QPushButton>(scelta, QStringLiteral("cmdAzioni_0"));
-        annulla->setFocus();
-        QTest::keyClick(annulla, Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(annulla));
         AmbienteFinestre::attendi();
         QVERIFY(!ambiente.aperta<frmSelezioneDocumento>());
         QVERIFY(!ambiente.aperta<frmEmissioneDocumento>());
@@ -119,7 +117,7 @@ private slots:
         AmbienteDocumenti ambiente;
         frmSelezioneDocumento *scelta = apriScelta(ambiente);
         scegli(scelta, 4);
-        QTest::keyClick(opzione(scelta, 4), Qt::Key_Escape);
+        premi(Qt::Key_Escape, tastieraSu(opzione(scelta, 4)));
         AmbienteFinestre::attendi();
         QVERIFY(!ambiente.aperta<frmSelezioneDocumento>());
         QVERIFY(!ambiente.aperta<frmEmissioneDocumento>());

@@ -2,6 +2,8 @@
 // What the tests of the backup, the restore and the compaction share: the rows of the databases
 // they work on, how they compare files and rows, and the codec's messages they expect.
 #include "core/data/Impostazioni.h"
+#include "maintenance/data/CompattaArchivio.h"
+#include "maintenance/data/RipristinoArchivio.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/db/Connection.h"
 #include "support/CartelleDiLavoro.h"
@@ -103,6 +105,16 @@ inline QString backupDiAltreRighe(const QString &cartella)
     if (!h.EncodeFile(altro, backup))
         QTest::qFail("the backup to restore cannot be written", __FILE__, __LINE__);
     return backup;
+}
+
+// The operation that puts a new file in the database's place: the restore of `backup` through
+// `h`, or the compaction. Throws as they do.
+inline void ripristinoOCompattazione(bool ripristino, clsHuffman &h, const QString &backup)
+{
+    if (ripristino)
+        manutenzione::ripristinaArchivio(h, backup);
+    else
+        manutenzione::compattaArchivio();
 }
 
 struct Messaggi

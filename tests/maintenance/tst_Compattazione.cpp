@@ -19,6 +19,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FiglioSospeso.h"
+#include "support/FileSystemDiProva.h"
 #include "support/FileVecchio.h"
 #include "support/PermessiDatabase.h"
 #include "support/TestRegistry.h"
@@ -36,6 +37,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "OperazioniArchivioComuni.h"
@@ -237,6 +239,73 @@ private slots:
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
         QCOMPARE(database.valore(QStringLiteral("SELECT count(*) FROM Comuni WHERE Comune = 'Varese'")),
                  QStringLiteral("1"));
+    }
+
+    // The new file cannot be claimed (an I/O error): the message names the user's database, never
+    // the path by which the program reaches its work files. Run in a child, whose call fails.
+    void fileNuovoNonRivendicato_data()
+    {
+        QTest::addColumn<bool>("ripristino");
+        QTest::newRow("compaction") << false;
+        QTest::newRow("restore") << true;
+    }
+    void fileNuovoNonRivendicato()
+    {
+        QFETCH(bool, ripristino);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QString atteso =
+            QStringLiteral("Impossibile leggere il database '%1': errore di I/O della periferica").arg(database.percorso());
+        FiglioSospeso figlio([&] {
+            contesto().ricarica(database.percorso());
+            // A claim opens its file with O_NOCTTY, which nothing else of the operations asks for.
+            if (!negaChiamataConBit(__NR_openat, EIO, 2, O_NOCTTY))
+                return;
+            QString detto;
+            try {
+                clsHuffman h;
+                ripristinoOCompattazione(ripristino, h, backup);
+            } catch (const Errore &errore) {
+                detto = errore.descrizione();
+            }
+            if (detto != atteso || !contesto().aperto()) {
+                qWarning("%s", qPrintable(detto));
+                return;
+            }
+            FiglioSospeso::fermaQui();
+        });
+        QVERIFY(figlio.fermo());
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+    }
+
+    // On a share without Unix permissions (every file another user's to this one, every mode
+    // allowed, none kept): the compaction runs, clears the work one cut short left there, and the
+    // user is told, once, that the work files there could not be kept from the share's other users.
+    void compattazioneSuCondivisioneSenzaPermessiUnix()
+    {
+        FileSystemDiProva condivisa(FileSystemDiProva::Tipo::SenzaPermessiUnix);
+        if (!condivisa.montato())
+            QSKIP("cannot mount a share here: run as root, with bindfs");
+        const QString percorso = condivisa.percorso() + QStringLiteral("/dbqveuro.mdb");
+        creaDatabase(percorso, Fixture);
+        QVERIFY(!lasciaLavoroInterrotto(condivisa.percorso(), QStringLiteral("temp_db.mdb"), "avanzo").isEmpty());
+        contesto().apri(percorso);
+        const QStringList prima = righe(contesto().connessione());
+        const QString avviso = QStringLiteral(
+            "Nella cartella '%1' i permessi dei file non possono essere impostati (una cartella condivisa senza i "
+            "permessi di Unix): i file che Quorvel vi scrive, finché non sono completi, possono essere letti o "
+            "sostituiti dagli altri utenti della cartella.").arg(condivisa.percorso());
+
+        DialoghiScriptati dialoghi;
+        CompattaArchivio();
+        QCOMPARE(dialoghi.testi(), (QStringList{QStringLiteral("Compattazione dati completata!"), avviso}));
+        QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Esclamazione);
+        QCOMPARE(righe(contesto().connessione()), prima);
+        QCOMPARE(fileIn(condivisa.percorso()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        dialoghi.messaggi.clear();
+        CompattaArchivio();
+        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
     }
 };
 

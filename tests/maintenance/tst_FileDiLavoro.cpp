@@ -2,15 +2,14 @@
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/CompattaArchivio.h"
-#include "maintenance/data/FileDiLavoro.h"
 #include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/RipristinoArchivio.h"
-#include "maintenance/data/SostituzioneArchivio.h"
-#include "maintenance/data/VerificaArchivio.h"
 #include "maintenance/data/clsHuffman.h"
-#include "platform/CartellaDiLavoro.h"
 #include "platform/Errore.h"
+#include "platform/db/BloccoArchivio.h"
+#include "support/AperturaOsservata.h"
 #include "support/CartelleDiLavoro.h"
+#include "support/ConnessioniOsservate.h"
 #include "support/ChiamataNegata.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
@@ -24,12 +23,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+#include <utility>
+
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+#include "OperazioniArchivioComuni.h"
 
 using namespace testsupport;
 
@@ -123,17 +128,20 @@ private slots:
     }
 
     // Another user who may write the database's folder replaces the names of the work the program
-    // made there with links to files of the victim's, at each step: once it is made, once it is
-    // filled, once it is checked, before it takes the database's name. The program reads, writes,
-    // checks and installs only what it made: the victim's files stay as they were, and the
-    // database is the backup's or the compacted one, whole.
+    // made there with links to files of the victim's, at one step of a restore or a compaction:
+    // while the work file is filled, once it is filled, once it is checked (before it is claimed
+    // and takes the database's name). The program reads, writes, checks, claims and installs only
+    // what it made: the victim's files stay as they were, the claim the program holds as it opens
+    // the database again is on the file now at the database's name, and that is the backup's or
+    // the compacted one, whole.
     void nomiScambiatiAOgniPasso_data()
     {
         QTest::addColumn<bool>("ripristino");
         QTest::addColumn<int>("passo"); // the steps done when the names are swapped
         for (const bool ripristino : {true, false})
-            for (int passo = 1; passo <= 3; ++passo)
-                QTest::addRow("%s, after step %d", ripristino ? "restore" : "compaction", passo) << ripristino << passo;
+            for (const auto &[passo, quando] : {std::pair{1, "while it is filled"}, std::pair{2, "once filled"},
+                                               std::pair{3, "after the check"}})
+                QTest::addRow("%s, %s", ripristino ? "restore" : "compaction", quando) << ripristino << passo;
     }
     void nomiScambiatiAOgniPasso()
     {
@@ -151,31 +159,47 @@ private slots:
                                               : comuniDi(contesto().connessione());
         Intruso intruso(database.cartella());
 
+        // The steps, as the operation's connections show them: the work file filled (the
+        // decoding's progress, the export's), opened for its check, closed after it; then the
+        // program opens the database again.
+        std::function<void(int)> dopoIlPasso = [&](int fatto) {
+            if (fatto == passo && intruso.scambi() == 0)
+                intruso.scambia();
+        };
+        const QString nomeLavoro = ripristino ? QStringLiteral("DBQVEURO_bk.mdb") : QStringLiteral("temp_db.mdb");
+        int aperture = 0, chiusure = 0;
+        std::optional<bool> rivendicatoAlNome;
+        ConnessioniOsservate connessioni([&](const QString &file, ConnessioniOsservate::Momento momento) {
+            if (QFileInfo(file).fileName() == nomeLavoro) {
+                if (momento == ConnessioniOsservate::Momento::Apertura && ++aperture == 1)
+                    dopoIlPasso(2);
+                else if (momento == ConnessioniOsservate::Momento::Chiusura && ++chiusure == 1)
+                    dopoIlPasso(3);
+            } else if (momento == ConnessioniOsservate::Momento::Apertura && !rivendicatoAlNome &&
+                       QFileInfo(file).fileName() == QFileInfo(database.percorso()).fileName()) {
+                const db::BloccoArchivio *blocco = contesto().blocco();
+                rivendicatoAlNome = blocco && blocco->rivendicazione().eIlFileA(database.percorso());
+            }
+        });
+        const std::function<void()> riempito = [&] { dopoIlPasso(1); };
+        if (ripristino)
+            QObject::connect(&h, &clsHuffman::Progress, &h, [&](int) { riempito(); });
+        else
+            sqlite3_progress_handler(
+                contesto().connessione().handle(), 100,
+                [](void *funzione) {
+                    (*static_cast<const std::function<void()> *>(funzione))();
+                    return 0;
+                },
+                const_cast<std::function<void()> *>(&riempito));
         try {
-            manutenzione::FileDiLavoro lavoro(database.cartella(), ripristino ? QStringLiteral("DBQVEURO_bk.mdb")
-                                                                              : QStringLiteral("temp_db.mdb"));
-            lavoro.prendiProprietarioDi(database.percorso());
-            const auto dopoIlPasso = [&](int fatto) {
-                if (fatto == passo)
-                    intruso.scambia();
-            };
-            dopoIlPasso(1);
-            if (ripristino)
-                h.decodificaNelFile(backup, lavoro.descrittore(), lavoro.cartella());
-            else
-                contesto().connessione().esportaCifrato(lavoro.percorso(), impostazioni::chiaveDatabase());
-            dopoIlPasso(2);
-            manutenzione::verificaArchivio(lavoro.percorso());
-            dopoIlPasso(3);
-            manutenzione::sostituisciArchivio(lavoro, ripristino ? manutenzione::copiaDatata(database.percorso())
-                                                                 : QString());
+            provearchivio::ripristinoOCompattazione(ripristino, h, backup);
         } catch (const Errore &errore) {
             QFAIL(qPrintable(errore.descrizione()));
-        } catch (const std::exception &errore) {
-            QFAIL(errore.what());
         }
         QCOMPARE(intruso.scambi(), 1);
         QVERIFY(intruso.vittimeIntatte());
+        QCOMPARE(rivendicatoAlNome, std::optional<bool>(true));
         QVERIFY(contesto().aperto());
         QCOMPARE(comuniDi(contesto().connessione()), attesi);
         QVERIFY(!QFileInfo(database.percorso()).isSymLink());
@@ -269,9 +293,19 @@ private slots:
     }
 
     // A compaction needs room for the new file only, also where the file system has no second
-    // names: the previous file is held open, not copied, while the new one takes its name.
+    // names: the previous file is held open, not copied, while the new one takes its name. So when
+    // the compacted file, checked, does not open as the program opens its database: it is opened so
+    // before it takes the name, and the previous database keeps it, with no copy of it needed
+    // (there is no room for one), and the program goes on with it.
+    void compattazioneSuDiscoQuasiPieno_data()
+    {
+        QTest::addColumn<bool>("siApre");
+        QTest::newRow("the compacted file opens") << true;
+        QTest::newRow("the compacted file does not open as the database") << false;
+    }
     void compattazioneSuDiscoQuasiPieno()
     {
+        QFETCH(bool, siApre);
         DatabaseDiProva sorgente(RigheLavoro + QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
             "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune con un nome lungo abbastanza ' || i, 'XX' FROM n;"
@@ -284,21 +318,35 @@ private slots:
         const QString percorso = disco.percorso() + QStringLiteral("/dbqveuro.mdb");
         QVERIFY(QFile::copy(sorgente.percorso(), percorso));
         const QStringList prima = comuniDi(*db::Connection::apri(percorso, impostazioni::chiaveDatabase()));
+        const QByteArray impronta = provearchivio::improntaFile(percorso);
         FiglioSospeso figlio([&] {
             if (!senzaSecondiNomi())
                 return;
             contesto().ricarica(percorso);
+            const int inUso = contesto().descrittoreFile();
+            // Where it does not open, it opens for its check and no more.
+            std::optional<AperturaOsservata> apertura;
+            if (!siApre)
+                apertura.emplace(QStringList{QStringLiteral("temp_db.mdb"), percorso}, [](int volta) { return volta == 1; });
             DialoghiScriptati dialoghi;
             CompattaArchivio();
-            if (dialoghi.testi() != QStringList{QStringLiteral("Compattazione dati completata!")}) {
-                qWarning("%s", qPrintable(dialoghi.testi().join(QLatin1Char('\n'))));
+            struct stat tenuto{}, inizio{};
+            const bool stessoFile = ::fstat(contesto().descrittoreFile(), &tenuto) == 0 && ::fstat(inUso, &inizio) == 0 &&
+                                    tenuto.st_ino == inizio.st_ino;
+            const bool completata = dialoghi.testi() == QStringList{QStringLiteral("Compattazione dati completata!")};
+            if (dialoghi.testi().size() != 1 || completata != siApre || !contesto().aperto() || stessoFile == siApre) {
+                qWarning("%s; open %d, the same file %d", qPrintable(dialoghi.testi().join(QLatin1Char('\n'))),
+                         contesto().aperto(), stessoFile);
                 return;
             }
             FiglioSospeso::fermaQui();
         });
         QVERIFY(figlio.fermo());
         figlio.uccidi();
-        QVERIFY(QFileInfo(percorso).size() < dimensione / 2);
+        if (siApre)
+            QVERIFY(QFileInfo(percorso).size() < dimensione / 2);
+        else
+            QCOMPARE(provearchivio::improntaFile(percorso), impronta);
         QCOMPARE(comuniDi(*db::Connection::apri(percorso, impostazioni::chiaveDatabase())), prima);
         QCOMPARE(fileECartelleDiLavoro(disco.percorso()), QStringList{QStringLiteral("dbqveuro.mdb")});
     }

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -170,7 +171,7 @@ private slots:
                 // Pressed while the work runs: handed over at once, nothing else handled meanwhile.
                 const InputInFila mentreLavora;
                 premi(Qt::Key_Escape, finestra->window()->windowHandle());
-                chiudiFiglia(finestra);
+                chiudiFinestraFiglia(finestra);
                 chiusaDurante = !finestra->isVisible();
                 pulsanteAttivo = finestra->Command2->isEnabled();
                 visibileDurante = finestra->ProgressBar1->isVisible() && finestra->Label3->isVisible();
@@ -203,10 +204,14 @@ private slots:
     {
         QFETCH(bool, esc);
         auto *finestra = apri<FRM_Backup>();
-        if (esc)
+        if (esc) {
             premi(Qt::Key_Escape, tastieraSu(finestra->Dir1));
-        else
-            chiudiFiglia(finestra);
+        } else {
+            // The pointer comes to the frame's button from inside the window: the frame learns which
+            // of its buttons the pointer is over as the pointer moves.
+            QTest::mouseMove(finestra->window()->windowHandle(), finestra->mapTo(finestra->window(), finestra->rect().center()));
+            chiudiFinestraFiglia(finestra);
+        }
         QTRY_VERIFY(!m_ambiente->aperta<FRM_Backup>()); // the frame goes once the area has let it go
     }
 
@@ -405,7 +410,7 @@ private slots:
         connect(finestra->Huffman, &clsHuffman::Progress, this, [&](int) {
             if (fasi.isEmpty()) {
                 const InputInFila mentreLavora;
-                chiudiFiglia(finestra);
+                chiudiFinestraFiglia(finestra);
                 chiusaDurante = !finestra->isVisible();
             }
             if (fasi.isEmpty() || fasi.last() != finestra->Label3->text())
@@ -433,6 +438,30 @@ private slots:
         }
     }
 
+    // Nothing runs in the middle of the backup: a call posted meanwhile (another window's queued
+    // work, an assistive tool's press, which reaches the program as a posted call) runs once it has
+    // ended, never on the connection the backup is reading.
+    void nienteDuranteIlBackup()
+    {
+        QTemporaryDir cartella;
+        auto *finestra = apri<FRM_Backup>();
+        scegliCartella(finestra->Dir1, cartella.path());
+        bool postata = false;
+        std::optional<bool> eseguitaDurante;
+        connect(finestra->Huffman, &clsHuffman::Progress, this, [&](int) {
+            if (postata)
+                return;
+            postata = true;
+            QMetaObject::invokeMethod(
+                qApp, [&eseguitaDurante, finestra = QPointer<FRM_Backup>(finestra)] { eseguitaDurante = finestra && finestra->inCorso(); },
+                Qt::QueuedConnection);
+        });
+        premi(finestra, QStringLiteral("Command2"));
+        QTRY_VERIFY(eseguitaDurante.has_value());
+        QVERIFY(!*eseguitaDurante);
+        QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{BackupFatto});
+    }
+
     void vociDelMenu()
     {
         frmMain principale(MenuPrincipale::Voci());
@@ -442,18 +471,18 @@ private slots:
         auto *compatta = principale.findChild<QAction *>(QStringLiteral("mnuCompattaArchivio"));
         QVERIFY(backup->isEnabled());
         QVERIFY(compatta->isEnabled());
-        scegliVoce(backup);
+        clicNelMenu(backup);
         QVERIFY(m_ambiente->aperta<frmBackup>());
         // with a window open, the compaction is refused and the file untouched
         const QByteArray prima = provearchivio::improntaFile(m_ambiente->database.percorso());
-        scegliVoce(compatta);
+        clicNelMenu(compatta);
         QCOMPARE(m_ambiente->dialoghi.testi(),
                  QStringList{QStringLiteral("Per compattare l'archivio è necessario chiudere tutte le finestre attive.")});
         QCOMPARE(provearchivio::improntaFile(m_ambiente->database.percorso()), prima);
 
         chiudiFinestreAperte(&principale);
         m_ambiente->dialoghi.messaggi.clear();
-        scegliVoce(compatta);
+        clicNelMenu(compatta);
         QCOMPARE(m_ambiente->dialoghi.testi(), QStringList{QStringLiteral("Compattazione dati completata!")});
         QVERIFY(contesto().aperto());
     }

@@ -19,6 +19,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FiglioSospeso.h"
+#include "support/FileSystemDiProva.h"
 #include "support/FileVecchio.h"
 #include "support/PermessiDatabase.h"
 #include "support/TestRegistry.h"
@@ -354,6 +355,28 @@ private slots:
                                                  .arg(backup, cartella.path())});
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         QCOMPARE(fileIn(cartella.path()), QStringList());
+    }
+
+    // A backup into a folder of a read-only file system says so, naming the folder: the backup
+    // there stays as it was.
+    void backupSuFileSystemDiSolaLettura()
+    {
+        FileSystemDiProva disco(FileSystemDiProva::Tipo::Tmpfs, 1024 * 1024);
+        if (!disco.montato())
+            QSKIP("cannot mount a file system here: run as root");
+        const QString backup = disco.percorso() + QStringLiteral("/DBQVEURO_Backup.bk");
+        scriviContenuto(backup, "il backup precedente");
+        QVERIFY(disco.rendiSoloLettura());
+        DatabaseDiProva database(Fixture);
+        database.apriComeConnessioneProgramma();
+        clsHuffman h;
+        Messaggi messaggi(h);
+        QVERIFY(!manutenzione::backupArchivio(h, backup));
+        QCOMPARE(messaggi.testi, QStringList{QStringLiteral("70\nImpossibile scrivere il file '%1': File system di sola "
+                                                            "lettura: non si può scrivere nella cartella '%2'.")
+                                                 .arg(backup, disco.percorso())});
+        QCOMPARE(improntaFile(backup), improntaDi("il backup precedente"));
+        QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
     }
 
     void backupIstantaneaFallita()

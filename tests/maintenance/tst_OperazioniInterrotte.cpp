@@ -9,7 +9,9 @@
 #include "support/CartelleDiLavoro.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/ChiamataNegata.h"
 #include "support/FiglioSospeso.h"
+#include "support/FiglioTracciato.h"
 #include "support/FinestreAvvioFinte.h"
 #include "support/TestRegistry.h"
 
@@ -40,6 +42,30 @@ bool avviaIlProgramma(const QString &percorso)
     FinestreAvvioFinte finestre;
     return modMain::Main(finestre) == modMain::EsitoAvvio::Avviato;
 }
+
+// A database, a backup of it in a folder of its own, then a municipality added: the rows of each.
+// The program's connection is closed again.
+struct DatabaseDopoIlBackup
+{
+    DatabaseDiProva database{RigheInterrotte};
+    QTemporaryDir altrove;
+    QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+    QStringList delBackup, prima;
+    bool fatto = false;
+
+    DatabaseDopoIlBackup()
+    {
+        database.apriComeConnessioneProgramma();
+        {
+            clsHuffman h;
+            fatto = manutenzione::backupArchivio(h, backup);
+        }
+        delBackup = database.righe(ComuniInOrdine);
+        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Dopo il backup')"));
+        prima = database.righe(ComuniInOrdine);
+        contesto().chiudi();
+    }
+};
 
 // The compaction stopped as soon as its work file is there, in the folder given.
 int fermaAlFileDiLavoro(void *cartella)
@@ -79,18 +105,11 @@ private slots:
     void operazioneUccisa()
     {
         QFETCH(QString, operazione);
-        DatabaseDiProva database(RigheInterrotte);
-        QTemporaryDir altrove;
-        const QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-        database.apriComeConnessioneProgramma();
-        {
-            clsHuffman h;
-            QVERIFY(manutenzione::backupArchivio(h, backup));
-        }
-        const QStringList delBackup = database.righe(ComuniInOrdine);
-        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Dopo il backup')"));
-        const QStringList prima = database.righe(ComuniInOrdine);
-        contesto().chiudi();
+        const DatabaseDopoIlBackup preparato;
+        QVERIFY(preparato.fatto);
+        const DatabaseDiProva &database = preparato.database;
+        const QString &backup = preparato.backup;
+        const QStringList &delBackup = preparato.delBackup, &prima = preparato.prima;
         // Another database in the same folder, which another copy of the program has open.
         const QString altro = QDir(database.cartella()).filePath(QStringLiteral("altro.mdb"));
         QVERIFY(QFile::copy(database.percorso(), altro));
@@ -100,7 +119,7 @@ private slots:
             contesto().ricarica(percorso);
             clsHuffman h;
             if (operazione == QLatin1String("backup")) {
-                manutenzione::backupArchivio(h, altrove.filePath(QStringLiteral("nuovo.bk")), &FiglioSospeso::fermaQui);
+                manutenzione::backupArchivio(h, preparato.altrove.filePath(QStringLiteral("nuovo.bk")), &FiglioSospeso::fermaQui);
             } else if (operazione == QLatin1String("ripristino")) {
                 QObject::connect(&h, &clsHuffman::Progress, [](int) { FiglioSospeso::fermaQui(); });
                 manutenzione::ripristinaArchivio(h, backup);
@@ -139,6 +158,60 @@ private slots:
         QCOMPARE(fileECartelleDiLavoro(database.cartella()), attesi);
         QCOMPARE(database.righe(ComuniInOrdine), sostituito ? delBackup : prima);
         QCOMPARE(dialoghi.testi(), QStringList());
+    }
+
+    // A restore killed right after the new file took the database's name: the previous database,
+    // with what was added since the backup, has its dated name beside it already, and the next
+    // start, with no operation asked, leaves it there. So also where the file system has no
+    // second names, and the previous database is a copy.
+    void ripristinoUccisoAlNuovoNome_data()
+    {
+        QTest::addColumn<bool>("secondiNomi");
+        QTest::newRow("second names") << true;
+        QTest::newRow("no second names") << false;
+    }
+    void ripristinoUccisoAlNuovoNome()
+    {
+        QFETCH(bool, secondiNomi);
+        const DatabaseDopoIlBackup preparato;
+        QVERIFY(preparato.fatto);
+        const DatabaseDiProva &database = preparato.database;
+        const QString &backup = preparato.backup;
+        const QStringList &delBackup = preparato.delBackup, &prima = preparato.prima;
+
+        const QString percorso = database.percorso();
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] {
+                if (!secondiNomi && !senzaSecondiNomi())
+                    throw std::runtime_error("no filter");
+                contesto().ricarica(percorso);
+                clsHuffman h;
+                manutenzione::ripristinaArchivio(h, backup);
+            },
+            [&](const ChiamataDiSistema &chiamata) {
+                const bool nuovoAlNome = chiamata.finita && chiamata.rinomina() && chiamata.esito == 0 &&
+                                         chiamata.primoPercorso().contains("/.quorvel-lavoro-") &&
+                                         chiamata.secondoPercorso() == QFile::encodeName(percorso);
+                return nuovoAlNome ? Seguito::Uccidi : Seguito::Continua;
+            });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
+        QVERIFY(esito.ucciso);
+
+        DialoghiScriptati dialoghi;
+        QVERIFY(avviaIlProgramma(percorso));
+        QCOMPARE(dialoghi.testi(), QStringList());
+        QCOMPARE(database.righe(ComuniInOrdine), delBackup);
+        const QStringList datate =
+            QDir(database.cartella()).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(datate.size(), 1);
+        QStringList precedenti;
+        auto query = db::Connection::apri(QDir(database.cartella()).filePath(datate[0]), impostazioni::chiaveDatabase())
+                         ->prepara(ComuniInOrdine);
+        while (query.next())
+            precedenti << query.testo(0);
+        QCOMPARE(precedenti, prima);
+        QCOMPARE(fileECartelleDiLavoro(database.cartella()), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
     }
 };
 

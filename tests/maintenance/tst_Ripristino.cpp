@@ -19,6 +19,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FiglioSospeso.h"
+#include "support/FiglioTracciato.h"
 #include "support/FileVecchio.h"
 #include "support/PermessiDatabase.h"
 #include "support/TestRegistry.h"
@@ -36,6 +37,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "OperazioniArchivioComuni.h"
@@ -360,10 +362,7 @@ private slots:
             AperturaOsservata apertura(database.percorso(), [](int volta) { return volta != 1; });
             try {
                 clsHuffman h;
-                if (ripristino)
-                    manutenzione::ripristinaArchivio(h, backup);
-                else
-                    manutenzione::compattaArchivio();
+                ripristinoOCompattazione(ripristino, h, backup);
                 qWarning("the operation went through");
                 return;
             } catch (const Errore &) {
@@ -379,6 +378,175 @@ private slots:
         QVERIFY(figlio.fermo());
         QCOMPARE(righeDi(database.percorso()), prima);
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+    }
+
+    // The new file does not open, and the dated copy the restore made goes again: only the file
+    // the restore put at that name, never one another user put there at the moment the name is
+    // taken away.
+    void copiaDatataRitirataSoloSeSua_data()
+    {
+        QTest::addColumn<bool>("secondiNomi");
+        QTest::newRow("second names") << true;
+        QTest::newRow("no second names") << false;
+    }
+    void copiaDatataRitirataSoloSeSua()
+    {
+        QFETCH(bool, secondiNomi);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QStringList prima = righeDi(database.percorso());
+        const QRegularExpression datata(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}(_\\d+)?\\.mdb$"));
+        const QByteArray appunti("appunti di un altro utente");
+        QString messoAlNome;
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] {
+                if (!secondiNomi && !senzaSecondiNomi())
+                    throw std::runtime_error("no filter");
+                contesto().ricarica(database.percorso());
+                // The reopening after the new file took the name fails; the previous one's does not.
+                AperturaOsservata apertura(database.percorso(), [](int volta) { return volta != 1; });
+                clsHuffman h;
+                try {
+                    manutenzione::ripristinaArchivio(h, backup);
+                } catch (const Errore &) {
+                    return;
+                }
+                throw std::runtime_error("the restore went through");
+            },
+            [&](const ChiamataDiSistema &chiamata) {
+                if (chiamata.finita || !messoAlNome.isEmpty() || !(chiamata.rinomina() || chiamata.rimuove()))
+                    return Seguito::Continua;
+                const QString nome = QFile::decodeName(chiamata.primoPercorso());
+                if (QFileInfo(nome).absolutePath() != database.cartella() || !datata.match(QFileInfo(nome).fileName()).hasMatch())
+                    return Seguito::Continua;
+                // The dated copy goes aside, and the other user's file takes its name.
+                messoAlNome = nome;
+                QFile::rename(nome, nome + QStringLiteral(".spostata"));
+                scriviContenuto(nome, appunti);
+                return Seguito::Continua;
+            });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
+        QVERIFY(esito.concluso);
+        QVERIFY(!messoAlNome.isEmpty());
+        QFile messo(messoAlNome);
+        QVERIFY(messo.open(QIODevice::ReadOnly));
+        QCOMPARE(messo.readAll(), appunti);
+        QCOMPARE(righeDi(database.percorso()), prima);
+    }
+
+    // The owner, the permissions and the number of names of the database are read from the file
+    // the program holds, never at its name: another user's file put at the name at each look by
+    // name (the database put back as soon as the look is over) gives the new file neither its
+    // owner nor its permissions, and hides no second name of the database. The program works on
+    // the database through a link, as the user may have it.
+    void statoDalFileTenuto_data()
+    {
+        QTest::addColumn<bool>("ripristino");
+        QTest::addColumn<bool>("secondoNome");
+        QTest::newRow("restore") << true << false;
+        QTest::newRow("restore, database with a second name") << true << true;
+        QTest::newRow("compaction") << false << false;
+        QTest::newRow("compaction, database with a second name") << false << true;
+    }
+    void statoDalFileTenuto()
+    {
+        QFETCH(bool, ripristino);
+        QFETCH(bool, secondoNome);
+        if (::geteuid() != 0)
+            QSKIP("needs a file of another user: run as root");
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QString reale = database.percorso();
+        QCOMPARE(::chmod(QFile::encodeName(reale).constData(), 0640), 0);
+        const QString collegamento = QDir(database.cartella()).filePath(QStringLiteral("collegamento.mdb"));
+        QVERIFY(QFile::link(QStringLiteral("dbqveuro.mdb"), collegamento));
+        if (secondoNome)
+            QCOMPARE(::link(QFile::encodeName(reale).constData(),
+                            QFile::encodeName(database.cartella() + QStringLiteral("/secondo.mdb")).constData()), 0);
+        const QString impostore = QDir(database.cartella()).filePath(QStringLiteral("impostore"));
+        scriviContenuto(impostore, "di un altro utente");
+        QCOMPARE(::chmod(QFile::encodeName(impostore).constData(), 0666), 0);
+        QCOMPARE(::chown(QFile::encodeName(impostore).constData(), 65534, 65534), 0);
+        const QByteArray impronta = improntaFile(reale);
+        const QString accantonato = reale + QStringLiteral(".accantonato");
+
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] {
+                contesto().ricarica(collegamento);
+                try {
+                    clsHuffman h;
+                    ripristinoOCompattazione(ripristino, h, backup);
+                } catch (const Errore &errore) {
+                    if (secondoNome && errore.descrizione().contains(QStringLiteral("ha anche altri nomi")))
+                        return;
+                    throw;
+                }
+                if (secondoNome)
+                    throw std::runtime_error("a database with a second name replaced");
+            },
+            [&](const ChiamataDiSistema &chiamata) {
+                if (chiamata.leggeStatoPerNome() && chiamata.primoPercorso() == QFile::encodeName(reale)) {
+                    if (!chiamata.finita)
+                        (void)(QFile::rename(reale, accantonato) && QFile::rename(impostore, reale));
+                    else
+                        (void)(QFile::rename(reale, impostore) && QFile::rename(accantonato, reale));
+                }
+                return Seguito::Continua;
+            });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
+        QVERIFY(esito.concluso);
+        struct stat stato{};
+        QCOMPARE(::lstat(QFile::encodeName(reale).constData(), &stato), 0);
+        QCOMPARE(stato.st_uid, uid_t(0));
+        QCOMPARE(stato.st_mode & 07777, mode_t(0640));
+        // the link still leads to the database
+        QVERIFY(QFileInfo(collegamento).isSymLink());
+        if (secondoNome)
+            QCOMPARE(improntaFile(reale), impronta);
+        else if (ripristino)
+            QCOMPARE(righeDi(reale), righeDi(altrove.filePath(QStringLiteral("altro.mdb"))));
+    }
+
+    // Where the rename that never replaces is missing (an older kernel answers ENOSYS, file systems
+    // EINVAL or EOPNOTSUPP), the previous database takes its dated name by a second name all the
+    // same, and the restore goes through. Run in a child, whose calls are refused.
+    void senzaRinominaCheNonSostituisce_data()
+    {
+        QTest::addColumn<int>("errore");
+        QTest::newRow("EINVAL") << EINVAL;
+        QTest::newRow("ENOSYS") << ENOSYS;
+        QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP;
+    }
+    void senzaRinominaCheNonSostituisce()
+    {
+        QFETCH(int, errore);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        const QStringList prima = righeDi(database.percorso());
+        FiglioSospeso figlio([&] {
+            if (!negaChiamata(__NR_renameat2, errore))
+                return;
+            contesto().ricarica(database.percorso());
+            clsHuffman h;
+            try {
+                manutenzione::ripristinaArchivio(h, backup);
+            } catch (const Errore &e) {
+                qWarning("%s", qPrintable(e.descrizione()));
+                return;
+            }
+            FiglioSospeso::fermaQui();
+        });
+        QVERIFY(figlio.fermo());
+        figlio.uccidi();
+        const QStringList presenti = fileIn(database.cartella());
+        QCOMPARE(presenti.size(), 2);
+        QCOMPARE(presenti[0], QStringLiteral("dbqveuro.mdb"));
+        QCOMPARE(righeDi(QDir(database.cartella()).filePath(presenti[1])), prima);
     }
 
     // A file put in the database's place belongs to whoever made it: another user may not give it

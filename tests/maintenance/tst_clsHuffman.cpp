@@ -148,10 +148,8 @@ private slots:
     void encodeFileWritesBackup();
     void encodeFileFailureKeepsPreviousBackup_data();
     void encodeFileFailureKeepsPreviousBackup();
-    void decodeFileRestoresDatabase();
-    void decodeFileKeepsLinkToDatabase();
-    void decodeFileFailureKeepsDatabase_data();
-    void decodeFileFailureKeepsDatabase();
+    void decodeIntoWorkFileFailure_data();
+    void decodeIntoWorkFileFailure();
     void filesMatchMemory_data();
     void filesMatchMemory();
     void fileDecodeRefusesCutStream();
@@ -284,7 +282,7 @@ void tst_clsHuffman::byteLenLimitsTheInput()
 
     const Caught past = catchError([&] { QByteArray b = "ab"; h.EncodeByte(b, 3); });
     QVERIFY(past.thrown);
-    QCOMPARE(past.number, HuffmanError::SubscriptOutOfRange);
+    QCOMPARE(past.number, Errore::IndiceFuoriIntervallo);
 }
 
 void tst_clsHuffman::encodeProgress()
@@ -557,51 +555,7 @@ void tst_clsHuffman::encodeFileFailureKeepsPreviousBackup()
     QCOMPARE(filesIn(dir.path()), before); // no work file left
 }
 
-void tst_clsHuffman::decodeFileRestoresDatabase()
-{
-    QTemporaryDir dir;
-    const QString backup = dir.filePath("DBQVEURO_Backup.bk"), work = dir.filePath("DBQVEURO_bk.mdb"),
-                  db = dir.filePath("dbqveuro.mdb");
-    const QByteArray content = randomBytes(120000, 9) + QByteArray(50000, 'z');
-    writeFile(db, content);
-    clsHuffman h;
-    QVERIFY(h.EncodeFile(db, backup));
-    writeFile(db, "the database as it is now");
-    QCOMPARE(::chmod(QFile::encodeName(db).constData(), 0640), 0);
-
-    QStringList texts;
-    QList<clsHuffman::MessageIcon> icons;
-    connect(&h, &clsHuffman::Message, this, [&](const QString &t, clsHuffman::MessageIcon i) { texts << t; icons << i; });
-    h.DecodeFile(backup, work, db);
-
-    QVERIFY(readFile(db) == content);
-    QVERIFY(!QFile::exists(work));
-    struct stat st;
-    QCOMPARE(::stat(QFile::encodeName(db).constData(), &st), 0);
-    QCOMPARE(st.st_mode & 0777, mode_t(0640)); // the database keeps its permissions
-    QCOMPARE(texts, QStringList{"Il Database e stato ripristinato. ."});
-    QCOMPARE(icons.value(0), clsHuffman::MessageIcon::Information);
-    QCOMPARE(filesIn(dir.path()), (QStringList{"DBQVEURO_Backup.bk", "dbqveuro.mdb"}));
-}
-
-void tst_clsHuffman::decodeFileKeepsLinkToDatabase()
-{
-    QTemporaryDir dir;
-    const QString real = dir.filePath("data/dbqveuro.mdb"), link = dir.filePath("dbqveuro.mdb"),
-                  backup = dir.filePath("b.bk");
-    QVERIFY(QDir(dir.path()).mkdir("data"));
-    writeFile(real, "restored content");
-    clsHuffman h;
-    QVERIFY(h.EncodeFile(real, backup));
-    writeFile(real, "current content");
-    QVERIFY(QFile::link(real, link));
-
-    h.DecodeFile(backup, dir.filePath("work.mdb"), link);
-    QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(readFile(real), QByteArray("restored content"));
-}
-
-void tst_clsHuffman::decodeFileFailureKeepsDatabase_data()
+void tst_clsHuffman::decodeIntoWorkFileFailure_data()
 {
     QTest::addColumn<QByteArray>("backup");
     QTest::addColumn<qint32>("number");
@@ -614,37 +568,30 @@ void tst_clsHuffman::decodeFileFailureKeepsDatabase_data()
     QTest::newRow("empty stored backup") << hex("48 45 30 0D") << obj << "clsHuffman.Decode()" << Corrupt;
     QTest::newRow("backup file empty") << QByteArray("") << qint32(9) << "clsHuffman.DecodeFile()"
                                        << "Il file è vuoto: non contiene alcun dato.";
-    QTest::newRow("work folder missing") << GoldenAbc << qint32(76) << "clsHuffman.DecodeFile()"
-                                         << "Impossibile scrivere il file '%1/Database/DBQVEURO_bk.mdb': Impossibile "
-                                            "trovare il percorso";
 }
 
-void tst_clsHuffman::decodeFileFailureKeepsDatabase()
+void tst_clsHuffman::decodeIntoWorkFileFailure()
 {
     QFETCH(QByteArray, backup);
     QFETCH(qint32, number);
     QFETCH(QString, source);
     QFETCH(QString, description);
     QTemporaryDir dir;
-    const QString backupFile = dir.filePath("DBQVEURO_Backup.bk"), db = dir.filePath("dbqveuro.mdb");
-    QString work = dir.filePath("DBQVEURO_bk.mdb");
-    if (QByteArray(QTest::currentDataTag()) == "work folder missing")
-        work = dir.filePath("Database/DBQVEURO_bk.mdb");
+    const QString backupFile = dir.filePath("DBQVEURO_Backup.bk");
     if (QByteArray(QTest::currentDataTag()) != "backup missing")
         writeFile(backupFile, backup);
-    writeFile(db, "the database as it is now");
+    QFile work(dir.filePath("DBQVEURO_bk.mdb"));
+    QVERIFY(work.open(QIODevice::ReadWrite));
 
     clsHuffman h;
     int messages = 0;
     connect(&h, &clsHuffman::Message, this, [&] { ++messages; });
-    const Caught e = catchError([&] { h.DecodeFile(backupFile, work, db); });
+    const Caught e = catchError([&] { h.decodificaNelFile(backupFile, work.handle(), dir.path()); });
     QVERIFY(e.thrown);
     QCOMPARE(e.number, number);
     QCOMPARE(e.source, source);
-    QCOMPARE(e.description, description.contains(QLatin1String("%1")) ? description.arg(dir.path()) : description);
+    QCOMPARE(e.description, description);
     QCOMPARE(messages, 0);
-    QCOMPARE(readFile(db), QByteArray("the database as it is now"));
-    QVERIFY(!QFile::exists(work));
 }
 
 // Inputs past the codec's blocks (4 000 000 bytes) and its read window (4 MiB).

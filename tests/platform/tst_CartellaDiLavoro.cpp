@@ -1,4 +1,6 @@
 #include "support/CartelleDiLavoro.h"
+#include "support/FiglioTracciato.h"
+#include "support/FileSystemDiProva.h"
 #include "support/TestRegistry.h"
 
 #include "platform/CartellaDiLavoro.h"
@@ -10,9 +12,11 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 using namespace testsupport;
@@ -96,6 +100,67 @@ private slots:
                 QVERIFY2(finitoBene(figlio), qPrintable(QStringLiteral("round %1").arg(giro)));
             QCOMPARE(cartelleDiLavoro(percorso), QStringList());
         }
+    }
+
+    // The mark is on disk before it takes its name: a computer switched off right after leaves a
+    // mark that names its maker, or none at all.
+    void segnoDurevolePrimaDelNome()
+    {
+        QTemporaryDir cartella;
+        bool scritto = false, sincronizzato = false;
+        std::optional<bool> durevoleAlNome;
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] { const CartellaDiLavoro lavoro(cartella.path()); },
+            [&](const ChiamataDiSistema &chiamata) {
+                if (chiamata.finita)
+                    return Seguito::Continua;
+                const bool sulSegno = chiamata.descrittore(0).endsWith("/segno.nuovo");
+                if (sulSegno && (chiamata.numero == __NR_pwrite64 || chiamata.numero == __NR_write))
+                    scritto = true, sincronizzato = false;
+                else if (sulSegno && (chiamata.numero == __NR_fsync || chiamata.numero == __NR_fdatasync))
+                    sincronizzato = true;
+                else if (chiamata.rinomina() && nomeIn(chiamata.primoPercorso()) == "segno.nuovo" && !durevoleAlNome)
+                    durevoleAlNome = scritto && sincronizzato;
+                return Seguito::Continua;
+            });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
+        QVERIFY(esito.concluso);
+        QVERIFY(durevoleAlNome.has_value());
+        QVERIFY(*durevoleAlNome);
+    }
+
+    // What a computer switched off leaves of a mark that was not yet on disk: its name, and
+    // nothing in it. Nobody holds it: the folder, with its database-sized work file, is a leftover.
+    void segnoVuotoNonTenuto()
+    {
+        QTemporaryDir cartella;
+        const QString lasciata = lasciaLavoroInterrotto(cartella.path(), QStringLiteral("temp_db.mdb"),
+                                                        QByteArray(1024 * 1024, 'x'));
+        QVERIFY(!lasciata.isEmpty());
+        QVERIFY(QFile::resize(lasciata + QStringLiteral("/segno"), 0));
+        CartellaDiLavoro::rimuoviAbbandonate(cartella.path());
+        QCOMPARE(cartelleDiLavoro(cartella.path()), QStringList());
+    }
+
+    // On a share that shows every file as one other user's, with every permission: the leftovers
+    // of this user's processes are told by the owner its own work folder has there, and removed;
+    // that the folder could not be kept to its maker is recorded, once, to be said.
+    void condivisioneSenzaPermessiUnix()
+    {
+        FileSystemDiProva condivisa(FileSystemDiProva::Tipo::SenzaPermessiUnix);
+        if (!condivisa.montato())
+            QSKIP("cannot mount a share here: run as root, with bindfs");
+        const QString cartella = condivisa.percorso();
+        QVERIFY(!lasciaLavoroInterrotto(cartella, QStringLiteral("temp_db.mdb"), "avanzo").isEmpty());
+        CartellaDiLavoro::nonRiservateDaDire();
+        for (int volta = 0; volta < 2; ++volta) {
+            const CartellaDiLavoro lavoro(cartella);
+            QCOMPARE(cartelleDiLavoro(cartella).size(), 1);
+            QCOMPARE(CartellaDiLavoro::nonRiservateDaDire(), volta == 0 ? QStringList{cartella} : QStringList());
+        }
+        CartellaDiLavoro::rimuoviAbbandonate(cartella);
+        QCOMPARE(cartelleDiLavoro(cartella), QStringList());
     }
 };
 

@@ -144,7 +144,7 @@ private slots:
                                              "per le modifiche: la cartella del database potrebbe essere di sola lettura."
                                           << "unable to open database file";
         QTest::newRow("full disk") << "full" << SQLITE_FULL
-                                   << "Il disco è pieno: le modifiche non possono essere salvate nel database."
+                                   << "Disco pieno: le modifiche non possono essere salvate nel database."
                                    << "database or disk is full";
         QTest::newRow("file emptied while open")
             << "emptied" << SQLITE_ERROR

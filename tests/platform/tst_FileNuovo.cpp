@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +62,47 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(percorso).constData(), &stato), 0);
         QCOMPARE(stato.st_mode & 07777, mode_t(0640));
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("elenco.pdf")});
+    }
+
+    // The new file takes the permissions of the file it replaces only from a file of this user's,
+    // and never the set-ID and sticky bits: another user's file at the name, writable by all, would
+    // otherwise leave the new one writable by that user; a set-user-ID file would make a new PDF
+    // run as its owner. Otherwise the new file has the usual permissions under the umask.
+    void permessiDelFileSostituito_data()
+    {
+        QTest::addColumn<bool>("altroUtente");
+        QTest::addColumn<int>("modi");
+        QTest::addColumn<int>("attesi");
+        QTest::newRow("this user's, read by the group") << false << 0640 << 0640;
+        QTest::newRow("another user's, writable by all") << true << 0666 << 0644;
+        QTest::newRow("this user's, set-user-ID") << false << 04755 << 0755;
+        QTest::newRow("this user's, set-group-ID and sticky") << false << 03770 << 0770;
+    }
+    void permessiDelFileSostituito()
+    {
+        QFETCH(bool, altroUtente);
+        QFETCH(int, modi);
+        QFETCH(int, attesi);
+        if (altroUtente && ::geteuid() != 0)
+            QSKIP("needs a file of another user: run as root");
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        scriviIn(percorso, "vecchio");
+        if (altroUtente)
+            QCOMPARE(::chown(QFile::encodeName(percorso).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(percorso).constData(), mode_t(modi)), 0);
+        const mode_t maschera = ::umask(022);
+        {
+            FileNuovo nuovo(percorso);
+            QCOMPARE(nuovo.dispositivo().write("nuovo"), qint64(5));
+            nuovo.conferma();
+        }
+        ::umask(maschera);
+        struct stat stato{};
+        QCOMPARE(::stat(QFile::encodeName(percorso).constData(), &stato), 0);
+        QCOMPARE(stato.st_uid, ::geteuid());
+        QCOMPARE(stato.st_mode & 07777, mode_t(attesi));
+        QCOMPARE(contenutoDi(percorso), QByteArray("nuovo"));
     }
 
     // A link at the name, to a file or to nothing, or a folder there: refused before anything is

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -301,7 +302,8 @@ private slots:
         BancoAzioni banco(true);
         QVERIFY(banco.pronto());
         bool chiusa = true;
-        testsupport::ProssimaModale risposta([&banco, &chiusa](QWidget *modale) {
+        bool rimasto = false;
+        testsupport::ProssimaModale risposta([&banco, &chiusa, &rimasto](QWidget *modale) {
             QVERIFY(attendiTastiera(modale));
             // What reaches the window below: a click on its button, an assistive tool's press and
             // toggle, the window manager's close.
@@ -312,11 +314,18 @@ private slots:
             chiusa = !banco.finestra->isVisible();
             if (auto *box = qobject_cast<QMessageBox *>(modale))
                 clic(box->button(QMessageBox::Ok));
+            // Answered, it goes; otherwise it is closed here, so that the test ends.
+            const QPointer<QWidget> aperto(modale);
+            if (!QTest::qWaitFor([&aperto] { return !aperto || !aperto->isVisible(); }, 2000)) {
+                rimasto = true;
+                modale->close();
+            }
         });
         const ui::Risposta risposta_ =
             ui::messaggio(QStringLiteral("Aperto"), ui::Icona::Informazione, {}, ui::Pulsanti::Ok, banco.casella);
         ui::impostaDialoghi(&prima);
         QVERIFY(risposta.eseguita());
+        QVERIFY2(!rimasto, "the message stayed open");
         QCOMPARE(risposta_, ui::Risposta::Ok);
         QCOMPARE(banco.diario, QStringList());
         QVERIFY(!banco.spunta->isChecked());

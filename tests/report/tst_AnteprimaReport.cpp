@@ -1,4 +1,5 @@
 #include "DatiDiProva.h"
+#include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
@@ -7,6 +8,7 @@
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
+#include "platform/db/BloccoArchivio.h"
 #include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
 #include "platform/report/VistaPagine.h"
@@ -55,7 +57,7 @@ void premi(FinestraAnteprima *finestra, const char *azione)
     QAction *a = finestra->findChild<QAction *>(QLatin1String(azione));
     QVERIFY2(a, azione);
     QVERIFY2(a->isEnabled(), azione);
-    testsupport::scegliVoce(a);
+    testsupport::clic(finestra->findChild<QToolBar *>(QStringLiteral("tlbAnteprima"))->widgetForAction(a));
 }
 
 // The list layout over `righe` rows, shown modeless and painted once.
@@ -711,6 +713,10 @@ private slots:
         QTest::newRow("the database") << "database" << false
                                       << "'%1' è il database in uso: non viene sostituito, e non è stato scritto "
                                          "nulla. Scegliere un altro nome o un'altra cartella.";
+        QTest::newRow("the database's lock file")
+            << "blocco" << false
+            << "'%1' è il file di blocco del database in uso, che impedisce di aprirlo in due copie di Quorvel: non "
+               "viene sostituito, e non è stato scritto nulla. Scegliere un altro nome o un'altra cartella.";
         QTest::newRow("FIFO") << "FIFO" << false
                               << "'%1' non è un file ordinario: non viene sostituito, e non è stato scritto nulla. "
                                  "Scegliere un altro nome o un'altra cartella.";
@@ -731,6 +737,8 @@ private slots:
         int lettore = -1; // a reader at the FIFO: a dialog that opens it does not hang the test
         if (alNome == QLatin1String("database")) {
             nome = database.percorso();
+        } else if (alNome == QLatin1String("blocco")) {
+            nome = db::BloccoArchivio::percorsoBloccoDi(database.percorso());
         } else if (alNome == QLatin1String("FIFO")) {
             QVERIFY(testsupport::creaFileSpeciale(testsupport::FileSpeciale::Fifo, nome));
             lettore = ::open(QFile::encodeName(nome).constData(), O_RDONLY | O_NONBLOCK);
@@ -742,7 +750,8 @@ private slots:
             if (lettore >= 0)
                 ::close(lettore);
         });
-        const QByteArray databasePrima = impronta(database.percorso()), appuntiPrima = impronta(appunti);
+        const QByteArray databasePrima = impronta(database.percorso()), appuntiPrima = impronta(appunti),
+                         bloccoPrima = impronta(db::BloccoArchivio::percorsoBloccoDi(database.percorso()));
         const QStringList presenti = QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
         const QByteArray casa = qgetenv("HOME");
@@ -759,6 +768,7 @@ private slots:
         QCOMPARE(visto.domanda, QString());
         QVERIFY(visto.rimastoAperto);
         QCOMPARE(impronta(database.percorso()), databasePrima);
+        QCOMPARE(impronta(db::BloccoArchivio::percorsoBloccoDi(database.percorso())), bloccoPrima);
         QCOMPARE(impronta(appunti), appuntiPrima);
         QCOMPARE(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), presenti);
         if (alNome == QLatin1String("FIFO")) {
@@ -767,9 +777,17 @@ private slots:
         }
     }
 
-    // On a full disk the old PDF at the name stays whole, and the user is told.
+    // On a full disk the old PDF at the name stays whole, and the user is told why, in the words
+    // the backup and the compaction use, whether the PDF is exported or printed to a file.
+    void stampaSuFileSuDiscoPieno_data()
+    {
+        QTest::addColumn<bool>("esporta");
+        QTest::newRow("printed to a file") << false;
+        QTest::newRow("exported") << true;
+    }
     void stampaSuFileSuDiscoPieno()
     {
+        QFETCH(bool, esporta);
         FinestraAnteprima *finestra = elencoMostrato(300);
         QVERIFY(finestra);
         QTemporaryDir cartella;
@@ -779,10 +797,19 @@ private slots:
         testsupport::DialoghiScriptati dialoghi;
         {
             testsupport::DiscoPieno pieno(4096);
-            QVERIFY(stampaNelFileScelto(finestra, keep, 0, 0, true).mostrato);
+            if (esporta) {
+                dialoghi.scegliFile(keep);
+                premi(finestra, "actEsportaPdf");
+            } else {
+                QVERIFY(stampaNelFileScelto(finestra, keep, 0, 0, true).mostrato);
+            }
         }
-        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile scrivere il file %1.").arg(keep)});
-        QCOMPARE(dialoghi.messaggi.first().icona, ui::Icona::Critica);
+        // (exported, the file dialog asked about replacing "keep.pdf" first)
+        QCOMPARE(dialoghi.testi().size(), esporta ? 2 : 1);
+        QCOMPARE(dialoghi.testi().last(), QStringLiteral("Impossibile scrivere il file '%1': Disco pieno: non c'è spazio "
+                                                         "sufficiente nella cartella '%2'.")
+                                              .arg(keep, cartella.path()));
+        QCOMPARE(dialoghi.messaggi.last().icona, ui::Icona::Critica);
         QCOMPARE(impronta(keep), prima);
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"keep.pdf"});
     }

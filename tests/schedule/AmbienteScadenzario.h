@@ -4,6 +4,7 @@
 #include "ScadenzeDiProva.h"
 #include "support/AmbienteFinestre.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 
 #include "app/MenuPrincipale.h"
 #include "core/data/ContestoProgramma.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTest>
 
 namespace testsupport {
 
@@ -40,24 +40,19 @@ public:
 
 inline void clicCasella(const QWidget *f, const char *nome)
 {
-    QCheckBox *casella = controllo<QCheckBox>(f, QString::fromLatin1(nome));
-    QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2));
+    clicSulSegno(controllo<QCheckBox>(f, QString::fromLatin1(nome)));
 }
 
 // The user reaches a list, as a Tab onto it would.
 inline void raggiungi(QWidget *lista)
 {
-    lista->window()->activateWindow();
-    lista->setFocus(Qt::TabFocusReason);
+    tastieraSu(lista);
 }
 
-// An entry chosen in a list, as a click on it.
+// An entry chosen in a list, by a click on it in the list opened.
 inline void scegli(const QWidget *f, const char *nome, int indice)
 {
-    QComboBox *combo = controllo<QComboBox>(f, QString::fromLatin1(nome));
-    raggiungi(combo);
-    combo->setCurrentIndex(indice);
-    emit combo->activated(indice);
+    scegliNellElenco(controllo<QComboBox>(f, QString::fromLatin1(nome)), indice);
 }
 
 } // namespace testsupport

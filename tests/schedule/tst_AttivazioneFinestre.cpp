@@ -29,10 +29,12 @@ QStringList saldate(const DatabaseDiProva &database)
     return database.righe(QStringLiteral("SELECT ID, Saldato FROM Scadenzario ORDER BY ID"));
 }
 
-// "&Stampa" as its access key presses it: the keyboard stays where it is.
-void stampa(const QWidget *f)
+// "&Stampa" pressed by its access key: the keyboard stays where it is.
+void stampa(QWidget *f)
 {
-    controllo<QPushButton>(f, QStringLiteral("cmdStampa"))->click();
+    if (!attendiTastiera(f))
+        qFatal("The window to print from does not have the keyboard");
+    premiColTastoDiAccesso(controllo<QPushButton>(f, QStringLiteral("cmdStampa")));
 }
 
 QWidget *anteprima(const QWidget *f)
@@ -107,7 +109,7 @@ private slots:
             stampa(davanti);
             QWidget *finestra = anteprima(davanti);
             QVERIFY(finestra && QTest::qWaitForWindowActive(finestra));
-            finestra->close();
+            chiudiDalGestore(finestra);
             if (gestoreFinestre)
                 attivaComeIlGestoreFinestre(principale);
             else
@@ -124,7 +126,7 @@ private slots:
         QVERIFY2(fuoco && davanti->isAncestorOf(fuoco),
                  qPrintable(QStringLiteral("the keyboard is on %1").arg(fuoco ? fuoco->objectName() : QStringLiteral("nothing"))));
         // The next keys go where the user is.
-        QTest::keyClick(fuoco, Qt::Key_Return);
+        premi(Qt::Key_Return);
         QCOMPARE(saldate(ambiente.database), saldatePrima);
         QCOMPARE(ambiente.principale.area->activeSubWindow(), attiva);
     }

@@ -206,7 +206,8 @@ private slots:
         AmbienteScadenze ambiente;
         frmScadenze *f = ambiente.apri();
         QLineEdit *giorni = controllo<QLineEdit>(f, QStringLiteral("Text1"));
-        scrivi(giorni, digitato);
+        scrivi(giorni, QString());
+        digitaDiSeguito(digitato, tastieraSu(giorni));
         if (!incollato.isEmpty())
             incollaTesto(giorni, incollato);
         QCoreApplication::processEvents();
@@ -227,7 +228,7 @@ private slots:
         clicSullaRata(vista, rigaDi(f, 2), 2);
         digita(vista, QStringLiteral("1"));
         digita(QApplication::focusWidget(), QStringLiteral("2,5,3\n"));
-        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
+        QTRY_COMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
                                                         "importo (si scrive 1.234,56).\nCorreggere il testo o cancellarlo."});
         QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, f->windowTitle());
         QCOMPARE(ambiente.database.valore(avere), prima);
@@ -358,7 +359,7 @@ private slots:
         const int riga = rigaDi(f, id);
         const auto clic = [vista](int r, int c) { clicSullaRata(vista, r, c); };
         clic(riga, colonna);
-        QTest::keyClick(vista, Qt::Key_Return); // the box opens with the cell's text, all selected
+        premi(Qt::Key_Return, tastieraSu(vista)); // the box opens with the cell's text, all selected
         auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(box && box->isVisible());
         if (!digitato.isEmpty()) {
@@ -371,7 +372,7 @@ private slots:
         if (conClic)
             clic(riga + 1, 1);
         else
-            QTest::keyClick(box, Qt::Key_Down);
+            premi(Qt::Key_Down, tastieraSu(box));
         QCOMPARE(ambiente.database.valore(
                      QStringLiteral("SELECT IFNULL(%1, '<null>') FROM Scadenzario WHERE ID = %2").arg(campo).arg(id)),
                  QStringLiteral("<null>"));
@@ -414,7 +415,7 @@ private slots:
         g->setTextMatrix(riga, ElencoScadenze::ColScadenza, prima);
         f->GrigliaScadenze1_Salva(riga, ElencoScadenze::ColScadenza);
         clicSullaRata(vista, riga, ElencoScadenze::ColScadenza);
-        QTest::keyClick(vista, Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(vista));
         auto *calendario = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
         QCOMPARE(QApplication::focusWidget(), calendario);
         selezionaTutto(calendario);
@@ -425,7 +426,7 @@ private slots:
         QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
         // Refused, the picker stays on the date it had: leaving it stores that one.
         QVERIFY(calendario->isVisible());
-        QTest::keyClick(calendario, Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(calendario));
         QVERIFY(!calendario->isVisible());
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE ID = 1")), memorizzato);
         QCOMPARE(g->elenco().testo(riga, ElencoScadenze::ColScadenza),
@@ -537,9 +538,9 @@ private slots:
         const QString memorizzato = QStringLiteral("SELECT %1 FROM Scadenzario WHERE ID = 1").arg(campo);
         const QString prima = ambiente.database.valore(memorizzato);
         clicSullaRata(vista, rigaDi(f, 1), colonna);
-        QTest::keyClick(vista, Qt::Key_Return); // the box opens with the cell's text, all selected
+        premi(Qt::Key_Return, tastieraSu(vista)); // the box opens with the cell's text, all selected
         digita(QApplication::focusWidget(), digitato);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        premi(Qt::Key_Tab);
         QCoreApplication::processEvents();
         clicSullaRata(vista, rigaDi(f, 2), 1);
         QCoreApplication::processEvents();
@@ -591,7 +592,7 @@ private slots:
         const QString memorizzato = QStringLiteral("SELECT Scadenza || '|' || avere FROM Scadenzario WHERE ID = 1");
         const QString prima = ambiente.database.valore(memorizzato);
         clicSullaRata(vista, rigaDi(f, 1), colonna);
-        QTest::keyClick(vista, Qt::Key_Return); // the editor opens on the cell, all selected
+        premi(Qt::Key_Return, tastieraSu(vista)); // the editor opens on the cell, all selected
         QWidget *editore = QApplication::focusWidget();
         selezionaTutto(editore);
         QFETCH(QString, digitato);
@@ -617,7 +618,7 @@ private slots:
         AmbienteScadenze ambiente;
         frmScadenze *f = ambiente.apri();
         QStringList provate;
-        QCOMPARE(differenzeNeiCampiFiltrati(f, provate).join(QLatin1Char('\n')), QString());
+        QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {}, apriCasellaDellaRata).join(QLatin1Char('\n')), QString());
         QCOMPARE(provate.join(QLatin1Char(' ')), QStringLiteral("Text1 casella_2 casella_3 casella_5"));
     }
 
@@ -817,7 +818,7 @@ private slots:
             controllo<QCheckBox>(&dialogo, QStringLiteral("Check1"))->setChecked(spunta);
             controllo<QLineEdit>(&dialogo, QStringLiteral("Text1"))->setText(giorni);
             dialogo.show();
-            dialogo.close();
+            chiudiDalGestore(&dialogo);
         }
         QCOMPARE(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("Allarme")), allarme);
         QCOMPARE(impostazioni::leggi(impostazioni::Impostazioni, QStringLiteral("AllarmeGG")), salvati);

@@ -13,15 +13,20 @@ namespace {
 
 sqlite3_vfs *vfsOriginale = nullptr;
 sqlite3_vfs vfsOsservato;
-QByteArray fileOsservato;
-bool soloIlNome = false;
+struct FileOsservato
+{
+    QByteArray testo; // a full path, or "/" and a name alone
+    bool soloIlNome;
+};
+QList<FileOsservato> fileOsservati;
 
 bool eIlFileOsservato(const char *nome)
 {
-    if (!soloIlNome)
-        return fileOsservato == nome;
     const QByteArray percorso(nome);
-    return percorso.endsWith('/' + fileOsservato);
+    for (const FileOsservato &osservato : fileOsservati)
+        if (osservato.soloIlNome ? percorso.endsWith(osservato.testo) : percorso == osservato.testo)
+            return true;
+    return false;
 }
 std::function<bool(int)> funzioneAllApertura;
 int apertureFinora = 0;
@@ -38,6 +43,11 @@ int apriOsservando(sqlite3_vfs *, const char *nome, sqlite3_file *file, int flag
 } // namespace
 
 AperturaOsservata::AperturaOsservata(const QString &percorso, std::function<bool(int)> allApertura)
+    : AperturaOsservata(QStringList{percorso}, std::move(allApertura))
+{
+}
+
+AperturaOsservata::AperturaOsservata(const QStringList &percorsi, std::function<bool(int)> allApertura)
 {
     // Over the program's layer, which the connections opened meanwhile would otherwise put over this.
     db::registraStratoFile();
@@ -46,10 +56,14 @@ AperturaOsservata::AperturaOsservata(const QString &percorso, std::function<bool
     vfsOsservato.zName = "apertura-osservata";
     vfsOsservato.xOpen = apriOsservando;
     // As the engine names the file: its full path, links resolved; or any file of that name.
-    const QFileInfo file(percorso);
-    soloIlNome = !percorso.contains(QLatin1Char('/'));
-    fileOsservato = soloIlNome ? QFile::encodeName(percorso)
-                               : QFile::encodeName(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
+    fileOsservati.clear();
+    for (const QString &percorso : percorsi) {
+        const QFileInfo file(percorso);
+        const bool soloIlNome = !percorso.contains(QLatin1Char('/'));
+        fileOsservati.append({soloIlNome ? '/' + QFile::encodeName(percorso)
+                                         : QFile::encodeName(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath()),
+                              soloIlNome});
+    }
     funzioneAllApertura = std::move(allApertura);
     apertureFinora = 0;
     sqlite3_vfs_register(&vfsOsservato, 1);

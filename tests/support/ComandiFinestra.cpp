@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -97,6 +98,35 @@ void clicSullaRiga(QAbstractItemView *vista, int riga)
 {
     const QRect cella = vista->visualRect(vista->model()->index(riga, 0));
     clic(vista->viewport(), cella.center());
+}
+
+void clicSulSegno(QAbstractButton *pulsante)
+{
+    clic(pulsante, QPoint(6, pulsante->height() / 2));
+}
+
+void scegliNellElenco(QComboBox *combo, int voce, bool conIlMouse)
+{
+    QAbstractItemView *elenco = combo->view();
+    const auto attendiElenco = [combo, elenco](bool aperto) {
+        if (!QTest::qWaitFor([elenco, aperto] { return elenco->isVisible() == aperto; }))
+            qFatal("The list of %s did not %s", qPrintable(combo->objectName()), aperto ? "open" : "close");
+    };
+    if (conIlMouse) {
+        clic(combo);
+        attendiElenco(true);
+        // The item under the pointer is the open list's current: clic moves the pointer there first.
+        clic(elenco->viewport(), elenco->visualRect(combo->model()->index(voce, 0)).center());
+    } else {
+        premi(Qt::Key_F4, tastieraSu(combo));
+        attendiElenco(true);
+        // The open list has the keyboard.
+        premi(Qt::Key_Home);
+        for (int i = 0; i < voce; ++i)
+            premi(Qt::Key_Down);
+        premi(Qt::Key_Return);
+    }
+    attendiElenco(false);
 }
 
 } // namespace testsupport

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QString>
 
+class QAbstractButton;
 class QAbstractItemView;
+class QComboBox;
 
 namespace testsupport {
 
@@ -39,5 +41,11 @@ QString incollaDalMenu(QLineEdit *campo, const QString &testo);
 void premi(const QWidget *finestra, const QString &nome);
 // A mouse click on the first cell of the row.
 void clicSullaRiga(QAbstractItemView *vista, int riga);
+// A mouse click on the round or square mark of an option or a check box (its caption may end short
+// of the middle of the button).
+void clicSulSegno(QAbstractButton *pulsante);
+// The item chosen in the combo's open list, as the user does: the list opened by a click and the
+// item clicked, or opened with F4 and reached with the arrows, then Enter.
+void scegliNellElenco(QComboBox *combo, int voce, bool conIlMouse = true);
 
 } // namespace testsupport

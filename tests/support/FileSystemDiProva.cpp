@@ -1,6 +1,7 @@
 #include "FileSystemDiProva.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -23,9 +24,23 @@ FileSystemDiProva::FileSystemDiProva(Tipo tipo, qint64 byte)
 {
     if (!m_cartella.isValid() || !namespaceProprio())
         return;
+    if (tipo == Tipo::SenzaPermessiUnix) {
+        m_montato = m_condivisa.isValid() &&
+                    QProcess::execute(QStringLiteral("bindfs"),
+                                      {QStringLiteral("--force-user=nobody"), QStringLiteral("--force-group=nogroup"),
+                                       QStringLiteral("--perms=0777"), QStringLiteral("--chmod-ignore"),
+                                       QStringLiteral("--chown-ignore"), m_condivisa.path(), m_cartella.path()}) == 0;
+        return;
+    }
     const QByteArray opzioni = tipo == Tipo::Tmpfs ? "size=" + QByteArray::number(byte) + ",mode=0755" : "mode=0755";
     m_montato = ::mount(tipo == Tipo::Tmpfs ? "tmpfs" : "ramfs", QFile::encodeName(m_cartella.path()).constData(),
                         tipo == Tipo::Tmpfs ? "tmpfs" : "ramfs", 0, opzioni.constData()) == 0;
+}
+
+bool FileSystemDiProva::rendiSoloLettura()
+{
+    return m_montato &&
+           ::mount(nullptr, QFile::encodeName(m_cartella.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 FileSystemDiProva::~FileSystemDiProva()

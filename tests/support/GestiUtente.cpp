@@ -3,15 +3,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMdiSubWindow>
-#include <QRadioButton>
+#include <QPointer>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyleOptionTitleBar>
 #include <QTest>
-#include <QToolBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -44,45 +42,36 @@ QWindow *destinazione(QWindow *finestra)
     return finestra ? finestra : finestraConTastiera();
 }
 
+// The key and modifiers that type `carattere`.
+QKeyCombination tastoDelCarattere(QChar carattere)
+{
+    if (carattere == u'\n')
+        return Qt::Key_Return;
+    // The key of a letter is its capital's code; a capital comes with Shift, as on a keyboard.
+    const auto codice = Qt::Key(carattere.toUpper().unicode());
+    return carattere.isUpper() ? QKeyCombination(Qt::ShiftModifier, codice) : QKeyCombination(codice);
+}
+
+QString testoDelCarattere(QChar carattere)
+{
+    return carattere == u'\n' ? QStringLiteral("\r") : QString(carattere);
+}
+
+// The menu or the menu bar that shows `voce`.
+template <class T>
+T *contenitoreDi(const QAction *voce)
+{
+    for (QObject *contenitore : voce->associatedObjects())
+        if (auto *trovato = qobject_cast<T *>(contenitore))
+            return trovato;
+    return nullptr;
+}
+
 void mouseInFila(QWindow *nativa, QPoint punto, QEvent::Type tipo, Qt::MouseButtons premuti, Qt::MouseButton pulsante,
                  Qt::KeyboardModifiers modificatori)
 {
     tempoInFila += 1000;
     qt_handleMouseEvent(nativa, punto, nativa->mapToGlobal(punto), premuti, pulsante, tipo, modificatori, int(tempoInFila));
-}
-
-// The menu or menu bar that shows `voce`, visible or not.
-QWidget *menuDi(const QAction *voce)
-{
-    for (QObject *oggetto : voce->associatedObjects())
-        if (qobject_cast<QMenu *>(oggetto) || qobject_cast<QMenuBar *>(oggetto))
-            return static_cast<QWidget *>(oggetto);
-    qFatal("The entry %s is in no menu", qPrintable(voce->objectName()));
-}
-
-// A click on the entry of a menu or of the menu bar.
-void clicSullaVoce(QWidget *menu, QAction *voce)
-{
-    const QRect dove = qobject_cast<QMenu *>(menu) ? static_cast<QMenu *>(menu)->actionGeometry(voce)
-                                                    : static_cast<QMenuBar *>(menu)->actionGeometry(voce);
-    if (!dove.isValid())
-        qFatal("The entry %s is not in sight", qPrintable(voce->objectName()));
-    clic(menu, dove.center());
-}
-
-// Opens `menu` as the user does: from the entry that leads to it.
-void apriMenu(QMenu *menu)
-{
-    if (menu->isVisible())
-        return;
-    QWidget *sopra = menuDi(menu->menuAction());
-    if (auto *superiore = qobject_cast<QMenu *>(sopra))
-        apriMenu(superiore);
-    else if (!sopra->isVisible())
-        qFatal("The menu of %s is not in sight", qPrintable(menu->objectName()));
-    clicSullaVoce(sopra, menu->menuAction());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        qFatal("The menu %s does not open", qPrintable(menu->objectName()));
 }
 
 } // namespace
@@ -123,28 +112,6 @@ void doppioClic(QWidget *widget, QPoint punto)
     QTest::mouseDClick(nativa, Qt::LeftButton, {}, punto);
 }
 
-void clicSulSegno(QAbstractButton *casella)
-{
-    QStyleOptionButton opzione;
-    opzione.initFrom(casella);
-    const QStyle::SubElement segno =
-        qobject_cast<QRadioButton *>(casella) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
-    clic(casella, casella->style()->subElementRect(segno, &opzione, casella).center());
-}
-
-void scegliVoce(QAction *voce)
-{
-    for (QObject *oggetto : voce->associatedObjects())
-        if (auto *barra = qobject_cast<QToolBar *>(oggetto); barra && barra->isVisible()) {
-            clic(barra->widgetForAction(voce));
-            return;
-        }
-    QWidget *menu = menuDi(voce);
-    if (auto *tendina = qobject_cast<QMenu *>(menu))
-        apriMenu(tendina);
-    clicSullaVoce(menu, voce);
-}
-
 void chiudiDalGestore(QWidget *finestra)
 {
     QWindow *nativa = finestra->window()->windowHandle();
@@ -154,31 +121,26 @@ void chiudiDalGestore(QWidget *finestra)
     nativa->close();
 }
 
-void chiudiFiglia(QWidget *figlia)
+void chiudiFinestraFiglia(QWidget *contenuto)
 {
-    auto *cornice = qobject_cast<QMdiSubWindow *>(figlia->parentWidget());
+    QWidget *cornice = contenuto;
+    while (cornice && !qobject_cast<QMdiSubWindow *>(cornice))
+        cornice = cornice->parentWidget();
     if (!cornice)
-        qFatal("%s is not a child window of the main window", qPrintable(figlia->objectName()));
-    // The title bar as the frame draws it: inside its border, across its width.
+        qFatal("%s is in no child window", qPrintable(contenuto->objectName()));
+    // The title bar as the child window lays it out, for the style to place its close button.
     QStyleOptionTitleBar barra;
     barra.initFrom(cornice);
     barra.subControls = QStyle::SC_All;
     barra.titleBarFlags = cornice->windowFlags();
     barra.titleBarState = cornice->windowState();
-    const int bordo = cornice->windowFlags().testFlag(Qt::FramelessWindowHint) ? 0 : 4;
-    barra.rect = QRect(bordo, bordo, cornice->width() - 2 * bordo,
-                       cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, cornice));
-    const QRect chiudi = cornice->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, cornice);
-    if (!chiudi.isValid())
-        qFatal("The frame of %s has no close button", qPrintable(figlia->objectName()));
-    // The pointer moves onto the button: the frame learns from its moves which button it is over
-    // (a move to where the pointer already is comes to nothing).
-    QWindow *nativa = cornice->window()->windowHandle();
-    const QPoint sulPulsante = cornice->mapTo(cornice->window(), chiudi.center() + QPoint(1, 1));
-    if (inputInFila)
-        mouseInFila(nativa, sulPulsante, QEvent::MouseMove, {}, Qt::NoButton, {});
-    else
-        QTest::mouseMove(nativa, sulPulsante);
+    const int bordo = cornice->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &barra, cornice) ? 0 : 4;
+    const int altezza = cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, cornice) + bordo;
+    barra.rect = QRect(bordo, bordo, cornice->width() - 2 * bordo, altezza - bordo);
+    const QRect chiudi =
+        cornice->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, cornice);
+    if (chiudi.isEmpty())
+        qFatal("The child window of %s has no close button", qPrintable(contenuto->objectName()));
     clic(cornice, chiudi.center());
 }
 
@@ -243,21 +205,71 @@ void premi(QKeyCombination tasto, QWindow *finestra)
 void digita(const QString &testo, QWindow *finestra)
 {
     for (const QChar carattere : testo) {
-        Qt::Key codice = Qt::Key_Return;
-        QString suoTesto = QStringLiteral("\r");
-        Qt::KeyboardModifiers modificatori;
-        if (carattere != u'\n') {
-            // The key of a letter is its capital's code; a capital comes with Shift, as on a keyboard.
-            codice = Qt::Key(carattere.toUpper().unicode());
-            suoTesto = QString(carattere);
-            modificatori = carattere.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        }
-        if (!inputInFila) {
-            QTest::sendKeyEvent(QTest::Click, destinazione(finestra), codice, suoTesto, modificatori);
+        if (carattere == u'\n') {
+            QTest::sendKeyEvent(QTest::Click, destinazione(finestra), Qt::Key_Return, QStringLiteral("\r"), {});
             continue;
         }
-        qt_handleKeyEvent(destinazione(finestra), QEvent::KeyPress, codice, modificatori, suoTesto);
-        qt_handleKeyEvent(destinazione(finestra), QEvent::KeyRelease, codice, modificatori, suoTesto);
+        // The key of a letter is its capital's code; a capital comes with Shift, as on a keyboard.
+        const auto codice = Qt::Key(carattere.toUpper().unicode());
+        const Qt::KeyboardModifiers modificatori = carattere.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Click, destinazione(finestra), codice, QString(carattere), modificatori);
+    }
+}
+
+void premiColTastoDiAccesso(QAbstractButton *pulsante)
+{
+    const QKeySequence tasto = QKeySequence::mnemonic(pulsante->text());
+    if (tasto.isEmpty())
+        qFatal("%s has no access key", qPrintable(pulsante->objectName()));
+    const QPointer<QAbstractButton> premuto(pulsante);
+    premi(tasto[0]);
+    if (!QTest::qWaitFor([&premuto] { return !premuto || !premuto->isDown(); }))
+        qFatal("%s stayed down", qPrintable(pulsante->objectName()));
+}
+
+void digitaDiSeguito(const QString &testo, QWindow *finestra)
+{
+    QWindow *dove = destinazione(finestra);
+    for (const QChar carattere : testo) {
+        const QKeyCombination tasto = tastoDelCarattere(carattere);
+        // Handed to the window as the window system hands a key, without letting the program run
+        // between them as QTest's keys do.
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(dove, tipo, tasto.key(), tasto.keyboardModifiers(), testoDelCarattere(carattere));
+    }
+    QCoreApplication::processEvents();
+}
+
+void clicNelMenu(QAction *voce)
+{
+    // The way from where the user starts (the menu bar, or the pop-up menu on the screen) to the entry.
+    QList<QAction *> percorso{voce};
+    QWidget *inizio = nullptr;
+    while (!inizio) {
+        const QAction *ultima = percorso.first();
+        QMenu *menu = contenitoreDi<QMenu>(ultima);
+        if (auto *barra = contenitoreDi<QMenuBar>(ultima))
+            inizio = barra;
+        else if (!menu)
+            qFatal("%s is in no menu", qPrintable(voce->objectName()));
+        else if (menu->isVisible())
+            inizio = menu;
+        else
+            percorso.prepend(menu->menuAction());
+    }
+    QWidget *dove = inizio;
+    for (QAction *passo : percorso) {
+        auto *barra = qobject_cast<QMenuBar *>(dove);
+        auto *menu = qobject_cast<QMenu *>(dove);
+        const QRect posto = barra ? barra->actionGeometry(passo) : menu->actionGeometry(passo);
+        if (!passo->isVisible() || posto.isEmpty())
+            qFatal("%s is not in sight in its menu", qPrintable(passo->objectName()));
+        clic(dove, posto.center());
+        if (passo->menu()) {
+            if (!QTest::qWaitFor([passo] { return passo->menu()->isVisible(); }))
+                qFatal("The menu of %s did not open", qPrintable(passo->objectName()));
+            dove = passo->menu();
+        }
     }
 }
 

@@ -35,18 +35,12 @@ public:
 void clic(QWidget *widget, QPoint punto = {}, Qt::KeyboardModifiers modificatori = {},
           Qt::MouseButton pulsante = Qt::LeftButton);
 void doppioClic(QWidget *widget, QPoint punto = {});
-// A click on the mark of a check box or an option button: a wide one takes a click on its mark or
-// its text only, not in the room beyond them.
-void clicSulSegno(QAbstractButton *casella);
-// A command chosen with the mouse: its button on a tool bar in sight, or its menu entry, the menus
-// that lead to it opened by clicks from the menu bar's title down (a pop-up menu must be open
-// already, as after a right click).
-void scegliVoce(QAction *voce);
 
 // The window manager's close of `finestra`'s window (its title bar's button, Alt+F4).
 void chiudiDalGestore(QWidget *finestra);
-// A click on the close button in the title bar of the frame `figlia` has in the main window's area.
-void chiudiFiglia(QWidget *figlia);
+// A click on the close button of the title bar of the child window, in the main window's area,
+// that holds `contenuto`.
+void chiudiFinestraFiglia(QWidget *contenuto);
 
 // The window that has the keyboard; a test that expects one fails without it.
 QWindow *finestraConTastiera();
@@ -69,5 +63,17 @@ void eventoTasto(QWindow *finestra, QEvent::Type tipo, Qt::Key tasto, Qt::Keyboa
 void digita(const QString &testo, QWindow *finestra = nullptr);
 // The access key of a control: Alt with `lettera`.
 void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
+// `pulsante` pressed by its access key, typed where the keyboard is; back once the click it brings
+// is done (the key presses the button, which clicks when its short animation is over).
+void premiColTastoDiAccesso(QAbstractButton *pulsante);
+
+// `testo` typed faster than the program handles keys, as the window system hands over keys that
+// came in together: every key, with the text it types, reaches the window before anything the
+// program queued meanwhile (a refusal's message) runs, as under InputInFila; then that runs.
+void digitaDiSeguito(const QString &testo, QWindow *finestra = nullptr);
+
+// A click on `voce` where the user finds it: in the pop-up menu open now, or through the menu bar,
+// a click on its menu's title and on each submenu on the way.
+void clicNelMenu(QAction *voce);
 
 } // namespace testsupport

@@ -41,4 +41,21 @@ void clicSullaRata(QAbstractItemView *vista, int riga, int colonna)
     clic(vista->viewport(), vista->visualRect(vista->model()->index(riga - 1, colonna)).center());
 }
 
+bool apriCasellaDellaRata(QLineEdit *casella)
+{
+    // The box lies on the viewport of the grid's view.
+    auto *vista = qobject_cast<QAbstractItemView *>(casella->parentWidget()->parentWidget());
+    bool numero = false;
+    const int colonna = casella->objectName().section(QLatin1Char('_'), 1).toInt(&numero);
+    if (!vista || !numero)
+        qFatal("%s is no edit box of a schedule grid", qPrintable(casella->objectName()));
+    // Without an instalment the user adds one first.
+    if (vista->model()->rowCount() == 0)
+        premi(vista->parentWidget(), QStringLiteral("Command1"));
+    const QModelIndex cella = vista->model()->index(0, colonna);
+    vista->scrollTo(cella);
+    doppioClic(vista->viewport(), vista->visualRect(cella).center());
+    return casella->isVisible();
+}
+
 } // namespace testsupport

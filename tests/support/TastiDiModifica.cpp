@@ -4,6 +4,7 @@
 
 #include "core/FiltroTastiCampo.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -102,6 +103,12 @@ void premi(QWidget *campo, const TastoDiModifica &tasto, FormaTasto forma)
     QTest::sendKeyEvent(QTest::Click, tastieraSu(campo), tasto.tasto, testoNellaForma(tasto, forma), tasto.modificatori);
 }
 
+// The free box is the measure, not the program: it has no window, and its keys go straight to it.
+void premiNellaLibera(QLineEdit *libera, const TastoDiModifica &tasto, FormaTasto forma)
+{
+    QTest::sendKeyEvent(QTest::Click, libera, tasto.tasto, testoNellaForma(tasto, forma), tasto.modificatori);
+}
+
 void prepara(QLineEdit *casella, const QString &testo, const SequenzaDiModifica &sequenza)
 {
     casella->setText(testo);
@@ -139,35 +146,32 @@ QStringList differenzeDaCasellaLibera(QLineEdit *casella, const QString &testo)
     QStringList differenze;
     for (const FormaTasto forma : {FormaTasto::X11, FormaTasto::SenzaTesto, FormaTasto::ConLettera}) {
         for (const SequenzaDiModifica &sequenza : sequenze()) {
-            // Beside the box, in its window: the keys reach both through the same window and filters.
-            QLineEdit libera(casella->window());
+            QLineEdit libera;
             libera.setMaxLength(casella->maxLength());
-            libera.show();
+            // The user is in the box before the keys: what the box, and the box left, do as the
+            // keyboard moves (a refusal's message) come first.
             tastieraSu(casella);
+            QCoreApplication::processEvents();
             prepara(casella, testo, sequenza);
-            const QString preparato = casella->text();
+            prepara(&libera, casella->text(), sequenza);
+            const QString prima = stato(&libera);
             QStringList nomiTasti;
             for (const TastoDiModifica &tasto : sequenza.tasti) {
                 premi(casella, tasto, forma);
+                premiNellaLibera(&libera, tasto, forma);
                 nomiTasti << QString::fromLatin1(tasto.nome);
             }
-            // Read before the box is left (a box may write its value out then).
-            const QString filtrata = stato(casella);
-            tastieraSu(&libera);
-            prepara(&libera, preparato, sequenza);
-            const QString prima = stato(&libera);
-            for (const TastoDiModifica &tasto : sequenza.tasti)
-                premi(&libera, tasto, forma);
-            if (filtrata != stato(&libera))
+            if (stato(casella) != stato(&libera))
                 differenze << QStringLiteral("%1 on %2 (%3): %4 instead of %5")
                                   .arg(nomiTasti.join(QStringLiteral(", ")), prima, QString::fromLatin1(nomeForma(forma)),
-                                       filtrata, stato(&libera));
+                                       stato(casella), stato(&libera));
         }
     }
     return differenze;
 }
 
-QStringList differenzeNeiCampiFiltrati(QWidget *finestra, QStringList &provate, const QStringList &aParte)
+QStringList differenzeNeiCampiFiltrati(QWidget *finestra, QStringList &provate, const QStringList &aParte,
+                                       const AperturaCasella &apri)
 {
     const QString testo = QStringLiteral("12,5AB");
     QStringList differenze;
@@ -177,6 +181,9 @@ QStringList differenzeNeiCampiFiltrati(QWidget *finestra, QStringList &provate, 
             const auto *filtro = casella->findChild<FiltroTastiCampo *>(QString(), Qt::FindDirectChildrenOnly);
             if (!filtro || !casella->isEnabled() || casella->isReadOnly() || viste.contains(casella) ||
                 aParte.contains(casella->objectName()))
+                continue;
+            // The user types only in a box on the screen: a box shown on demand is opened first.
+            if (!casella->isVisible() && !(casella->parentWidget()->isVisible() && apri && apri(casella)))
                 continue;
             viste << casella;
             provate << casella->objectName();

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <Qt>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
@@ -27,12 +29,17 @@ void selezionaTutto(QWidget *campo, FormaTasto forma = FormaTasto::X11);
 // keys. Empty when the box edits as a free box does.
 QStringList differenzeDaCasellaLibera(QLineEdit *casella, const QString &testo);
 
+// Opens a box the window shows only on demand (a grid's cell editor) as the user opens it: true
+// when it is on the screen then.
+using AperturaCasella = std::function<bool(QLineEdit *)>;
+
 // differenzeDaCasellaLibera on every box of `finestra` that has a key filter, but those named in
 // `aParte` (a box with a rule of its own for what it holds), each tried while it is usable (a box
 // on a tab is enabled only with its tab in front: every tab of the window is brought in front in
 // turn), holding "12,5AB" as its filter and its length keep it (digits in a digits box, capitals
-// in a capitals box); each line led by the box's name. `provate` receives the names of the boxes
-// tried, sorted.
-QStringList differenzeNeiCampiFiltrati(QWidget *finestra, QStringList &provate, const QStringList &aParte = {});
+// in a capitals box); each line led by the box's name. A hidden box is tried once `apri` has
+// opened it. `provate` receives the names of the boxes tried, sorted.
+QStringList differenzeNeiCampiFiltrati(QWidget *finestra, QStringList &provate, const QStringList &aParte = {},
+                                       const AperturaCasella &apri = {});
 
 } // namespace testsupport

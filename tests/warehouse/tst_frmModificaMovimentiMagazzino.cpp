@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/RigaInModificaAttesa.h"
 #include "support/TestRegistry.h"
 #include "support/StanzaAllaDescrizione.h"
@@ -319,7 +320,7 @@ private slots:
         QCOMPARE(testoRiga(tutti, 1), QStringLiteral("12|05/01/2005|ROSSI FORNITURE"));
         QCOMPARE(testoRiga(tutti, 2), QStringLiteral("13|02/03/2005|ROSATI SRL"));
 
-        controllo<QRadioButton>(b, QStringLiteral("optTipoVisualizzazione_1"))->click();
+        clicSulSegno(controllo<QRadioButton>(b, QStringLiteral("optTipoVisualizzazione_1")));
         premi(b, QStringLiteral("cmdShow"));
         QCOMPARE(a.dialoghi.testi(), QStringList{"Nessun documento selezionato!"});
         QCOMPARE(a.dialoghi.messaggi[0].titolo, QStringLiteral("Archivio documenti"));
@@ -333,7 +334,9 @@ private slots:
         QCOMPARE(fornitori, (QStringList{"BIANCHI SPA", "ROSATI SRL", "ROSSI FORNITURE"}));
         const QModelIndex rossi = albero->model()->index(2, 0, radice);
         clicSullaRiga(albero, 0); // the root: nothing
-        albero->setCurrentIndex(rossi);
+        for (int i = 0; i < 3; ++i) // to the third supplier
+            premi(Qt::Key_Down, tastieraSu(albero));
+        QCOMPARE(albero->currentIndex(), rossi);
         // A node reached with the keys is read once they pause.
         QTRY_COMPARE(controllo<QLabel>(b, QStringLiteral("lblCliente"))->text(),
                      QStringLiteral("Fornitore: ROSSI FORNITURE - Mese: TUTTI"));
@@ -342,13 +345,15 @@ private slots:
         QCOMPARE(albero->model()->rowCount(rossi), 12);
         QVERIFY(albero->model()->index(0, 0, rossi).data(Qt::FontRole).value<QFont>().bold());
         QVERIFY(!albero->model()->index(2, 0, rossi).data(Qt::FontRole).value<QFont>().bold());
-        albero->setCurrentIndex(albero->model()->index(0, 0, rossi));
+        premi(Qt::Key_Right, tastieraSu(albero)); // its months opened
+        premi(Qt::Key_Down, tastieraSu(albero));
+        QCOMPARE(albero->currentIndex(), albero->model()->index(0, 0, rossi));
         // A node reached with the keys is read once they pause.
         QTRY_COMPARE(controllo<QLabel>(b, QStringLiteral("lblCliente"))->text(),
                      QStringLiteral("Fornitore: ROSSI FORNITURE - Mese: GENNAIO"));
         QCOMPARE(perFornitore->model()->rowCount(), 2);
 
-        controllo<QRadioButton>(b, QStringLiteral("optTipoVisualizzazione_0"))->click();
+        clicSulSegno(controllo<QRadioButton>(b, QStringLiteral("optTipoVisualizzazione_0")));
         clicSullaRiga(tutti, 2);
         QPointer<frmVisualizzaMovimentiMagazzino> browser = b;
         premi(b, QStringLiteral("cmdShow"));

@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/PuntiNeiNumeri.h"
 #include "support/TastiDiModifica.h"
 #include "support/RigaInModificaAttesa.h"
@@ -11,7 +12,6 @@
 #include "warehouse/frmRegistraMovimentiMagazzino.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QTest>
 #include <QTreeView>
@@ -38,16 +38,15 @@ int righe(const QWidget *f)
 void f3(const QWidget *f, const QString &nome, const QString &testo)
 {
     scrivi(f, nome, testo);
-    QTest::keyClick(casella(f, nome), Qt::Key_F3);
+    premi(Qt::Key_F3, tastieraSu(casella(f, nome)));
 }
 
 // Types into a box and leaves it with Tab, as the user does.
 void scriviEEsci(const QWidget *f, const QString &nome, const QString &testo)
 {
     QLineEdit *campo = casella(f, nome);
-    campo->setFocus(Qt::TabFocusReason);
     scrivi(campo, testo);
-    QTest::keyClick(campo, Qt::Key_Tab);
+    premi(Qt::Key_Tab, tastieraSu(campo));
 }
 
 class Finestra
@@ -342,8 +341,7 @@ private slots:
     {
         AmbienteMagazzino a;
         Finestra f(a);
-        QGuiApplication::clipboard()->setText(QStringLiteral("123"));
-        QTest::keyClick(casella(f, QStringLiteral("txtSconto_2")), Qt::Key_V, Qt::ControlModifier);
+        incollaTesto(casella(f, QStringLiteral("txtSconto_2")), QStringLiteral("123"));
         AmbienteMagazzino::attendi();
         QCOMPARE(a.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 3\": il campo "
                                                  "accetta al massimo 2 caratteri."});
@@ -370,7 +368,7 @@ private slots:
         AmbienteMagazzino a;
         Finestra f(a);
         QLineEdit *numero = casella(f, QStringLiteral("txtNumeroDocumento"));
-        digita(numero, digitato);
+        digitaDiSeguito(digitato, tastieraSu(numero));
         AmbienteMagazzino::attendi();
         QTEST(numero->text(), "tenuto");
         QCOMPARE(a.dialoghi.testi(), regola.isEmpty() ? QStringList()

@@ -1,5 +1,6 @@
 #include "support/AlberoAiNomi.h"
 #include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 #include "support/NomiLunghi.h"
 #include "support/OperazioneAnnullata.h"
 #include "support/TestRegistry.h"
@@ -47,7 +48,7 @@ void verificaCentrata(const AmbienteMagazzino &a, const QWidget *finestra)
 
 void vista(const QWidget *f, int indice)
 {
-    controllo<QRadioButton>(f, QStringLiteral("optTipoVisualizzazione_%1").arg(indice))->click();
+    clicSulSegno(controllo<QRadioButton>(f, QStringLiteral("optTipoVisualizzazione_%1").arg(indice)));
 }
 
 } // namespace
@@ -70,7 +71,7 @@ private slots:
         auto *tutti = controllo<QTreeView>(b, QStringLiteral("lvwDocumentiEx"));
         QCOMPARE(tutti->model()->index(1, 2).data().toString(), QStringLiteral("FUMAGALLI & MESSINA S.N.C."));
         clicSullaRiga(tutti, 1);
-        QTest::keyClick(tutti, Qt::Key_Return);
+        premi(Qt::Key_Return, tastieraSu(tutti));
         AmbienteMagazzino::attendi();
         QVERIFY(!b);
         auto *editor = a.aperta<frmModificaMovimentiMagazzino>();

@@ -53,6 +53,19 @@ void ControllaAggiornabile(db::Connection &c, const db::BloccoArchivio &blocco)
                                            .arg(QDir::toNativeSeparators(c.percorso()), motivoSoloLetturaDi(&blocco, c)));
 }
 
+// The file at `percorso` opened as the program's database: the version row checked, the upgrade
+// steps it lacks applied.
+std::unique_ptr<db::Connection> apriComeArchivio(const QString &percorso, const db::BloccoArchivio &blocco, bool scrittura)
+{
+    auto connessione = db::Connection::apri(percorso, impostazioni::chiaveDatabase(),
+                                            scrittura ? db::Connection::Accesso::LetturaScrittura
+                                                      : db::Connection::Accesso::SoloLettura);
+    ControllaAggiornabile(*connessione, blocco);
+    ControllaVersione(*connessione);
+    db::applicaAggiornamenti(*connessione);
+    return connessione;
+}
+
 db::DbError connessioneChiusa()
 {
     return db::DbError(3704, QStringLiteral("Operazione non consentita: la connessione al database è chiusa."));
@@ -80,12 +93,7 @@ void ContestoProgramma::apri(const QString &percorso)
         nuovo = std::make_unique<db::BloccoArchivio>(percorso);
     }
     const db::BloccoArchivio &blocco = nuovo ? *nuovo : *m_blocco;
-    auto nuova = db::Connection::apri(percorso, impostazioni::chiaveDatabase(),
-                                      blocco.consenteScrittura() ? db::Connection::Accesso::LetturaScrittura
-                                                                 : db::Connection::Accesso::SoloLettura);
-    ControllaAggiornabile(*nuova, blocco);
-    ControllaVersione(*nuova);
-    db::applicaAggiornamenti(*nuova);
+    auto nuova = apriComeArchivio(percorso, blocco, blocco.consenteScrittura());
     if (nuovo)
         m_blocco = std::move(nuovo);
     m_connessione = std::move(nuova);
@@ -125,6 +133,14 @@ db::RivendicazioneFile ContestoProgramma::rivendicaSostituto(const QString &nuov
     if (!m_blocco)
         throw connessioneChiusa();
     return m_blocco->rivendicaSostituto(nuovoFile);
+}
+
+void ContestoProgramma::provaSostituto(const QString &nuovoFile, const db::RivendicazioneFile &sostituto) const
+{
+    if (!m_blocco)
+        throw connessioneChiusa();
+    apriComeArchivio(nuovoFile, *m_blocco,
+                     m_blocco->accesso() == db::BloccoArchivio::Accesso::Esclusivo && sostituto.perScrittura());
 }
 
 db::RivendicazioneFile ContestoProgramma::passaAlSostituto(db::RivendicazioneFile sostituto)

@@ -50,6 +50,9 @@ public:
     bool aperto() const { return m_connessione != nullptr; }
     // The claim on the file in use; null when none is held.
     const db::BloccoArchivio *blocco() const { return m_blocco.get(); }
+    // The file in use as the claim holds it, whatever its names lead to now: for reading it, and
+    // its owner, permissions and number of names. -1 when none is held.
+    int descrittoreFile() const { return m_blocco ? m_blocco->rivendicazione().descrittore() : -1; }
     // Why the file in use may only be read, in a sentence; empty when it may be written.
     QString motivoSoloLettura() const;
     // The file in use where it really is, links followed: what keeps or replaces the file works
@@ -58,6 +61,11 @@ public:
     // Before `nuovoFile` takes the place of the file in use by a rename: it is claimed as the file
     // in use is, so that no other copy opens it in between. Throws DbError.
     db::RivendicazioneFile rivendicaSostituto(const QString &nuovoFile) const;
+    // The file `nuovoFile`, claimed by `sostituto`, opened as apri() will open it once it has taken
+    // the place of the file in use (with the access the claim will give, its version checked, the
+    // upgrade steps it lacks applied), then closed: what would keep it from opening shows while
+    // the file in use still has its name. Throws DbError.
+    void provaSostituto(const QString &nuovoFile, const db::RivendicazioneFile &sostituto) const;
     // Once it has: the claim moves to it; the previous one is handed back, to be dropped once
     // its file is no longer needed (or handed back here if the old file goes back).
     db::RivendicazioneFile passaAlSostituto(db::RivendicazioneFile sostituto);

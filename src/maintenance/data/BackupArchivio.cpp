@@ -28,10 +28,10 @@ HuffmanError comeErroreCodec(const db::DbError &errore, const QString &origine, 
 {
     switch (errore.numero() & 0xFF) {
     case SQLITE_FULL: return HuffmanError::diskFull(origine, cartella);
-    case SQLITE_IOERR: return HuffmanError::ordinary(HuffmanError::DeviceIoError, origine);
+    case SQLITE_IOERR: return HuffmanError::ordinary(Errore::IoPeriferica, origine);
     case SQLITE_PERM:
-    case SQLITE_READONLY: return HuffmanError::ordinary(HuffmanError::PermissionDenied, origine);
-    case SQLITE_CANTOPEN: return HuffmanError::ordinary(HuffmanError::PathFileAccessError, origine);
+    case SQLITE_READONLY: return HuffmanError::ordinary(Errore::AutorizzazioneNegata, origine);
+    case SQLITE_CANTOPEN: return HuffmanError::ordinary(Errore::AccessoFile, origine);
     default:
         return HuffmanError(errore.numero(), origine, errore.descrizione());
     }
@@ -80,12 +80,6 @@ struct IstantaneaNonScritta
     HuffmanError errore;
 };
 
-int descrittoreDatabaseAperto()
-{
-    const db::BloccoArchivio *blocco = contesto().blocco();
-    return blocco ? blocco->rivendicazione().descrittore() : -1;
-}
-
 // The snapshot, in the first of `cartelle` that takes it: the file's own encrypted pages copied as
 // they are, still encrypted with the program's key and at the speed of a file copy (an export
 // would decrypt and encrypt every page again). Read from the file the program has open, whatever
@@ -94,9 +88,9 @@ int descrittoreDatabaseAperto()
 std::unique_ptr<FileDiLavoro> istantanea(db::Connection &connessione, const QStringList &cartelle,
                                          const std::function<void()> &inAttesa)
 {
-    const int origine = descrittoreDatabaseAperto();
+    const int origine = contesto().descrittoreFile();
     if (origine < 0)
-        throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, OrigineBackup);
+        throw HuffmanError::ordinary(Errore::AccessoFile, OrigineBackup);
     for (qsizetype i = 0;; ++i) {
         try {
             std::unique_ptr<FileDiLavoro> copia;

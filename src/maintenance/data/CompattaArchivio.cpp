@@ -7,6 +7,7 @@
 #include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/SostituzioneArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
+#include "platform/AvvisoCartelleNonRiservate.h"
 #include "platform/Errore.h"
 #include "platform/db/DbError.h"
 #include "platform/interaction/DialogService.h"
@@ -28,7 +29,7 @@ void compattaArchivio()
     controllaSostituibile();
     const QString cartella = QFileInfo(percorso).absolutePath();
     FileDiLavoro lavoro(cartella, QStringLiteral("temp_db.mdb"));
-    lavoro.prendiProprietarioDi(percorso);
+    lavoro.prendiProprietarioDi(contesto().descrittoreFile(), percorso);
 
     // Every table written afresh, page after page, with the same key: the compacted copy.
     try {
@@ -37,9 +38,13 @@ void compattaArchivio()
         // A full disk or a folder that cannot be written told as the backup tells it.
         const HuffmanError motivo =
             comeErroreCodec(errore, QStringLiteral("compattaArchivio"), cartella);
-        throw Errore(motivo.number(), motivo.description());
+        throw lavoro.perIlFile(Errore(motivo.number(), motivo.description()), percorso);
     }
-    verificaArchivio(lavoro.percorso());
+    try {
+        verificaArchivio(lavoro.percorso());
+    } catch (const Errore &errore) {
+        throw lavoro.perIlFile(errore, percorso);
+    }
     sostituisciArchivio(lavoro);
 }
 
@@ -55,8 +60,10 @@ void CompattaArchivio()
         ui::messaggio(QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione\n%1")
                           .arg(errore.descrizione()),
                       ui::Icona::Critica, QStringLiteral("Errore critico"));
+        avvisaCartelleNonRiservate();
         return;
     }
     clessidra.reset();
     ui::messaggio(QStringLiteral("Compattazione dati completata!"), ui::Icona::Informazione, QStringLiteral("Quorvel"));
+    avvisaCartelleNonRiservate();
 }

@@ -3,7 +3,7 @@
 #include "platform/Errore.h"
 
 #include <QDir>
-#include <QFile>
+#include <QRegularExpression>
 #include <QLoggingCategory>
 
 #include <cerrno>
@@ -47,31 +47,40 @@ FileDiLavoro::~FileDiLavoro()
         ::close(m_fd);
 }
 
-void FileDiLavoro::prendiProprietarioDi(const QString &modello)
+void FileDiLavoro::prendiProprietarioDi(int modello, const QString &nome)
 {
     struct stat st;
-    if (m_fd < 0 || ::stat(QFile::encodeName(modello).constData(), &st) != 0)
+    if (m_fd < 0 || ::fstat(modello, &st) != 0)
         return;
     if (::fchown(m_fd, st.st_uid, st.st_gid) == 0)
         return;
     const int err = errno;
     qCWarning(registroFileDiLavoro, "%s cannot take the owner and group of %s: %s", qUtf8Printable(m_nome),
-              qUtf8Printable(modello), strerror(err));
+              qUtf8Printable(nome), strerror(err));
     throw Errore(Errore::AutorizzazioneNegata,
                  QStringLiteral("Il database '%1' appartiene all'utente %2 e al gruppo %3: questo utente non può "
                                 "sostituirlo conservandone il proprietario e il gruppo, e chi lo condivide potrebbe "
                                 "perderne l'accesso. Eseguire l'operazione come il proprietario del database. Il "
                                 "database non è stato modificato.")
-                     .arg(QDir::toNativeSeparators(modello), nomeUtente(st.st_uid), nomeGruppo(st.st_gid)));
+                     .arg(QDir::toNativeSeparators(nome), nomeUtente(st.st_uid), nomeGruppo(st.st_gid)));
 }
 
-void FileDiLavoro::permessiDi(const QString &modello)
+void FileDiLavoro::permessiDi(int modello)
 {
     struct stat st;
-    if (m_fd < 0 || ::stat(QFile::encodeName(modello).constData(), &st) != 0)
+    if (m_fd < 0 || ::fstat(modello, &st) != 0)
         return;
     if (::fchmod(m_fd, st.st_mode & 07777) != 0)
         qCWarning(registroFileDiLavoro, "%s keeps its permissions: %s", qUtf8Printable(m_nome), strerror(errno));
+}
+
+Errore FileDiLavoro::perIlFile(const Errore &errore, const QString &nome) const
+{
+    // The work folder's files as the descriptor held reaches them: /proc/self/fd/N/name.
+    const QRegularExpression interno(QRegularExpression::escape(m_lavoro.percorso({})) + QStringLiteral("[^'\\s:]*"));
+    QString descrizione = errore.descrizione();
+    descrizione.replace(interno, QDir::toNativeSeparators(nome));
+    return Errore(errore.numero(), descrizione);
 }
 
 void FileDiLavoro::installa(const QString &destinazione)

@@ -5,6 +5,7 @@
 // and checked only through what was made, never through a name in the shared folder, and it goes
 // with this object unless it has taken the database's name.
 #include "platform/CartellaDiLavoro.h"
+#include "platform/Errore.h"
 
 #include <QString>
 
@@ -29,12 +30,16 @@ public:
     // Its work folder, for the other files of the operation.
     const CartellaDiLavoro &lavoro() const { return m_lavoro; }
 
-    // The file takes the owner and the group of `modello` (the database it is to replace), before
-    // any work is done for it. Throws Errore when this user cannot give them to it: the file
-    // would replace the database under another owner, and those who shared it could lose it.
-    void prendiProprietarioDi(const QString &modello);
-    // The file takes the permissions of `modello`.
-    void permessiDi(const QString &modello);
+    // The file takes the owner and the group of the file open on `modello` (the database it is to
+    // replace, named `nome` in the message), before any work is done for it. Throws Errore when
+    // this user cannot give them to it: the file would replace the database under another owner,
+    // and those who shared it could lose it.
+    void prendiProprietarioDi(int modello, const QString &nome);
+    // The file takes the permissions of the file open on `modello`.
+    void permessiDi(int modello);
+    // `errore`, raised while the engine or the claim worked on the files of the work folder, with
+    // the user's file `nome` said where it named one of them by the path only the program uses.
+    Errore perIlFile(const Errore &errore, const QString &nome) const;
     // The file takes the name `destinazione` in the folder it was made in, replacing what has it:
     // it is no work file any more (lavoro().rendiDurevole() makes the name durable). Its descriptor
     // is closed before, so that closing it later does not drop the locks the engine takes on the

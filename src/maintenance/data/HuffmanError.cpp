@@ -42,9 +42,9 @@ HuffmanError HuffmanError::tooLarge()
 HuffmanError HuffmanError::ordinary(qint32 number, const QString &source)
 {
     switch (number) {
-    case Overflow: return {number, source, QStringLiteral("Overflow")};
-    case OutOfMemory: return {number, source, QStringLiteral("Memoria esaurita")};
-    case SubscriptOutOfRange: return {number, source, QStringLiteral("Indice non compreso nell'intervallo")};
+    case Errore::Overflow: return {number, source, QStringLiteral("Overflow")};
+    case Errore::MemoriaEsaurita: return {number, source, QStringLiteral("Memoria esaurita")};
+    case Errore::IndiceFuoriIntervallo: return {number, source, QStringLiteral("Indice non compreso nell'intervallo")};
     default: return {errorifile::ordinario(number), source};
     }
 }
@@ -57,6 +57,6 @@ HuffmanError HuffmanError::diskFull(const QString &source, const QString &folder
 HuffmanError HuffmanError::fromErrno(int err, const QString &source, bool reading, const QString &folder)
 {
     if (err == ENOMEM)
-        return ordinary(OutOfMemory, source);
+        return ordinary(Errore::MemoriaEsaurita, source);
     return {errorifile::daErrno(err, reading, folder), source};
 }

@@ -10,20 +10,9 @@
 class HuffmanError : public std::exception
 {
 public:
-    // The base number for errors a program defines itself; every error of the codec's own carries it.
+    // The base number for errors a program defines itself; every error of the codec's own carries
+    // it. The ordinary (file and memory) errors carry the program's numbers (Errore).
     static constexpr qint32 ObjectError = -2147221504;
-
-    // Numbers of the ordinary (file and memory) errors, as the backup window knows them.
-    static constexpr qint32 Overflow = 6;
-    static constexpr qint32 OutOfMemory = 7;
-    static constexpr qint32 SubscriptOutOfRange = 9;
-    static constexpr qint32 FileNotFound = Errore::FileNonTrovato;
-    static constexpr qint32 DeviceIoError = Errore::IoPeriferica;
-    static constexpr qint32 DiskFull = Errore::DiscoPieno;
-    static constexpr qint32 PermissionDenied = Errore::AutorizzazioneNegata;
-    static constexpr qint32 DiskNotReady = Errore::PerifericaNonPronta;
-    static constexpr qint32 PathFileAccessError = Errore::AccessoFile;
-    static constexpr qint32 PathNotFound = Errore::PercorsoNonTrovato;
 
     HuffmanError(qint32 number, QString source, QString description);
     // The program's error `errore` as raised by the codec's operation `source`.

@@ -21,12 +21,14 @@ void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
     controllaSostituibile();
     // Whatever happens, the work file does not stay behind.
     FileDiLavoro lavoro(QFileInfo(percorso).absolutePath(), QStringLiteral("DBQVEURO_bk.mdb"));
-    lavoro.prendiProprietarioDi(percorso);
+    lavoro.prendiProprietarioDi(contesto().descrittoreFile(), percorso);
     huffman.decodificaNelFile(backup, lavoro.descrittore(), lavoro.cartella());
     try {
         verificaArchivio(lavoro.percorso());
     } catch (const Errore &errore) {
-        throw Errore(errore.numero(), errore.descrizione() + QStringLiteral("\nL'archivio in uso non è stato modificato."));
+        throw lavoro.perIlFile(Errore(errore.numero(), errore.descrizione() +
+                                                           QStringLiteral("\nL'archivio in uso non è stato modificato.")),
+                               backup);
     }
     sostituisciArchivio(lavoro, copiaDatata(percorso));
     emit huffman.Message(QStringLiteral("Il Database e stato ripristinato. ."), clsHuffman::MessageIcon::Information);

@@ -102,7 +102,7 @@ void controllaSostituibile()
     }
     // A new file under one name would leave the others on the old one: two databases from then on.
     struct stat stato{};
-    if (::stat(QFile::encodeName(file.filePath()).constData(), &stato) == 0 && stato.st_nlink > 1)
+    if (::fstat(programma.descrittoreFile(), &stato) == 0 && stato.st_nlink > 1)
         throw Errore(Errore::AccessoFile,
                      QStringLiteral("Il file del database '%1' ha anche altri nomi (%2 in tutto): il nuovo file "
                                     "prenderebbe il posto di uno solo, e gli altri resterebbero al database precedente. "
@@ -119,15 +119,27 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     const QString nome = QFileInfo(reale).fileName();
     const QString datata = QFileInfo(copiaPrecedente).fileName();
     const CartellaDiLavoro &lavoro = nuovo.lavoro();
-    nuovo.permessiDi(reale);
-    // Claimed before it takes the name, so that no other copy opens it in between.
-    db::RivendicazioneFile sostituto = programma.rivendicaSostituto(nuovo.percorso());
+    // The file in use, held by its claim whatever its names become.
+    const int inUso = programma.descrittoreFile();
+    nuovo.permessiDi(inUso);
+    db::RivendicazioneFile sostituto;
+    try {
+        // Claimed before it takes the name, so that no other copy opens it in between.
+        sostituto = programma.rivendicaSostituto(nuovo.percorso());
+        // Opened as the program will open it, while the file in use keeps its name: after the
+        // rename nothing is left to fail for the file itself, and the previous one, where the file
+        // system has no second names, would need a whole copy to come back.
+        programma.provaSostituto(nuovo.percorso(), sostituto);
+    } catch (const Errore &errore) {
+        throw nuovo.perIlFile(errore, reale);
+    }
     programma.chiudiPerSostituire();
-    // The previous file keeps a name in the work folder until the new one has its own: a second
-    // name where the file system has them, which costs nothing; where it has none, a copy only
+    // The previous file keeps a name until the new one has its own: a second name in the work
+    // folder where the file system has them, which costs nothing; where it has none, a copy only
     // for the dated copy asked for, and otherwise it is only held open (and copied back if the new
-    // file does not open). The dated copy takes its name right after the new file: a process
-    // stopped in between leaves the database with one name, never two.
+    // file does not open). The dated copy takes its name before the new file takes the database's:
+    // a process stopped at any moment leaves the previous database under one of its names (stopped
+    // in between where there are second names, under both, until the user removes the dated one).
     int conservato = -1;
     QString nomeDatato;
     const auto chiudi = qScopeGuard([&conservato] {
@@ -135,22 +147,21 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
             ::close(conservato);
     });
     try {
-        // The file in use, held by its claim whatever its names become.
-        const int inUso = programma.blocco()->rivendicazione().descrittore();
         if (lavoro.collega(inUso, NomePrecedente))
             conservato = ::dup(inUso);
         else if (!datata.isEmpty())
             conservato = copiaNelLavoro(lavoro, inUso, NomePrecedente);
-        nuovo.installa(nome);
         if (!datata.isEmpty()) {
-            try {
-                nomeDatato = installaDatata(lavoro, datata, reale);
-            } catch (...) {
-                // The previous file back under its name; the new one goes with the work folder.
-                lavoro.installa(NomePrecedente, nome);
-                lavoro.rendiDurevole();
-                throw;
-            }
+            nomeDatato = installaDatata(lavoro, datata, reale);
+            lavoro.rendiDurevole();
+        }
+        try {
+            nuovo.installa(nome);
+        } catch (...) {
+            // Nothing replaced: the dated name goes again.
+            if (!nomeDatato.isEmpty())
+                lavoro.ritira(nomeDatato, conservato);
+            throw;
         }
         lavoro.rendiDurevole();
     } catch (...) {
@@ -162,15 +173,21 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
         programma.ricarica(percorso);
     } catch (...) {
         // The new file passed its check but does not open as the program's database: the
-        // previous one goes back under its own name (the dated copy going: nothing replaced it),
-        // and the program goes on with it. A copy of it is claimed before it takes the name.
+        // previous one goes back under its own name, and the program goes on with it. Its dated
+        // name is taken back for it (nothing replaced it), or else its second name in the work
+        // folder, or else a copy of it, which is claimed before it takes the name.
+        if (!nomeDatato.isEmpty())
+            lavoro.riprendi(nomeDatato, conservato, NomePrecedente);
         if (!QFileInfo::exists(lavoro.percorso(NomePrecedente)))
             ::close(conservaNelLavoro(lavoro, conservato >= 0 ? conservato : precedente.descrittore(), NomePrecedente));
-        if (!precedente.eIlFileA(lavoro.percorso(NomePrecedente)))
-            precedente = programma.rivendicaSostituto(lavoro.percorso(NomePrecedente));
+        if (!precedente.eIlFileA(lavoro.percorso(NomePrecedente))) {
+            try {
+                precedente = programma.rivendicaSostituto(lavoro.percorso(NomePrecedente));
+            } catch (const Errore &errore) {
+                throw nuovo.perIlFile(errore, reale);
+            }
+        }
         lavoro.installa(NomePrecedente, nome);
-        if (!datata.isEmpty())
-            lavoro.ritira(nomeDatato, conservato);
         lavoro.rendiDurevole();
         programma.passaAlSostituto(std::move(precedente));
         programma.ricarica(percorso);

@@ -20,8 +20,9 @@ void controllaSostituibile();
 // previous file stays held until the new one has opened; when it does not open, the previous one
 // goes back under its name (a second name made from what is held, or where the file system has
 // none a copy of it) and the program goes on with it. With `copiaPrecedente` (a dated name beside
-// the database), the previous file keeps that name (or another dated one, if a file took it
-// meanwhile) once the new one has its own. Throws Errore:
+// the database), the previous file takes that name (or another dated one, if a file took it
+// meanwhile) before the new one takes its own, so that it is never only in the work folder, and
+// keeps it. Throws Errore:
 // before the rename the database in use is untouched and open again; after it, when the new file
 // does not open, the previous one is back.
 void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente = {});

@@ -354,11 +354,11 @@ public:
         if (::fstat(m_fd, &st) != 0)
             throw errore(errno);
         if (!S_ISREG(st.st_mode))
-            throw HuffmanError::ordinary(HuffmanError::PathFileAccessError, source);
+            throw HuffmanError::ordinary(Errore::AccessoFile, source);
         // An empty file has no bytes to read into the work array: said plainly, under the number
         // the codec has always given it.
         if (st.st_size == 0)
-            throw HuffmanError(HuffmanError::SubscriptOutOfRange, source,
+            throw HuffmanError(Errore::IndiceFuoriIntervallo, source,
                                QStringLiteral("Il file è vuoto: non contiene alcun dato."));
         m_n = st.st_size;
     }
@@ -391,7 +391,7 @@ public:
     }
 
     // The file shrank while it was read.
-    HuffmanError troncato() const { return HuffmanError::ordinary(HuffmanError::PathFileAccessError, m_source); }
+    HuffmanError troncato() const { return HuffmanError::ordinary(Errore::AccessoFile, m_source); }
 
 private:
     HuffmanError errore(int err)
@@ -463,11 +463,10 @@ class UscitaFile : public Uscita
 public:
     struct SulPosto {};
 
-    UscitaFile(const QString &fileName, const QString &source, FileNuovo::Nome nome = FileNuovo::Nome::Utente)
-        : Uscita(UscitaMemoria::BufferFile), m_source(source)
+    UscitaFile(const QString &fileName, const QString &source) : Uscita(UscitaMemoria::BufferFile), m_source(source)
     {
         try {
-            m_nuovo.emplace(fileName, nome);
+            m_nuovo.emplace(fileName);
         } catch (const Errore &errore) {
             throw HuffmanError(errore, source);
         }
@@ -520,23 +519,6 @@ private:
     QString m_cartella;
     int m_fd = -1;
 };
-
-// Copies a file over another in bounded memory, replacing it only once the copy is complete.
-void copiaFile(const QString &da, const QString &a, const QString &source)
-{
-    FileInLettura ingresso(da, source);
-    UscitaFile uscita(a, source, FileNuovo::Nome::OltreIlCollegamento);
-    const qint64 n = ingresso.dimensione();
-    for (qint64 fatto = 0; fatto < n;) {
-        const qint64 parte = std::min<qint64>(n - fatto, UscitaMemoria::BufferFile / 2);
-        Byte *p = uscita.spazio(parte);
-        if (ingresso.leggi(p, parte, fatto) != parte)
-            throw ingresso.troncato();
-        uscita.avanza(parte);
-        fatto += parte;
-    }
-    uscita.conferma();
-}
 
 // ---- Windows-1252 --------------------------------------------------------------------------
 
@@ -1119,7 +1101,7 @@ void clsHuffman::CheckPlainLength(qint64 ByteLen)
 void clsHuffman::EncodeByte(QByteArray &ByteArray, qint64 ByteLen)
 {
     if (ByteLen < 0 || ByteLen > ByteArray.size())
-        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, QStringLiteral("clsHuffman.EncodeByte()"));
+        throw HuffmanError::ordinary(Errore::IndiceFuoriIntervallo, QStringLiteral("clsHuffman.EncodeByte()"));
     CheckPlainLength(ByteLen);
     SorgenteMemoria in(reinterpret_cast<const Byte *>(ByteArray.constData()), ByteLen);
     // Room for the header, the table and one progress step of codes at their longest.
@@ -1134,7 +1116,7 @@ void clsHuffman::EncodeByte(QByteArray &ByteArray, qint64 ByteLen)
 void clsHuffman::DecodeByte(QByteArray &ByteArray, qint64 ByteLen)
 {
     if (ByteLen < 0 || ByteLen > ByteArray.size())
-        throw HuffmanError::ordinary(HuffmanError::SubscriptOutOfRange, QStringLiteral("clsHuffman.DecodeByte()"));
+        throw HuffmanError::ordinary(Errore::IndiceFuoriIntervallo, QStringLiteral("clsHuffman.DecodeByte()"));
     IngressoMemoria in(reinterpret_cast<const Byte *>(ByteArray.constData()), ByteLen);
     // A byte of the stream holds at most eight plain bytes.
     UscitaMemoria out(8 * ByteLen + 64);
@@ -1174,7 +1156,7 @@ void decodifica(clsHuffman *codec, const QString &SourceFile,
             throw HuffmanError::corruptData();
         out->conferma();
     } catch (const std::bad_alloc &) {
-        throw HuffmanError::ordinary(HuffmanError::OutOfMemory, source);
+        throw HuffmanError::ordinary(Errore::MemoriaEsaurita, source);
     }
 }
 
@@ -1212,7 +1194,7 @@ QString clsHuffman::DecodeString(const QString &Text)
 
 QString clsHuffman::errorMessage(const HuffmanError &error)
 {
-    if (error.number() == HuffmanError::DiskNotReady)
+    if (error.number() == Errore::PerifericaNonPronta)
         return QStringLiteral("Non ce disketto   in drive A:\nInserisce un disketto per il Backup del data base\n")
                + error.description();
     return QString::number(error.number()) + QLatin1Char('\n') + error.description();
@@ -1220,7 +1202,7 @@ QString clsHuffman::errorMessage(const HuffmanError &error)
 
 clsHuffman::MessageIcon clsHuffman::errorIcon(const HuffmanError &error)
 {
-    return error.number() == HuffmanError::DiskNotReady ? MessageIcon::Exclamation : MessageIcon::None;
+    return error.number() == Errore::PerifericaNonPronta ? MessageIcon::Exclamation : MessageIcon::None;
 }
 
 bool clsHuffman::EncodeFile(const QString &SourceFile, const QString &DestFile)
@@ -1232,7 +1214,7 @@ bool clsHuffman::EncodeFile(const QString &SourceFile, const QString &DestFile)
                 throw HuffmanError::sourceMissing(source, QStringLiteral("Sorgente Data base non esiste"));
             codificaFile(SourceFile, DestFile, source);
         } catch (const std::bad_alloc &) {
-            throw HuffmanError::ordinary(HuffmanError::OutOfMemory, source);
+            throw HuffmanError::ordinary(Errore::MemoriaEsaurita, source);
         }
     } catch (const HuffmanError &error) {
         emit Message(errorMessage(error), errorIcon(error));
@@ -1242,17 +1224,4 @@ bool clsHuffman::EncodeFile(const QString &SourceFile, const QString &DestFile)
                                 "si consiglia di effettuare periodicamente l'operazione di backup."),
                  MessageIcon::Information);
     return true;
-}
-
-void clsHuffman::DecodeFile(const QString &SourceFile, const QString &DestFile, const QString &DatabaseFile)
-{
-    decodificaFile(SourceFile, DestFile);
-    try {
-        copiaFile(DestFile, DatabaseFile, QStringLiteral("clsHuffman.DecodeFile()"));
-    } catch (const std::bad_alloc &) {
-        throw HuffmanError::ordinary(HuffmanError::OutOfMemory, QStringLiteral("clsHuffman.DecodeFile()"));
-    }
-    // The database is in place; a work file left behind does no harm.
-    ::unlink(QFile::encodeName(DestFile).constData());
-    emit Message(QStringLiteral("Il Database e stato ripristinato. ."), MessageIcon::Information);
 }

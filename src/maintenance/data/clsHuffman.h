@@ -33,10 +33,6 @@ public:
     // and the previous DestFile stays as it was. Returns true when the backup was written.
     bool EncodeFile(const QString &SourceFile, const QString &DestFile);
 
-    // Decodes the backup SourceFile into DestFile, puts the result in place of DatabaseFile and
-    // deletes DestFile. Throws HuffmanError; DatabaseFile is untouched unless the decoding succeeded.
-    void DecodeFile(const QString &SourceFile, const QString &DestFile, const QString &DatabaseFile);
-
     // Decodes the backup SourceFile into DestFile, replaced only once the whole stream has been
     // decoded and its check byte accepted. Throws HuffmanError. Memory stays bounded whatever
     // the size of the files.

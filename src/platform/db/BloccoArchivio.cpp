@@ -4,6 +4,7 @@
 #include "platform/db/BloccoRecord.h"
 #include "platform/db/CondivisoComeIlDatabase.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FileTenuti.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,13 @@ DbError databaseIlleggibile(const QString &percorso, int err)
 {
     return DbError(Errore::AccessoFile, QStringLiteral("Impossibile leggere il database '%1': %2")
                                          .arg(percorso, motivoInItaliano(err)));
+}
+
+// The lock files this process holds.
+FileTenuti &blocchiTenuti()
+{
+    static FileTenuti tenuti;
+    return tenuti;
 }
 
 // The lock file the program makes: a regular file with one name.
@@ -189,6 +197,12 @@ BloccoArchivio::BloccoArchivio(const QString &percorsoDatabase)
     }
     if (scrittura && !m_rivendicazione.perScrittura())
         m_motivoSoloLettura = QStringLiteral("Il file del database non può essere scritto.");
+    struct stat stato{};
+    if (m_fd >= 0 && ::fstat(m_fd, &stato) == 0) {
+        m_dispositivoBlocco = stato.st_dev;
+        m_inodeBlocco = stato.st_ino;
+        blocchiTenuti().aggiungi(m_dispositivoBlocco, m_inodeBlocco);
+    }
     if (scrittura) {
         // Who holds it, for the message of the copy it keeps out; the lock holds without it.
         const QByteArray chi = testoTitolare();
@@ -199,8 +213,15 @@ BloccoArchivio::BloccoArchivio(const QString &percorsoDatabase)
 
 BloccoArchivio::~BloccoArchivio()
 {
+    if (m_inodeBlocco != 0)
+        blocchiTenuti().togli(m_dispositivoBlocco, m_inodeBlocco);
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+bool BloccoArchivio::bloccoTenutoQui(const QString &percorso)
+{
+    return blocchiTenuti().contiene(percorso);
 }
 
 bool BloccoArchivio::custodisce(const QString &percorsoDatabase) const

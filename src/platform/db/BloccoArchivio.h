@@ -55,6 +55,8 @@ public:
     // The lock file of a database: beside the file itself, symbolic links followed, so that every
     // name of one database leads to one lock file.
     static QString percorsoBloccoDi(const QString &percorsoDatabase);
+    // The file at `percorso` (links followed) is a lock file this process holds.
+    static bool bloccoTenutoQui(const QString &percorso);
 
 private:
     int apriFileBlocco(short &tipo);
@@ -64,6 +66,8 @@ private:
     Accesso m_accesso = Accesso::Nessuno;
     QString m_motivoSoloLettura;
     int m_fd = -1;
+    dev_t m_dispositivoBlocco = 0;
+    ino_t m_inodeBlocco = 0;
     RivendicazioneFile m_rivendicazione;
 };
 

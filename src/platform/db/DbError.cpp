@@ -87,7 +87,7 @@ QString descrizioneItaliana(int esteso, const QString &messaggio)
     case SQLITE_READONLY:
         return QStringLiteral("Il database può essere solo letto: le modifiche non possono essere salvate.");
     case SQLITE_FULL:
-        return QStringLiteral("Il disco è pieno: le modifiche non possono essere salvate nel database.");
+        return QStringLiteral("Disco pieno: le modifiche non possono essere salvate nel database.");
     case SQLITE_CANTOPEN:
         // While writing: the journal SQLite keeps beside the file cannot be created there.
         return QStringLiteral("Impossibile aprire il file del database o creare accanto ad esso il file temporaneo "

@@ -1,23 +1,23 @@
 #include "platform/db/RivendicazioneFile.h"
 
+#include "platform/db/FileTenuti.h"
+
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace db {
 
 namespace {
 
-// The files this process has claimed, by device and inode (one entry a claim).
-std::vector<std::pair<dev_t, ino_t>> &fileRivendicati()
+// The files this process has claimed.
+FileTenuti &fileRivendicati()
 {
-    static std::vector<std::pair<dev_t, ino_t>> rivendicati;
+    static FileTenuti rivendicati;
     return rivendicati;
 }
 
@@ -50,10 +50,7 @@ void RivendicazioneFile::rilascia()
 {
     if (m_fd < 0)
         return;
-    auto &rivendicati = fileRivendicati();
-    const auto questo = std::find(rivendicati.begin(), rivendicati.end(), std::make_pair(m_dispositivo, m_inode));
-    if (questo != rivendicati.end())
-        rivendicati.erase(questo);
+    fileRivendicati().togli(m_dispositivo, m_inode);
     ::close(m_fd);
     m_fd = -1;
 }
@@ -84,19 +81,14 @@ int RivendicazioneFile::prendi(const QString &percorso, bool scrittura, Rivendic
     nuova.m_scrittura = scrittura;
     nuova.m_dispositivo = stato.st_dev;
     nuova.m_inode = stato.st_ino;
-    fileRivendicati().emplace_back(stato.st_dev, stato.st_ino);
+    fileRivendicati().aggiungi(stato.st_dev, stato.st_ino);
     presa = std::move(nuova);
     return 0;
 }
 
 bool RivendicazioneFile::rivendicatoQui(const QString &percorso)
 {
-    struct stat stato{};
-    if (::stat(QFile::encodeName(percorso).constData(), &stato) != 0)
-        return false;
-    const auto &rivendicati = fileRivendicati();
-    return std::find(rivendicati.begin(), rivendicati.end(), std::make_pair(stato.st_dev, stato.st_ino)) !=
-           rivendicati.end();
+    return fileRivendicati().contiene(percorso);
 }
 
 bool RivendicazioneFile::eIlFileA(const QString &percorso) const

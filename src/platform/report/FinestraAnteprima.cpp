@@ -1,5 +1,6 @@
 #include "platform/report/FinestraAnteprima.h"
 
+#include "platform/AvvisoCartelleNonRiservate.h"
 #include "platform/FileDaScrivere.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -218,12 +220,12 @@ bool FinestraAnteprima::scriviPdf(const QString &file, int da, int a)
 {
     if (!nomePdfScrivibile(file, this))
         return false;
+    const auto avvisa = qScopeGuard([this] { avvisaCartelleNonRiservate(this); });
     try {
         clsCursorWait attesa;
         m_pagine->esportaPdf(file, da, a);
-    } catch (const ErroreReport &) {
-        ui::messaggio(QStringLiteral("Impossibile scrivere il file %1.").arg(QDir::toNativeSeparators(file)),
-                      ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
+    } catch (const ErroreReport &errore) {
+        ui::messaggio(errore.descrizione(), ui::Icona::Critica, windowTitle(), ui::Pulsanti::Ok, this);
         return false;
     }
     return true;

@@ -106,16 +106,17 @@ void DocumentoReport::esportaPdf(const QString &file, const std::vector<Pagina> 
             scrittore.setCreator(QStringLiteral("Quorvel"));
             QPainter painter;
             if (!painter.begin(&scrittore))
-                throw Errore(ErroreReport::FileNonValido, file);
+                throw ErroreReport::pdfNonScritto(file);
             disegna(painter, scrittore, pagine, da, a);
             if (!painter.end())
-                throw Errore(ErroreReport::FileNonValido, file);
+                throw nuovo.erroreDiScrittura() != 0 ? ErroreReport::pdfNonScritto(nuovo.errore(nuovo.erroreDiScrittura()))
+                                                     : ErroreReport::pdfNonScritto(file);
         }
         nuovo.conferma();
     } catch (const ErroreReport &) {
         throw;
-    } catch (const Errore &) {
-        throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
+    } catch (const Errore &motivo) {
+        throw ErroreReport::pdfNonScritto(motivo);
     }
 }
 

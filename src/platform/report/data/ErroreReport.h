@@ -3,6 +3,8 @@
 // that the program asks for by a name the layout does not have. The text names the file or layout.
 #include "platform/Errore.h"
 
+#include <QDir>
+
 namespace report {
 
 class ErroreReport : public Errore
@@ -13,6 +15,14 @@ public:
     static constexpr int NomeSconosciuto = 9;
 
     ErroreReport(int numero, const QString &descrizione) : Errore(numero, descrizione) {}
+
+    // A PDF file not written, said to the user: why, when the writer knows (`motivo`, which names
+    // the file), or only that.
+    static ErroreReport pdfNonScritto(const Errore &motivo) { return {FileNonValido, motivo.descrizione()}; }
+    static ErroreReport pdfNonScritto(const QString &file)
+    {
+        return {FileNonValido, QStringLiteral("Impossibile scrivere il file %1.").arg(QDir::toNativeSeparators(file))};
+    }
 };
 
 } // namespace report

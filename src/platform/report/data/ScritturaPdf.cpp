@@ -572,8 +572,7 @@ struct ScritturaPdf::Stato {
         if (trovato == indiciFont.end()) {
             std::unique_ptr<FontPdf> nuovo = FontPdf::carica(c);
             if (!nuovo)
-                throw ErroreReport(ErroreReport::FileNonValido,
-                                   QStringLiteral("font %1 cannot be embedded in a PDF").arg(c.famiglia));
+                throw ErroreReport::pdfNonScritto(file->percorso());
             font.push_back(std::move(nuovo));
             trovato = indiciFont.emplace(chiave, static_cast<int>(font.size()) - 1).first;
         }
@@ -757,8 +756,8 @@ ScritturaPdf::ScritturaPdf(const QString &file, const QSizeF &cartaTwips, const 
 {
     try {
         d->file.emplace(file);
-    } catch (const Errore &) {
-        throw ErroreReport(ErroreReport::FileNonValido, QStringLiteral("%1: cannot write the PDF file").arg(file));
+    } catch (const Errore &motivo) {
+        throw ErroreReport::pdfNonScritto(motivo);
     }
     d->carta = cartaTwips;
     d->titolo = titolo;
@@ -852,13 +851,11 @@ void ScritturaPdf::chiudi()
     scriviIntero(xref, inizioXref);
     xref << "\n%%EOF\n";
     s.scrivi(xref);
+    // A write that failed is said by the file, with why.
     try {
-        if (s.errore)
-            throw Errore(ErroreReport::FileNonValido, s.file->percorso());
         s.file->conferma();
-    } catch (const Errore &) {
-        throw ErroreReport(ErroreReport::FileNonValido,
-                           QStringLiteral("%1: cannot write the PDF file").arg(s.file->percorso()));
+    } catch (const Errore &motivo) {
+        throw ErroreReport::pdfNonScritto(motivo);
     }
 }
 

@@ -1,0 +1,296 @@
+#!/usr/bin/python3
+"""A new user's first session with the real program, end to end.
+
+The built program is started on a copy of the starter database, on a virtual X server without a
+window manager, and used as a user uses it: every control found on the screen through the
+accessibility tree, every key and click sent through the X server. After each step the database
+file is read back. The first step that does not do what it should ends the run: its name and why
+are printed, and a picture of the screen at that moment, e2e-<step>.png, is left in the folder of
+the tools (the build folder).
+
+It runs on a session bus and an accessibility bus of its own (it starts itself again under
+dbus-run-session), with Debian's python, which has the AT-SPI bindings; it takes the program of a
+build folder that holds its two tools (e2e_schermata, e2e_leggi_database):
+
+    /usr/bin/python3 tests/e2e/lavoro_utente.py build/quorvel
+"""
+
+import argparse
+import datetime
+import glob
+import os
+import signal
+import sys
+import time
+import traceback
+
+# Nothing written into the source tree: the helpers are compiled again at each run.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from utente import (Programma, PassoFallito, Schermo, attendi, attendi_uguale, cella, chiuso, clic,  # noqa: E402
+                    doppio_clic, finestra, messaggio, premi, scrivi, testo, trova)
+
+CLIENTE = "Rossi Mario"
+PAGAMENTO = "RIMESSA DIRETTA 30 GG D.F."
+
+
+class Sessione:
+    """What the steps share: the program, its main window and the days they work on."""
+
+    def __init__(self, programma, cartella_backup):
+        self.programma = programma
+        self.cartella_backup = cartella_backup
+        os.makedirs(cartella_backup)
+        self.principale = None
+        self.documento = None
+        self.oggi = datetime.date.today()
+
+    def leggi(self, sql):
+        return self.programma.leggi(sql)
+
+    def menu(self, *voci):
+        """The main menu's entries clicked one after the other, from the menu bar down."""
+        dove = trova(self.principale, "menu bar", "")
+        for voce in voci:
+            scelta = trova(dove, "menu item", voce)
+            clic(scelta)
+            dove = scelta
+
+    def rispondi(self, testo_messaggio, pulsante):
+        """The message that begins with that text answered by a click on one of its buttons."""
+        scatola = messaggio(self.programma, testo_messaggio)
+        clic(trova(scatola, "push button", pulsante))
+        chiuso(scatola, f"the message \"{testo_messaggio}\"")
+
+
+def atteso(descrizione, trovato, voluto):
+    if trovato != voluto:
+        raise PassoFallito(f"{descrizione}: {trovato!r} where {voluto!r} was expected")
+
+
+def data_iso(giorno):
+    return giorno.strftime("%Y-%m-%d")
+
+
+# ---- the steps ---------------------------------------------------------------------------------
+
+def primo_avvio(s):
+    """The first start: "Controllo archivi" answered, the first working year created."""
+    s.rispondi("Attenzione! Non esiste nessun archivio.", "OK")
+    nuovo_archivio = finestra(s.programma, "Crezione nuovo archivio")
+    anno = trova(nuovo_archivio, "text", "Inidicare l'anno di riferimento del nuovo archivio")
+    atteso("the year proposed", testo(anno), str(s.oggi.year))
+    clic(trova(nuovo_archivio, "push button", "Crea"))
+    s.principale = finestra(s.programma, lambda titolo: titolo.startswith("Quorvel Ver.") and
+                            titolo.endswith(f" Anno: {s.oggi.year}"))
+    atteso("the working years stored", s.leggi("SELECT AnnoArchivio FROM Archivi"), [(str(s.oggi.year),)])
+
+
+def scheda_cliente(s):
+    """A customer card filled in, saved, and its question answered by Return."""
+    s.menu("Clienti / Fornitori", "Inserimento")
+    scheda = finestra(s.programma, "Inserimento Cliente / Fornitore")
+    for etichetta, valore in (("Ragione Sociale/Descrizione", CLIENTE), ("Indirizzo", "Via Verdi 3"),
+                              ("Città", "Torino"), ("Partita I.V.A.", "01234567897")):
+        clic(trova(scheda, "text", etichetta))
+        scrivi(valore)
+    clic(trova(scheda, "page tab", "Parametri"))
+    clic(trova(scheda, "list item", PAGAMENTO))
+    clic(trova(scheda, "push button", "Registra"))
+    domanda = messaggio(s.programma, "Registrazione nuovo cliente effettuata!")
+    premi("Return")  # "Sì": another customer, on the card emptied
+    chiuso(domanda, "the question after the customer's save")
+    attendi(lambda: testo(trova(scheda, "text", "Indirizzo")) == "", "the card emptied for another customer")
+    atteso("the customers stored", s.leggi("SELECT Cliente, Indirizzo, Citta, PartitaIva, IDpagamento FROM Clienti"),
+           [(CLIENTE.upper(), "Via Verdi 3", "Torino", "01234567897", "2")])
+    clic(trova(scheda, "push button", "Chiudi"))
+    chiuso(scheda, "the customer card")
+
+
+def fattura_compilata(s):
+    """An immediate invoice filled in: the customer found by F3, one line added."""
+    s.menu("Documenti", "Nuovo documento")
+    scelta = finestra(s.programma, "Emissione documento")
+    clic(trova(scelta, "radio button", "Fattura Immediata / Accompagnatoria"))
+    clic(trova(scelta, "push button", "Ok"))
+    s.documento = documento = finestra(s.programma, "Fattura")
+    clic(trova(documento, "text", "Ragione sociale (R)  Premi F3 per la Ricerca"))
+    scrivi("Rossi")
+    premi("F3")
+    attendi(lambda: testo(trova(documento, "text", "Indirizzo")) == "Via Verdi 3", "the customer's address filled in")
+    clic(trova(documento, "page tab", "Corpo documento"))
+    for ruolo, etichetta, valore in (("text", "Codice articolo", "CONS"), ("text", "Descrizione", "Consulenza"),
+                                     ("combo box", "U.M.", "Nr"), ("text", "Quantità", "2"),
+                                     ("text", "Prezzo", "100")):
+        clic(trova(documento, ruolo, etichetta))
+        scrivi(valore)
+    clic(trova(documento, "combo box", "Codice IVA"))
+    clic(trova(s.programma.applicazione, "list item", "A - 22%"))
+    clic(trova(documento, "push button", "Aggiungi"))
+    attendi(lambda: testo(trova(documento, "text", "Totale €")) == "244,00", "the invoice's total of 244,00")
+    atteso("the invoices stored", s.leggi("SELECT count(*) FROM Fatture"), [("0",)])
+
+
+def data_inesistente_e_alt_r(s):
+    """A document date that does not exist, then at once Alt+R: refused, nothing registered."""
+    documento = s.documento
+    clic(trova(documento, "page tab", "Intestazione"))
+    data = trova(documento, "spin button", "Data documento")
+    clic(data)
+    premi("ctrl+a")
+    scrivi("31/02/26", "alt+r")
+    rifiuto = messaggio(s.programma, 'La data "31/02/26" non esiste')
+    atteso("the invoices stored under the message", s.leggi("SELECT count(*) FROM Fatture"), [("0",)])
+    clic(trova(rifiuto, "push button", "OK"))
+    chiuso(rifiuto, "the date's refusal")
+    atteso("the date the box kept", testo(data), s.oggi.strftime("%d/%m/%Y"))
+    atteso("the invoices stored", s.leggi("SELECT count(*) FROM Fatture"), [("0",)])
+    atteso("the invoice's title", documento.get_name(), "Fattura")  # " N. 1" once registered
+
+
+def fattura_registrata(s):
+    """The invoice registered by a click on "Registra", each of its messages answered by a click."""
+    documento = s.documento
+    clic(trova(documento, "push button", "Registra"))
+    s.rispondi("Il documento corrente è stato registrato con il numero 1", "OK")
+    # The line's code is no article of the warehouse: said, and nothing unloaded.
+    s.rispondi("Attenzione! Le righe con questi codici non corrispondono ad alcun articolo", "OK")
+    atteso("the invoices stored",
+           s.leggi("SELECT NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, TotaleDocumento FROM Fatture"),
+           [("1", str(s.oggi.year), data_iso(s.oggi), "1", "2440000")])
+    atteso("the invoice's lines stored",
+           s.leggi("SELECT CodiceArticolo, Descrizione, UnitaMisura, Quantita, PrezzoUnitario, TotaleRiga, CodiceIva "
+                   "FROM Fatture_Dettagli"),
+           [("CONS", "Consulenza", "Nr", "2.0", "1000000", "2000000", "A")])
+    atteso("the instalments stored", s.leggi("SELECT Scadenza, avere FROM Scadenzario"),
+           [(data_iso(s.oggi + datetime.timedelta(days=30)), "2440000")])
+    clic(trova(documento, "push button", "Chiudi"))
+    chiuso(documento, "the invoice's window")
+    # The document-kind chooser comes back for the next document.
+    scelta = finestra(s.programma, "Emissione documento")
+    clic(trova(scelta, "push button", "Annulla"))
+    chiuso(scelta, "the document-kind chooser")
+
+
+def scadenza_nella_griglia(s):
+    """The instalment's due date typed into the schedule grid, after one click on its cell and
+    after a double-click: each stored as typed."""
+    s.menu("Documenti", "Scadenzario")
+    scadenzario = finestra(s.programma, f"Scadenze fatture - Anno {s.oggi.year}")
+    # The instalment is not due yet: the schedule shows it once those are included.
+    clic(trova(scadenzario, "check box", "Escludi non Scadute"))
+    clic(trova(scadenzario, "push button", "Aggiorna"))
+    griglia = trova(scadenzario, "table", "Scadenze")
+    for gesto, come, giorni in ((clic, "one click", 35), (doppio_clic, "a double-click", 40)):
+        nuova = s.oggi + datetime.timedelta(days=giorni)
+        digitata = nuova.strftime("%d/%m/%Y")
+        gesto(attendi(lambda: cella(griglia, 0, "Scadenza"), "the instalment's row"))
+        scrivi(digitata, "Tab")
+        attendi_uguale(lambda: s.leggi("SELECT Scadenza FROM Scadenzario"), [(data_iso(nuova),)],
+                       f"{digitata} typed after {come} on the cell, the due dates stored")
+        atteso("the due date the grid shows", cella(griglia, 0, "Scadenza").get_name(), digitata)
+    clic(trova(scadenzario, "push button", "Chiudi"))
+    chiuso(scadenzario, "the schedule")
+
+
+def backup(s):
+    """A backup of the database into a folder typed in, its message answered by a click."""
+    s.menu("File", "Utility", "Backup/Ripristino")
+    clic(trova(finestra(s.programma, "Backup / Ripristino Archivio"), "push button", "Esegui backup dei dati"))
+    finestra_backup = finestra(s.programma, "Backup Database ...")
+    clic(trova(finestra_backup, "text", "Seleziona dove salvare il Backup."))
+    premi("ctrl+a")
+    scrivi(s.cartella_backup)
+    clic(trova(finestra_backup, "push button", "Crea Backup"))
+    s.rispondi("Il Backup e stato fatto e salvato.", "OK")
+    file_backup = os.path.join(s.cartella_backup, "DBQVEURO_Backup.bk")
+    if not os.path.isfile(file_backup) or os.path.getsize(file_backup) == 0:
+        raise PassoFallito(f"no backup file {file_backup}")
+    atteso("the invoices stored", s.leggi("SELECT NumeroDocumento FROM Fatture"), [("1",)])
+
+
+def chiusura(s):
+    """The program closed from its menu, "Chiudere il programma?" answered by a click on "Sì"."""
+    s.menu("File", "Esci")
+    s.rispondi("Chiudere il programma?", "Sì")
+    codice = s.programma.terminato()
+    atteso("the program's exit code", codice, 0)
+    atteso("the customers stored", s.leggi("SELECT Cliente FROM Clienti"), [(CLIENTE.upper(),)])
+    atteso("the invoices stored", s.leggi("SELECT NumeroDocumento FROM Fatture"), [("1",)])
+
+
+PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, fattura_registrata,
+         scadenza_nella_griglia, backup, chiusura]
+
+
+# ---- the run -------------------------------------------------------------------------------------
+
+def tempo_scaduto(_segnale, _quadro):
+    raise PassoFallito("the test's own time limit ran out")
+
+
+def su_un_bus_proprio():
+    """Starts the run again on a session bus of its own, unless it is on one already: what it
+    asks of the bus (where the accessibility bus is to be made) must not reach the user's."""
+    if os.environ.get("QV_E2E_BUS_PROPRIO") == "1":
+        return
+    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv],
+               dict(os.environ, QV_E2E_BUS_PROPRIO="1"))
+
+
+def main():
+    argomenti = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    argomenti.add_argument("programma", help="the built program")
+    argomenti.add_argument("--database", help="the starter database it works on a copy of (default: the one "
+                           "beside the program)")
+    argomenti.add_argument("--strumenti", help="the folder of e2e_schermata and e2e_leggi_database, where the "
+                           "picture of a failed step is left (default: the program's)")
+    argomenti.add_argument("--limite", type=int, default=150, help="seconds the whole run may take (default: 150)")
+    opzioni = argomenti.parse_args()
+    cartella_programma = os.path.dirname(os.path.abspath(opzioni.programma))
+    database = opzioni.database or os.path.join(cartella_programma, "dbqveuro.mdb")
+    strumenti = os.path.abspath(opzioni.strumenti or cartella_programma)
+    su_un_bus_proprio()
+
+    for vecchia in glob.glob(os.path.join(strumenti, "e2e-*.png")):
+        os.remove(vecchia)  # a picture of an earlier run's failure would mislead
+
+    signal.signal(signal.SIGALRM, tempo_scaduto)
+    signal.alarm(opzioni.limite)
+    schermo = programma = passo = None
+    riuscito = False
+    try:
+        schermo = Schermo()
+        programma = Programma(opzioni.programma, database, os.path.join(strumenti, "e2e_leggi_database"), schermo)
+        sessione = Sessione(programma, os.path.join(programma.cartella, "backup"))
+        inizio = time.monotonic()
+        for numero, passo in enumerate(PASSI, 1):
+            partenza = time.monotonic()
+            passo(sessione)
+            print(f"step {numero} {passo.__name__}: passed ({time.monotonic() - partenza:.1f} s)", flush=True)
+        print(f"all {len(PASSI)} steps passed in {time.monotonic() - inizio:.1f} s")
+        riuscito = True
+    except Exception as errore:  # noqa: BLE001 -- whatever the error, the step it came in is named
+        if not isinstance(errore, PassoFallito):
+            traceback.print_exc()
+        nome = passo.__name__ if passo else "avvio"
+        cosa = " ".join(passo.__doc__.split()) if passo else "The program started."
+        print(f"FAILED at step '{nome}' ({cosa}): {errore}", flush=True)
+        immagine = os.path.join(strumenti, f"e2e-{nome}.png")
+        if schermo and schermo.fotografa(os.path.join(strumenti, "e2e_schermata"), immagine):
+            print(f"the screen at that moment: {immagine}")
+    finally:
+        signal.alarm(0)
+        if programma:
+            programma.chiudi()
+            if not riuscito:
+                print("---- the program's output ----\n" + open(programma.uscita()).read(), end="")
+            programma.rimuovi()
+        if schermo:
+            schermo.chiudi()
+    return 0 if riuscito else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
