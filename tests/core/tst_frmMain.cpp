@@ -590,7 +590,7 @@ private slots:
             QMdiSubWindow *cornice = area->subWindowList().constFirst();
             QVERIFY(cornice->isVisible());
             QCOMPARE(cornice->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
-            cornice->close();
+            cornice->close(); // out of the way, as the program closes it: only what follows is judged
         }
 
         // once per run: a later activation does not look again
