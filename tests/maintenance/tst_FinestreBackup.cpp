@@ -207,9 +207,6 @@ private slots:
         if (esc) {
             premi(Qt::Key_Escape, tastieraSu(finestra->Dir1));
         } else {
-            // The pointer comes to the frame's button from inside the window: the frame learns which
-            // of its buttons the pointer is over as the pointer moves.
-            QTest::mouseMove(finestra->window()->windowHandle(), finestra->mapTo(finestra->window(), finestra->rect().center()));
             chiudiFinestraFiglia(finestra);
         }
         QTRY_VERIFY(!m_ambiente->aperta<FRM_Backup>()); // the frame goes once the area has let it go

@@ -67,11 +67,21 @@ T *contenitoreDi(const QAction *voce)
     return nullptr;
 }
 
+// `passo`: the milliseconds since the event before (more than a double click's interval by default).
 void mouseInFila(QWindow *nativa, QPoint punto, QEvent::Type tipo, Qt::MouseButtons premuti, Qt::MouseButton pulsante,
-                 Qt::KeyboardModifiers modificatori)
+                 Qt::KeyboardModifiers modificatori, ulong passo = 1000)
 {
-    tempoInFila += 1000;
+    tempoInFila += passo;
     qt_handleMouseEvent(nativa, punto, nativa->mapToGlobal(punto), premuti, pulsante, tipo, modificatori, int(tempoInFila));
+}
+
+// The pointer reaches the place before it is pressed there, as a mouse's does: from a pixel beside
+// it, so that it moves even when it was there already (Qt drops a move to where the pointer is, and
+// a title bar learns only from moves which of its buttons is under it).
+void arrivaA(QWindow *nativa, QPoint punto)
+{
+    QTest::mouseMove(nativa, punto + QPoint(1, 0));
+    QTest::mouseMove(nativa, punto);
 }
 
 } // namespace
@@ -100,15 +110,23 @@ void clic(QWidget *widget, QPoint punto, Qt::KeyboardModifiers modificatori, Qt:
         mouseInFila(nativa, punto, QEvent::MouseButtonRelease, {}, pulsante, modificatori);
         return;
     }
-    // The pointer reaches the place before it is pressed there, as a mouse's does.
-    QTest::mouseMove(nativa, punto);
+    arrivaA(nativa, punto);
     QTest::mouseClick(nativa, pulsante, modificatori, punto);
 }
 
 void doppioClic(QWidget *widget, QPoint punto)
 {
     QWindow *nativa = finestraDi(widget, punto);
-    QTest::mouseMove(nativa, punto);
+    if (inputInFila) {
+        mouseInFila(nativa, punto, QEvent::MouseMove, {}, Qt::NoButton, {});
+        // The second press soon enough after the first to make a double click.
+        for (int volta = 0; volta < 2; ++volta) {
+            mouseInFila(nativa, punto, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, 10);
+            mouseInFila(nativa, punto, QEvent::MouseButtonRelease, {}, Qt::LeftButton, {}, 10);
+        }
+        return;
+    }
+    arrivaA(nativa, punto);
     QTest::mouseDClick(nativa, Qt::LeftButton, {}, punto);
 }
 
@@ -205,14 +223,17 @@ void premi(QKeyCombination tasto, QWindow *finestra)
 void digita(const QString &testo, QWindow *finestra)
 {
     for (const QChar carattere : testo) {
-        if (carattere == u'\n') {
-            QTest::sendKeyEvent(QTest::Click, destinazione(finestra), Qt::Key_Return, QStringLiteral("\r"), {});
+        const QKeyCombination tasto = tastoDelCarattere(carattere);
+        if (!inputInFila) {
+            QTest::sendKeyEvent(QTest::Click, destinazione(finestra), tasto.key(), testoDelCarattere(carattere),
+                                tasto.keyboardModifiers());
             continue;
         }
-        // The key of a letter is its capital's code; a capital comes with Shift, as on a keyboard.
-        const auto codice = Qt::Key(carattere.toUpper().unicode());
-        const Qt::KeyboardModifiers modificatori = carattere.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        QTest::sendKeyEvent(QTest::Click, destinazione(finestra), codice, QString(carattere), modificatori);
+        // Handed to the window as the window system hands a key, without letting the program run
+        // between them as QTest's keys do.
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(destinazione(finestra), tipo, tasto.key(), tasto.keyboardModifiers(),
+                              testoDelCarattere(carattere));
     }
 }
 
@@ -229,13 +250,9 @@ void premiColTastoDiAccesso(QAbstractButton *pulsante)
 
 void digitaDiSeguito(const QString &testo, QWindow *finestra)
 {
-    QWindow *dove = destinazione(finestra);
-    for (const QChar carattere : testo) {
-        const QKeyCombination tasto = tastoDelCarattere(carattere);
-        // Handed to the window as the window system hands a key, without letting the program run
-        // between them as QTest's keys do.
-        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
-            qt_handleKeyEvent(dove, tipo, tasto.key(), tasto.keyboardModifiers(), testoDelCarattere(carattere));
+    {
+        const InputInFila tuttiInsieme;
+        digita(testo, finestra);
     }
     QCoreApplication::processEvents();
 }

@@ -59,7 +59,8 @@ void premi(QKeyCombination tasto, QWindow *finestra = nullptr);
 // modifier's own press, a key sent alone by a tool, one event of a chord).
 // It carries the text the key types, as QTest's keys do.
 void eventoTasto(QWindow *finestra, QEvent::Type tipo, Qt::Key tasto, Qt::KeyboardModifiers modificatori);
-// Each character of `testo` typed in turn (accented letters too; "\n" is Return).
+// Each character of `testo` typed in turn (accented letters too; "\n" is Return), with the text it
+// types.
 void digita(const QString &testo, QWindow *finestra = nullptr);
 // The access key of a control: Alt with `lettera`.
 void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
@@ -68,8 +69,8 @@ void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
 void premiColTastoDiAccesso(QAbstractButton *pulsante);
 
 // `testo` typed faster than the program handles keys, as the window system hands over keys that
-// came in together: every key, with the text it types, reaches the window before anything the
-// program queued meanwhile (a refusal's message) runs, as under InputInFila; then that runs.
+// came in together: digita() under InputInFila, every key reaching the window before anything the
+// program queued meanwhile (a refusal's message) runs; then that runs.
 void digitaDiSeguito(const QString &testo, QWindow *finestra = nullptr);
 
 // A click on `voce` where the user finds it: in the pop-up menu open now, or through the menu bar,
