@@ -231,7 +231,8 @@ private slots:
             // What the held action changed is put back: the check box shows what the window holds.
             QVERIFY(!banco.spunta->isChecked());
         }
-        // Refused, the button is free for the next press.
+        // Refused, the button is free for the next press (the program's own click, which leaves the
+        // keyboard in the box, as the access keys' precedence gives it).
         banco.casella->setFocus();
         banco.casella->setText(QStringLiteral("13"));
         banco.esegui->click();
