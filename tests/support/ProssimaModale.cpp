@@ -18,9 +18,12 @@ QList<QPointer<QWidget>> &giaGestite()
 ProssimaModale::ProssimaModale(std::function<void(QWidget *)> azione) : m_timer(new QTimer)
 {
     m_timer->setInterval(5);
-    QObject::connect(m_timer, &QTimer::timeout, m_timer, [timer = m_timer, eseguita = m_eseguita, azione = std::move(azione)] {
+    // A modal window open already (the window the test works in) is not the next one.
+    const QPointer<QWidget> giaAperta(QApplication::activeModalWidget());
+    QObject::connect(m_timer, &QTimer::timeout, m_timer,
+                     [timer = m_timer, eseguita = m_eseguita, giaAperta, azione = std::move(azione)] {
         QWidget *modale = QApplication::activeModalWidget();
-        if (!modale || !modale->isVisible() || giaGestite().contains(modale))
+        if (!modale || !modale->isVisible() || modale == giaAperta || giaGestite().contains(modale))
             return;
         giaGestite().removeAll(nullptr);
         giaGestite().append(modale);
