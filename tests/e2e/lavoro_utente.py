@@ -28,7 +28,7 @@ import traceback
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from utente import (Programma, PassoFallito, Schermo, attendi, attendi_uguale, cella, chiuso, clic,  # noqa: E402
+from utente import (Programma, PassoFallito, Schermo, attendi, attendi_uguale, attiva, cella, chiuso, clic,  # noqa: E402
                     doppio_clic, finestra, messaggio, premi, scrivi, testo, trova)
 
 CLIENTE = "Rossi Mario"
@@ -156,6 +156,9 @@ def fattura_registrata(s):
     s.rispondi("Il documento corrente è stato registrato con il numero 1", "OK")
     # The line's code is no article of the warehouse: said, and nothing unloaded.
     s.rispondi("Attenzione! Le righe con questi codici non corrispondono ad alcun articolo", "OK")
+    # Two messages in a row, the second shown before the main window had the keyboard back from
+    # the first: it still gives the keyboard back as it goes.
+    attendi(lambda: attiva(s.principale), "the main window with the keyboard after the messages")
     atteso("the invoices stored",
            s.leggi("SELECT NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, TotaleDocumento FROM Fatture"),
            [("1", str(s.oggi.year), data_iso(s.oggi), "1", "2440000")])

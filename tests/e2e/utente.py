@@ -293,6 +293,11 @@ def cella(tabella, riga, intestazione):
     raise PassoFallito(f"the grid '{tabella.get_name()}' has no column '{intestazione}'")
 
 
+def attiva(finestra):
+    """The window has the keyboard: the keys the user types go to it."""
+    return finestra.get_state_set().contains(Atspi.StateType.ACTIVE)
+
+
 def testo(nodo):
     """What a box shows."""
     if "Text" not in nodo.get_interfaces():

@@ -112,6 +112,10 @@ void RitornoAttivazione::restituisci(const Provenienza &provenienza)
     if (fuoco)
         fuoco->setFocus(Qt::ActiveWindowFocusReason);
     finestra->activateWindow();
+    // It counts as the active one already: a message shown at once after this one takes the
+    // activation before it arrives (and, being modal, keeps it from arriving), and must still know
+    // where to give it back.
+    m_attiva = finestra;
 }
 
 } // namespace ui

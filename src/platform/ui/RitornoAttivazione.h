@@ -31,7 +31,7 @@ private:
 
     void attivata(QWidget *finestra);
     void nascosta(QWidget *finestra);
-    static void restituisci(const Provenienza &provenienza);
+    void restituisci(const Provenienza &provenienza);
 
     QPointer<QWidget> m_attiva;        // the window active last
     QPointer<QWidget> m_ultimaMostrata; // the window shown last
