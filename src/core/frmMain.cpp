@@ -196,8 +196,7 @@ void frmMain::ApriVoce(const QString &nome)
 void frmMain::mnuApriArchivio_Click()
 {
     if (!SoloMascheraPrincipale()) {
-        ui::messaggio(QStringLiteral("Chiudere prima le maschere aperte!"), ui::Icona::Informazione, QStringLiteral("Apertura archivio"),
-                      ui::Pulsanti::Ok, this);
+        RifiutaConAltreAperte(QStringLiteral("Chiudere prima le maschere aperte!"), QStringLiteral("Apertura archivio"));
         return;
     }
     const Voce *apri = voce(QStringLiteral("mnuApriArchivio"));
@@ -213,8 +212,16 @@ bool frmMain::ControllaSoloPrincipale(const QString &messaggio)
 {
     if (SoloMascheraPrincipale())
         return true;
-    ui::messaggio(messaggio, ui::Icona::Informazione, TitoloQuorvel, ui::Pulsanti::Ok, this);
+    RifiutaConAltreAperte(messaggio, TitoloQuorvel);
     return false;
+}
+
+// Once the refusal is answered, the windows to close come forward, the last opened with the
+// keyboard: one minimised, hidden or covered is otherwise nowhere the user would find it.
+void frmMain::RifiutaConAltreAperte(const QString &messaggio, const QString &titolo)
+{
+    ui::messaggio(messaggio, ui::Icona::Informazione, titolo, ui::Pulsanti::Ok, this);
+    ui::RegistroFinestre::istanza().portaAvantiAltre(this);
 }
 
 void frmMain::mnuCompattaArchivio_Click()

@@ -53,6 +53,7 @@ private:
     void AggiornaIndicatori();
     const MenuPrincipale::Voce *voce(const QString &nome) const;
     bool ControllaSoloPrincipale(const QString &messaggio);
+    void RifiutaConAltreAperte(const QString &messaggio, const QString &titolo);
     void MostraScadenze(QWidget *finestra);
     void ControllaScadenze();
     // Queues the due-date alarm once the window is both activated and painted.

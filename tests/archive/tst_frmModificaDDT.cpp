@@ -9,6 +9,7 @@
 #include "archive/frmModificaDDT.h"
 #include "platform/report/FinestraAnteprima.h"
 #include "platform/report/Report.h"
+#include "platform/report/data/PagineAnteprima.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <QMdiArea>
+#include <QPointer>
+#include <QWindow>
 
 using namespace testsupport;
 using testarchivio::AmbienteModificaFattura;
@@ -52,6 +56,29 @@ class tst_frmModificaDDT : public QObject
 
 private slots:
     // Each note opens read-only with its reason; an invoiced one shows its invoice and cannot be edited.
+    // The note's preview stays open, beside the main window, until the user closes it: the editor
+    // that asked for it closing and a click on the main window leave it as it is.
+    void anteprimaRestaDopoLEditor()
+    {
+        AmbienteModificaFattura ambiente(testarchivio::BolleNonFatturate);
+        frmModificaDDT *f = apri(ambiente, 7);
+        QVERIFY(f);
+        premi(f, QStringLiteral("cmdDocumento_2"));
+        const QPointer<report::FinestraAnteprima> anteprima = report::layout(QStringLiteral("arptDDTvb")).finestraAnteprima();
+        QVERIFY(anteprima && anteprima->isVisible());
+        QVERIFY(!anteprima->isModal());
+
+        chiudiFinestraFiglia(f);
+        AmbienteModificaFattura::attendi();
+        QCOMPARE(ambiente.aperta<frmModificaDDT>(), nullptr);
+        clic(ambiente.principale.area->viewport(), QPoint(5, 5));
+        AmbienteModificaFattura::attendi();
+        QVERIFY(anteprima && anteprima->isVisible() && !anteprima->isMinimized());
+        QCOMPARE(anteprima->pagine()->documento().titolo(), QStringLiteral("Quorvel - Anteprima DDT"));
+        QCOMPARE(anteprima->windowHandle()->transientParent(), ambiente.principale.finestra->windowHandle());
+        chiudiDalGestore(anteprima);
+    }
+
     void apre_data()
     {
         QTest::addColumn<int>("numero");

@@ -53,10 +53,19 @@ private slots:
         creaDatabase(percorsoDatabase(), QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2005);"));
         DialoghiScriptati dialoghi;
         QStringList vistePrima;
-        QTimer::singleShot(300, this, [&] { // while the splash is up
-            for (QWidget *finestra : ui::RegistroFinestre::istanza().aperte())
+        // The windows open as soon as there is one: while the splash is up, however long the
+        // start-up takes to show it on a busy machine.
+        QTimer sonda;
+        sonda.setInterval(10);
+        connect(&sonda, &QTimer::timeout, this, [&] {
+            const QList<QWidget *> aperte = ui::RegistroFinestre::istanza().aperte();
+            if (aperte.isEmpty())
+                return;
+            for (QWidget *finestra : aperte)
                 vistePrima << QString::fromLatin1(finestra->metaObject()->className());
+            sonda.stop();
         });
+        sonda.start();
         FinestreAvvioReali finestre;
         QElapsedTimer orologio;
         orologio.start();

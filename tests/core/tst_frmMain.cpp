@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -467,6 +468,85 @@ private slots:
             scegli(voce(principale, nome));
             QCOMPARE(dialoghi.richiesteFile.size(), 1);
         }
+    }
+
+    // A refusal that asks to close the open windows brings them forward once it is answered: shown,
+    // restored, the last one opened with the keyboard, so that the user sees what to close.
+    void rifiutoPortaAvantiLeAltre_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("altra"); // as apriAltraFinestra opens it
+        QTest::addColumn<QString>("fuori"); // how it went out of sight: "minimised", "hidden"
+        QTest::newRow("backup, free window minimised") << "mnuBackup" << "free" << "minimised";
+        QTest::newRow("compaction, child window minimised") << "mnuCompattaArchivio" << "child" << "minimised";
+        QTest::newRow("open archive, free window minimised") << "mnuApriArchivio" << "free" << "minimised";
+        QTest::newRow("open archive, child window minimised") << "mnuApriArchivio" << "child" << "minimised";
+        QTest::newRow("path, hidden child window") << "mnuPercorsoArchivio" << "child hidden" << "hidden";
+    }
+    void rifiutoPortaAvantiLeAltre()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, altra);
+        QFETCH(QString, fuori);
+        DialoghiScriptati dialoghi;
+        dialoghi.mostraComeFinestre(true); // the main window active again once the message goes
+        frmMain principale(vociCon(Sostituti, {{QStringLiteral("mnuCompattaArchivio"), [](QWidget *) {}}}));
+        principale.show();
+        scegli(voce(principale, QStringLiteral("mnuEmettiDocumento"))); // a child window, left as it is
+        QWidget *prima = aperte().constLast();
+        apriAltraFinestra(principale, altra);
+        QWidget *ultima = aperte().constLast();
+        const bool figlia = qobject_cast<QMdiSubWindow *>(ultima);
+        for (QMdiSubWindow *cornice : principale.areaFinestre()->subWindowList())
+            cornice->resize(300, 200); // the stand-ins have no size of their own
+        if (fuori == QLatin1String("minimised")) {
+            if (figlia)
+                riduciFinestraFiglia(ui::RegistroFinestre::contenuto(ultima));
+            else
+                riduciDalGestore(ultima);
+            QTRY_VERIFY(ultima->isMinimized());
+        }
+        QVERIFY(!ultima->isVisible() || ultima->isMinimized());
+
+        scegli(voce(principale, nome));
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        QVERIFY(dialoghi.messaggi[0].testo.contains(QStringLiteral("chiudere"), Qt::CaseInsensitive));
+        for (QWidget *finestra : {prima, ultima}) {
+            QVERIFY(finestra->isVisible());
+            QVERIFY(!finestra->isMinimized());
+        }
+        if (figlia) {
+            QCOMPARE(principale.areaFinestre()->activeSubWindow(), ultima);
+            QVERIFY(attendiTastiera(&principale));
+        } else {
+            QVERIFY(attendiTastiera(ultima));
+        }
+        QCOMPARE(aperte().size(), 3);
+    }
+
+    // A free window is the main window's: the window system keeps it above the main window (a
+    // window of the dialog type, transient for it), so that a click there never buries it.
+    void finestraLiberaSopraLaPrincipale_data()
+    {
+        QTest::addColumn<QString>("altra");
+        QTest::newRow("warehouse browser") << "free";
+        QTest::newRow("splash after a double click") << "splash";
+    }
+    void finestraLiberaSopraLaPrincipale()
+    {
+        QFETCH(QString, altra);
+        frmMain principale(vociCon(Sostituti));
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principale));
+        apriAltraFinestra(principale, altra);
+        QWidget *libera = aperte().constLast();
+        QVERIFY(libera != &principale && libera->isWindow() && libera->isVisible());
+        QCOMPARE(libera->windowType(), Qt::Dialog);
+        QVERIFY(libera->windowHandle());
+        QCOMPARE(libera->windowHandle()->transientParent(), principale.windowHandle());
+        // with the buttons of a window of its own
+        if (altra == QLatin1String("free"))
+            QVERIFY(libera->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     }
 
     void percorsoArchivio_data()

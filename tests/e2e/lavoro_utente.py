@@ -2,11 +2,11 @@
 """A new user's first session with the real program, end to end.
 
 The built program is started on a copy of the starter database, on a virtual X server without a
-window manager, and used as a user uses it: every control found on the screen through the
-accessibility tree, every key and click sent through the X server. After each step the database
-file is read back. The first step that does not do what it should ends the run: its name and why
-are printed, and a picture of the screen at that moment, e2e-<step>.png, is left in the folder of
-the tools (the build folder).
+window manager (a step that needs one starts it, and it stays for the steps after), and used as a
+user uses it: every control found on the screen through the accessibility tree, every key and click
+sent through the X server. After each step the database file is read back. The first step that
+does not do what it should ends the run: its name and why are printed, and a picture of the screen
+at that moment, e2e-<step>.png, is left in the folder of the tools (the build folder).
 
 It runs on a session bus and an accessibility bus of its own (it starts itself again under
 dbus-run-session), with Debian's python, which has the AT-SPI bindings; it takes the program of a
@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from utente import (Programma, PassoFallito, Schermo, attendi, attendi_uguale, attiva, cella, chiuso, clic,  # noqa: E402
                     doppio_clic, finestra, messaggio, premi, scrivi, testo, trova)
+from utente import avvia_gestore_finestre, clic_accanto, finestra_x, sopra  # noqa: E402
 
 CLIENTE = "Rossi Mario"
 PAGAMENTO = "RIMESSA DIRETTA 30 GG D.F."
@@ -197,6 +198,25 @@ def scadenza_nella_griglia(s):
     chiuso(scadenzario, "the schedule")
 
 
+def anteprima_in_vista(s):
+    """Under a window manager: the customer list's preview stays above the main window after a
+    click on the main window, and the backup's refusal brings it forward with the keyboard."""
+    avvia_gestore_finestre()
+    s.menu("Clienti / Fornitori", "Stampa elenco Clienti")
+    anteprima = finestra(s.programma, "Quorvel - Anteprima Elenco Clienti")
+    x_anteprima, x_principale = finestra_x(s.programma, anteprima), finestra_x(s.programma, s.principale)
+    attendi(lambda: attiva(anteprima) and sopra(x_anteprima, x_principale), "the preview in front with the keyboard")
+    clic_accanto(s.principale, anteprima)
+    attendi(lambda: attiva(s.principale), "the main window with the keyboard after a click on it")
+    atteso("the preview above the main window after a click on the main window", sopra(x_anteprima, x_principale), True)
+    s.menu("File", "Utility", "Backup/Ripristino")
+    s.rispondi("Per effettuare le operazioni di backup e ripristino", "OK")
+    attendi(lambda: attiva(anteprima), "the preview brought forward with the keyboard after the refusal")
+    atteso("the preview above the main window after the refusal", sopra(x_anteprima, x_principale), True)
+    clic(trova(anteprima, "push button", "Chiudi"))
+    chiuso(anteprima, "the preview")
+
+
 def backup(s):
     """A backup of the database into a folder typed in, its message answered by a click."""
     s.menu("File", "Utility", "Backup/Ripristino")
@@ -224,7 +244,7 @@ def chiusura(s):
 
 
 PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, fattura_registrata,
-         scadenza_nella_griglia, backup, chiusura]
+         scadenza_nella_griglia, anteprima_in_vista, backup, chiusura]
 
 
 # ---- the run -------------------------------------------------------------------------------------

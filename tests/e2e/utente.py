@@ -7,6 +7,7 @@ stored is read back from its database file as the program reads it (e2e_leggi_da
 """
 
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -51,8 +52,8 @@ def attendi_uguale(leggi, voluto, cosa, limite=ATTESA):
 # ---- the screen and the program ---------------------------------------------------------------
 
 class Schermo:
-    """The user's session: a virtual X server of its own (no window manager), on the first free
-    display, and a runtime folder of its own."""
+    """The user's session: a virtual X server of its own (no window manager until a step starts
+    one), on the first free display, and a runtime folder of its own."""
 
     def __init__(self):
         lettura, scrittura = os.pipe()
@@ -83,8 +84,56 @@ class Schermo:
             return False
 
     def chiudi(self):
+        ferma_gestore_finestre()
         termina(self.processo)
         shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+# ---- the window manager ---------------------------------------------------------------------------
+
+_gestore_finestre = None
+
+
+def avvia_gestore_finestre():
+    """A window manager (openbox) on the session's display, started once, whichever step asks
+    first: from then on the windows are framed, stacked, activated and minimised as on a desktop.
+    It stays until the screen closes."""
+    global _gestore_finestre
+    if _gestore_finestre is None or _gestore_finestre.poll() is not None:
+        _gestore_finestre = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL)
+        attendi(lambda: "window id" in _xprop("-root", "_NET_SUPPORTING_WM_CHECK"), "the window manager")
+
+
+def ferma_gestore_finestre():
+    global _gestore_finestre
+    if _gestore_finestre is not None:
+        termina(_gestore_finestre)
+        _gestore_finestre = None
+
+
+def _xprop(*argomenti):
+    return subprocess.run(["xprop", *argomenti], capture_output=True, text=True, timeout=30).stdout
+
+
+def finestra_x(programma, nodo):
+    """The X window of one of the program's windows found through the accessibility tree."""
+    titolo = nodo.get_name()
+    def trovata():
+        esito = subprocess.run(["xdotool", "search", "--all", "--pid", str(programma.processo.pid), "--name",
+                                "^" + re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", titolo) + "$"],
+                               capture_output=True, text=True, timeout=30)
+        righe = esito.stdout.split()
+        if len(righe) > 1:
+            raise PassoFallito(f"{len(righe)} X windows titled {titolo!r}")
+        return int(righe[0]) if righe else None
+    return attendi(trovata, f"the X window of {titolo!r}")
+
+
+def sopra(alta, bassa):
+    """Whether the window manager stacks the X window `alta` above `bassa`, both managed."""
+    impilate = [int(x, 16) for x in re.findall(r"0x[0-9a-f]+", _xprop("-root", "_NET_CLIENT_LIST_STACKING"))]
+    return alta in impilate and bassa in impilate and impilate.index(alta) > impilate.index(bassa)
 
 
 def _ambiente_dei_servizi(variabili):
@@ -317,6 +366,19 @@ def centro(nodo):
 def _xdotool(*comandi):
     """xdotool's commands, one a line, in one go: no pause between them but their own delays."""
     subprocess.run(["xdotool", "-"], input="\n".join(comandi) + "\n", text=True, check=True, timeout=30)
+
+
+def clic_accanto(nodo, coperto_da):
+    """A click on `nodo` (a window) where `coperto_da` (another window) does not cover it."""
+    fuori = Atspi.Component.get_extents(nodo, Atspi.CoordType.SCREEN)
+    copertura = Atspi.Component.get_extents(coperto_da, Atspi.CoordType.SCREEN)
+    margine = 40
+    for x in (fuori.x + margine, fuori.x + fuori.width - margine):
+        for y in (fuori.y + fuori.height // 2, fuori.y + fuori.height - margine):
+            if not (copertura.x <= x < copertura.x + copertura.width and copertura.y <= y < copertura.y + copertura.height):
+                _xdotool(f"mousemove {x} {y}", "click 1")
+                return
+    raise PassoFallito(f"'{coperto_da.get_name()}' covers the whole of '{nodo.get_name()}'")
 
 
 def clic(nodo, volte=1):

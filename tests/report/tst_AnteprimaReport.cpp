@@ -4,6 +4,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FileSpeciali.h"
+#include "support/FinestraPrincipale.h"
 #include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
@@ -20,10 +21,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTranslator>
@@ -42,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -154,6 +158,19 @@ QStringList numeriDiPaginaNelPdf(const QString &pdftotext, const QString &file)
     for (auto it = intestazione.globalMatch(QString::fromUtf8(lettura.readAllStandardOutput())); it.hasNext();)
         numeri << it.next().captured(1);
     return numeri;
+}
+
+// What the window system is told of a window: whose window it is, and of what type.
+struct Affidamento {
+    QWindow *di = nullptr;
+    Qt::WindowType tipo = Qt::Widget;
+};
+
+Affidamento affidamentoDi(const QWidget *finestra)
+{
+    if (!finestra || !finestra->windowHandle())
+        return {};
+    return {finestra->windowHandle()->transientParent(), finestra->windowType()};
 }
 
 } // namespace
@@ -812,6 +829,124 @@ private slots:
         QCOMPARE(dialoghi.messaggi.last().icona, ui::Icona::Critica);
         QCOMPARE(impronta(keep), prima);
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"keep.pdf"});
+    }
+
+    // The preview is given to the window it serves: the main window, or the window that blocks the
+    // program when it was opened over one. The window system keeps a window above the window it is
+    // given to (transient for it), so that a click there never buries it; X11 is told so only for a
+    // window of the dialog type.
+    void affidataAllaFinestraCheServe_data()
+    {
+        QTest::addColumn<bool>("modale");         // the preview holds the caller until it closes
+        QTest::addColumn<bool>("sopraUnaModale"); // opened while a modal window is open
+        QTest::newRow("modeless, from the main window") << false << false;
+        QTest::newRow("modal, from the main window") << true << false;
+        QTest::newRow("modeless, over a modal window") << false << true;
+    }
+    void affidataAllaFinestraCheServe()
+    {
+        QFETCH(bool, modale);
+        QFETCH(bool, sopraUnaModale);
+        testsupport::FinestraPrincipale principale;
+        QVERIFY(QTest::qWaitForWindowExposed(principale.finestra));
+        Report &r = layout(QStringLiteral("provaElenco"));
+        r.impostaDati(provareport::elenco(40));
+        QPointer<QWidget> servita = principale.finestra.data();
+        Affidamento visto;
+        const auto guarda = [&visto](QWidget *anteprima) {
+            visto = affidamentoDi(anteprima);
+            testsupport::chiudiDalGestore(anteprima);
+        };
+        if (sopraUnaModale) {
+            // The program's own modal window (a reprint, a price list's choices) that prints.
+            QDialog dialogo(principale.finestra);
+            servita = &dialogo;
+            testsupport::ProssimaModale dentro([&](QWidget *) {
+                r.mostraAnteprima(false);
+                guarda(r.finestraAnteprima());
+                dialogo.reject();
+            });
+            dialogo.exec();
+            QVERIFY(dentro.eseguita());
+            QCOMPARE(visto.di, servita ? servita->windowHandle() : nullptr);
+        } else if (modale) {
+            testsupport::ProssimaModale anteprima(guarda);
+            r.mostraAnteprima(true);
+            QVERIFY(anteprima.eseguita());
+            QCOMPARE(visto.di, principale.finestra->windowHandle());
+        } else {
+            r.mostraAnteprima(false);
+            guarda(r.finestraAnteprima());
+            QCOMPARE(visto.di, principale.finestra->windowHandle());
+        }
+        QCOMPARE(visto.tipo, Qt::Dialog);
+        // with the buttons of a window of its own
+        r.mostraAnteprima(false);
+        QVERIFY(r.finestraAnteprima()->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+    }
+
+    // While a window blocks the program (here the preview's "Esporta PDF" dialog) it never leaves
+    // the screen: the window manager minimises a window with the windows given to it, and a
+    // dialog minimised, or left over a window minimised, would leave the program taking no input
+    // with nothing in sight to answer. Each window minimised so comes back; once nothing blocks,
+    // the preview minimises as the user asks.
+    void nienteRidottoMentreUnaFinestraBlocca_data()
+    {
+        QTest::addColumn<QString>("ridotta"); // the window the user minimises
+        QTest::newRow("the preview") << "preview";
+        QTest::newRow("the main window") << "main";
+        QTest::newRow("the file dialog") << "dialog";
+    }
+    void nienteRidottoMentreUnaFinestraBlocca()
+    {
+        QFETCH(QString, ridotta);
+        ui::QtDialogService dialoghiVeri;
+        ui::DialogService *primi = &ui::dialoghi();
+        ui::impostaDialoghi(&dialoghiVeri);
+        const auto rimettiDialoghi = qScopeGuard([primi] { ui::impostaDialoghi(primi); });
+        testsupport::FinestraPrincipale principale;
+        Report &r = layout(QStringLiteral("provaElenco"));
+        r.impostaDati(provareport::elenco(40));
+        r.mostraAnteprima(false);
+        FinestraAnteprima *anteprima = r.finestraAnteprima();
+        QVERIFY(QTest::qWaitForWindowExposed(anteprima));
+
+        QStringList ridotteRimaste;
+        testsupport::ProssimaModale utente([&](QWidget *modale) {
+            auto *dialogo = qobject_cast<QFileDialog *>(modale);
+            if (!dialogo) {
+                modale->close();
+                return;
+            }
+            // What the window manager minimises: the window, and the windows given to it.
+            QList<QPointer<QWidget>> prese;
+            if (ridotta == QLatin1String("main"))
+                prese << principale.finestra.data();
+            if (ridotta != QLatin1String("dialog"))
+                prese << anteprima;
+            prese << dialogo;
+            for (const QPointer<QWidget> &finestra : std::as_const(prese))
+                testsupport::riduciDalGestore(finestra);
+            const auto ridotte = [&prese] {
+                QStringList nomi;
+                for (const QPointer<QWidget> &finestra : prese)
+                    if (finestra && (!finestra->isVisible() || finestra->isMinimized()))
+                        nomi << QString::fromLatin1(finestra->metaObject()->className());
+                return nomi;
+            };
+            QTest::qWaitFor([&ridotte] { return ridotte().isEmpty(); });
+            ridotteRimaste = ridotte();
+            dialogo->reject();
+        });
+        premi(anteprima, "actEsportaPdf");
+        QVERIFY(utente.eseguita());
+        QCOMPARE(ridotteRimaste.join(QStringLiteral(", ")), QString());
+
+        // Nothing blocks: the user's minimise holds.
+        testsupport::riduciDalGestore(anteprima);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(anteprima->isMinimized());
     }
 };
 

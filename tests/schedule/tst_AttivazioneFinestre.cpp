@@ -108,7 +108,7 @@ private slots:
             scegli(davanti, "cmbPeriodo", 1); // January
             stampa(davanti);
             QWidget *finestra = anteprima(davanti);
-            QVERIFY(finestra && QTest::qWaitForWindowActive(finestra));
+            QVERIFY(finestra && attendiTastiera(finestra)); // its own activation, not its main window's
             chiudiDalGestore(finestra);
             if (gestoreFinestre)
                 attivaComeIlGestoreFinestre(principale);

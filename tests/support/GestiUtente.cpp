@@ -139,14 +139,17 @@ void chiudiDalGestore(QWidget *finestra)
     nativa->close();
 }
 
-void chiudiFinestraFiglia(QWidget *contenuto)
+namespace {
+
+// The place of a button of the title bar of the child window that holds `contenuto`, in the frame's
+// own coordinates, as the frame lays it out for the style to draw it.
+QPoint pulsanteDellaFiglia(QWidget *contenuto, QStyle::SubControl pulsante, QWidget *&cornice)
 {
-    QWidget *cornice = contenuto;
+    cornice = contenuto;
     while (cornice && !qobject_cast<QMdiSubWindow *>(cornice))
         cornice = cornice->parentWidget();
     if (!cornice)
         qFatal("%s is in no child window", qPrintable(contenuto->objectName()));
-    // The title bar as the child window lays it out, for the style to place its close button.
     QStyleOptionTitleBar barra;
     barra.initFrom(cornice);
     barra.subControls = QStyle::SC_All;
@@ -155,11 +158,63 @@ void chiudiFinestraFiglia(QWidget *contenuto)
     const int bordo = cornice->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &barra, cornice) ? 0 : 4;
     const int altezza = cornice->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, cornice) + bordo;
     barra.rect = QRect(bordo, bordo, cornice->width() - 2 * bordo, altezza - bordo);
-    const QRect chiudi =
-        cornice->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, cornice);
-    if (chiudi.isEmpty())
-        qFatal("The child window of %s has no close button", qPrintable(contenuto->objectName()));
-    clic(cornice, chiudi.center());
+    const QRect dove = cornice->style()->subControlRect(QStyle::CC_TitleBar, &barra, pulsante, cornice);
+    if (dove.isEmpty())
+        qFatal("The child window of %s has no such button", qPrintable(contenuto->objectName()));
+    return dove.center();
+}
+
+} // namespace
+
+void chiudiFinestraFiglia(QWidget *contenuto)
+{
+    QWidget *cornice = nullptr;
+    const QPoint chiudi = pulsanteDellaFiglia(contenuto, QStyle::SC_TitleBarCloseButton, cornice);
+    clic(cornice, chiudi);
+}
+
+namespace {
+
+// Notes when a window hears it has been minimised.
+class RiduzioneSentita : public QObject
+{
+public:
+    explicit RiduzioneSentita(QWidget *finestra) : m_finestra(finestra) { finestra->installEventFilter(this); }
+    bool sentita = false;
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (oggetto == m_finestra && evento->type() == QEvent::WindowStateChange && m_finestra->isMinimized())
+            sentita = true;
+        return false;
+    }
+
+private:
+    QWidget *m_finestra;
+};
+
+} // namespace
+
+void riduciDalGestore(QWidget *finestra)
+{
+    QWidget *sua = finestra->window();
+    QWindow *nativa = sua->windowHandle();
+    if (!nativa)
+        qFatal("%s is not in a window on the screen", qPrintable(finestra->objectName()));
+    // As the window system tells it: the window's state changes, and the widget hears of it a
+    // moment later; back once it has, whatever the program then does about it.
+    RiduzioneSentita sentita(sua);
+    nativa->showMinimized();
+    if (!QTest::qWaitFor([&sentita] { return sentita.sentita; }))
+        qFatal("%s did not hear it was minimised", qPrintable(sua->objectName()));
+}
+
+void riduciFinestraFiglia(QWidget *contenuto)
+{
+    QWidget *cornice = nullptr;
+    const QPoint riduci = pulsanteDellaFiglia(contenuto, QStyle::SC_TitleBarMinButton, cornice);
+    clic(cornice, riduci);
 }
 
 QWindow *finestraConTastiera()

@@ -41,6 +41,11 @@ void chiudiDalGestore(QWidget *finestra);
 // A click on the close button of the title bar of the child window, in the main window's area,
 // that holds `contenuto`.
 void chiudiFinestraFiglia(QWidget *contenuto);
+// The window manager's minimise of `finestra`'s window (its title bar's button). A window manager
+// minimises the windows given to that window with it: a test minimises each one it takes along.
+void riduciDalGestore(QWidget *finestra);
+// A click on the minimise button of the title bar of the child window that holds `contenuto`.
+void riduciFinestraFiglia(QWidget *contenuto);
 
 // The window that has the keyboard; a test that expects one fails without it.
 QWindow *finestraConTastiera();

@@ -8,6 +8,7 @@
 #include "platform/report/VistaPagine.h"
 #include "platform/report/data/ErroreReport.h"
 #include "platform/report/data/PagineAnteprima.h"
+#include "platform/ui/FinestreInVista.h"
 #include "platform/ui/GestoriProtetti.h"
 
 #include <QAction>
@@ -27,7 +28,7 @@
 namespace report {
 
 FinestraAnteprima::FinestraAnteprima(QWidget *genitore)
-    : QDialog(genitore, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : QDialog(genitore, ui::TipoFinestraLibera), // kept above the window it serves
       m_vista(new VistaPagine(this)), m_numeroPagina(new QSpinBox(this)), m_zoom(new QLabel(this))
 {
     setObjectName(QStringLiteral("FinestraAnteprima"));

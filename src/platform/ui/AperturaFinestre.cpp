@@ -1,6 +1,7 @@
 #include "platform/ui/AperturaFinestre.h"
 
 #include "platform/Errore.h"
+#include "platform/ui/FinestreInVista.h"
 #include "platform/ui/RegistroFinestre.h"
 
 #include <QDialog>
@@ -60,8 +61,10 @@ QWidget *mostra(QWidget *finestra, ModoApertura modo, QWidget *principale)
     }
     case ModoApertura::Libera:
         finestra->setAttribute(Qt::WA_DeleteOnClose);
-        if (!finestra->isWindow())
-            finestra->setWindowFlag(Qt::Window);
+        // A plain window is made one the window system keeps above the main window; a dialog, a
+        // splash already is one.
+        if (finestra->windowType() == Qt::Widget || finestra->windowType() == Qt::Window)
+            finestra->setWindowFlags(TipoFinestraLibera);
         finestra->show();
         return finestra;
     }

@@ -11,7 +11,7 @@ namespace ui {
 enum class ModoApertura {
     Modale, // a QDialog run with exec(): the caller waits until it closes
     Figlia, // inside the MDI area of the main window
-    Libera, // its own top-level window, not modal
+    Libera, // its own top-level window, not modal, kept above the main window
 };
 
 // How to make a window of one class.

@@ -1,6 +1,7 @@
 #include "platform/ui/RegistroFinestre.h"
 
 #include "platform/ui/AltNonScrive.h"
+#include "platform/ui/FinestreInVista.h"
 #include "platform/ui/RitornoAttivazione.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ RegistroFinestre::RegistroFinestre(QObject *genitore) : QObject(genitore)
     QCoreApplication::instance()->installEventFilter(this);
     new RitornoAttivazione(this); // every window gives the activation back as it goes
     new AltNonScrive(this);
+    new FinestreInVista(this);
     // windows already on screen when the registry is first used
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (eFinestra(widget) && widget->isVisible())
@@ -79,6 +81,16 @@ void RegistroFinestre::portaAvanti(QWidget *finestra)
     } else {
         finestra->raise();
         finestra->activateWindow();
+    }
+}
+
+void RegistroFinestre::portaAvantiAltre(const QWidget *tranne)
+{
+    const QList<QPointer<QWidget>> finestre(m_aperte.cbegin(), m_aperte.cend());
+    for (const QPointer<QWidget> &finestra : finestre) {
+        if (finestra && finestra != tranne)
+            if (QWidget *widget = contenuto(finestra))
+                portaAvanti(widget);
     }
 }
 

@@ -37,6 +37,9 @@ public:
     static QWidget *contenuto(QWidget *finestra);
     // Shows an open window again, restored and in front (an MDI child becomes the active one).
     static void portaAvanti(QWidget *finestra);
+    // Every open window but `tranne` shown again, restored and in front, in the order they opened:
+    // the last opened ends in front of the others, with the keyboard.
+    void portaAvantiAltre(const QWidget *tranne);
 
     // Closing the program, first phase: each open window but `tranne` runs its own close check
     // (its closeEvent); false at the first refusal, and nothing has been closed. Dialogs are asked
