@@ -201,8 +201,12 @@ void sottoUnMessaggio(testsupport::DialoghiScriptati &dialoghi, QWidget *campo, 
 enum class PrimaDellaDomanda {
     // Alt held, C and then the late button's key, in one go: faster than the question.
     Accordo,
-    // An assistive tool's press of the late button, then Alt+C at once.
+    // An assistive tool's press of the late button, then Alt+C at once (in a child window, where
+    // Alt+C clicks at once).
     AssistenteEPoiTasto,
+    // Alt+C, then at once an assistive tool's press of the late button (in a dialog, where both click
+    // at the end of their animation, in the order they were pressed).
+    TastoEPoiAssistente,
 };
 
 // A window whose "&Chiudi" asks a question, beside a box, "&Registra" and "S&punta", each noting
@@ -351,7 +355,7 @@ private slots:
         riga("dialog, chord, question answered before the click", false, PrimaDellaDomanda::Accordo, "registra", false, false);
         riga("dialog, chord, question as a window", false, PrimaDellaDomanda::Accordo, "registra", true, true);
         riga("dialog, chord onto a check box, question as a window", false, PrimaDellaDomanda::Accordo, "spunta", false, true);
-        riga("dialog, assistive press, question open", false, PrimaDellaDomanda::AssistenteEPoiTasto, "registra", true, false);
+        riga("dialog, assistive press, question open", false, PrimaDellaDomanda::TastoEPoiAssistente, "registra", true, false);
         riga("child window, assistive press, question open", true, PrimaDellaDomanda::AssistenteEPoiTasto, "registra", true,
              false);
         riga("child window, assistive press, question answered before", true, PrimaDellaDomanda::AssistenteEPoiTasto,
@@ -375,10 +379,14 @@ private slots:
             dialoghi.mentreAperto([&cliccato] { QVERIFY(QTest::qWaitFor([&cliccato] { return !cliccato.isEmpty(); })); });
         if (PrimaDellaDomanda(prima) == PrimaDellaDomanda::Accordo) {
             accordoDiAccesso(pulsanteTardivo == banco.spunta ? "CP" : "CR");
-        } else {
+        } else if (PrimaDellaDomanda(prima) == PrimaDellaDomanda::AssistenteEPoiTasto) {
             const InputInFila tuttoInsieme;
             premutoDallAssistente(pulsanteTardivo);
             tastoDiAccesso('C');
+        } else {
+            const InputInFila tuttoInsieme;
+            tastoDiAccesso('C');
+            premutoDallAssistente(pulsanteTardivo);
         }
         QVERIFY(QTest::qWaitFor([&cliccato] { return !cliccato.isEmpty(); }));
         QCoreApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "platform/ui/AzioniFerme.h"
 
+#include "platform/ui/AzioniTrattenute.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -70,7 +72,9 @@ bool chiusuraFerma(const QWidget *widget)
 
 void spiegaRifiuto(QWidget *campo, std::function<void()> spiega)
 {
-    // Held until the call has run, or has been dropped with the box.
+    // Held until the call has run, or has been dropped with the box; a press made before it, whose
+    // click is still to come, with the rest.
+    PulsantiTrattenuti::trattieniClicInArrivo();
     auto ferme = std::make_shared<AzioniFerme>(campo);
     QMetaObject::invokeMethod(campo, [ferme, spiega = std::move(spiega)] { spiega(); }, Qt::QueuedConnection);
 }

@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -45,8 +48,11 @@ bool azioneNegata(const QObject *bersaglio)
 
 bool azioneTrattenuta(const QObject *mittente)
 {
-    // An assistive tool's toggle or choice comes with no press: the box is read as for a press.
-    return PulsantiTrattenuti::trattiene(mittente) || (inChiamataAssistiva() && azioneNegata(mittente));
+    // An assistive tool's choice of a menu's entry, a tab or a row comes with no press: the box is
+    // read as for a press. A button the tool presses or toggles is pressed, and judged as it is; a
+    // mark that changes without a press is the program's own doing.
+    return PulsantiTrattenuti::trattiene(mittente) ||
+           (!qobject_cast<const QAbstractButton *>(mittente) && inChiamataAssistiva() && azioneNegata(mittente));
 }
 
 QEvent::Type LetturaCampo::tipo()
@@ -85,8 +91,20 @@ LetturaPrimaDelleAzioni::~LetturaPrimaDelleAzioni()
 
 void LetturaPrimaDelleAzioni::aperto(QWidget *genitore)
 {
+    // A press made before the message, whose click is still to come, is held with the rest.
+    PulsantiTrattenuti::trattieniClicInArrivo();
     // Shown over the active window when it names none: that window holds it.
     m_messaggiAperti.push_back(std::make_unique<AzioniFerme>(genitore ? genitore : QApplication::activeWindow()));
+}
+
+bool LetturaPrimaDelleAzioni::chiusuraSottoUnMessaggio(QObject *finestra) const
+{
+    if (m_messaggiAperti.empty())
+        return false;
+    const auto *nativa = static_cast<const QWindow *>(finestra);
+    const QWidgetList finestre = QApplication::topLevelWidgets();
+    const auto sua = std::find_if(finestre.begin(), finestre.end(), [nativa](const QWidget *w) { return w->windowHandle() == nativa; });
+    return sua != finestre.end() && azioneFerma(*sua);
 }
 
 void LetturaPrimaDelleAzioni::chiuso()
@@ -98,8 +116,8 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
 {
     switch (evento->type()) {
     case QEvent::Polish:
-        // Pressed by any way (click(), an assistive tool's press, the mouse), a button is pressed
-        // before it clicks; an assistive tool's toggle only changes its mark.
+        // Pressed by any way (click(), an assistive tool's press or toggle, the mouse, a key), a
+        // button is pressed before it clicks.
         if (auto *pulsante = qobject_cast<QAbstractButton *>(oggetto)) {
             connect(pulsante, &QAbstractButton::pressed, this, &LetturaPrimaDelleAzioni::pulsantePremuto,
                     Qt::UniqueConnection);
@@ -124,8 +142,18 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
                (azioneFerma(oggetto) || (static_cast<const QMouseEvent *>(evento)->button() == Qt::LeftButton &&
                                          agisceSenzaFuoco(oggetto) && azioneNegata(oggetto)));
     case QEvent::Close:
-        // The window holding a message stays until it is answered.
-        if (!oggetto->isWidgetType() || !chiusuraFerma(static_cast<QWidget *>(oggetto)))
+        // While a message is open no window below it closes, whoever asks: the window manager (its
+        // close box, Alt+F4, also for a window whose own close waits for the message's answer), the
+        // program, the session's end. And the window holding what a message is over stays until it
+        // is answered.
+        if (oggetto->isWindowType() ? !chiusuraSottoUnMessaggio(oggetto)
+                                    : !oggetto->isWidgetType() || !chiusuraFerma(static_cast<QWidget *>(oggetto)))
+            return false;
+        evento->ignore();
+        return true;
+    case QEvent::Quit:
+        // The session's end, or a request to quit, waits for the answer too.
+        if (oggetto != QCoreApplication::instance() || m_messaggiAperti.empty())
             return false;
         evento->ignore();
         return true;

@@ -5,6 +5,9 @@
 #include "platform/ui/ChiamataAssistiva.h"
 #include "platform/ui/FinestreNelloSchermo.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
+#include "platform/ui/SpuntaAccessibile.h"
+
+#include <QAccessible>
 
 #include <optional>
 #include <utility>
@@ -37,6 +40,7 @@ QuorvelApplication::QuorvelApplication(int &argc, char **argv) : QApplication(ar
 {
     installEventFilter(new FinestreNelloSchermo(this));
     new LetturaPrimaDelleAzioni(this);
+    QAccessible::installFactory(spuntaAccessibile);
 }
 
 QuorvelApplication::Osservatore QuorvelApplication::impostaOsservatore(Osservatore nuovo)
