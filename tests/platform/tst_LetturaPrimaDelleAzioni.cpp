@@ -207,6 +207,9 @@ enum class PrimaDellaDomanda {
     // Alt+C, then at once an assistive tool's press of the late button (in a dialog, where both click
     // at the end of their animation, in the order they were pressed).
     TastoEPoiAssistente,
+    // The late button's access key, then at once Return, which clicks the dialog's default button
+    // ("&Chiudi") there and then.
+    TastoEPoiInvio,
 };
 
 // A window whose "&Chiudi" asks a question, beside a box, "&Registra" and "S&punta", each noting
@@ -238,6 +241,7 @@ struct BancoClicTardivo {
         auto *colonna = new QVBoxLayout(finestra);
         for (QWidget *w : std::initializer_list<QWidget *>{casella, chiudi, registra, spunta})
             colonna->addWidget(w);
+        chiudi->setDefault(!figlia);
         ui::collega(chiudi, &QPushButton::clicked, finestra, [this] {
             ui::messaggio(QStringLiteral("Salvare?"), ui::Icona::Domanda, {}, ui::Pulsanti::SiNo, casella);
             diario << QStringLiteral("chiudi");
@@ -356,6 +360,10 @@ private slots:
         riga("dialog, chord, question as a window", false, PrimaDellaDomanda::Accordo, "registra", true, true);
         riga("dialog, chord onto a check box, question as a window", false, PrimaDellaDomanda::Accordo, "spunta", false, true);
         riga("dialog, assistive press, question open", false, PrimaDellaDomanda::TastoEPoiAssistente, "registra", true, false);
+        // The check box has the focus its press gave it, which the question's window takes before
+        // the click comes: the button is let up, its click still to come.
+        riga("dialog, check box by its access key, then Return, question as a window", false,
+             PrimaDellaDomanda::TastoEPoiInvio, "spunta", false, true);
         riga("child window, assistive press, question open", true, PrimaDellaDomanda::AssistenteEPoiTasto, "registra", true,
              false);
         riga("child window, assistive press, question answered before", true, PrimaDellaDomanda::AssistenteEPoiTasto,
@@ -383,10 +391,14 @@ private slots:
             const InputInFila tuttoInsieme;
             premutoDallAssistente(pulsanteTardivo);
             tastoDiAccesso('C');
-        } else {
+        } else if (PrimaDellaDomanda(prima) == PrimaDellaDomanda::TastoEPoiAssistente) {
             const InputInFila tuttoInsieme;
             tastoDiAccesso('C');
             premutoDallAssistente(pulsanteTardivo);
+        } else {
+            const InputInFila tuttoInsieme;
+            tastoDiAccesso('P');
+            premi(Qt::Key_Return);
         }
         QVERIFY(QTest::qWaitFor([&cliccato] { return !cliccato.isEmpty(); }));
         QCoreApplication::processEvents();
