@@ -827,6 +827,21 @@ private slots:
         QCOMPARE(aperte().size(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(aperte().size(), 2, 3000); // it closes itself after a second
     }
+
+    // The program's own close of a window goes on while a message is open: the splash shown from the
+    // background closes itself after its second under a message the user is reading.
+    void splashSiChiudeSottoUnMessaggio()
+    {
+        DialoghiScriptati dialoghi;
+        frmMain principale(vociCon(Sostituti));
+        principale.show();
+        doppioClicSfondo(principale);
+        QCOMPARE(aperte().size(), 2);
+        bool chiusoSotto = false;
+        dialoghi.mentreAperto([&chiusoSotto] { chiusoSotto = QTest::qWaitFor([] { return aperte().size() == 1; }, 3000); });
+        ui::messaggio(QStringLiteral("Aperto"), ui::Icona::Informazione, {}, ui::Pulsanti::Ok, &principale);
+        QVERIFY(chiusoSotto);
+    }
 };
 
 QV_REGISTER_TEST(tst_frmMain);

@@ -9,9 +9,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
-#include <QWindow>
-
-#include <algorithm>
 
 namespace ui {
 
@@ -97,16 +94,6 @@ void LetturaPrimaDelleAzioni::aperto(QWidget *genitore)
     m_messaggiAperti.push_back(std::make_unique<AzioniFerme>(genitore ? genitore : QApplication::activeWindow()));
 }
 
-bool LetturaPrimaDelleAzioni::chiusuraSottoUnMessaggio(QObject *finestra) const
-{
-    if (m_messaggiAperti.empty())
-        return false;
-    const auto *nativa = static_cast<const QWindow *>(finestra);
-    const QWidgetList finestre = QApplication::topLevelWidgets();
-    const auto sua = std::find_if(finestre.begin(), finestre.end(), [nativa](const QWidget *w) { return w->windowHandle() == nativa; });
-    return sua != finestre.end() && azioneFerma(*sua);
-}
-
 void LetturaPrimaDelleAzioni::chiuso()
 {
     m_messaggiAperti.pop_back();
@@ -142,17 +129,13 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
                (azioneFerma(oggetto) || (static_cast<const QMouseEvent *>(evento)->button() == Qt::LeftButton &&
                                          agisceSenzaFuoco(oggetto) && azioneNegata(oggetto)));
     case QEvent::Close:
-        // While a message is open no window below it closes, whoever asks: the window manager (its
-        // close box, Alt+F4, also for a window whose own close waits for the message's answer), the
-        // program, the session's end. And the window holding what a message is over stays until it
-        // is answered.
-        if (oggetto->isWindowType() ? !chiusuraSottoUnMessaggio(oggetto)
-                                    : !oggetto->isWidgetType() || !chiusuraFerma(static_cast<QWidget *>(oggetto)))
+        // The window holding a message stays until it is answered.
+        if (!oggetto->isWidgetType() || !chiusuraFerma(static_cast<QWidget *>(oggetto)))
             return false;
         evento->ignore();
         return true;
     case QEvent::Quit:
-        // The session's end, or a request to quit, waits for the answer too.
+        // The session's end closes every window, the message first: it waits for the answer.
         if (oggetto != QCoreApplication::instance() || m_messaggiAperti.empty())
             return false;
         evento->ignore();

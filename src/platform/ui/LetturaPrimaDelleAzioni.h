@@ -45,8 +45,7 @@ bool azioneNegata(const QObject *bersaglio);
 // taking the focus read it before they go on. While a message is on its way or open (AzioniFerme)
 // none of them reaches a window below it, nor a key or a click, nor an assistive tool's press or
 // toggle, nor the click still to come of a press made before it; the window holding what the
-// message is over does not close, and while a message is open no window below it closes at all,
-// nor does the program quit.
+// message is over does not close, and while a message is open the program does not quit.
 class AzioniFerme;
 class PulsantiTrattenuti;
 
@@ -65,8 +64,6 @@ private:
     void chiuso() override;
 
     void pulsantePremuto();
-    // `finestra` (a QWindow) is a window below an open message.
-    bool chiusuraSottoUnMessaggio(QObject *finestra) const;
 
     PulsantiTrattenuti *m_trattenuti;
     std::vector<std::unique_ptr<AzioniFerme>> m_messaggiAperti; // the innermost last
