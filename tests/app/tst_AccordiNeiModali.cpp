@@ -23,7 +23,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -36,6 +35,26 @@ namespace {
 bool cliccatoNelFrattempo(const QSignalSpy &cliccato)
 {
     return QTest::qWaitFor([&cliccato] { return !cliccato.isEmpty(); });
+}
+
+void attendiIlClic(const QSignalSpy &cliccato)
+{
+    if (!cliccatoNelFrattempo(cliccato))
+        qFatal("The late button's click never came");
+}
+
+// In the new-archive window: `anno` typed, then Alt+C and Alt+A in one go, the message "&Crea"
+// brings read until "&Annulla"'s click has come. True when the window is still open.
+bool accordoCreaAnnulla(QWidget *finestra, DialoghiScriptati &dialoghi, const QString &anno)
+{
+    QLineEdit *casellaAnno = casella(finestra, QStringLiteral("txtNuovoArchivio"));
+    scrivi(casellaAnno, anno);
+    QSignalSpy cliccato(controllo<QAbstractButton>(finestra, QStringLiteral("cmdNuovoArchivio_1")), &QAbstractButton::clicked);
+    dialoghi.mentreAperto([&cliccato] { attendiIlClic(cliccato); });
+    accordoDiAccesso("CA", tastieraSu(casellaAnno));
+    attendiIlClic(cliccato);
+    QCoreApplication::processEvents();
+    return finestra->isVisible();
 }
 
 } // namespace
@@ -152,31 +171,19 @@ private slots:
         creaDatabase(programma.filePath(QStringLiteral("dbqveuro.mdb")));
         DialoghiScriptati dialoghi;
         bool restaAperto = false;
-        QTimer attesa; // the new-archive window comes after the splash and the first message
-        attesa.setInterval(20);
-        connect(&attesa, &QTimer::timeout, this, [&] {
-            auto *finestra = qobject_cast<frmNuovoArchivioDocumenti *>(QApplication::activeModalWidget());
-            if (!finestra)
-                return;
-            attesa.stop();
+        // The splash comes first, and closes itself; then the new-archive window.
+        ProssimaModale splash([](QWidget *) {});
+        ProssimaModale nuovo([&](QWidget *finestra) {
             QVERIFY(attendiTastiera(finestra));
-            QLineEdit *anno = casella(finestra, QStringLiteral("txtNuovoArchivio"));
-            scrivi(anno, QStringLiteral("99999"));
-            QSignalSpy cliccato(controllo<QAbstractButton>(finestra, QStringLiteral("cmdNuovoArchivio_1")), &QAbstractButton::clicked);
-            dialoghi.mentreAperto([&cliccato] { QVERIFY(cliccatoNelFrattempo(cliccato)); });
-            accordoDiAccesso("CA", tastieraSu(anno));
-            QVERIFY(cliccatoNelFrattempo(cliccato));
-            QCoreApplication::processEvents();
-            restaAperto = finestra->isVisible();
+            restaAperto = accordoCreaAnnulla(finestra, dialoghi, QStringLiteral("99999"));
             if (!restaAperto)
                 return;
-            scrivi(anno, QStringLiteral("2026"));
+            scrivi(finestra, QStringLiteral("txtNuovoArchivio"), QStringLiteral("2026"));
             premi(finestra, QStringLiteral("cmdNuovoArchivio_0"));
             // A creation that failed leaves the window open: closed here, so that the start-up ends.
             if (finestra->isVisible())
                 chiudiDalGestore(finestra);
         });
-        attesa.start();
         FinestreAvvioReali finestre;
         const auto esito = modMain::Main(finestre);
         QVERIFY(restaAperto);
@@ -198,17 +205,10 @@ private slots:
         bool chiusoConEsc = false;
         ProssimaModale nuovo([&](QWidget *finestra) {
             QVERIFY(attendiTastiera(finestra));
-            QLineEdit *anno = casella(finestra, QStringLiteral("txtNuovoArchivio"));
-            scrivi(anno, QStringLiteral("2005"));
-            QSignalSpy cliccato(controllo<QAbstractButton>(finestra, QStringLiteral("cmdNuovoArchivio_1")), &QAbstractButton::clicked);
-            dialoghi.mentreAperto([&cliccato] { QVERIFY(cliccatoNelFrattempo(cliccato)); });
-            accordoDiAccesso("CA", tastieraSu(anno));
-            QVERIFY(cliccatoNelFrattempo(cliccato));
-            QCoreApplication::processEvents();
-            restaAperto = finestra->isVisible();
+            restaAperto = accordoCreaAnnulla(finestra, dialoghi, QStringLiteral("2005"));
             if (!restaAperto)
                 return;
-            premi(Qt::Key_Escape, tastieraSu(anno));
+            premi(Qt::Key_Escape, tastieraSu(finestra));
             chiusoConEsc = QTest::qWaitFor([finestra] { return !finestra->isVisible(); });
             if (!chiusoConEsc)
                 chiudiDalGestore(finestra); // so that the test ends
