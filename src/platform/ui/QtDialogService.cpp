@@ -35,8 +35,9 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti pulsanti)
 }
 
 // A question of "Sì" and "No" alone has no way out: it is answered by one of them, never by Esc or
-// by closing its window (the window manager's Alt+F4, a session's end), and shows no close box. Any
-// other message keeps Qt's way out: its "Annulla", or its only button.
+// by closing its window (the window manager's close box or Alt+F4, a session's end), and it asks the
+// window manager for no close box. Any other message keeps Qt's way out: its "Annulla", or its only
+// button.
 class ScatolaMessaggio : public QMessageBox
 {
 public:

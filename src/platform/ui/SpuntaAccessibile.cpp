@@ -16,15 +16,10 @@ QString senzaTastoDiAccesso(const QString &testo)
 {
     QString letto;
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        if (testo.at(i) == u'&') {
-            if (i + 1 < testo.size() && testo.at(i + 1) == u'&')
-                letto += u'&';
-            else
-                continue;
-            ++i;
-            continue;
-        }
-        letto += testo.at(i);
+        if (testo.at(i) != u'&')
+            letto += testo.at(i);
+        else if (i + 1 < testo.size() && testo.at(i + 1) == u'&')
+            letto += testo.at(++i);
     }
     return letto;
 }
