@@ -51,8 +51,8 @@ def attendi_uguale(leggi, voluto, cosa, limite=ATTESA):
 # ---- the screen and the program ---------------------------------------------------------------
 
 class Schermo:
-    """The user's session: a virtual X server of its own (no window manager), on the first free
-    display, and a runtime folder of its own."""
+    """The user's session: a virtual X server of its own (no window manager until a step starts
+    one), on the first free display, and a runtime folder of its own."""
 
     def __init__(self):
         lettura, scrittura = os.pipe()
