@@ -1,9 +1,13 @@
 #include "app/MenuPrincipale.h"
 #include "articles/frmInformazioniDitta.h"
+#include "articles/frmLogo.h"
 #include "articles/frmModalitaPagamento.h"
+#include "core/data/ContestoProgramma.h"
 #include "core/frmMain.h"
 #include "customers/frmRegistraCliente.h"
 #include "customers/frmRegistraComune.h"
+#include "documents/frmEmissioneDocumento.h"
+#include "documents/frmSelezioneDocumento.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/ControlliFinestra.h"
@@ -152,6 +156,48 @@ private slots:
             QVERIFY(!altro->isChecked());
         if (!governato.isEmpty())
             QVERIFY(figlio<QWidget>(aperta, governato)->isEnabled());
+    }
+
+    // An option or a check box toggled by the tool does what a click on it does: the window applies
+    // the choice it shows.
+    void spuntaComeUnClic_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("document-kind chooser, credit note") << "chooser";
+        QTest::newRow("customer card, supplier") << "card";
+        QTest::newRow("logo window, border") << "logo";
+    }
+    void spuntaComeUnClic()
+    {
+        QFETCH(QString, caso);
+        if (caso == QLatin1String("chooser")) {
+            auto *scelta = ui::apri<frmSelezioneDocumento>(ui::ModoApertura::Figlia);
+            QVERIFY(attendiTastiera(scelta));
+            cambiatoDallAssistente(figlio<QAbstractButton>(scelta, QStringLiteral("optTipoDocumento_4")));
+            clic(figlio<QAbstractButton>(scelta, QStringLiteral("cmdAzioni_1")));
+            QVERIFY(aperta<frmEmissioneDocumento>());
+            QCOMPARE(ui::RegistroFinestre::istanza().aperte().constLast()->windowTitle(), QStringLiteral("Nota di credito"));
+        } else if (caso == QLatin1String("card")) {
+            auto *scheda = ui::apri<frmRegistraCliente>(ui::ModoApertura::Figlia);
+            auto *fornitore = figlio<QAbstractButton>(scheda, QStringLiteral("Option2"));
+            auto *cliente = figlio<QAbstractButton>(scheda, QStringLiteral("Option1"));
+            cambiatoDallAssistente(fornitore);
+            QVERIFY(fornitore->isChecked());
+            // The chosen kind's caption is the one in red.
+            QCOMPARE(fornitore->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QVERIFY(cliente->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+        } else {
+            frmLogo logo;
+            logo.show();
+            QVERIFY(attendiTastiera(&logo));
+            auto *bordo = figlio<QAbstractButton>(&logo, QStringLiteral("chkBordo"));
+            auto *ombra = figlio<QWidget>(&logo, QStringLiteral("picShadow"));
+            const bool prima = bordo->isChecked();
+            cambiatoDallAssistente(bordo);
+            QCOMPARE(bordo->isChecked(), !prima);
+            QCOMPARE(ombra->isVisible(), !prima);
+            contesto().ombreggiatura = prima;
+        }
     }
 
     // "&Chiudi" pressed by the tool while the grid's cell holds a number it refuses: the tool's call

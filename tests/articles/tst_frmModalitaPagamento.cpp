@@ -4,12 +4,14 @@
 #include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 #include "support/ScritturaGriglia.h"
+#include "support/FinestraPrincipale.h"
 
 #include "articles/frmModalitaPagamento.h"
 #include "articles/data/modModalitaPagamento.h"
 #include "core/data/modMain.h"
 #include "platform/ui/GrigliaDati.h"
 #include "platform/ui/ModelloTabellaDati.h"
+#include "platform/ui/PrecedenzaTastiAccesso.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -300,6 +302,63 @@ private slots:
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Modalita pagamento"));
         QCOMPARE(f.testo(riga, colonna), QStringLiteral("90"));
         QCOMPARE(database.valore(colonnaSql), QStringLiteral("90"));
+    }
+
+    // A number of days refused is said once, whatever left the cell: Return, Tab, a click on
+    // "&Chiudi", its access key after the number or in one go with it. The message comes up as a
+    // window and takes the keyboard from the cell, as a real one does; the window stays, nothing written.
+    void rifiutoDettoUnaVolta_data()
+    {
+        QTest::addColumn<QString>("gesto");
+        for (const char *gesto : {"Return", "Tab", "click on Chiudi", "Alt+C", "Alt+C in one go"})
+            QTest::newRow(gesto) << QString::fromLatin1(gesto);
+    }
+    void rifiutoDettoUnaVolta()
+    {
+        QFETCH(QString, gesto);
+        DatabaseDiProva database(DueModalita);
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        dialoghi.mostraComeFinestre(true);
+        FinestraPrincipale principale;
+        ui::precedenzaTastiAccesso(principale.area);
+        auto *finestra = new frmModalitaPagamento;
+        principale.area->addSubWindow(finestra)->show();
+        QVERIFY(attendiTastiera(principale.finestra));
+        auto *griglia = finestra->findChild<ui::GrigliaDati *>(QStringLiteral("DataGrid1"));
+        int riga = -1;
+        for (int r = 0; r < griglia->modello()->righeDati(); ++r)
+            if (griglia->modello()->index(r, 0).data().toString() == QLatin1String("RIMESSA DIRETTA 30 GG D.F."))
+                riga = r;
+        const QModelIndex cella = griglia->modello()->index(riga, 3);
+        doppioClic(griglia->viewport(), griglia->visualRect(cella).center());
+        QWidget *editore = griglia->indexWidget(cella);
+        QVERIFY(editore);
+        QWindow *tastiera = tastieraSu(editore);
+        premi(QKeyCombination(Qt::ControlModifier, Qt::Key_A), tastiera);
+        if (gesto == QLatin1String("Alt+C in one go")) {
+            const InputInFila tuttoInsieme;
+            digita(QStringLiteral("3652059"), tastiera);
+            tastoDiAccesso('C', tastiera);
+        } else {
+            digita(QStringLiteral("3652059"), tastiera);
+            if (gesto == QLatin1String("Return"))
+                premi(Qt::Key_Return, tastiera);
+            else if (gesto == QLatin1String("Tab"))
+                premi(Qt::Key_Tab, tastiera);
+            else if (gesto == QLatin1String("Alt+C"))
+                tastoDiAccesso('C', tastiera);
+            else
+                clic(finestra->findChild<QPushButton *>(QStringLiteral("cmdAzioni_0")));
+        }
+        QTRY_VERIFY(!dialoghi.messaggi.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(dialoghi.testi().join(u'|'), QStringLiteral("La colonna GG-3 accetta un numero di giorni da 0 a 3652058: con "
+                                                             "3652059 giorni la scadenza cadrebbe oltre il 31/12/9999, "
+                                                             "l'ultima data che il programma registra."));
+        QVERIFY(finestra->isVisible());
+        QCOMPARE(database.valore(QStringLiteral("SELECT ifnull(\"GG-3\", '-') FROM ModalitaPagamento WHERE IDModalitaPagamento = 2")),
+                 QStringLiteral("-"));
     }
 
     // A change the database refuses on closing keeps the window open with the row as typed.

@@ -638,6 +638,61 @@ private slots:
         }
     }
 
+    // While "Chiudere il programma?" is open, a close asked meanwhile changes nothing: the window
+    // system's close of the main window (its close box clicked while the question opened by Esci
+    // waits), or the session's end. The answer alone decides, and a document being written is asked
+    // its own question before it goes.
+    void chiusuraAttendeLaRisposta_data()
+    {
+        QTest::addColumn<bool>("daEsci");
+        QTest::addColumn<bool>("sessione"); // the session's end, else the window system's close of the main window
+        QTest::addColumn<int>("risposta");
+        QTest::newRow("Esci, the close box, No") << true << false << int(ui::Risposta::No);
+        QTest::newRow("Esci, the close box, Yes") << true << false << int(ui::Risposta::Si);
+        QTest::newRow("Esci, the session's end, No") << true << true << int(ui::Risposta::No);
+        QTest::newRow("the close box, the session's end, Yes") << false << true << int(ui::Risposta::Si);
+    }
+    void chiusuraAttendeLaRisposta()
+    {
+        QFETCH(bool, daEsci);
+        QFETCH(bool, sessione);
+        QFETCH(int, risposta);
+        DialoghiScriptati dialoghi;
+        dialoghi.rispondi(ui::Risposta(risposta));
+        frmMain principale(vociCon(Sostituti));
+        principale.show();
+        QVERIFY(attendiTastiera(&principale));
+        scegli(voce(principale, QStringLiteral("mnuEmettiDocumento")));
+        scegli(voce(principale, QStringLiteral("mnuMagazzinoModifica")));
+        const QList<QWidget *> primaAperte = aperte();
+        FinestraProva::rifiuta = true; // the document being written keeps its window when asked
+        bool principaleSotto = false;
+        int domandeSotto = -1;
+        QList<QWidget *> aperteSotto;
+        dialoghi.mentreAperto([&] {
+            if (sessione)
+                fineDellaSessione();
+            else
+                chiusuraDalSistema(&principale);
+            QCoreApplication::processEvents();
+            principaleSotto = principale.isVisible() && principale.windowHandle() && principale.windowHandle()->handle();
+            domandeSotto = FinestraProva::domande;
+            aperteSotto = aperte();
+        });
+        if (daEsci)
+            scegli(voce(principale, QStringLiteral("mnuEsci")));
+        else
+            chiudiDalGestore(&principale);
+        QCOMPARE(dialoghi.testi(), QStringList{"Chiudere il programma?"});
+        QVERIFY(principaleSotto);
+        QCOMPARE(domandeSotto, 0);
+        QCOMPARE(aperteSotto, primaAperte);
+        // Answered: No keeps everything; Yes asks each window, and the document's refusal keeps the program.
+        QCOMPARE(FinestraProva::domande, risposta == int(ui::Risposta::Si) ? 1 : 0);
+        QVERIFY(principale.isVisible());
+        QCOMPARE(aperte(), primaAperte);
+    }
+
     void allarmeAllaPrimaAttivazione_data()
     {
         QTest::addColumn<QString>("allarme");
@@ -851,6 +906,21 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(aperte().size(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(aperte().size(), 2, 3000); // it closes itself after a second
+    }
+
+    // The program's own close of a window goes on while a message is open: the splash shown from the
+    // background closes itself after its second under a message the user is reading.
+    void splashSiChiudeSottoUnMessaggio()
+    {
+        DialoghiScriptati dialoghi;
+        frmMain principale(vociCon(Sostituti));
+        principale.show();
+        doppioClicSfondo(principale);
+        QCOMPARE(aperte().size(), 2);
+        bool chiusoSotto = false;
+        dialoghi.mentreAperto([&chiusoSotto] { chiusoSotto = QTest::qWaitFor([] { return aperte().size() == 1; }, 3000); });
+        ui::messaggio(QStringLiteral("Aperto"), ui::Icona::Informazione, {}, ui::Pulsanti::Ok, &principale);
+        QVERIFY(chiusoSotto);
     }
 };
 

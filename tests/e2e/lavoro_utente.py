@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from utente import (Programma, PassoFallito, Schermo, attendi, attendi_uguale, attiva, cella, chiuso, clic,  # noqa: E402
                     doppio_clic, finestra, messaggio, premi, scrivi, testo, trova)
-from utente import avvia_gestore_finestre, clic_accanto, finestra_x, sopra  # noqa: E402
+from utente import a_fuoco, accordo_di_accesso, cerca, clic_accanto, clic_sul_bordo, finestra_x, sopra  # noqa: E402
 
 CLIENTE = "Rossi Mario"
 PAGAMENTO = "RIMESSA DIRETTA 30 GG D.F."
@@ -201,7 +201,7 @@ def scadenza_nella_griglia(s):
 def anteprima_in_vista(s):
     """Under a window manager: the customer list's preview stays above the main window after a
     click on the main window, and the backup's refusal brings it forward with the keyboard."""
-    avvia_gestore_finestre()
+    s.programma.schermo.gestore_finestre()
     s.menu("Clienti / Fornitori", "Stampa elenco Clienti")
     anteprima = finestra(s.programma, "Quorvel - Anteprima Elenco Clienti")
     x_anteprima, x_principale = finestra_x(s.programma, anteprima), finestra_x(s.programma, s.principale)
@@ -233,6 +233,53 @@ def backup(s):
     atteso("the invoices stored", s.leggi("SELECT NumeroDocumento FROM Fatture"), [("1",)])
 
 
+def resta_aperta(s, domanda, cosa):
+    """The question `domanda` still waits after `cosa`: Tab then moves its keyboard from "Sì" to
+    "No", once what came before has been handled."""
+    premi("Tab")
+
+    def no_a_fuoco():
+        if s.programma.processo.poll() is not None:
+            raise PassoFallito(f"the program ended after {cosa} (exit code {s.programma.processo.returncode})")
+        no = cerca(domanda, "push button", "No")
+        return no and a_fuoco(no[0])
+    attendi(no_a_fuoco, f"the question still open after {cosa}")
+
+
+def accordo_in_dati_azienda(s):
+    """Under a window manager, "Dati Azienda" changed, then Alt+C and Alt+R 30 ms apart: "Salvare
+    le modifiche?" stays when its close box is clicked, and answered "No" stores nothing."""
+    s.programma.schermo.gestore_finestre()
+    ditta_prima = s.leggi("SELECT RagioneSocialeRiga1 FROM DatiAzienda")
+    s.menu("File", "Tabelle", "Dati azienda")
+    ditta = finestra(s.programma, "Dati Azienda")
+    clic(trova(ditta, "text", "Ragione Sociale/Descrizione"))
+    premi("ctrl+a")
+    scrivi("Nuova Ditta")
+    accordo_di_accesso("cr")
+    domanda = messaggio(s.programma, "Alcuni dati sono stati variati. Salvare le modifiche?")
+    atteso("the company stored under the question", s.leggi("SELECT RagioneSocialeRiga1 FROM DatiAzienda"), ditta_prima)
+    clic_sul_bordo(domanda)
+    resta_aperta(s, domanda, "a click on its close box")
+    s.rispondi("Alcuni dati sono stati variati. Salvare le modifiche?", "No")
+    chiuso(ditta, "Dati Azienda")
+    atteso("the company stored", s.leggi("SELECT RagioneSocialeRiga1 FROM DatiAzienda"), ditta_prima)
+
+
+def esci_e_bordo_della_principale(s):
+    """Under a window manager, File > Esci, then a click on the main window's close box while
+    "Chiudere il programma?" waits: the program waits for the answer, and after "No" goes on."""
+    s.programma.schermo.gestore_finestre()
+    s.menu("File", "Esci")
+    domanda = messaggio(s.programma, "Chiudere il programma?")
+    clic_sul_bordo(s.principale)
+    resta_aperta(s, domanda, "a click on the main window's close box")
+    s.rispondi("Chiudere il programma?", "No")
+    attendi(lambda: attiva(s.principale), "the main window with the keyboard after No")
+    if s.programma.processo.poll() is not None:
+        raise PassoFallito(f"the program ended after No (exit code {s.programma.processo.returncode})")
+
+
 def chiusura(s):
     """The program closed from its menu, "Chiudere il programma?" answered by a click on "Sì"."""
     s.menu("File", "Esci")
@@ -244,7 +291,8 @@ def chiusura(s):
 
 
 PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, fattura_registrata,
-         scadenza_nella_griglia, anteprima_in_vista, backup, chiusura]
+         scadenza_nella_griglia, anteprima_in_vista, backup, accordo_in_dati_azienda, esci_e_bordo_della_principale,
+         chiusura]
 
 
 # ---- the run -------------------------------------------------------------------------------------

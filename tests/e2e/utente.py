@@ -67,6 +67,7 @@ class Schermo:
             self.processo.kill()
             raise PassoFallito("the virtual X server did not start")
         self.display = ":" + display
+        self.gestore = None  # the window manager, once a step has started one
         os.environ["DISPLAY"] = self.display  # where xdotool sends its keys and clicks
         self.runtime = tempfile.mkdtemp(prefix="quorvel-e2e-runtime-")
         self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
@@ -83,37 +84,26 @@ class Schermo:
             print(f"no picture of the screen: {errore}")
             return False
 
+    def gestore_finestre(self):
+        """Starts a window manager (openbox) on the screen, once: from then on every window has its
+        frame, with a close box in its title bar, as on a desktop."""
+        if self.gestore is None:
+            self.gestore = subprocess.Popen(["openbox", "--sm-disable"], env=self.ambiente,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            attendi(lambda: "window id" in _proprieta("-root", "_NET_SUPPORTING_WM_CHECK"),
+                    "the window manager on the screen")
+
     def chiudi(self):
-        ferma_gestore_finestre()
+        if self.gestore:
+            termina(self.gestore)
         termina(self.processo)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
-# ---- the window manager ---------------------------------------------------------------------------
-
-_gestore_finestre = None
-
-
-def avvia_gestore_finestre():
-    """A window manager (openbox) on the session's display, started once, whichever step asks
-    first: from then on the windows are framed, stacked, activated and minimised as on a desktop.
-    It stays until the screen closes."""
-    global _gestore_finestre
-    if _gestore_finestre is None or _gestore_finestre.poll() is not None:
-        _gestore_finestre = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                             stderr=subprocess.DEVNULL)
-        attendi(lambda: "window id" in _xprop("-root", "_NET_SUPPORTING_WM_CHECK"), "the window manager")
-
-
-def ferma_gestore_finestre():
-    global _gestore_finestre
-    if _gestore_finestre is not None:
-        termina(_gestore_finestre)
-        _gestore_finestre = None
-
-
-def _xprop(*argomenti):
-    return subprocess.run(["xprop", *argomenti], capture_output=True, text=True, timeout=30).stdout
+def _proprieta(*argomenti):
+    """What xprop reads of a window's properties (or of the screen's, "-root")."""
+    esito = subprocess.run(["xprop", *argomenti], text=True, capture_output=True, timeout=30)
+    return esito.stdout if esito.returncode == 0 else ""
 
 
 def finestra_x(programma, nodo):
@@ -132,7 +122,7 @@ def finestra_x(programma, nodo):
 
 def sopra(alta, bassa):
     """Whether the window manager stacks the X window `alta` above `bassa`, both managed."""
-    impilate = [int(x, 16) for x in re.findall(r"0x[0-9a-f]+", _xprop("-root", "_NET_CLIENT_LIST_STACKING"))]
+    impilate = [int(x, 16) for x in re.findall(r"0x[0-9a-f]+", _proprieta("-root", "_NET_CLIENT_LIST_STACKING"))]
     return alta in impilate and bassa in impilate and impilate.index(alta) > impilate.index(bassa)
 
 
@@ -159,6 +149,7 @@ class Programma:
 
     def __init__(self, eseguibile, database_iniziale, lettore, schermo):
         self.lettore = lettore
+        self.schermo = schermo
         self.cartella = tempfile.mkdtemp(prefix="quorvel-e2e-")
         self.processo = self.registro = None
         try:
@@ -342,6 +333,11 @@ def cella(tabella, riga, intestazione):
     raise PassoFallito(f"the grid '{tabella.get_name()}' has no column '{intestazione}'")
 
 
+def a_fuoco(nodo):
+    """The control has the keyboard's focus."""
+    return nodo.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+
 def attiva(finestra):
     """The window has the keyboard: the keys the user types go to it."""
     return finestra.get_state_set().contains(Atspi.StateType.ACTIVE)
@@ -391,11 +387,44 @@ def doppio_clic(nodo):
     clic(nodo, volte=2)
 
 
+def clic_sul_bordo(finestra):
+    """A click on the close box the window manager draws at the right of the window's title bar."""
+    riquadro = Atspi.Component.get_extents(finestra, Atspi.CoordType.SCREEN)
+
+    def cornice():
+        # The X window of that title and of the window's size (xdotool places a framed window
+        # beyond where it is); its frame's margins (left, right, top, bottom), once framed.
+        elenco = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{finestra.get_name()}$"],
+                                text=True, capture_output=True, timeout=30).stdout.split()
+        for numero in elenco:
+            luogo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", numero], text=True,
+                                   capture_output=True, timeout=30).stdout
+            valori = dict(riga.split("=", 1) for riga in luogo.split() if "=" in riga)
+            if (valori.get("WIDTH"), valori.get("HEIGHT")) == (str(riquadro.width), str(riquadro.height)):
+                margini = _proprieta("-id", numero, "_NET_FRAME_EXTENTS").partition("=")[2].split(",")
+                if len(margini) == 4:
+                    return [int(margine) for margine in margini]
+        return None
+    _sinistra, destra, sopra, _sotto = attendi(cornice, f"the frame of the window '{finestra.get_name()}'")
+    _xdotool(f"mousemove {riquadro.x + riquadro.width + destra - 10} {riquadro.y - sopra // 2}", "click 1")
+
+
 def scrivi(testo_digitato, *poi):
     """Typed key by key where the keyboard's focus is; then, with no pause, the keys `poi`
     (a chord written "alt+r")."""
     dopo = [f"key --delay 40 {' '.join(poi)}"] if poi else []
     _xdotool(f"type --delay 40 {shlex.quote(testo_digitato)}", *dopo)
+
+
+def accordo_di_accesso(lettere, pausa=0.03):
+    """Alt held while the access keys `lettere` are pressed one after the other, `pausa` seconds
+    apart: a chord faster than the program's answer to its first key."""
+    comandi = ["keydown alt"]
+    for numero, lettera in enumerate(lettere):
+        if numero:
+            comandi.append(f"sleep {pausa}")
+        comandi.append(f"key {lettera}")
+    _xdotool(*comandi, "keyup alt")
 
 
 def premi(*tasti):

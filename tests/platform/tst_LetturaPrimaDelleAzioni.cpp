@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -195,6 +197,73 @@ void sottoUnMessaggio(testsupport::DialoghiScriptati &dialoghi, QWidget *campo, 
     QCoreApplication::processEvents();
 }
 
+// How the late button is pressed before "&Chiudi" asks its question.
+enum class PrimaDellaDomanda {
+    // Alt held, C and then the late button's key, in one go: faster than the question.
+    Accordo,
+    // An assistive tool's press of the late button, then Alt+C at once (in a child window, where
+    // Alt+C clicks at once).
+    AssistenteEPoiTasto,
+    // Alt+C, then at once an assistive tool's press of the late button (in a dialog, where both click
+    // at the end of their animation, in the order they were pressed).
+    TastoEPoiAssistente,
+    // The late button's access key, then at once Return, which clicks the dialog's default button
+    // ("&Chiudi") there and then.
+    TastoEPoiInvio,
+};
+
+// A window whose "&Chiudi" asks a question, beside a box, "&Registra" and "S&punta", each noting
+// what it does: a child window of the main window's area, whose access keys click at once, or a
+// modal dialog of its own, whose access keys click when their short animation is over.
+struct BancoClicTardivo {
+    FinestraPrincipale principale;
+    QStringList diario;
+    QWidget *finestra;
+    QLineEdit *casella;
+    QPushButton *chiudi;
+    QPushButton *registra;
+    QCheckBox *spunta;
+
+    explicit BancoClicTardivo(bool figlia)
+    {
+        if (figlia) {
+            ui::precedenzaTastiAccesso(principale.area);
+            finestra = new QWidget;
+        } else {
+            auto *dialogo = new QDialog(principale.finestra);
+            dialogo->setModal(true);
+            finestra = dialogo;
+        }
+        casella = new QLineEdit(finestra);
+        chiudi = new QPushButton(QStringLiteral("&Chiudi"), finestra);
+        registra = new QPushButton(QStringLiteral("&Registra"), finestra);
+        spunta = new QCheckBox(QStringLiteral("S&punta"), finestra);
+        auto *colonna = new QVBoxLayout(finestra);
+        for (QWidget *w : std::initializer_list<QWidget *>{casella, chiudi, registra, spunta})
+            colonna->addWidget(w);
+        chiudi->setDefault(!figlia);
+        ui::collega(chiudi, &QPushButton::clicked, finestra, [this] {
+            ui::messaggio(QStringLiteral("Salvare?"), ui::Icona::Domanda, {}, ui::Pulsanti::SiNo, casella);
+            diario << QStringLiteral("chiudi");
+        }, QStringLiteral("chiudi"));
+        ui::collega(registra, &QPushButton::clicked, finestra, [this] { diario << QStringLiteral("registra"); },
+                    QStringLiteral("registra"));
+        ui::collega(spunta, &QCheckBox::toggled, finestra, [this] { diario << QStringLiteral("spunta"); },
+                    QStringLiteral("spunta"));
+        if (figlia)
+            principale.area->addSubWindow(finestra)->show();
+        else
+            finestra->show();
+    }
+    bool pronto()
+    {
+        if (!attendiTastiera(finestra))
+            return false;
+        tastieraSu(casella);
+        return casella->hasFocus();
+    }
+};
+
 } // namespace
 
 // An action that leaves the keyboard in a box has the box read first, whatever way it is reached;
@@ -271,6 +340,109 @@ private slots:
         QCOMPARE(banco.diario, (QStringList{"letta 12", azione}));
     }
 
+    // A press of a button whose click comes late (its access key's or an assistive tool's short
+    // animation) is judged as it is pressed, before a question another key brings: its click, coming
+    // while the question is open or once it has been answered, does not act, and a mark it changed is
+    // put back. The button then acts again when pressed on its own.
+    void clicTardivoDopoUnaDomanda_data()
+    {
+        QTest::addColumn<bool>("figlia");
+        QTest::addColumn<int>("prima");
+        QTest::addColumn<QString>("tardivo");     // the button whose click comes late
+        QTest::addColumn<bool>("finoAlClic");      // the question stays open until that click has come
+        QTest::addColumn<bool>("comeFinestra");    // the question comes up as a window, taking the keyboard
+        const auto riga = [](const char *nome, bool figlia, PrimaDellaDomanda prima, const char *tardivo, bool finoAlClic,
+                             bool comeFinestra) {
+            QTest::newRow(nome) << figlia << int(prima) << QString::fromLatin1(tardivo) << finoAlClic << comeFinestra;
+        };
+        riga("dialog, chord, question open at the click", false, PrimaDellaDomanda::Accordo, "registra", true, false);
+        riga("dialog, chord, question answered before the click", false, PrimaDellaDomanda::Accordo, "registra", false, false);
+        riga("dialog, chord, question as a window", false, PrimaDellaDomanda::Accordo, "registra", true, true);
+        riga("dialog, chord onto a check box, question as a window", false, PrimaDellaDomanda::Accordo, "spunta", false, true);
+        riga("dialog, assistive press, question open", false, PrimaDellaDomanda::TastoEPoiAssistente, "registra", true, false);
+        // The check box has the focus its press gave it, which the question's window takes before
+        // the click comes: the button is let up, its click still to come.
+        riga("dialog, check box by its access key, then Return, question as a window", false,
+             PrimaDellaDomanda::TastoEPoiInvio, "spunta", false, true);
+        riga("child window, assistive press, question open", true, PrimaDellaDomanda::AssistenteEPoiTasto, "registra", true,
+             false);
+        riga("child window, assistive press, question answered before", true, PrimaDellaDomanda::AssistenteEPoiTasto,
+             "registra", false, false);
+    }
+    void clicTardivoDopoUnaDomanda()
+    {
+        QFETCH(bool, figlia);
+        QFETCH(int, prima);
+        QFETCH(QString, tardivo);
+        QFETCH(bool, finoAlClic);
+        QFETCH(bool, comeFinestra);
+        testsupport::DialoghiScriptati dialoghi;
+        if (comeFinestra)
+            dialoghi.mostraComeFinestre(false);
+        BancoClicTardivo banco(figlia);
+        QVERIFY(banco.pronto());
+        QAbstractButton *pulsanteTardivo = tardivo == QLatin1String("spunta") ? static_cast<QAbstractButton *>(banco.spunta) : banco.registra;
+        QSignalSpy cliccato(pulsanteTardivo, &QAbstractButton::clicked);
+        if (finoAlClic)
+            dialoghi.mentreAperto([&cliccato] { QVERIFY(QTest::qWaitFor([&cliccato] { return !cliccato.isEmpty(); })); });
+        if (PrimaDellaDomanda(prima) == PrimaDellaDomanda::Accordo) {
+            accordoDiAccesso(pulsanteTardivo == banco.spunta ? "CP" : "CR");
+        } else if (PrimaDellaDomanda(prima) == PrimaDellaDomanda::AssistenteEPoiTasto) {
+            const InputInFila tuttoInsieme;
+            premutoDallAssistente(pulsanteTardivo);
+            tastoDiAccesso('C');
+        } else if (PrimaDellaDomanda(prima) == PrimaDellaDomanda::TastoEPoiAssistente) {
+            const InputInFila tuttoInsieme;
+            tastoDiAccesso('C');
+            premutoDallAssistente(pulsanteTardivo);
+        } else {
+            const InputInFila tuttoInsieme;
+            tastoDiAccesso('P');
+            premi(Qt::Key_Return);
+        }
+        QVERIFY(QTest::qWaitFor([&cliccato] { return !cliccato.isEmpty(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialoghi.testi(), QStringList{"Salvare?"});
+        QCOMPARE(banco.diario.join(u' '), QStringLiteral("chiudi"));
+        QVERIFY(!banco.spunta->isChecked());
+
+        // On its own, with nothing held, it acts.
+        banco.diario.clear();
+        tastieraSu(banco.casella);
+        premiColTastoDiAccesso(pulsanteTardivo);
+        QCOMPARE(banco.diario, QStringList{tardivo});
+        QCOMPARE(banco.spunta->isChecked(), pulsanteTardivo == banco.spunta);
+    }
+
+    // Program code that an assistive tool's call sets going, however it is connected, is the
+    // program's: a mark it sets stays, and the mark's handler runs, even while a box refuses what it
+    // holds or a message is open, which hold the tool's own action.
+    void segnoDelProgrammaInUnaChiamata_data()
+    {
+        QTest::addColumn<bool>("conMessaggio"); // else the box refuses what it holds
+        QTest::newRow("box refusing") << false;
+        QTest::newRow("message open") << true;
+    }
+    void segnoDelProgrammaInUnaChiamata()
+    {
+        QFETCH(bool, conMessaggio);
+        testsupport::DialoghiScriptati dialoghi;
+        BancoAzioni banco(false);
+        QVERIFY(banco.pronto());
+        // The program's reaction to the entry, connected plainly as the bridge's own listeners are.
+        QObject::connect(banco.azione, &QAction::triggered, banco.finestra, [&banco] { banco.spunta->setChecked(true); });
+        if (conMessaggio) {
+            banco.casella->setText(QStringLiteral("12"));
+            sottoUnMessaggio(dialoghi, banco.casella, false, [&banco] { sceltoDallAssistente(banco.azione); });
+        } else {
+            banco.casella->setText(QStringLiteral("no"));
+            sceltoDallAssistente(banco.azione);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(banco.diario.join(u' '), QStringLiteral("spunta"));
+        QVERIFY(banco.spunta->isChecked());
+    }
+
     // The window that holds the box a message is over does not close under the message (the
     // message would go with it, and the code waiting for its answer); answered, it closes.
     void finestraNonSiChiudeSottoUnMessaggio_data()
@@ -332,6 +504,38 @@ private slots:
         QVERIFY(!banco.spunta->isChecked());
         QVERIFY(!chiusa);
         QVERIFY(banco.finestra->isVisible());
+    }
+
+    // The session's end while a real message is open: the message stays for the user to answer, and
+    // neither the window below it nor a window of the program's own beside them closes.
+    void fineSessioneSottoUnMessaggio()
+    {
+        ui::QtDialogService reale;
+        ui::DialogService &prima = ui::dialoghi();
+        ui::impostaDialoghi(&reale);
+        BancoAzioni banco(true);
+        QVERIFY(banco.pronto());
+        QWidget libera;
+        libera.resize(200, 100);
+        libera.show();
+        QStringList restate;
+        testsupport::ProssimaModale risposta([&](QWidget *modale) {
+            QVERIFY(attendiTastiera(modale));
+            fineDellaSessione();
+            QCoreApplication::processEvents();
+            const std::pair<const char *, QWidget *> finestre[] = {
+                {"message", modale}, {"window below", banco.principale.finestra}, {"window beside", &libera}};
+            for (const auto &[nome, finestra] : finestre)
+                if (finestra->isVisible())
+                    restate << QString::fromLatin1(nome);
+            if (modale->isVisible())
+                clic(static_cast<QMessageBox *>(modale)->button(QMessageBox::Ok));
+        });
+        ui::messaggio(QStringLiteral("Aperto"), ui::Icona::Informazione, {}, ui::Pulsanti::Ok, banco.casella);
+        ui::impostaDialoghi(&prima);
+        QVERIFY(risposta.eseguita());
+        QCOMPARE(restate.join(u','), QStringLiteral("message,window below,window beside"));
+        QVERIFY(libera.isVisible());
     }
 
     // The box's own popup is not an action on it: nothing is read while one is open.

@@ -157,6 +157,48 @@ private slots:
         // The keyboard is back in the box the message was over.
         QTRY_VERIFY(banco.casella->hasFocus());
     }
+
+    // Esc and the window manager's close (its close box, Alt+F4) answer a message only where it has
+    // a way out: its "Annulla", or its only button. A question of "Sì" and "No" stays open, for one
+    // of them to be chosen.
+    void senzaUnaViaDUscita_data()
+    {
+        QTest::addColumn<int>("pulsanti");
+        QTest::addColumn<bool>("daGestore"); // the window manager's close, else Esc
+        QTest::addColumn<int>("attesa");     // -1: the message stays open
+        QTest::newRow("Sì and No, Esc") << int(ui::Pulsanti::SiNo) << false << -1;
+        QTest::newRow("Sì and No, close box") << int(ui::Pulsanti::SiNo) << true << -1;
+        QTest::newRow("Sì, No and Annulla, close box") << int(ui::Pulsanti::SiNoAnnulla) << true << int(ui::Risposta::Annulla);
+        QTest::newRow("OK and Annulla, close box") << int(ui::Pulsanti::OkAnnulla) << true << int(ui::Risposta::Annulla);
+        QTest::newRow("OK, close box") << int(ui::Pulsanti::Ok) << true << int(ui::Risposta::Ok);
+    }
+    void senzaUnaViaDUscita()
+    {
+        QFETCH(int, pulsanti);
+        QFETCH(bool, daGestore);
+        QFETCH(int, attesa);
+        MessaggioVero banco;
+        QVERIFY(banco.pronto());
+        bool restato = false;
+        ProssimaModale utente([&](QWidget *messaggio) {
+            QVERIFY(attendiTastiera(messaggio));
+            if (daGestore)
+                chiudiDalGestore(messaggio);
+            else
+                premi(Qt::Key_Escape);
+            const QPointer<QWidget> aperto(messaggio);
+            QCoreApplication::processEvents();
+            restato = aperto && aperto->isVisible();
+            // Still open, it is answered by its last button ("No").
+            if (restato)
+                clic(static_cast<QMessageBox *>(messaggio)->buttons().constLast());
+        });
+        const ui::Risposta risposta = ui::messaggio(QStringLiteral("Salvare le modifiche?"), ui::Icona::Domanda, {},
+                                                    ui::Pulsanti(pulsanti), banco.casella);
+        QVERIFY(utente.eseguita());
+        QCOMPARE(restato, attesa < 0);
+        QCOMPARE(int(risposta), attesa < 0 ? int(ui::Risposta::No) : attesa);
+    }
 };
 
 QV_REGISTER_TEST(tst_MessaggiReali);

@@ -16,7 +16,8 @@ void chiamataAssistiva(const std::function<void()> &chiamata);
 // The tool's "press" of a button (an animated click, as the bridge's press is), waited for until the
 // button is up again.
 void premutoDallAssistente(QAbstractButton *pulsante);
-// The tool's "toggle" of a check box or a radio button: its mark changes, no press, no click.
+// The tool's "toggle" of a check box or a radio button, carried out by the control's accessible
+// interface, as the bridge carries it out.
 void cambiatoDallAssistente(QAbstractButton *pulsante);
 // The tool's "press" of a menu's entry.
 void sceltoDallAssistente(QAction *voce);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -137,6 +138,21 @@ void chiudiDalGestore(QWidget *finestra)
         qFatal("%s is not in a window on the screen", qPrintable(finestra->objectName()));
     // As the window system tells it: to the window, which passes it on to the widget.
     nativa->close();
+}
+
+void chiusuraDalSistema(QWidget *finestra)
+{
+    QWindow *nativa = finestra->window()->windowHandle();
+    if (!nativa)
+        qFatal("%s is not in a window on the screen", qPrintable(finestra->objectName()));
+    QCloseEvent chiusura;
+    QCoreApplication::sendEvent(nativa, &chiusura);
+}
+
+void fineDellaSessione()
+{
+    QEvent fine(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &fine);
 }
 
 namespace {
@@ -301,6 +317,19 @@ void premiColTastoDiAccesso(QAbstractButton *pulsante)
     premi(tasto[0]);
     if (!QTest::qWaitFor([&premuto] { return !premuto || !premuto->isDown(); }))
         qFatal("%s stayed down", qPrintable(pulsante->objectName()));
+}
+
+void accordoDiAccesso(const char *lettere, QWindow *finestra)
+{
+    const InputInFila tuttoInsieme;
+    QWindow *nativa = destinazione(finestra);
+    eventoTasto(nativa, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    for (const char *lettera = lettere; *lettera; ++lettera) {
+        const auto tasto = Qt::Key(QChar::fromLatin1(*lettera).toUpper().unicode());
+        eventoTasto(nativa, QEvent::KeyPress, tasto, Qt::AltModifier);
+        eventoTasto(nativa, QEvent::KeyRelease, tasto, Qt::AltModifier);
+    }
+    eventoTasto(nativa, QEvent::KeyRelease, Qt::Key_Alt, {});
 }
 
 void digitaDiSeguito(const QString &testo, QWindow *finestra)

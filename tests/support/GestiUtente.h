@@ -38,6 +38,12 @@ void doppioClic(QWidget *widget, QPoint punto = {});
 
 // The window manager's close of `finestra`'s window (its title bar's button, Alt+F4).
 void chiudiDalGestore(QWidget *finestra);
+// The same close as the window system hands it over once more while the program is closing that
+// window already (waiting for the answer to its own question): the close event itself reaches the
+// window, which QWindow::close() would skip as a close under way.
+void chiusuraDalSistema(QWidget *finestra);
+// The session's end as the session manager asks it of the program: the application is told to quit.
+void fineDellaSessione();
 // A click on the close button of the title bar of the child window, in the main window's area,
 // that holds `contenuto`.
 void chiudiFinestraFiglia(QWidget *contenuto);
@@ -69,6 +75,10 @@ void eventoTasto(QWindow *finestra, QEvent::Type tipo, Qt::Key tasto, Qt::Keyboa
 void digita(const QString &testo, QWindow *finestra = nullptr);
 // The access key of a control: Alt with `lettera`.
 void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
+// Alt held while the access keys `lettere` are pressed one after the other, the whole chord handed
+// over in one go to the window that has the keyboard: the keys reach the program before anything
+// the first of them sets off (a button's short animation, the message its click brings).
+void accordoDiAccesso(const char *lettere, QWindow *finestra = nullptr);
 // `pulsante` pressed by its access key, typed where the keyboard is; back once the click it brings
 // is done (the key presses the button, which clicks when its short animation is over).
 void premiColTastoDiAccesso(QAbstractButton *pulsante);

@@ -1,5 +1,7 @@
 #include "platform/ui/AzioniFerme.h"
 
+#include "platform/ui/AzioniTrattenute.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -68,9 +70,35 @@ bool chiusuraFerma(const QWidget *widget)
            });
 }
 
+namespace {
+std::vector<const QObject *> &chiusureInCorso()
+{
+    static std::vector<const QObject *> elenco;
+    return elenco;
+}
+} // namespace
+
+ChiusuraInCorso::ChiusuraInCorso(const QObject *finestra)
+{
+    chiusureInCorso().push_back(finestra);
+}
+
+ChiusuraInCorso::~ChiusuraInCorso()
+{
+    chiusureInCorso().pop_back();
+}
+
+bool chiusuraInCorso(const QObject *finestra)
+{
+    const std::vector<const QObject *> &chiusure = chiusureInCorso();
+    return std::find(chiusure.begin(), chiusure.end(), finestra) != chiusure.end();
+}
+
 void spiegaRifiuto(QWidget *campo, std::function<void()> spiega)
 {
-    // Held until the call has run, or has been dropped with the box.
+    // Held until the call has run, or has been dropped with the box; a press made before it, whose
+    // click is still to come, with the rest.
+    PulsantiTrattenuti::trattieniClicInArrivo();
     auto ferme = std::make_shared<AzioniFerme>(campo);
     QMetaObject::invokeMethod(campo, [ferme, spiega = std::move(spiega)] { spiega(); }, Qt::QueuedConnection);
 }

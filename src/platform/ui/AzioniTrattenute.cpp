@@ -1,9 +1,7 @@
 #include "platform/ui/AzioniTrattenute.h"
 
-#include "platform/ui/ChiamataAssistiva.h"
-#include "platform/ui/LetturaPrimaDelleAzioni.h"
-
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QButtonGroup>
 
 #include <algorithm>
@@ -13,6 +11,17 @@ namespace ui {
 namespace {
 
 PulsantiTrattenuti *trattenutiInUso = nullptr;
+
+// The button's click is still to come: it is down, or the short animation of a press by its access
+// key or by an assistive tool (a timer of the button's own) has yet to end in it. The animation's
+// click comes even when the button was let up meanwhile, as it is when it loses the focus.
+bool clicInArrivo(const QAbstractButton *pulsante)
+{
+    if (pulsante->isDown())
+        return true;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(pulsante->thread());
+    return dispatcher && !dispatcher->registeredTimers(const_cast<QAbstractButton *>(pulsante)).isEmpty();
+}
 
 // `pulsante` and the buttons whose check mark changes with its own (a group that keeps one checked,
 // the radio buttons of one box).
@@ -73,10 +82,30 @@ void PulsantiTrattenuti::trattieni(QAbstractButton *pulsante)
     rilasciaAllaFine();
 }
 
+void PulsantiTrattenuti::trattieniClicInArrivo()
+{
+    if (!trattenutiInUso)
+        return;
+    std::vector<QPointer<QAbstractButton>> &premuti = trattenutiInUso->m_premuti;
+    std::erase_if(premuti, [](const QPointer<QAbstractButton> &p) { return !p || !clicInArrivo(p); });
+    for (const QPointer<QAbstractButton> &pulsante : std::vector(premuti))
+        if (pulsante)
+            trattenutiInUso->trattieni(pulsante);
+}
+
 void PulsantiTrattenuti::segui(QAbstractButton *pulsante)
 {
+    connect(pulsante, &QAbstractButton::pressed, this, &PulsantiTrattenuti::premuto, Qt::UniqueConnection);
     connect(pulsante, &QAbstractButton::toggled, this, &PulsantiTrattenuti::segnoCambiato, Qt::UniqueConnection);
     connect(pulsante, &QAbstractButton::released, this, &PulsantiTrattenuti::rilasciato, Qt::UniqueConnection);
+}
+
+void PulsantiTrattenuti::premuto()
+{
+    auto *pulsante = static_cast<QAbstractButton *>(sender());
+    std::erase_if(m_premuti, [](const QPointer<QAbstractButton> &p) { return !p || !clicInArrivo(p); });
+    if (std::find(m_premuti.begin(), m_premuti.end(), pulsante) == m_premuti.end())
+        m_premuti.emplace_back(pulsante);
 }
 
 void PulsantiTrattenuti::segnoCambiato()
@@ -85,13 +114,8 @@ void PulsantiTrattenuti::segnoCambiato()
     if (m_ripristino)
         return;
     Trattenuto *trattenuto = cerca(pulsante);
-    if (!trattenuto) {
-        // Not held: an assistive tool's toggle of a control that may not act now is held from here.
-        if (!(inChiamataAssistiva() && azioneNegata(pulsante)))
-            return;
-        aggiungi(pulsante);
-        trattenuto = cerca(pulsante);
-    }
+    if (!trattenuto)
+        return;
     // The mark before the first change is the one to put back.
     if (!trattenuto->segnoDiPrima)
         trattenuto->segnoDiPrima = !pulsante->isChecked();
@@ -117,7 +141,7 @@ void PulsantiTrattenuti::rilascia()
     m_rilascioInAttesa = false;
     // A button pressed by an animated click is clicked by its timer later: held until then.
     if (std::any_of(m_trattenuti.begin(), m_trattenuti.end(),
-                    [](const Trattenuto &t) { return t.pulsante && t.pulsante->isDown(); }))
+                    [](const Trattenuto &t) { return t.pulsante && clicInArrivo(t.pulsante); }))
         return;
     // Still held while the marks go back, so that no handler sees that either. A mark that was on
     // goes back first: in a group that keeps one checked it takes the others' off itself.

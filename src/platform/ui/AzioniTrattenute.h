@@ -1,10 +1,12 @@
 #pragma once
 // What the user does to a control that may not act now (a message holds it back, or the box with
 // the keyboard refused what it holds) is held, whatever route it takes: the mouse, a key, click(),
-// an assistive tool's press or toggle. The handlers connected with collega() do not see it, and a
-// check mark it changed is put back once it is over, so that what the control shows is what the
-// window holds. The control's other signals go on (its look, the accessibility bridge's notices):
-// nothing is muted.
+// an assistive tool's press or toggle. A press is judged as it is made; one whose click is still to
+// come when a message opens (a button held down, or an access key's or an assistive tool's press
+// whose click ends a short animation) is held too, even if the message has gone by the time the
+// click comes. The handlers connected with collega() do not see it, and a check mark it changed is
+// put back once it is over, so that what the control shows is what the window holds. The control's
+// other signals go on (its look, the accessibility bridge's notices): nothing is muted.
 #include <QObject>
 #include <QPointer>
 
@@ -16,8 +18,9 @@ class QAbstractButton;
 namespace ui {
 
 // The handlers of `mittente` (the sender of a signal) must not run now: it is a button held, or an
-// assistive tool's call is acting on it while it may not act (LetturaPrimaDelleAzioni). Defined
-// with the reads before the actions.
+// assistive tool's call is acting on another control while it may not act (LetturaPrimaDelleAzioni;
+// a tool acts on a button only by pressing it, judged as every press is). Defined with the reads
+// before the actions.
 bool azioneTrattenuta(const QObject *mittente);
 
 class PulsantiTrattenuti : public QObject
@@ -33,10 +36,14 @@ public:
     void trattieni(QAbstractButton *pulsante);
     // `oggetto` is a button held now.
     static bool trattiene(const QObject *oggetto);
+    // Something the user must read first begins (a message, a box's refusal): every press whose
+    // click is still to come is held.
+    static void trattieniClicInArrivo();
 
 private:
-    // A followed button's check mark changed: when no handler may see it, it is put back once the
-    // call that changed it is over.
+    // A followed button was pressed: its click is to come.
+    void premuto();
+    // A followed button's mark changed while it is held: it is put back once the hold is over.
     void segnoCambiato();
     // A followed button is up again (its click, if any, under way): once that is over, the hold may end.
     void rilasciato();
@@ -48,10 +55,11 @@ private:
     Trattenuto *cerca(const QObject *oggetto);
     void aggiungi(QAbstractButton *pulsante);
     void rilasciaAllaFine();
-    // Puts the marks back and lets go, once no button held is still pressed.
+    // Puts the marks back and lets go, once no button held has a click still to come.
     void rilascia();
 
     std::vector<Trattenuto> m_trattenuti;
+    std::vector<QPointer<QAbstractButton>> m_premuti; // pressed, their click perhaps still to come
     bool m_ripristino = false;
     bool m_rilascioInAttesa = false;
 };

@@ -200,10 +200,29 @@ bool GrigliaDati::edit(const QModelIndex &indice, EditTrigger come, QEvent *even
     return true;
 }
 
+void GrigliaDati::commitData(QWidget *editor)
+{
+    QTableView::commitData(editor);
+    // Writing the cell puts the delegate's filter on the editor again, ahead of the grid's: the
+    // grid's goes back in front, to hear first of a focus that leaves for another window.
+    if (editor) {
+        editor->removeEventFilter(this);
+        editor->installEventFilter(this);
+    }
+}
+
 bool GrigliaDati::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (evento->type() != LetturaCampo::tipo() || state() != QAbstractItemView::EditingState ||
-        oggetto != indexWidget(currentIndex()))
+    if (state() != QAbstractItemView::EditingState || oggetto != indexWidget(currentIndex()))
+        return QTableView::eventFilter(oggetto, evento);
+    if (evento->type() == QEvent::FocusOut && !lasciaIlCampo(evento)) {
+        // Another window (a message) or a popup has the keyboard for a while: the cell is not left.
+        // The editor alone hears it; the delegate would write the cell again, and a refused value
+        // would be refused, and said, once more.
+        static_cast<QObject *>(oggetto)->event(evento);
+        return true;
+    }
+    if (evento->type() != LetturaCampo::tipo())
         return QTableView::eventFilter(oggetto, evento);
     if (!prendiModifica(static_cast<QWidget *>(oggetto)))
         static_cast<LetturaCampo *>(evento)->rifiuta();

@@ -38,6 +38,7 @@ public:
 protected:
     bool edit(const QModelIndex &indice, EditTrigger come, QEvent *evento) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
+    void commitData(QWidget *editor) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void keyboardSearch(const QString &) override {} // typing never moves to another row
     void currentChanged(const QModelIndex &attuale, const QModelIndex &precedente) override;

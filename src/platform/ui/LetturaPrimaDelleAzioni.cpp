@@ -45,8 +45,11 @@ bool azioneNegata(const QObject *bersaglio)
 
 bool azioneTrattenuta(const QObject *mittente)
 {
-    // An assistive tool's toggle or choice comes with no press: the box is read as for a press.
-    return PulsantiTrattenuti::trattiene(mittente) || (inChiamataAssistiva() && azioneNegata(mittente));
+    // An assistive tool's choice of a menu's entry, a tab or a row comes with no press: the box is
+    // read as for a press. A button the tool presses or toggles is pressed, and judged as it is; a
+    // mark that changes without a press is the program's own doing.
+    return PulsantiTrattenuti::trattiene(mittente) ||
+           (!qobject_cast<const QAbstractButton *>(mittente) && inChiamataAssistiva() && azioneNegata(mittente));
 }
 
 QEvent::Type LetturaCampo::tipo()
@@ -85,6 +88,8 @@ LetturaPrimaDelleAzioni::~LetturaPrimaDelleAzioni()
 
 void LetturaPrimaDelleAzioni::aperto(QWidget *genitore)
 {
+    // A press made before the message, whose click is still to come, is held with the rest.
+    PulsantiTrattenuti::trattieniClicInArrivo();
     // Shown over the active window when it names none: that window holds it.
     m_messaggiAperti.push_back(std::make_unique<AzioniFerme>(genitore ? genitore : QApplication::activeWindow()));
 }
@@ -98,8 +103,8 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
 {
     switch (evento->type()) {
     case QEvent::Polish:
-        // Pressed by any way (click(), an assistive tool's press, the mouse), a button is pressed
-        // before it clicks; an assistive tool's toggle only changes its mark.
+        // Pressed by any way (click(), an assistive tool's press or toggle, the mouse, a key), a
+        // button is pressed before it clicks.
         if (auto *pulsante = qobject_cast<QAbstractButton *>(oggetto)) {
             connect(pulsante, &QAbstractButton::pressed, this, &LetturaPrimaDelleAzioni::pulsantePremuto,
                     Qt::UniqueConnection);
@@ -126,6 +131,12 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
     case QEvent::Close:
         // The window holding a message stays until it is answered.
         if (!oggetto->isWidgetType() || !chiusuraFerma(static_cast<QWidget *>(oggetto)))
+            return false;
+        evento->ignore();
+        return true;
+    case QEvent::Quit:
+        // The session's end closes every window, the message first: it waits for the answer.
+        if (oggetto != QCoreApplication::instance() || m_messaggiAperti.empty())
             return false;
         evento->ignore();
         return true;

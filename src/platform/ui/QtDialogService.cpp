@@ -1,7 +1,9 @@
 #include "platform/ui/QtDialogService.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,12 +34,46 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti pulsanti)
     return QMessageBox::Ok;
 }
 
+// A question of "Sì" and "No" alone has no way out: it is answered by one of them, never by Esc or
+// by closing its window (the window manager's close box or Alt+F4, a session's end), and it asks the
+// window manager for no close box. Any other message keeps Qt's way out: its "Annulla", or its only
+// button.
+class ScatolaMessaggio : public QMessageBox
+{
+public:
+    ScatolaMessaggio(const Messaggio &messaggio, QWidget *genitore)
+        : QMessageBox(iconaQt(messaggio.icona), messaggio.titolo, messaggio.testo, pulsantiQt(messaggio.pulsanti), genitore),
+          m_senzaUscita(messaggio.pulsanti == Pulsanti::SiNo)
+    {
+        if (m_senzaUscita)
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override
+    {
+        if (m_senzaUscita && evento->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(evento);
+    }
+    void closeEvent(QCloseEvent *evento) override
+    {
+        if (m_senzaUscita) {
+            evento->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(evento);
+    }
+
+private:
+    bool m_senzaUscita;
+};
+
 } // namespace
 
 Risposta QtDialogService::mostra(const Messaggio &messaggio, QWidget *genitore)
 {
-    QMessageBox box(iconaQt(messaggio.icona), messaggio.titolo, messaggio.testo, pulsantiQt(messaggio.pulsanti),
-                    genitore ? genitore : QApplication::activeWindow());
+    ScatolaMessaggio box(messaggio, genitore ? genitore : QApplication::activeWindow());
     if (auto si = box.button(QMessageBox::Yes))
         si->setText(QStringLiteral("&Sì"));
     if (auto no = box.button(QMessageBox::No))

@@ -2,9 +2,13 @@
 
 #include "platform/Errore.h"
 #include "platform/interaction/MessaggiErrore.h"
+#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ChiamataAssistiva.h"
 #include "platform/ui/FinestreNelloSchermo.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
+#include "platform/ui/SpuntaAccessibile.h"
+
+#include <QAccessible>
 
 #include <optional>
 #include <utility>
@@ -37,6 +41,7 @@ QuorvelApplication::QuorvelApplication(int &argc, char **argv) : QApplication(ar
 {
     installEventFilter(new FinestreNelloSchermo(this));
     new LetturaPrimaDelleAzioni(this);
+    QAccessible::installFactory(spuntaAccessibile);
 }
 
 QuorvelApplication::Osservatore QuorvelApplication::impostaOsservatore(Osservatore nuovo)
@@ -49,6 +54,17 @@ bool QuorvelApplication::notify(QObject *destinatario, QEvent *evento)
     std::optional<ChiamataAssistiva> assistiva;
     if (evento->type() == QEvent::MetaCall && ponteAccessibilita(destinatario))
         assistiva.emplace();
+    std::optional<ChiusuraInCorso> chiusura;
+    if (evento->type() == QEvent::Close && destinatario->isWindowType()) {
+        // A window whose close is under way, waiting for its own question, is out of the window
+        // manager's reach as every window below a message is, but for this: the window system hands
+        // it a second close (its close box clicked again, Alt+F4), which Qt takes as done at once.
+        if (chiusuraInCorso(destinatario)) {
+            evento->ignore();
+            return false;
+        }
+        chiusura.emplace(destinatario);
+    }
     try {
         return QApplication::notify(destinatario, evento);
     } catch (const Errore &errore) {

@@ -14,7 +14,8 @@ class QuorvelApplication : public QApplication
 public:
     // Keeps every window inside the screen (FinestreNelloSchermo), and has the box with the keyboard
     // read before any action (LetturaPrimaDelleAzioni). Marks the time an assistive tool's call is
-    // carried out (ChiamataAssistiva).
+    // carried out (ChiamataAssistiva) and a window's close is under way (ChiusuraInCorso), and has
+    // the tool's toggle of a mark click it (SpuntaAccessibile).
     QuorvelApplication(int &argc, char **argv);
     bool notify(QObject *destinatario, QEvent *evento) override;
 

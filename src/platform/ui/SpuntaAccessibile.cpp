@@ -1,0 +1,129 @@
+#include "platform/ui/SpuntaAccessibile.h"
+
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace ui {
+
+namespace {
+
+// The caption as read aloud: an access key's '&' dropped, "&&" a plain '&'.
+QString senzaTastoDiAccesso(const QString &testo)
+{
+    QString letto;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo.at(i) != u'&')
+            letto += testo.at(i);
+        else if (i + 1 < testo.size() && testo.at(i + 1) == u'&')
+            letto += testo.at(++i);
+    }
+    return letto;
+}
+
+// The style option a check box or an option button paints itself with (its own function, which the
+// style's click area needs, is protected: reached through a class of ours that makes it public).
+template <class Pulsante>
+QStyleOptionButton opzioneDi(const Pulsante *pulsante)
+{
+    struct Aperto : Pulsante {
+        using Pulsante::initStyleOption;
+    };
+    QStyleOptionButton opzione;
+    (pulsante->*(&Aperto::initStyleOption))(&opzione);
+    return opzione;
+}
+
+class SpuntaAccessibile : public QAccessibleWidget
+{
+public:
+    explicit SpuntaAccessibile(QAbstractButton *pulsante) : QAccessibleWidget(pulsante)
+    {
+        addControllingSignal(QStringLiteral("toggled(bool)"));
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (!pulsante()->isCheckable())
+            return QAccessible::Button;
+        return pulsante()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        QString testo;
+        if (tipo == QAccessible::Name) {
+            testo = widget()->accessibleName();
+            if (testo.isEmpty())
+                testo = pulsante()->text();
+        } else if (tipo == QAccessible::Accelerator) {
+            testo = QKeySequence::mnemonic(pulsante()->text()).toString(QKeySequence::NativeText);
+        }
+        if (testo.isEmpty())
+            testo = QAccessibleWidget::text(tipo);
+        return senzaTastoDiAccesso(testo);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State stato = QAccessibleWidget::state();
+        stato.checkable = pulsante()->isCheckable();
+        stato.checked = pulsante()->isChecked();
+        if (const auto *casella = qobject_cast<const QCheckBox *>(pulsante()))
+            stato.checkStateMixed = casella->checkState() == Qt::PartiallyChecked;
+        stato.pressed = pulsante()->isDown();
+        return stato;
+    }
+
+    // Where a click works it: the mark and its caption, not the whole width of the control.
+    QRect rect() const override
+    {
+        const QAbstractButton *b = pulsante();
+        const QPoint origine = b->mapToGlobal(QPoint(0, 0));
+        if (const auto *casella = qobject_cast<const QCheckBox *>(b)) {
+            const QStyleOptionButton opzione = opzioneDi(casella);
+            return b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &opzione, b).translated(origine);
+        }
+        if (const auto *opzioneRadio = qobject_cast<const QRadioButton *>(b)) {
+            const QStyleOptionButton opzione = opzioneDi(opzioneRadio);
+            return b->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opzione, b).translated(origine);
+        }
+        return QAccessibleWidget::rect();
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList azioni;
+        if (widget()->isEnabled())
+            azioni << toggleAction();
+        return azioni + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &azione) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (azione == toggleAction())
+            pulsante()->click();
+        else
+            QAccessibleWidget::doAction(azione);
+    }
+
+private:
+    QAbstractButton *pulsante() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface *spuntaAccessibile(const QString &classe, QObject *oggetto)
+{
+    if (classe != QLatin1String("QCheckBox") && classe != QLatin1String("QRadioButton"))
+        return nullptr;
+    auto *pulsante = qobject_cast<QAbstractButton *>(oggetto);
+    return pulsante ? new SpuntaAccessibile(pulsante) : nullptr;
+}
+
+} // namespace ui

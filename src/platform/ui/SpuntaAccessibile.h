@@ -1,0 +1,17 @@
+#pragma once
+// What an assistive tool sees of a check box or an option button, and how it works one: the same
+// name, role, state, place and actions as Qt gives it, but its "toggle" clicks it. The tool's
+// toggle then runs what a click runs (the handlers connected to the click, which Qt's own toggle,
+// changing the mark alone, leaves out: the window would show a choice it does not apply), and it is
+// judged as every press is (held under a message, or while a box refuses what it holds). So a mark
+// that changes with no press is always the program's own doing.
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+namespace ui {
+
+// The accessibility factory for check boxes and option buttons (QAccessible::installFactory).
+QAccessibleInterface *spuntaAccessibile(const QString &classe, QObject *oggetto);
+
+} // namespace ui
