@@ -7,7 +7,7 @@
 #include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/SostituzioneArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
-#include "platform/AvvisoCartelleNonRiservate.h"
+#include "platform/AvvisiCartelleDiLavoro.h"
 #include "platform/Errore.h"
 #include "platform/db/DbError.h"
 #include "platform/interaction/DialogService.h"
@@ -60,10 +60,10 @@ void CompattaArchivio()
         ui::messaggio(QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione\n%1")
                           .arg(errore.descrizione()),
                       ui::Icona::Critica, QStringLiteral("Errore critico"));
-        avvisaCartelleNonRiservate();
+        avvisaDalleCartelleDiLavoro();
         return;
     }
     clessidra.reset();
     ui::messaggio(QStringLiteral("Compattazione dati completata!"), ui::Icona::Informazione, QStringLiteral("Quorvel"));
-    avvisaCartelleNonRiservate();
+    avvisaDalleCartelleDiLavoro();
 }
