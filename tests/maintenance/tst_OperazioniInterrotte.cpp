@@ -18,10 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -212,6 +215,144 @@ private slots:
             precedenti << query.testo(0);
         QCOMPARE(precedenti, prima);
         QCOMPARE(fileECartelleDiLavoro(database.cartella()), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
+    }
+
+    // A restore whose new file does not open (the database's folder moved away as it took the
+    // name) puts the previous database back: killed just as it takes the previous one back into
+    // its work folder, where that is for a moment its only name, it leaves it there. The next start
+    // on the moved folder keeps it beside the database under a dated name, whole, says where once,
+    // and clears the rest. So also where the file system has no second names.
+    void ripristinoAnnullatoUcciso_data()
+    {
+        QTest::addColumn<bool>("secondiNomi");
+        QTest::newRow("second names") << true;
+        QTest::newRow("no second names") << false;
+    }
+    void ripristinoAnnullatoUcciso()
+    {
+        QFETCH(bool, secondiNomi);
+        const DatabaseDopoIlBackup preparato;
+        QVERIFY(preparato.fatto);
+        const DatabaseDiProva &database = preparato.database;
+        const QString percorso = database.percorso();
+        const QString spostata = preparato.altrove.filePath(QStringLiteral("spostata"));
+        const QString spostato = spostata + QStringLiteral("/dbqveuro.mdb");
+        // (put back for the fixture, which checks the file as it ends)
+        const auto rimetti = qScopeGuard([&] { QDir().rename(spostata, database.cartella()); });
+        const QRegularExpression datata(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}(_\\d+)?\\.mdb$"));
+        bool spostataOra = false;
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] {
+                if (!secondiNomi && !senzaSecondiNomi())
+                    throw std::runtime_error("no filter");
+                contesto().ricarica(percorso);
+                clsHuffman h;
+                manutenzione::ripristinaArchivio(h, preparato.backup);
+            },
+            [&](const ChiamataDiSistema &chiamata) {
+                if (!chiamata.finita || !chiamata.rinomina() || chiamata.esito != 0)
+                    return Seguito::Continua;
+                if (!spostataOra && chiamata.primoPercorso().contains("/.quorvel-lavoro-") &&
+                    chiamata.secondoPercorso() == QFile::encodeName(percorso)) {
+                    spostataOra = QDir().rename(database.cartella(), spostata);
+                    return Seguito::Continua;
+                }
+                const bool precedenteNelLavoro =
+                    spostataOra && datata.match(QFile::decodeName(nomeIn(chiamata.primoPercorso()))).hasMatch() &&
+                    chiamata.secondoPercorso().contains("/.quorvel-lavoro-");
+                return precedenteNelLavoro ? Seguito::Uccidi : Seguito::Continua;
+            });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
+        QVERIFY(spostataOra);
+        QVERIFY(esito.ucciso);
+        // the previous database under no name but the one in the work folder
+        QCOMPARE(QDir(spostata).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files), QStringList());
+        QCOMPARE(cartelleDiLavoro(spostata).size(), 1);
+
+        DialoghiScriptati dialoghi;
+        QVERIFY(avviaIlProgramma(spostato));
+        const QStringList datate = QDir(spostata).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files);
+        QCOMPARE(datate.size(), 1);
+        QVERIFY2(datata.match(datate[0]).hasMatch(), qPrintable(datate[0]));
+        const QString conservata = QDir(spostata).filePath(datate[0]);
+        QCOMPARE(dialoghi.testi(),
+                 QStringList{QStringLiteral("Un'operazione interrotta aveva lasciato in una cartella di lavoro l'unica "
+                                            "copia del file '%1' com'era prima dell'operazione: è stata conservata come "
+                                            "'%2'.")
+                                 .arg(spostato, conservata)});
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
+        QCOMPARE(fileECartelleDiLavoro(spostata), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
+        modMain::ChiudiConnessione();
+        QStringList precedenti;
+        {
+            auto conservato = db::Connection::apri(conservata, impostazioni::chiaveDatabase());
+            auto query = conservato->prepara(ComuniInOrdine);
+            while (query.next())
+                precedenti << query.testo(0);
+            QCOMPARE(problemiIntegrita(*conservato), QStringList());
+        }
+        QCOMPARE(precedenti, preparato.prima);
+
+        // Said once: the next start has nothing to say.
+        dialoghi.messaggi.clear();
+        QVERIFY(avviaIlProgramma(spostato));
+        QCOMPARE(dialoghi.testi(), QStringList());
+        QCOMPARE(fileECartelleDiLavoro(spostata), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
+    }
+
+    // A restore killed between its two renames leaves the previous database under its own name and
+    // under the dated one, one file with two names, which every later change would write. The next
+    // start removes the dated name, says the restore did not complete, and the database, with
+    // everything it held, has one name again.
+    void ripristinoUccisoTraIDueNomi()
+    {
+        const DatabaseDopoIlBackup preparato;
+        QVERIFY(preparato.fatto);
+        const DatabaseDiProva &database = preparato.database;
+        const QString percorso = database.percorso();
+        const QRegularExpression datata(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}(_\\d+)?\\.mdb$"));
+        QString nomeDatato;
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] {
+                contesto().ricarica(percorso);
+                clsHuffman h;
+                manutenzione::ripristinaArchivio(h, preparato.backup);
+            },
+            [&](const ChiamataDiSistema &chiamata) {
+                if (!chiamata.finita || !chiamata.rinomina() || chiamata.esito != 0 ||
+                    !chiamata.primoPercorso().contains("/.quorvel-lavoro-"))
+                    return Seguito::Continua;
+                const QString a = QFile::decodeName(chiamata.secondoPercorso());
+                if (QFileInfo(a).absolutePath() != database.cartella() || !datata.match(QFileInfo(a).fileName()).hasMatch())
+                    return Seguito::Continua;
+                nomeDatato = a;
+                return Seguito::Uccidi;
+            });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
+        QVERIFY(esito.ucciso);
+        QCOMPARE(QFileInfo(nomeDatato).size(), QFileInfo(percorso).size());
+        struct stat stato{};
+        QCOMPARE(::stat(QFile::encodeName(percorso).constData(), &stato), 0);
+        QCOMPARE(stato.st_nlink, nlink_t(2));
+
+        DialoghiScriptati dialoghi;
+        QVERIFY(avviaIlProgramma(percorso));
+        QCOMPARE(dialoghi.testi(),
+                 QStringList{QStringLiteral("Un ripristino del database non è stato completato: il database '%1' è ancora "
+                                            "quello di prima del ripristino. Il nome '%2', che il ripristino interrotto "
+                                            "aveva lasciato allo stesso file, è stato rimosso.")
+                                 .arg(percorso, nomeDatato)});
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
+        QCOMPARE(fileECartelleDiLavoro(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        QCOMPARE(::stat(QFile::encodeName(percorso).constData(), &stato), 0);
+        QCOMPARE(stato.st_nlink, nlink_t(1));
+        QCOMPARE(database.righe(ComuniInOrdine), preparato.prima);
+        modMain::ChiudiConnessione();
+        dialoghi.messaggi.clear();
+        QVERIFY(avviaIlProgramma(percorso));
+        QCOMPARE(dialoghi.testi(), QStringList());
     }
 };
 
