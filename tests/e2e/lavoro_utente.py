@@ -10,7 +10,7 @@ the tools (the build folder).
 
 It runs on a session bus and an accessibility bus of its own (it starts itself again under
 dbus-run-session), with Debian's python, which has the AT-SPI bindings; it takes the program of a
-build folder that holds its two tools (e2e_schermata, e2e_leggi_database):
+build folder that holds its tools (e2e_schermata, e2e_leggi_database, e2e_decodifica_backup):
 
     /usr/bin/python3 tests/e2e/lavoro_utente.py build/quorvel
 """
@@ -20,6 +20,7 @@ import datetime
 import glob
 import os
 import signal
+import subprocess
 import sys
 import time
 import traceback
@@ -213,6 +214,25 @@ def backup(s):
     atteso("the invoices stored", s.leggi("SELECT NumeroDocumento FROM Fatture"), [("1",)])
 
 
+def backup_riletto(s):
+    """The backup read back: decoded into a folder of the test's own, every table holds the
+    database's rows."""
+    decodificato = os.path.join(s.programma.cartella, "riletto", "dbqveuro.mdb")
+    os.makedirs(os.path.dirname(decodificato))
+    decodificatore = os.path.join(os.path.dirname(s.programma.lettore), "e2e_decodifica_backup")
+    esito = subprocess.run([decodificatore, os.path.join(s.cartella_backup, "DBQVEURO_Backup.bk"), decodificato],
+                           env=s.programma.ambiente, text=True, capture_output=True, timeout=30)
+    if esito.returncode != 0:
+        raise PassoFallito(f"the backup does not decode: {esito.stderr.strip()}")
+    tabelle = s.leggi("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")
+    atteso("the backup's tables", s.programma.leggi("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+                                                   decodificato), tabelle)
+    for (tabella,) in tabelle:
+        tutte = f'SELECT * FROM "{tabella}"'  # a name from the file's own catalogue
+        atteso(f"the backup's rows of {tabella}", sorted(s.programma.leggi(tutte, decodificato)), sorted(s.leggi(tutte)))
+    atteso("the invoices in the backup", s.programma.leggi("SELECT NumeroDocumento FROM Fatture", decodificato), [("1",)])
+
+
 def chiusura(s):
     """The program closed from its menu, "Chiudere il programma?" answered by a click on "Sì"."""
     s.menu("File", "Esci")
@@ -224,7 +244,7 @@ def chiusura(s):
 
 
 PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, fattura_registrata,
-         scadenza_nella_griglia, backup, chiusura]
+         scadenza_nella_griglia, backup, backup_riletto, chiusura]
 
 
 # ---- the run -------------------------------------------------------------------------------------
