@@ -24,6 +24,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include <sys/stat.h>
 
 using namespace testsupport;
@@ -37,6 +40,23 @@ const QString RigheInterrotte = QStringLiteral(
     "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune numero ' || i, 'XX' FROM n;");
 
 const QString ComuniInOrdine = QStringLiteral("SELECT Comune FROM Comuni ORDER BY Comune");
+
+// The dated names the restore gives the previous database beside it.
+const QRegularExpression NomeDatato(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}(_\\d+)?\\.mdb$"));
+
+// The municipalities of the database file `percorso`, opened as a file of its own; empty when it
+// fails the integrity check.
+QStringList comuniNelFile(const QString &percorso)
+{
+    auto connessione = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
+    if (!problemiIntegrita(*connessione).isEmpty())
+        return {};
+    QStringList comuni;
+    auto query = connessione->prepara(ComuniInOrdine);
+    while (query.next())
+        comuni << query.testo(0);
+    return comuni;
+}
 
 // The program started on `percorso` as the user starts it, up to its main window.
 bool avviaIlProgramma(const QString &percorso)
@@ -69,6 +89,19 @@ struct DatabaseDopoIlBackup
         contesto().chiudi();
     }
 };
+
+// The restore of `backup` over the database at `percorso`, as a child runs it (eseguiTracciato),
+// where the file system has second names or, without `secondiNomi`, as one that has none.
+std::function<void()> ripristinoNelFiglio(const QString &percorso, const QString &backup, bool secondiNomi)
+{
+    return [=] {
+        if (!secondiNomi && !senzaSecondiNomi())
+            throw std::runtime_error("no filter");
+        contesto().ricarica(percorso);
+        clsHuffman h;
+        manutenzione::ripristinaArchivio(h, backup);
+    };
+}
 
 // The compaction stopped as soon as its work file is there, in the folder given.
 int fermaAlFileDiLavoro(void *cartella)
@@ -184,13 +217,7 @@ private slots:
 
         const QString percorso = database.percorso();
         const EsitoTracciato esito = eseguiTracciato(
-            [&] {
-                if (!secondiNomi && !senzaSecondiNomi())
-                    throw std::runtime_error("no filter");
-                contesto().ricarica(percorso);
-                clsHuffman h;
-                manutenzione::ripristinaArchivio(h, backup);
-            },
+            ripristinoNelFiglio(percorso, backup, secondiNomi),
             [&](const ChiamataDiSistema &chiamata) {
                 const bool nuovoAlNome = chiamata.finita && chiamata.rinomina() && chiamata.esito == 0 &&
                                          chiamata.primoPercorso().contains("/.quorvel-lavoro-") &&
@@ -208,12 +235,7 @@ private slots:
         const QStringList datate =
             QDir(database.cartella()).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files | QDir::Hidden);
         QCOMPARE(datate.size(), 1);
-        QStringList precedenti;
-        auto query = db::Connection::apri(QDir(database.cartella()).filePath(datate[0]), impostazioni::chiaveDatabase())
-                         ->prepara(ComuniInOrdine);
-        while (query.next())
-            precedenti << query.testo(0);
-        QCOMPARE(precedenti, prima);
+        QCOMPARE(comuniNelFile(QDir(database.cartella()).filePath(datate[0])), prima);
         QCOMPARE(fileECartelleDiLavoro(database.cartella()), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
     }
 
@@ -222,12 +244,7 @@ private slots:
     // its work folder, where that is for a moment its only name, it leaves it there. The next start
     // on the moved folder keeps it beside the database under a dated name, whole, says where once,
     // and clears the rest. So also where the file system has no second names.
-    void ripristinoAnnullatoUcciso_data()
-    {
-        QTest::addColumn<bool>("secondiNomi");
-        QTest::newRow("second names") << true;
-        QTest::newRow("no second names") << false;
-    }
+    void ripristinoAnnullatoUcciso_data() { ripristinoUccisoAlNuovoNome_data(); }
     void ripristinoAnnullatoUcciso()
     {
         QFETCH(bool, secondiNomi);
@@ -239,16 +256,9 @@ private slots:
         const QString spostato = spostata + QStringLiteral("/dbqveuro.mdb");
         // (put back for the fixture, which checks the file as it ends)
         const auto rimetti = qScopeGuard([&] { QDir().rename(spostata, database.cartella()); });
-        const QRegularExpression datata(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}(_\\d+)?\\.mdb$"));
         bool spostataOra = false;
         const EsitoTracciato esito = eseguiTracciato(
-            [&] {
-                if (!secondiNomi && !senzaSecondiNomi())
-                    throw std::runtime_error("no filter");
-                contesto().ricarica(percorso);
-                clsHuffman h;
-                manutenzione::ripristinaArchivio(h, preparato.backup);
-            },
+            ripristinoNelFiglio(percorso, preparato.backup, secondiNomi),
             [&](const ChiamataDiSistema &chiamata) {
                 if (!chiamata.finita || !chiamata.rinomina() || chiamata.esito != 0)
                     return Seguito::Continua;
@@ -258,7 +268,7 @@ private slots:
                     return Seguito::Continua;
                 }
                 const bool precedenteNelLavoro =
-                    spostataOra && datata.match(QFile::decodeName(nomeIn(chiamata.primoPercorso()))).hasMatch() &&
+                    spostataOra && NomeDatato.match(QFile::decodeName(nomeIn(chiamata.primoPercorso()))).hasMatch() &&
                     chiamata.secondoPercorso().contains("/.quorvel-lavoro-");
                 return precedenteNelLavoro ? Seguito::Uccidi : Seguito::Continua;
             });
@@ -274,7 +284,7 @@ private slots:
         QVERIFY(avviaIlProgramma(spostato));
         const QStringList datate = QDir(spostata).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files);
         QCOMPARE(datate.size(), 1);
-        QVERIFY2(datata.match(datate[0]).hasMatch(), qPrintable(datate[0]));
+        QVERIFY2(NomeDatato.match(datate[0]).hasMatch(), qPrintable(datate[0]));
         const QString conservata = QDir(spostata).filePath(datate[0]);
         QCOMPARE(dialoghi.testi(),
                  QStringList{QStringLiteral("Un'operazione interrotta aveva lasciato in una cartella di lavoro l'unica "
@@ -284,15 +294,7 @@ private slots:
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
         QCOMPARE(fileECartelleDiLavoro(spostata), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
         modMain::ChiudiConnessione();
-        QStringList precedenti;
-        {
-            auto conservato = db::Connection::apri(conservata, impostazioni::chiaveDatabase());
-            auto query = conservato->prepara(ComuniInOrdine);
-            while (query.next())
-                precedenti << query.testo(0);
-            QCOMPARE(problemiIntegrita(*conservato), QStringList());
-        }
-        QCOMPARE(precedenti, preparato.prima);
+        QCOMPARE(comuniNelFile(conservata), preparato.prima);
 
         // Said once: the next start has nothing to say.
         dialoghi.messaggi.clear();
@@ -311,20 +313,15 @@ private slots:
         QVERIFY(preparato.fatto);
         const DatabaseDiProva &database = preparato.database;
         const QString percorso = database.percorso();
-        const QRegularExpression datata(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}(_\\d+)?\\.mdb$"));
         QString nomeDatato;
         const EsitoTracciato esito = eseguiTracciato(
-            [&] {
-                contesto().ricarica(percorso);
-                clsHuffman h;
-                manutenzione::ripristinaArchivio(h, preparato.backup);
-            },
+            ripristinoNelFiglio(percorso, preparato.backup, true),
             [&](const ChiamataDiSistema &chiamata) {
                 if (!chiamata.finita || !chiamata.rinomina() || chiamata.esito != 0 ||
                     !chiamata.primoPercorso().contains("/.quorvel-lavoro-"))
                     return Seguito::Continua;
                 const QString a = QFile::decodeName(chiamata.secondoPercorso());
-                if (QFileInfo(a).absolutePath() != database.cartella() || !datata.match(QFileInfo(a).fileName()).hasMatch())
+                if (QFileInfo(a).absolutePath() != database.cartella() || !NomeDatato.match(QFileInfo(a).fileName()).hasMatch())
                     return Seguito::Continua;
                 nomeDatato = a;
                 return Seguito::Uccidi;
