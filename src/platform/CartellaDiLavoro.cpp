@@ -184,7 +184,7 @@ int rinominaSenzaSostituire(int daCartella, const char *da, int aCartella, const
     return 0;
 }
 
-// A file of the left folder open on `fd` that its maker marked to keep (nomeDaConservare) and that
+// A file of the work folder open on `fd` that its maker marked to keep (nomeDaConservare) and that
 // has no other name: it takes the first free dated name of the file it stands for in `genitore`,
 // the folder `cartella`. 0 when done, or when it is no such file; else the errno.
 int conservaSeUnico(int genitore, const QString &cartella, int fd, const QByteArray &dentro)
@@ -228,8 +228,8 @@ int rimuoviSeAlNome(int genitore, const QByteArray &nome, int fd)
 // folder of that name, and takes the lock of its mark meanwhile, finds it held and makes another
 // (had it the lock, it would lose its mark and its folder right after). Only what is in the folder
 // that was looked at goes: never a name that another folder took meanwhile, except that folder
-// itself when it is empty. A left folder, found in `cartella` (given only then), first gives up
-// what its maker marked to keep; where that cannot be done, it stays as it is.
+// itself when it is empty. Given `cartella`, the folder's place, it first puts there what its
+// maker marked to keep (conservaSeUnico); where that cannot be done, it stays as it is.
 void rimuoviCartella(int genitore, const QByteArray &nome, int fd, int &segno, const QString *cartella = nullptr)
 {
     if (cartella)
@@ -494,7 +494,9 @@ CartellaDiLavoro::~CartellaDiLavoro()
 {
     if (m_fd < 0)
         return;
-    rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd, m_segno);
+    // What its maker marked to keep and did not give up is kept as from a folder left behind: an
+    // operation that failed half-way may have nothing else of it.
+    rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd, m_segno, &m_cartella);
     ::close(m_fd);
     ::close(m_genitore);
 }
@@ -562,6 +564,12 @@ bool CartellaDiLavoro::riprendi(const QString &destinazione, int fd, const QStri
     if (const int err = rinominaSenzaSostituire(m_fd, dentro.constData(), m_genitore, fuori.constData()); err != 0)
         qWarning("cannot put %s back: %s", fuori.constData(), std::strerror(err));
     return false;
+}
+
+void CartellaDiLavoro::rimuovi(const QString &nome) const
+{
+    if (::unlinkat(m_fd, QFile::encodeName(nome).constData(), 0) != 0 && errno != ENOENT)
+        qWarning("cannot remove %s from a work folder: %s", qUtf8Printable(nome), std::strerror(errno));
 }
 
 bool CartellaDiLavoro::ritira(const QString &destinazione, int fd) const

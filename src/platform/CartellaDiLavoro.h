@@ -31,7 +31,8 @@ public:
     // Made in `cartella`; then the work folders that processes now gone left there are removed.
     // Throws Errore, naming `cartella`, when it cannot be made.
     explicit CartellaDiLavoro(const QString &cartella);
-    // Removes itself with whatever is still inside.
+    // Removes itself with whatever is still inside, but for a file marked to keep
+    // (nomeDaConservare) that has no other name: that goes beside it, as from a folder left behind.
     ~CartellaDiLavoro();
     CartellaDiLavoro(const CartellaDiLavoro &) = delete;
     CartellaDiLavoro &operator=(const CartellaDiLavoro &) = delete;
@@ -61,6 +62,8 @@ public:
     bool riprendi(const QString &destinazione, int fd, const QString &nome) const;
     // The same, and the name goes: true when it went.
     bool ritira(const QString &destinazione, int fd) const;
+    // The name `nome` inside it goes: the file stays only under its other names, if it has any.
+    void rimuovi(const QString &nome) const;
 
     // Removes from `cartella` the work folders of this user that processes now gone left there.
     static void rimuoviAbbandonate(const QString &cartella);

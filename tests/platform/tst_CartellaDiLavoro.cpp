@@ -147,34 +147,45 @@ private slots:
         QCOMPARE(cartelleDiLavoro(cartella.path()), QStringList());
     }
 
-    // A left folder's file that its maker marked to keep (the previous database, while it has no
+    // A work folder's file that its maker marked to keep (the previous database, while it has no
     // other name) is put beside the folder under a dated name of the file it stands for, whole,
-    // and said once; the rest of the folder goes. Where it still has another name, it is no only
-    // copy: that name goes with the folder, and the other stays.
+    // and said once, whether the folder was left by a process killed or its maker ended without
+    // giving the file up; the rest of the folder goes. Where it still has another name, it is no
+    // only copy: that name goes with the folder, and the other stays.
     void fileDaConservare_data()
     {
+        QTest::addColumn<bool>("lasciata");
         QTest::addColumn<bool>("altroNome");
-        QTest::newRow("its only name") << false;
-        QTest::newRow("it has another name") << true;
+        QTest::newRow("left, its only name") << true << false;
+        QTest::newRow("left, it has another name") << true << true;
+        QTest::newRow("its maker ended, its only name") << false << false;
+        QTest::newRow("its maker ended, it has another name") << false << true;
     }
     void fileDaConservare()
     {
+        QFETCH(bool, lasciata);
         QFETCH(bool, altroNome);
         QTemporaryDir cartella;
         const QDir dentro(cartella.path());
+        const QString nome = CartellaDiLavoro::nomeDaConservare(QStringLiteral("dbqveuro.mdb"));
         const QByteArray dati("il database com'era prima");
-        const QString lasciata = lasciaLavoroInterrotto(
-            cartella.path(), CartellaDiLavoro::nomeDaConservare(QStringLiteral("dbqveuro.mdb")), dati);
-        QVERIFY(!lasciata.isEmpty());
-        const QString daConservare = lasciata + QStringLiteral("/conserva.dbqveuro.mdb");
-        QVERIFY(QFile::exists(daConservare));
-        if (altroNome)
-            QCOMPARE(::link(QFile::encodeName(daConservare).constData(),
-                            QFile::encodeName(dentro.filePath(QStringLiteral("dbqveuro.mdb"))).constData()),
-                     0);
+        const auto altroNomeA = [&](const QString &daConservare) {
+            return !altroNome || ::link(QFile::encodeName(daConservare).constData(),
+                                        QFile::encodeName(dentro.filePath(QStringLiteral("dbqveuro.mdb"))).constData()) == 0;
+        };
         CartellaDiLavoro::conservatiDaDire();
-
-        CartellaDiLavoro::rimuoviAbbandonate(cartella.path());
+        if (lasciata) {
+            const QString lasciataQui = lasciaLavoroInterrotto(cartella.path(), nome, dati);
+            QVERIFY(!lasciataQui.isEmpty());
+            QVERIFY(altroNomeA(lasciataQui + QLatin1Char('/') + nome));
+            CartellaDiLavoro::rimuoviAbbandonate(cartella.path());
+        } else {
+            const CartellaDiLavoro lavoro(cartella.path());
+            const int fd = lavoro.crea(nome, O_WRONLY, 0600);
+            QCOMPARE(::write(fd, dati.constData(), size_t(dati.size())), ssize_t(dati.size()));
+            ::close(fd);
+            QVERIFY(altroNomeA(lavoro.percorso(nome)));
+        }
         QCOMPARE(cartelleDiLavoro(cartella.path()), QStringList());
         const QStringList presenti = dentro.entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(presenti.size(), 1);

@@ -135,7 +135,7 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     const QString nome = QFileInfo(reale).fileName();
     const QString datata = QFileInfo(copiaPrecedente).fileName();
     // The previous file's name in the work folder, until the new one has opened: where the process
-    // stops while that is its only name, the next clearing keeps it beside as a dated copy.
+    // stops or fails while that is its only name, the work folder keeps it beside as a dated copy.
     const QString precedenteNelLavoro = CartellaDiLavoro::nomeDaConservare(nome);
     const CartellaDiLavoro &lavoro = nuovo.lavoro();
     // The file in use, held by its claim whatever its names become.
@@ -191,6 +191,9 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     db::RivendicazioneFile precedente = programma.passaAlSostituto(std::move(sostituto));
     try {
         programma.ricarica(percorso);
+        // The new file is the database: the previous one is not to be kept from the work folder
+        // (it is still under its dated name, if one was asked for).
+        lavoro.rimuovi(precedenteNelLavoro);
     } catch (...) {
         // The new file passed its check but does not open as the program's database: the
         // previous one goes back under its own name, and the program goes on with it. Its dated
