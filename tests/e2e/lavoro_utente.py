@@ -224,12 +224,11 @@ def backup_riletto(s):
                            env=s.programma.ambiente, text=True, capture_output=True, timeout=30)
     if esito.returncode != 0:
         raise PassoFallito(f"the backup does not decode: {esito.stderr.strip()}")
-    tabelle = s.leggi("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")
-    atteso("the backup's tables", s.programma.leggi("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
-                                                   decodificato), tabelle)
-    for (tabella,) in tabelle:
-        tutte = f'SELECT * FROM "{tabella}"'  # a name from the file's own catalogue
-        atteso(f"the backup's rows of {tabella}", sorted(s.programma.leggi(tutte, decodificato)), sorted(s.leggi(tutte)))
+    # Every row of every table of each file, in one reading each (a reading starts a process,
+    # which a busy machine makes slow).
+    nel_database = sorted(s.leggi("*"))
+    atteso("the tables read", {"Clienti", "Fatture"} <= {riga[0] for riga in nel_database}, True)
+    atteso("the backup's rows", sorted(s.programma.leggi("*", decodificato)), nel_database)
     atteso("the invoices in the backup", s.programma.leggi("SELECT NumeroDocumento FROM Fatture", decodificato), [("1",)])
 
 
