@@ -497,6 +497,9 @@ CartellaDiLavoro::~CartellaDiLavoro()
     // What its maker marked to keep and did not give up is kept as from a folder left behind: an
     // operation that failed half-way may have nothing else of it.
     rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd, m_segno, &m_cartella);
+    // (still open where the folder had to stay: a later clearing finds it unheld)
+    if (m_segno >= 0)
+        ::close(m_segno);
     ::close(m_fd);
     ::close(m_genitore);
 }
