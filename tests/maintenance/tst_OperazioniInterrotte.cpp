@@ -304,11 +304,21 @@ private slots:
     }
 
     // A restore killed between its two renames leaves the previous database under its own name and
-    // under the dated one, one file with two names, which every later change would write. The next
-    // start removes the dated name, says the restore did not complete, and the database, with
-    // everything it held, has one name again.
+    // under the dated one, one file with two names, which every change would write and which would
+    // keep the next restore or compaction from replacing it. The next start removes the dated name
+    // and says the restore did not complete; a restore or a compaction that comes first (no start
+    // in between, as in a harness) removes it too, and goes through. The database, with everything
+    // it held, has one name again.
+    void ripristinoUccisoTraIDueNomi_data()
+    {
+        QTest::addColumn<QString>("poi");
+        QTest::newRow("then the program starts") << "avvio";
+        QTest::newRow("then a compaction") << "compattazione";
+        QTest::newRow("then a restore") << "ripristino";
+    }
     void ripristinoUccisoTraIDueNomi()
     {
+        QFETCH(QString, poi);
         const DatabaseDopoIlBackup preparato;
         QVERIFY(preparato.fatto);
         const DatabaseDiProva &database = preparato.database;
@@ -335,17 +345,36 @@ private slots:
         QCOMPARE(stato.st_nlink, nlink_t(2));
 
         DialoghiScriptati dialoghi;
-        QVERIFY(avviaIlProgramma(percorso));
-        QCOMPARE(dialoghi.testi(),
-                 QStringList{QStringLiteral("Un ripristino del database non è stato completato: il database '%1' è ancora "
-                                            "quello di prima del ripristino. Il nome '%2', che il ripristino interrotto "
-                                            "aveva lasciato allo stesso file, è stato rimosso.")
-                                 .arg(percorso, nomeDatato)});
-        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
-        QCOMPARE(fileECartelleDiLavoro(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
+        if (poi == QLatin1String("avvio")) {
+            QVERIFY(avviaIlProgramma(percorso));
+            QCOMPARE(dialoghi.testi(),
+                     QStringList{QStringLiteral("Un ripristino del database non è stato completato: il database '%1' è "
+                                                "ancora quello di prima del ripristino. Il nome '%2', che il ripristino "
+                                                "interrotto aveva lasciato allo stesso file, è stato rimosso.")
+                                     .arg(percorso, nomeDatato)});
+            QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
+        } else {
+            contesto().apri(percorso);
+            try {
+                clsHuffman h;
+                if (poi == QLatin1String("ripristino"))
+                    manutenzione::ripristinaArchivio(h, preparato.backup);
+                else
+                    manutenzione::compattaArchivio();
+            } catch (const Errore &errore) {
+                QFAIL(qPrintable(errore.descrizione()));
+            }
+        }
+        const bool ripristinato = poi == QLatin1String("ripristino");
+        QStringList restano = fileECartelleDiLavoro(database.cartella());
+        // (the copy the second restore kept)
+        if (ripristinato)
+            restano.removeIf([](const QString &nome) { return NomeDatato.match(nome).hasMatch(); });
+        QCOMPARE(restano, QStringList{QStringLiteral("dbqveuro.mdb")});
+        QVERIFY(!QFileInfo::exists(nomeDatato) || ripristinato);
         QCOMPARE(::stat(QFile::encodeName(percorso).constData(), &stato), 0);
         QCOMPARE(stato.st_nlink, nlink_t(1));
-        QCOMPARE(database.righe(ComuniInOrdine), preparato.prima);
+        QCOMPARE(database.righe(ComuniInOrdine), ripristinato ? preparato.delBackup : preparato.prima);
         modMain::ChiudiConnessione();
         dialoghi.messaggi.clear();
         QVERIFY(avviaIlProgramma(percorso));

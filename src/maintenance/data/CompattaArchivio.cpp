@@ -24,8 +24,10 @@ void compattaArchivio()
 {
     db::Connection &connessione = contesto().connessione();
     const QString percorso = contesto().percorsoReale();
-    // First: one cut short may have left a second name of the database in its work folder.
+    // First: one cut short may have left a second name of the database in its work folder, or
+    // (a restore stopped between its two renames) a dated one beside it, which the start removes.
     rimuoviLavoriInterrotti(percorso);
+    rimuoviNomiDatatiRimasti();
     controllaSostituibile();
     const QString cartella = QFileInfo(percorso).absolutePath();
     FileDiLavoro lavoro(cartella, QStringLiteral("temp_db.mdb"));

@@ -20,35 +20,42 @@ void rimuoviLavoriInterrotti(const QString &percorso)
     CartellaDiLavoro::rimuoviAbbandonate(QFileInfo(reale.isEmpty() ? percorso : reale).absolutePath());
 }
 
-void concludiLavoriInterrotti(const QString &percorsoDatabase)
+QList<NomeDatatoRimasto> rimuoviNomiDatatiRimasti()
 {
-    rimuoviLavoriInterrotti(percorsoDatabase);
     // The restore gives the previous database its dated name before the new file takes the
-    // database's: stopped in between, both names are the database in use. Nobody else has it
-    // open now (it is claimed), so no restore of another copy's is under way.
+    // database's: stopped in between, both names are the database in use.
     const ContestoProgramma &programma = contesto();
     const QFileInfo reale(programma.percorsoReale());
+    QList<NomeDatatoRimasto> rimasti;
     for (const QString &nome : nomiDelFileIn(reale.absolutePath(), programma.descrittoreFile())) {
-        const QString datato = QFileInfo(nome).fileName();
-        if (!eNomeDatato(datato, reale.fileName()))
+        if (!eNomeDatato(QFileInfo(nome).fileName(), reale.fileName()))
             continue;
-        bool rimosso = false;
+        NomeDatatoRimasto rimasto{nome};
         try {
-            // Taken into a work folder first: only the name of the database's file goes.
             const CartellaDiLavoro lavoro(reale.absolutePath());
-            rimosso = lavoro.ritira(datato, programma.descrittoreFile());
+            rimasto.rimosso = lavoro.ritira(QFileInfo(nome).fileName(), programma.descrittoreFile());
         } catch (const Errore &errore) {
             qWarning("%s stays: %s", qUtf8Printable(nome), qUtf8Printable(errore.descrizione()));
         }
+        rimasti << rimasto;
+    }
+    return rimasti;
+}
+
+void concludiLavoriInterrotti(const QString &percorsoDatabase)
+{
+    rimuoviLavoriInterrotti(percorsoDatabase);
+    for (const NomeDatatoRimasto &rimasto : rimuoviNomiDatatiRimasti()) {
         const QString detto =
-            rimosso ? QStringLiteral("Il nome '%2', che il ripristino interrotto aveva lasciato allo stesso file, è stato "
-                                     "rimosso.")
-                    : QStringLiteral("Il nome '%2', che il ripristino interrotto ha lasciato allo stesso file, non può "
-                                     "essere rimosso: rimuoverlo prima di un altro ripristino o di una compattazione.");
+            rimasto.rimosso
+                ? QStringLiteral("Il nome '%2', che il ripristino interrotto aveva lasciato allo stesso file, è stato "
+                                 "rimosso.")
+                : QStringLiteral("Il nome '%2', che il ripristino interrotto ha lasciato allo stesso file, non può "
+                                 "essere rimosso: rimuoverlo prima di un altro ripristino o di una compattazione.");
         ui::messaggio((QStringLiteral("Un ripristino del database non è stato completato: il database '%1' è ancora quello "
                                       "di prima del ripristino. ") +
                        detto)
-                          .arg(QDir::toNativeSeparators(percorsoDatabase), QDir::toNativeSeparators(nome)),
+                          .arg(QDir::toNativeSeparators(percorsoDatabase), QDir::toNativeSeparators(rimasto.nome)),
                       ui::Icona::Esclamazione, QStringLiteral("Quorvel"));
     }
     avvisaDalleCartelleDiLavoro();
