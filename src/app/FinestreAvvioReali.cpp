@@ -31,7 +31,7 @@ std::optional<int> FinestreAvvioReali::creaPrimoArchivio()
 void FinestreAvvioReali::dopoApertura(const QString &percorsoDatabase)
 {
     // A database-sized file left by a backup, restore or compaction that was cut short.
-    manutenzione::rimuoviLavoriInterrotti(percorsoDatabase);
+    manutenzione::concludiLavoriInterrotti(percorsoDatabase);
 }
 
 void FinestreAvvioReali::preparaPrincipale(const QString &titolo, const QString &pannelloAnno)

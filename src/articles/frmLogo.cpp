@@ -2,6 +2,7 @@
 
 #include "articles/data/modLogo.h"
 #include "core/data/modMain.h"
+#include "platform/AvvisiCartelleDiLavoro.h"
 #include "platform/Errore.h"
 #include "platform/FileImmagine.h"
 #include "platform/interaction/DialogService.h"
@@ -212,6 +213,8 @@ void frmLogo::SalvaLogo()
     } catch (const Errore &errore) {
         ui::mostraErroreNonGestito(errore.numero(), errore.descrizione());
     }
+    // What writing it there has to tell (a share that keeps no modes) comes with it.
+    avvisaDalleCartelleDiLavoro(this);
 }
 
 void frmLogo::done(int risultato)

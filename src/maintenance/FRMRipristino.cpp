@@ -2,7 +2,7 @@
 
 #include "maintenance/MessaggiCodec.h"
 #include "maintenance/data/RipristinoArchivio.h"
-#include "platform/AvvisoCartelleNonRiservate.h"
+#include "platform/AvvisiCartelleDiLavoro.h"
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
@@ -139,7 +139,7 @@ void FRMRipristino::Command1_Click()
             ui::messaggio(errore.descrizione(), ui::Icona::Critica, Titolo, ui::Pulsanti::Ok, this);
         }
     });
-    avvisaCartelleNonRiservate(this);
+    avvisaDalleCartelleDiLavoro(this);
     ProgressBar1->setValue(0);
     close();
 }

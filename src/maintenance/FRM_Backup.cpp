@@ -2,7 +2,7 @@
 
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/clsHuffman.h"
-#include "platform/AvvisoCartelleNonRiservate.h"
+#include "platform/AvvisiCartelleDiLavoro.h"
 #include "maintenance/MessaggiCodec.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/ControlliFinestra.h"
@@ -99,7 +99,7 @@ void FRM_Backup::Command2_Click()
     const QString destinazione = Text2->text() + QLatin1Char('/') + manutenzione::nomeFileBackup();
     ProgressBar1->show();
     esegui({Text2, Drive1, Dir1, Command2}, [&] { manutenzione::backupArchivio(*Huffman, destinazione, [this] { lasciaDipingere(); }); });
-    avvisaCartelleNonRiservate(this);
+    avvisaDalleCartelleDiLavoro(this);
     ProgressBar1->setValue(0);
     close();
 }

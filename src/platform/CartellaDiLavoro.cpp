@@ -2,8 +2,11 @@
 
 #include "platform/Errore.h"
 #include "platform/ErroriFile.h"
+#include "platform/NomiDatati.h"
 #include "platform/db/BloccoRecord.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -34,6 +37,8 @@ constexpr char NomeSegno[] = "segno";
 constexpr char NomeSegnoNuovo[] = "segno.nuovo";
 // What ritira() takes from the folder, while it is looked at.
 constexpr char NomeRitirato[] = "ritirato";
+// The start of the name of a file the clearing keeps (nomeDaConservare).
+constexpr char PrefissoDaConservare[] = "conserva.";
 
 bool stessoFile(const struct stat &a, const struct stat &b)
 {
@@ -64,6 +69,19 @@ CartelleNonRiservate &cartelleNonRiservate()
 {
     static CartelleNonRiservate cartelle;
     return cartelle;
+}
+
+// The files kept from left folders, not yet said.
+struct FileConservati
+{
+    QMutex mutex;
+    QList<CartellaDiLavoro::FileConservato> daDire;
+};
+
+FileConservati &fileConservati()
+{
+    static FileConservati conservati;
+    return conservati;
 }
 
 // `nome` in the folder open on `cartella` still names the file open on `fd`.
@@ -151,25 +169,90 @@ bool autoreFinito(const Autore &autore)
     return autore.computer == QSysInfo::machineHostName() && !processoVivo(autore.processo);
 }
 
-// Empties the folder open on `fd`, its mark last, and removes it from `genitore` while `nome`
-// still names it. Only what is in the folder that was looked at goes: never a name that another
-// folder took meanwhile, except that folder itself when it is empty. The mark, held open on
-// `segno` until then, is closed before its name goes: a file system that keeps the names of open
-// files (a network or user-space one) would otherwise keep the folder from going.
-void rimuoviCartella(int genitore, const QByteArray &nome, int fd, int &segno)
+// Renames without replacing what has the name `a`; where the kernel or the file system cannot
+// refuse to replace (each says so its own way), a second name, which never replaces one, then the
+// first name gone. 0, or the errno.
+int rinominaSenzaSostituire(int daCartella, const char *da, int aCartella, const char *a)
 {
+    if (::renameat2(daCartella, da, aCartella, a, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (::linkat(daCartella, da, aCartella, a, 0) != 0)
+        return errno;
+    ::unlinkat(daCartella, da, 0);
+    return 0;
+}
+
+// A file of the work folder open on `fd` that its maker marked to keep (nomeDaConservare) and that
+// has no other name: it takes the first free dated name of the file it stands for in `genitore`,
+// the folder `cartella`. 0 when done, or when it is no such file; else the errno.
+int conservaSeUnico(int genitore, const QString &cartella, int fd, const QByteArray &dentro)
+{
+    const QByteArray prefisso(PrefissoDaConservare);
+    struct stat stato{};
+    if (!dentro.startsWith(prefisso) || dentro.size() == prefisso.size() ||
+        ::fstatat(fd, dentro.constData(), &stato, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(stato.st_mode) ||
+        stato.st_nlink != 1)
+        return 0;
+    const QString nome = QFile::decodeName(dentro.mid(prefisso.size()));
+    const QDateTime adesso = QDateTime::currentDateTime();
+    for (int volta = 1;; ++volta) {
+        const QString datato = nomeDatato(nome, adesso, volta);
+        const int err = rinominaSenzaSostituire(fd, dentro.constData(), genitore, QFile::encodeName(datato).constData());
+        if (err == EEXIST && volta < 1000)
+            continue;
+        if (err != 0)
+            return err;
+        ::fsync(genitore);
+        const CartellaDiLavoro::FileConservato conservato{QDir(cartella).filePath(nome), QDir(cartella).filePath(datato)};
+        qWarning("%s, left in a work folder, kept as %s", qUtf8Printable(conservato.file), qUtf8Printable(conservato.copia));
+        FileConservati &conservati = fileConservati();
+        const QMutexLocker chiuso(&conservati.mutex);
+        conservati.daDire << conservato;
+        return 0;
+    }
+}
+
+// The folder open on `fd`, emptied, removed from `genitore` if `nome` still names it: 0, or the
+// errno. (Emptied, it may go with another process's look at it first.)
+int rimuoviSeAlNome(int genitore, const QByteArray &nome, int fd)
+{
+    if (!ancoraAlNome(genitore, nome.constData(), fd) || ::unlinkat(genitore, nome.constData(), AT_REMOVEDIR) == 0)
+        return 0;
+    return errno;
+}
+
+// Empties the folder open on `fd` and removes it from `genitore` while `nome` still names it,
+// holding its mark, open on `segno`, until the folder is gone: a process that has just made a
+// folder of that name, and takes the lock of its mark meanwhile, finds it held and makes another
+// (had it the lock, it would lose its mark and its folder right after). Only what is in the folder
+// that was looked at goes: never a name that another folder took meanwhile, except that folder
+// itself when it is empty. Given `cartella`, the folder's place, it first puts there what its
+// maker marked to keep (conservaSeUnico); where that cannot be done, it stays as it is.
+void rimuoviCartella(int genitore, const QByteArray &nome, int fd, int &segno, const QString *cartella = nullptr)
+{
+    if (cartella)
+        for (const QByteArray &dentro : nomiIn(fd))
+            if (const int err = conservaSeUnico(genitore, *cartella, fd, dentro); err != 0) {
+                qWarning("cannot keep %s of a work folder: %s; the folder stays", dentro.constData(), std::strerror(err));
+                return;
+            }
     for (const QByteArray &dentro : nomiIn(fd))
         if (dentro != NomeSegno && dentro != NomeSegnoNuovo && ::unlinkat(fd, dentro.constData(), 0) != 0)
             qWarning("cannot remove %s from a work folder: %s", dentro.constData(), std::strerror(errno));
+    ::unlinkat(fd, NomeSegnoNuovo, 0);
+    ::unlinkat(fd, NomeSegno, 0);
+    int err = rimuoviSeAlNome(genitore, nome, fd);
     if (segno >= 0)
         ::close(segno);
     segno = -1;
-    ::unlinkat(fd, NomeSegnoNuovo, 0);
-    ::unlinkat(fd, NomeSegno, 0);
-    // (emptied, it may go with another process's look at it first)
-    if (ancoraAlNome(genitore, nome.constData(), fd) && ::unlinkat(genitore, nome.constData(), AT_REMOVEDIR) != 0 &&
-        errno != ENOENT)
-        qWarning("cannot remove the work folder %s: %s", nome.constData(), std::strerror(errno));
+    // A file system that keeps the name of a file removed while it is open (a network or
+    // user-space one hides it under another name) lets the folder go only once the mark is closed.
+    if (err == ENOTEMPTY || err == EEXIST || err == EBUSY)
+        err = rimuoviSeAlNome(genitore, nome, fd);
+    if (err != 0 && err != ENOENT)
+        qWarning("cannot remove the work folder %s: %s", nome.constData(), std::strerror(err));
 }
 
 // A mark that names nobody, as a stop of the computer leaves one whose words were not yet on disk:
@@ -200,7 +283,7 @@ bool segnoAbbandonato(int segno, bool completo)
 
 // `propria`: the work folder this process just made there, whose owner is the one the file
 // system gives this user's folders there (it may map every owner to one), and which is no leftover.
-void rimuoviSeAbbandonata(int genitore, const QByteArray &nome, int propria)
+void rimuoviSeAbbandonata(int genitore, const QString &cartella, const QByteArray &nome, int propria)
 {
     const int fd = ::openat(genitore, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -209,14 +292,14 @@ void rimuoviSeAbbandonata(int genitore, const QByteArray &nome, int propria)
         ::close(fd);
         return;
     }
-    struct stat cartella{};
+    struct stat stato{};
     const std::vector<QByteArray> dentro = nomiIn(fd);
     const bool marcata = std::find(dentro.begin(), dentro.end(), QByteArray(NomeSegno)) != dentro.end();
     // A folder whose maker stopped before its mark took its name holds at most the mark being
     // written: nothing else of anyone's.
     const bool incompiuta = !marcata && (dentro.empty() || (dentro.size() == 1 && dentro[0] == NomeSegnoNuovo));
     // Another user's folder is theirs to remove; one neither marked nor so is no work folder.
-    if (::fstat(fd, &cartella) != 0 || !stessoProprietario(fd, propria) || (!marcata && !incompiuta)) {
+    if (::fstat(fd, &stato) != 0 || !stessoProprietario(fd, propria) || (!marcata && !incompiuta)) {
         ::close(fd);
         return;
     }
@@ -233,32 +316,29 @@ void rimuoviSeAbbandonata(int genitore, const QByteArray &nome, int propria)
     // Still what had the names when it was looked at.
     if (segno >= 0 && segnoAbbandonato(segno, marcata) && ancoraAlNome(fd, nomeSegno, segno) &&
         ancoraAlNome(genitore, nome.constData(), fd))
-        rimuoviCartella(genitore, nome, fd, segno);
+        rimuoviCartella(genitore, nome, fd, segno, &cartella);
     if (segno >= 0)
         ::close(segno);
     ::close(fd);
 }
 
-void rimuoviAbbandonateIn(int genitore, int propria)
+void rimuoviAbbandonateIn(int genitore, const QString &cartella, int propria)
 {
     for (const QByteArray &nome : nomiIn(genitore))
         if (nomeDiCartellaDiLavoro(nome.constData()))
-            rimuoviSeAbbandonata(genitore, nome, propria);
+            rimuoviSeAbbandonata(genitore, cartella, nome, propria);
 }
 
-// Renames without replacing what has the name `a`; where the kernel or the file system cannot
-// refuse to replace (each says so its own way), a second name, which never replaces one, then the
-// first name gone. 0, or the errno.
-int rinominaSenzaSostituire(int daCartella, const char *da, int aCartella, const char *a)
+// Where the folder open on `cartella` lets only the owner of a file replace it (the sticky bit, as
+// /tmp has), the owner of the file `nome` there when that is another user: whom the refusal to
+// replace it is due to.
+std::optional<uid_t> proprietarioAltrui(int cartella, const char *nome)
 {
-    if (::renameat2(daCartella, da, aCartella, a, RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return errno;
-    if (::linkat(daCartella, da, aCartella, a, 0) != 0)
-        return errno;
-    ::unlinkat(daCartella, da, 0);
-    return 0;
+    struct stat stato{}, file{};
+    if (::fstat(cartella, &stato) != 0 || !(stato.st_mode & S_ISVTX) ||
+        ::fstatat(cartella, nome, &file, AT_SYMLINK_NOFOLLOW) != 0 || file.st_uid == ::geteuid())
+        return std::nullopt;
+    return file.st_uid;
 }
 
 [[noreturn]] void nonFatta(int err, const QString &cartella)
@@ -279,6 +359,18 @@ void CartellaDiLavoro::rimuoviAbbandonate(const QString &cartella)
     // A folder of its own, made and removed, tells which folders there are this user's. Where none
     // can be made, nothing can be removed either.
     const CartellaDiLavoro propria(cartella, SoloPulizia{});
+}
+
+QString CartellaDiLavoro::nomeDaConservare(const QString &nome)
+{
+    return QString::fromLatin1(PrefissoDaConservare) + nome;
+}
+
+QList<CartellaDiLavoro::FileConservato> CartellaDiLavoro::conservatiDaDire()
+{
+    FileConservati &conservati = fileConservati();
+    const QMutexLocker chiuso(&conservati.mutex);
+    return std::exchange(conservati.daDire, {});
 }
 
 QStringList CartellaDiLavoro::nonRiservateDaDire()
@@ -324,7 +416,7 @@ int CartellaDiLavoro::fai()
         return err;
     }
     // Once its own is made: the owner it has is the one this user's folders have here.
-    rimuoviAbbandonateIn(m_genitore, m_fd);
+    rimuoviAbbandonateIn(m_genitore, m_cartella, m_fd);
     return 0;
 }
 
@@ -402,7 +494,12 @@ CartellaDiLavoro::~CartellaDiLavoro()
 {
     if (m_fd < 0)
         return;
-    rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd, m_segno);
+    // What its maker marked to keep and did not give up is kept as from a folder left behind: an
+    // operation that failed half-way may have nothing else of it.
+    rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd, m_segno, &m_cartella);
+    // (still open where the folder had to stay: a later clearing finds it unheld)
+    if (m_segno >= 0)
+        ::close(m_segno);
     ::close(m_fd);
     ::close(m_genitore);
 }
@@ -438,8 +535,18 @@ void CartellaDiLavoro::installa(const QString &nome, const QString &destinazione
     const QByteArray da = QFile::encodeName(nome), a = QFile::encodeName(destinazione);
     const int err = sostituisci ? (::renameat(m_fd, da.constData(), m_genitore, a.constData()) == 0 ? 0 : errno)
                                 : rinominaSenzaSostituire(m_fd, da.constData(), m_genitore, a.constData());
-    if (err != 0)
-        nonFatta(err, m_cartella);
+    if (err == 0)
+        return;
+    if (err == EPERM || err == EACCES) {
+        if (const std::optional<uid_t> altrui = proprietarioAltrui(m_genitore, a.constData())) {
+            qWarning("%s in %s is another user's, who alone may replace it there", a.constData(), qUtf8Printable(m_cartella));
+            throw Errore(Errore::AutorizzazioneNegata,
+                         QStringLiteral("Autorizzazione negata: il file con questo nome appartiene all'utente %1, e "
+                                        "nella cartella '%2' solo chi lo possiede può sostituirlo.")
+                             .arg(errorifile::nomeUtente(*altrui), QDir::toNativeSeparators(m_cartella)));
+        }
+    }
+    nonFatta(err, m_cartella);
 }
 
 void CartellaDiLavoro::rendiDurevole() const
@@ -462,9 +569,17 @@ bool CartellaDiLavoro::riprendi(const QString &destinazione, int fd, const QStri
     return false;
 }
 
-void CartellaDiLavoro::ritira(const QString &destinazione, int fd) const
+void CartellaDiLavoro::rimuovi(const QString &nome) const
+{
+    if (::unlinkat(m_fd, QFile::encodeName(nome).constData(), 0) != 0 && errno != ENOENT)
+        qWarning("cannot remove %s from a work folder: %s", qUtf8Printable(nome), std::strerror(errno));
+}
+
+bool CartellaDiLavoro::ritira(const QString &destinazione, int fd) const
 {
     const QString nome = QString::fromLatin1(NomeRitirato);
-    if (riprendi(destinazione, fd, nome) && ::unlinkat(m_fd, NomeRitirato, 0) == 0)
-        ::fsync(m_genitore);
+    if (!riprendi(destinazione, fd, nome) || ::unlinkat(m_fd, NomeRitirato, 0) != 0)
+        return false;
+    ::fsync(m_genitore);
+    return true;
 }

@@ -10,15 +10,17 @@
 // It carries a mark from its making: a file inside it that names the maker's computer and
 // process, which the maker keeps locked while it lives (where the file system keeps no locks, the
 // process it names tells). A marked folder that nobody holds was left by a process stopped short
-// of its end, and the next one that works in the same folder removes it with whatever is in it; so
-// is one whose maker was stopped before it was marked, which holds nothing but the mark being
-// written. Another user's folder, and one that holds anything else without the mark, stay as they
+// of its end, and the next one that works in the same folder removes it with whatever is in it,
+// but for a file its maker marked to keep (nomeDaConservare) that has no other name: that takes a
+// dated name beside the folder, to be said to the user (conservatiDaDire). So is one whose maker
+// was stopped before it was marked, which holds nothing but the mark being written. Another user's folder, and one that holds anything else without the mark, stay as they
 // are: a folder is this user's when it has the owner the folder made by this process there has
 // (a file system may show every file under one owner, or under another id than this user's).
 //
 // Where the file system keeps no modes (a share without Unix permissions) the folder cannot be
 // kept to its maker: other users of the share may read and rename what is in it. That is
 // recorded, to be said to the user (nonRiservateDaDire).
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <sys/types.h>
@@ -29,7 +31,8 @@ public:
     // Made in `cartella`; then the work folders that processes now gone left there are removed.
     // Throws Errore, naming `cartella`, when it cannot be made.
     explicit CartellaDiLavoro(const QString &cartella);
-    // Removes itself with whatever is still inside.
+    // Removes itself with whatever is still inside, but for a file marked to keep
+    // (nomeDaConservare) that has no other name: that goes beside it, as from a folder left behind.
     ~CartellaDiLavoro();
     CartellaDiLavoro(const CartellaDiLavoro &) = delete;
     CartellaDiLavoro &operator=(const CartellaDiLavoro &) = delete;
@@ -47,7 +50,8 @@ public:
     bool collega(int fd, const QString &nome) const;
     // The file `nome` takes the name `destinazione` in the folder it was made in. What has that
     // name is replaced (a link there is replaced, never followed), unless `sostituisci` is false:
-    // then a name taken meanwhile is an error. Throws Errore naming the folder.
+    // then a name taken meanwhile is an error. Throws Errore naming the folder (and, where only its
+    // owner may replace the file at the name, whose it is).
     void installa(const QString &nome, const QString &destinazione, bool sostituisci = true) const;
     // The names given by installa() made durable.
     void rendiDurevole() const;
@@ -56,8 +60,10 @@ public:
     // at here, so that another file that took the name meanwhile is put back, never taken. True
     // when it came back.
     bool riprendi(const QString &destinazione, int fd, const QString &nome) const;
-    // The same, and the name goes.
-    void ritira(const QString &destinazione, int fd) const;
+    // The same, and the name goes: true when it went.
+    bool ritira(const QString &destinazione, int fd) const;
+    // The name `nome` inside it goes: the file stays only under its other names, if it has any.
+    void rimuovi(const QString &nome) const;
 
     // Removes from `cartella` the work folders of this user that processes now gone left there.
     static void rimuoviAbbandonate(const QString &cartella);
@@ -66,6 +72,20 @@ public:
     static QStringList nonRiservateDaDire();
     // The start of every work folder's name.
     static QString prefisso();
+
+    // The name in a work folder of a file not to be lost with the folder, which stands for the
+    // file `nome` beside it (the previous database while the new one takes its name): where the
+    // folder is left behind, the clearing puts it beside, as the first free dated copy of `nome`
+    // (nomeDatato), unless it has another name still.
+    static QString nomeDaConservare(const QString &nome);
+    // A file the clearing kept so: the file it stood for and the dated copy it became, full paths.
+    struct FileConservato
+    {
+        QString file;
+        QString copia;
+    };
+    // The files kept since the last call, each said once: for the user's message.
+    static QList<FileConservato> conservatiDaDire();
 
 private:
     struct SoloPulizia {};

@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include <cerrno>
+#include <grp.h>
+#include <pwd.h>
 
 namespace errorifile {
 
@@ -50,6 +52,20 @@ Errore daErrno(int err, bool leggendo, const QString &cartella)
     case EIO: return ordinario(Errore::IoPeriferica);
     default: return ordinario(Errore::AccessoFile);
     }
+}
+
+QString nomeUtente(uid_t utente)
+{
+    if (const passwd *voce = ::getpwuid(utente))
+        return QString::fromLocal8Bit(voce->pw_name);
+    return QString::number(utente);
+}
+
+QString nomeGruppo(gid_t gruppo)
+{
+    if (const group *voce = ::getgrgid(gruppo))
+        return QString::fromLocal8Bit(voce->gr_name);
+    return QString::number(gruppo);
 }
 
 } // namespace errorifile

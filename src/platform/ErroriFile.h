@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 namespace errorifile {
 
 // The usual description of a file error number (Errore::FileNonTrovato...); any number it does not
@@ -15,5 +17,9 @@ Errore ordinario(int numero);
 // the cause lies in the folder written in (no room, no permission) and `cartella` is given, the
 // description names it.
 Errore daErrno(int err, bool leggendo, const QString &cartella = {});
+
+// A user and a group as the messages name them: their names, or their numbers when they have none.
+QString nomeUtente(uid_t utente);
+QString nomeGruppo(gid_t gruppo);
 
 } // namespace errorifile

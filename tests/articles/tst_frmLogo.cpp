@@ -3,6 +3,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/DiscoPieno.h"
 #include "support/FileSpeciali.h"
+#include "support/FileSystemDiProva.h"
 #include "support/GestiUtente.h"
 #include "support/OperazioneSorvegliata.h"
 #include "support/TestRegistry.h"
@@ -305,6 +306,36 @@ private slots:
         QCOMPARE(leggi(modLogo::PercorsoLogo()), GifPiccola);
         QCOMPARE(QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("logo.gif")});
+    }
+
+    // Saved in a program folder on a share without Unix permissions, the logo is written, and the
+    // warning that files written there could not be kept from the share's other users comes with
+    // it, naming the logo's folder: not later, after another operation elsewhere.
+    void logoSuCondivisioneSenzaPermessiUnix()
+    {
+        FileSystemDiProva condivisa(FileSystemDiProva::Tipo::SenzaPermessiUnix);
+        if (!condivisa.montato())
+            QSKIP("cannot mount a share here: run as root, with bindfs");
+        modMain::ImpostaCartellaProgramma(condivisa.percorso());
+        QVERIFY(QDir(condivisa.percorso()).mkdir(QStringLiteral("logo")));
+        const QByteArray nuovo = immagine(40, 20);
+        scrivi(file(QStringLiteral("nuovo.gif")), nuovo);
+        DialoghiScriptati dialoghi;
+        frmLogo finestra;
+        finestra.show();
+        dialoghi.scegliFile(file(QStringLiteral("nuovo.gif")));
+        premi(&finestra, QStringLiteral("cmdSfoglia"));
+        dialoghi.rispondi(ui::Risposta::Si);
+        premi(&finestra, QStringLiteral("cmdOk"));
+        QCOMPARE(dialoghi.testi(),
+                 (QStringList{QStringLiteral("Salvare il nuovo logo all'interno dei documenti?"),
+                              QStringLiteral("Nella cartella '%1' i permessi dei file non possono essere impostati (una "
+                                             "cartella condivisa senza i permessi di Unix): i file che Quorvel vi scrive, "
+                                             "finché non sono completi, possono essere letti o sostituiti dagli altri "
+                                             "utenti della cartella.")
+                                  .arg(condivisa.percorso() + QStringLiteral("/logo"))}));
+        QCOMPARE(dialoghi.messaggi[1].icona, ui::Icona::Esclamazione);
+        QCOMPARE(leggi(modLogo::PercorsoLogo()), nuovo);
     }
 
     // A link at the logo's name (to a file of the user's) is neither written through nor

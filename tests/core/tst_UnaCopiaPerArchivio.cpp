@@ -344,13 +344,34 @@ private slots:
 
     // A compaction or a restore puts a new file under one name: the file's other names would stay
     // with the old one, and copies on them would work on another database from then on. Refused
-    // before anything is done while the file has another name.
+    // before anything is done while the file has another name, naming those in its folder.
+    void fileConAltriNomiNonSostituito_data()
+    {
+        QTest::addColumn<QStringList>("accanto"); // second names beside it
+        QTest::addColumn<QStringList>("altrove"); // and in another folder
+        QTest::addColumn<QString>("nomi");        // how the refusal names them
+        QTest::newRow("in another folder") << QStringList() << QStringList{QStringLiteral("ufficio.mdb")}
+                                           << "(2 in tutto), fuori dalla sua cartella";
+        QTest::newRow("beside it") << QStringList{QStringLiteral("secondo.mdb")} << QStringList()
+                                   << "(2 in tutto): '%1/secondo.mdb'";
+        QTest::newRow("beside it and in another folder")
+            << QStringList{QStringLiteral("b.mdb"), QStringLiteral("a.mdb")} << QStringList{QStringLiteral("ufficio.mdb")}
+            << "(4 in tutto): '%1/a.mdb', '%1/b.mdb' e altri fuori dalla sua cartella";
+    }
     void fileConAltriNomiNonSostituito()
     {
+        QFETCH(QStringList, accanto);
+        QFETCH(QStringList, altrove);
+        QFETCH(QString, nomi);
         DatabaseDiProva database(UnArchivio);
         QTemporaryDir ufficio;
-        const QString secondo = ufficio.filePath(QStringLiteral("ufficio.mdb"));
-        QCOMPARE(::link(QFile::encodeName(database.percorso()).constData(), QFile::encodeName(secondo).constData()), 0);
+        QStringList secondi;
+        for (const QString &nome : accanto)
+            secondi << QDir(database.cartella()).filePath(nome);
+        for (const QString &nome : altrove)
+            secondi << ufficio.filePath(nome);
+        for (const QString &secondo : secondi)
+            QCOMPARE(::link(QFile::encodeName(database.percorso()).constData(), QFile::encodeName(secondo).constData()), 0);
         database.apriComeConnessioneProgramma();
         const QString prima = identitaFile(database.percorso());
         QString errore;
@@ -359,13 +380,13 @@ private slots:
         } catch (const Errore &e) {
             errore = QStringLiteral("%1 - %2").arg(e.numero()).arg(e.descrizione());
         }
-        QCOMPARE(errore, QStringLiteral("75 - Il file del database '%1' ha anche altri nomi (2 in tutto): il nuovo file "
-                                        "prenderebbe il posto di uno solo, e gli altri resterebbero al database "
-                                        "precedente. Lasciare al database un nome solo per poter eseguire "
-                                        "l'operazione.")
-                             .arg(database.percorso()));
+        QCOMPARE(errore, QStringLiteral("75 - Il file del database '%1' ha anche altri nomi %2. Il nuovo file prenderebbe "
+                                        "il posto di uno solo, e gli altri resterebbero al database precedente. Lasciare "
+                                        "al database un nome solo per poter eseguire l'operazione.")
+                             .arg(database.percorso(), nomi.arg(database.cartella())));
         QCOMPARE(identitaFile(database.percorso()), prima);
-        QCOMPARE(identitaFile(secondo), prima);
+        for (const QString &secondo : secondi)
+            QCOMPARE(identitaFile(secondo), prima);
         QCOMPARE(cartelleDiLavoro(database.cartella()), QStringList());
     }
 

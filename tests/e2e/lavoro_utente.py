@@ -10,7 +10,7 @@ at that moment, e2e-<step>.png, is left in the folder of the tools (the build fo
 
 It runs on a session bus and an accessibility bus of its own (it starts itself again under
 dbus-run-session), with Debian's python, which has the AT-SPI bindings; it takes the program of a
-build folder that holds its two tools (e2e_schermata, e2e_leggi_database):
+build folder that holds its tools (e2e_schermata, e2e_leggi_database, e2e_decodifica_backup):
 
     /usr/bin/python3 tests/e2e/lavoro_utente.py build/quorvel
 """
@@ -20,6 +20,7 @@ import datetime
 import glob
 import os
 import signal
+import subprocess
 import sys
 import time
 import traceback
@@ -280,6 +281,24 @@ def esci_e_bordo_della_principale(s):
         raise PassoFallito(f"the program ended after No (exit code {s.programma.processo.returncode})")
 
 
+def backup_riletto(s):
+    """The backup read back: decoded into a folder of the test's own, every table holds the
+    database's rows."""
+    decodificato = os.path.join(s.programma.cartella, "riletto", "dbqveuro.mdb")
+    os.makedirs(os.path.dirname(decodificato))
+    decodificatore = os.path.join(os.path.dirname(s.programma.lettore), "e2e_decodifica_backup")
+    esito = subprocess.run([decodificatore, os.path.join(s.cartella_backup, "DBQVEURO_Backup.bk"), decodificato],
+                           env=s.programma.ambiente, text=True, capture_output=True, timeout=30)
+    if esito.returncode != 0:
+        raise PassoFallito(f"the backup does not decode: {esito.stderr.strip()}")
+    # Every row of every table of each file, in one reading each (a reading starts a process,
+    # which a busy machine makes slow).
+    nel_database = sorted(s.leggi("*"))
+    atteso("the tables read", {"Clienti", "Fatture"} <= {riga[0] for riga in nel_database}, True)
+    atteso("the backup's rows", sorted(s.programma.leggi("*", decodificato)), nel_database)
+    atteso("the invoices in the backup", s.programma.leggi("SELECT NumeroDocumento FROM Fatture", decodificato), [("1",)])
+
+
 def chiusura(s):
     """The program closed from its menu, "Chiudere il programma?" answered by a click on "Sì"."""
     s.menu("File", "Esci")
@@ -291,8 +310,8 @@ def chiusura(s):
 
 
 PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, fattura_registrata,
-         scadenza_nella_griglia, anteprima_in_vista, backup, accordo_in_dati_azienda, esci_e_bordo_della_principale,
-         chiusura]
+         scadenza_nella_griglia, anteprima_in_vista, backup, backup_riletto, accordo_in_dati_azienda,
+         esci_e_bordo_della_principale, chiusura]
 
 
 # ---- the run -------------------------------------------------------------------------------------

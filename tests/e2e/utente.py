@@ -210,10 +210,10 @@ class Programma:
 
     # ---- what the program stored ----
 
-    def leggi(self, sql):
-        """The rows of the query `sql` on the program's database, each a tuple of texts (NULL
-        the empty one), read with the key of the program's settings."""
-        esito = subprocess.run([self.lettore, self.database, sql], env=self.ambiente, text=True,
+    def leggi(self, sql, database=None):
+        """The rows of the query `sql` on the program's database (or on `database`), each a tuple
+        of texts (NULL the empty one), read with the key of the program's settings."""
+        esito = subprocess.run([self.lettore, database or self.database, sql], env=self.ambiente, text=True,
                                capture_output=True, timeout=30)
         if esito.returncode != 0:
             raise PassoFallito(f"the database could not be read ({sql}): {esito.stderr.strip()}")

@@ -208,6 +208,37 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    // The new file takes the database's permissions, never its set-user-ID, set-group-ID and
+    // sticky bits: the program makes no such file, as a backup never is one.
+    void permessiSenzaBitSpeciali_data()
+    {
+        QTest::addColumn<bool>("ripristino");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("atteso");
+        QTest::newRow("compaction, set-user-ID") << false << 04664 << 0664;
+        QTest::newRow("compaction, set-group-ID and sticky") << false << 03660 << 0660;
+        QTest::newRow("restore, set-user-ID and set-group-ID") << true << 06755 << 0755;
+        QTest::newRow("restore, sticky") << true << 01640 << 0640;
+    }
+    void permessiSenzaBitSpeciali()
+    {
+        QFETCH(bool, ripristino);
+        QFETCH(int, modo);
+        QFETCH(int, atteso);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        QCOMPARE(::chmod(QFile::encodeName(database.percorso()).constData(), mode_t(modo)), 0);
+        database.apriComeConnessioneProgramma();
+        clsHuffman h;
+        ripristinoOCompattazione(ripristino, h, backup);
+        struct stat stato{};
+        QCOMPARE(::stat(QFile::encodeName(database.percorso()).constData(), &stato), 0);
+        QCOMPARE(stato.st_mode & 07777, mode_t(atteso));
+        if (ripristino)
+            QCOMPARE(righe(contesto().connessione()), righeDi(altrove.filePath(QStringLiteral("altro.mdb"))));
+    }
+
     void compattazioneFallita()
     {
         DatabaseDiProva database(Fixture);

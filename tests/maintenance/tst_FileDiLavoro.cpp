@@ -64,7 +64,7 @@ public:
     {
         for (const QString &nome : {QStringLiteral("temp_db.mdb"), QStringLiteral("DBQVEURO_bk.mdb"),
                                     QStringLiteral("DBQVEURO_istantanea.mdb"), QStringLiteral("nuovo"),
-                                    QStringLiteral("precedente.mdb"), QStringLiteral("copia.mdb"),
+                                    QStringLiteral("conserva.dbqveuro.mdb"), QStringLiteral("copia.mdb"),
                                     QStringLiteral("segno")}) {
             QFile vittima(m_vittime.filePath(nome));
             if (!vittima.open(QIODevice::WriteOnly))

@@ -244,7 +244,9 @@ private slots:
         premi(finestra, QStringLiteral("Command2"));
         pieno.reset();
         QCOMPARE(m_ambiente->dialoghi.testi(),
-                 QStringList{QStringLiteral("61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.").arg(cartella.path())});
+                 QStringList{QStringLiteral("61\nImpossibile scrivere il file '%1/DBQVEURO_Backup.bk': Disco pieno: non "
+                                            "c'è spazio sufficiente nella cartella '%1'.")
+                                 .arg(cartella.path())});
         QVERIFY(!m_ambiente->aperta<FRM_Backup>());
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
         QFile precedente(cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk")));

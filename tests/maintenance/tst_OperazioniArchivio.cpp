@@ -296,7 +296,9 @@ private slots:
         QTest::newRow("destination folder missing")
             << "cartella" << "76\nImpossibile scrivere il file '%1/manca/DBQVEURO_Backup.bk': Impossibile trovare il percorso";
         QTest::newRow("medium full while coding")
-            << "pieno codifica" << "61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.";
+            << "pieno codifica"
+            << "61\nImpossibile scrivere il file '%1/DBQVEURO_Backup.bk': Disco pieno: non c'è spazio sufficiente nella "
+               "cartella '%1'.";
     }
     void backupFallito()
     {
@@ -331,30 +333,50 @@ private slots:
         QCOMPARE(fileIn(cartella.path()), QStringList{QStringLiteral("DBQVEURO_Backup.bk")});
     }
 
-    // A backup folder the user may not write in is named, and nothing is left anywhere.
+    // A backup folder the user may not write in is named; in a folder all may write in but only
+    // the owner of a file may replace it (the sticky bit, as /tmp has), another user's file at the
+    // backup's name is said to be theirs. It stays as it was, and nothing is left anywhere.
+    void backupInCartellaNonScrivibile_data()
+    {
+        QTest::addColumn<bool>("altrui");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("folder not writable") << false << "non si può scrivere nella cartella '%2'.";
+        QTest::newRow("another user's file in a sticky folder")
+            << true << "il file con questo nome appartiene all'utente root, e nella cartella '%2' solo chi lo possiede "
+                       "può sostituirlo.";
+    }
     void backupInCartellaNonScrivibile()
     {
+        QFETCH(bool, altrui);
+        QFETCH(QString, motivo);
         DatabaseDiProva database(Fixture);
         apriATutti(database.cartella());
         QFile::setPermissions(database.percorso(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
                                                        QFile::WriteOther);
         QTemporaryDir cartella;
-        QFile::setPermissions(cartella.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                   QFile::ReadOther | QFile::ExeOther);
+        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
+        if (altrui) {
+            scriviContenuto(backup, "il backup di un altro utente");
+            QVERIFY(QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+            QCOMPARE(::chmod(QFile::encodeName(cartella.path()).constData(), 01777), 0);
+        } else {
+            QFile::setPermissions(cartella.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther);
+        }
         impostazioniATutti();
         UtenteComune utente;
         if (!utente.attivo())
             QSKIP("cannot run as an ordinary user, for whom file modes count");
         database.apriComeConnessioneProgramma();
-        const QString backup = cartella.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
         clsHuffman h;
         Messaggi messaggi(h);
         QVERIFY(!manutenzione::backupArchivio(h, backup));
-        QCOMPARE(messaggi.testi, QStringList{QStringLiteral("70\nImpossibile scrivere il file '%1': Autorizzazione "
-                                                            "negata: non si può scrivere nella cartella '%2'.")
-                                                 .arg(backup, cartella.path())});
+        QCOMPARE(messaggi.testi, QStringList{(QStringLiteral("70\nImpossibile scrivere il file '%1': Autorizzazione "
+                                                             "negata: ") + motivo).arg(backup, cartella.path())});
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
-        QCOMPARE(fileIn(cartella.path()), QStringList());
+        QCOMPARE(fileIn(cartella.path()), altrui ? QStringList{QStringLiteral("DBQVEURO_Backup.bk")} : QStringList());
+        if (altrui)
+            QCOMPARE(improntaFile(backup), improntaDi("il backup di un altro utente"));
     }
 
     // A backup into a folder of a read-only file system says so, naming the folder: the backup

@@ -18,10 +18,16 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -34,6 +40,23 @@ const QString RigheInterrotte = QStringLiteral(
     "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune numero ' || i, 'XX' FROM n;");
 
 const QString ComuniInOrdine = QStringLiteral("SELECT Comune FROM Comuni ORDER BY Comune");
+
+// The dated names the restore gives the previous database beside it.
+const QRegularExpression NomeDatato(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}(_\\d+)?\\.mdb$"));
+
+// The municipalities of the database file `percorso`, opened as a file of its own; empty when it
+// fails the integrity check.
+QStringList comuniNelFile(const QString &percorso)
+{
+    auto connessione = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
+    if (!problemiIntegrita(*connessione).isEmpty())
+        return {};
+    QStringList comuni;
+    auto query = connessione->prepara(ComuniInOrdine);
+    while (query.next())
+        comuni << query.testo(0);
+    return comuni;
+}
 
 // The program started on `percorso` as the user starts it, up to its main window.
 bool avviaIlProgramma(const QString &percorso)
@@ -66,6 +89,19 @@ struct DatabaseDopoIlBackup
         contesto().chiudi();
     }
 };
+
+// The restore of `backup` over the database at `percorso`, as a child runs it (eseguiTracciato),
+// where the file system has second names or, without `secondiNomi`, as one that has none.
+std::function<void()> ripristinoNelFiglio(const QString &percorso, const QString &backup, bool secondiNomi)
+{
+    return [=] {
+        if (!secondiNomi && !senzaSecondiNomi())
+            throw std::runtime_error("no filter");
+        contesto().ricarica(percorso);
+        clsHuffman h;
+        manutenzione::ripristinaArchivio(h, backup);
+    };
+}
 
 // The compaction stopped as soon as its work file is there, in the folder given.
 int fermaAlFileDiLavoro(void *cartella)
@@ -181,13 +217,7 @@ private slots:
 
         const QString percorso = database.percorso();
         const EsitoTracciato esito = eseguiTracciato(
-            [&] {
-                if (!secondiNomi && !senzaSecondiNomi())
-                    throw std::runtime_error("no filter");
-                contesto().ricarica(percorso);
-                clsHuffman h;
-                manutenzione::ripristinaArchivio(h, backup);
-            },
+            ripristinoNelFiglio(percorso, backup, secondiNomi),
             [&](const ChiamataDiSistema &chiamata) {
                 const bool nuovoAlNome = chiamata.finita && chiamata.rinomina() && chiamata.esito == 0 &&
                                          chiamata.primoPercorso().contains("/.quorvel-lavoro-") &&
@@ -205,13 +235,150 @@ private slots:
         const QStringList datate =
             QDir(database.cartella()).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files | QDir::Hidden);
         QCOMPARE(datate.size(), 1);
-        QStringList precedenti;
-        auto query = db::Connection::apri(QDir(database.cartella()).filePath(datate[0]), impostazioni::chiaveDatabase())
-                         ->prepara(ComuniInOrdine);
-        while (query.next())
-            precedenti << query.testo(0);
-        QCOMPARE(precedenti, prima);
+        QCOMPARE(comuniNelFile(QDir(database.cartella()).filePath(datate[0])), prima);
         QCOMPARE(fileECartelleDiLavoro(database.cartella()), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
+    }
+
+    // A restore whose new file does not open (the database's folder moved away as it took the
+    // name) puts the previous database back: killed just as it takes the previous one back into
+    // its work folder, where that is for a moment its only name, it leaves it there. The next start
+    // on the moved folder keeps it beside the database under a dated name, whole, says where once,
+    // and clears the rest. So also where the file system has no second names.
+    void ripristinoAnnullatoUcciso_data() { ripristinoUccisoAlNuovoNome_data(); }
+    void ripristinoAnnullatoUcciso()
+    {
+        QFETCH(bool, secondiNomi);
+        const DatabaseDopoIlBackup preparato;
+        QVERIFY(preparato.fatto);
+        const DatabaseDiProva &database = preparato.database;
+        const QString percorso = database.percorso();
+        const QString spostata = preparato.altrove.filePath(QStringLiteral("spostata"));
+        const QString spostato = spostata + QStringLiteral("/dbqveuro.mdb");
+        // (put back for the fixture, which checks the file as it ends)
+        const auto rimetti = qScopeGuard([&] { QDir().rename(spostata, database.cartella()); });
+        bool spostataOra = false;
+        const EsitoTracciato esito = eseguiTracciato(
+            ripristinoNelFiglio(percorso, preparato.backup, secondiNomi),
+            [&](const ChiamataDiSistema &chiamata) {
+                if (!chiamata.finita || !chiamata.rinomina() || chiamata.esito != 0)
+                    return Seguito::Continua;
+                if (!spostataOra && chiamata.primoPercorso().contains("/.quorvel-lavoro-") &&
+                    chiamata.secondoPercorso() == QFile::encodeName(percorso)) {
+                    spostataOra = QDir().rename(database.cartella(), spostata);
+                    return Seguito::Continua;
+                }
+                const bool precedenteNelLavoro =
+                    spostataOra && NomeDatato.match(QFile::decodeName(nomeIn(chiamata.primoPercorso()))).hasMatch() &&
+                    chiamata.secondoPercorso().contains("/.quorvel-lavoro-");
+                return precedenteNelLavoro ? Seguito::Uccidi : Seguito::Continua;
+            });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
+        QVERIFY(spostataOra);
+        QVERIFY(esito.ucciso);
+        // the previous database under no name but the one in the work folder
+        QCOMPARE(QDir(spostata).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files), QStringList());
+        QCOMPARE(cartelleDiLavoro(spostata).size(), 1);
+
+        DialoghiScriptati dialoghi;
+        QVERIFY(avviaIlProgramma(spostato));
+        const QStringList datate = QDir(spostata).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files);
+        QCOMPARE(datate.size(), 1);
+        QVERIFY2(NomeDatato.match(datate[0]).hasMatch(), qPrintable(datate[0]));
+        const QString conservata = QDir(spostata).filePath(datate[0]);
+        QCOMPARE(dialoghi.testi(),
+                 QStringList{QStringLiteral("Un'operazione interrotta aveva lasciato in una cartella di lavoro l'unica "
+                                            "copia del file '%1' com'era prima dell'operazione: è stata conservata come "
+                                            "'%2'.")
+                                 .arg(spostato, conservata)});
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
+        QCOMPARE(fileECartelleDiLavoro(spostata), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
+        modMain::ChiudiConnessione();
+        QCOMPARE(comuniNelFile(conservata), preparato.prima);
+
+        // Said once: the next start has nothing to say.
+        dialoghi.messaggi.clear();
+        QVERIFY(avviaIlProgramma(spostato));
+        QCOMPARE(dialoghi.testi(), QStringList());
+        QCOMPARE(fileECartelleDiLavoro(spostata), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
+    }
+
+    // A restore killed between its two renames leaves the previous database under its own name and
+    // under the dated one, one file with two names, which every change would write and which would
+    // keep the next restore or compaction from replacing it. The next start removes the dated name
+    // and says the restore did not complete; a restore or a compaction that comes first (no start
+    // in between, as in a harness) removes it too, and goes through. The database, with everything
+    // it held, has one name again.
+    void ripristinoUccisoTraIDueNomi_data()
+    {
+        QTest::addColumn<QString>("poi");
+        QTest::newRow("then the program starts") << "avvio";
+        QTest::newRow("then a compaction") << "compattazione";
+        QTest::newRow("then a restore") << "ripristino";
+    }
+    void ripristinoUccisoTraIDueNomi()
+    {
+        QFETCH(QString, poi);
+        const DatabaseDopoIlBackup preparato;
+        QVERIFY(preparato.fatto);
+        const DatabaseDiProva &database = preparato.database;
+        const QString percorso = database.percorso();
+        QString nomeDatato;
+        const EsitoTracciato esito = eseguiTracciato(
+            ripristinoNelFiglio(percorso, preparato.backup, true),
+            [&](const ChiamataDiSistema &chiamata) {
+                if (!chiamata.finita || !chiamata.rinomina() || chiamata.esito != 0 ||
+                    !chiamata.primoPercorso().contains("/.quorvel-lavoro-"))
+                    return Seguito::Continua;
+                const QString a = QFile::decodeName(chiamata.secondoPercorso());
+                if (QFileInfo(a).absolutePath() != database.cartella() || !NomeDatato.match(QFileInfo(a).fileName()).hasMatch())
+                    return Seguito::Continua;
+                nomeDatato = a;
+                return Seguito::Uccidi;
+            });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
+        QVERIFY(esito.ucciso);
+        QCOMPARE(QFileInfo(nomeDatato).size(), QFileInfo(percorso).size());
+        struct stat stato{};
+        QCOMPARE(::stat(QFile::encodeName(percorso).constData(), &stato), 0);
+        QCOMPARE(stato.st_nlink, nlink_t(2));
+
+        DialoghiScriptati dialoghi;
+        if (poi == QLatin1String("avvio")) {
+            QVERIFY(avviaIlProgramma(percorso));
+            QCOMPARE(dialoghi.testi(),
+                     QStringList{QStringLiteral("Un ripristino del database non è stato completato: il database '%1' è "
+                                                "ancora quello di prima del ripristino. Il nome '%2', che il ripristino "
+                                                "interrotto aveva lasciato allo stesso file, è stato rimosso.")
+                                     .arg(percorso, nomeDatato)});
+            QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
+        } else {
+            contesto().apri(percorso);
+            try {
+                clsHuffman h;
+                if (poi == QLatin1String("ripristino"))
+                    manutenzione::ripristinaArchivio(h, preparato.backup);
+                else
+                    manutenzione::compattaArchivio();
+            } catch (const Errore &errore) {
+                QFAIL(qPrintable(errore.descrizione()));
+            }
+        }
+        const bool ripristinato = poi == QLatin1String("ripristino");
+        QStringList restano = fileECartelleDiLavoro(database.cartella());
+        // (the copy the second restore kept)
+        if (ripristinato)
+            restano.removeIf([](const QString &nome) { return NomeDatato.match(nome).hasMatch(); });
+        QCOMPARE(restano, QStringList{QStringLiteral("dbqveuro.mdb")});
+        QVERIFY(!QFileInfo::exists(nomeDatato) || ripristinato);
+        QCOMPARE(::stat(QFile::encodeName(percorso).constData(), &stato), 0);
+        QCOMPARE(stato.st_nlink, nlink_t(1));
+        QCOMPARE(database.righe(ComuniInOrdine), ripristinato ? preparato.delBackup : preparato.prima);
+        modMain::ChiudiConnessione();
+        dialoghi.messaggi.clear();
+        QVERIFY(avviaIlProgramma(percorso));
+        QCOMPARE(dialoghi.testi(), QStringList());
     }
 };
 

@@ -506,7 +506,9 @@ void tst_clsHuffman::encodeFileFailureKeepsPreviousBackup_data()
     QTest::newRow("source empty") << "empty" << "9\nIl file è vuoto: non contiene alcun dato.";
     QTest::newRow("destination folder missing")
         << "nofolder" << "76\nImpossibile scrivere il file '%1/no/such/folder/DBQVEURO_Backup.bk': Impossibile trovare il percorso";
-    QTest::newRow("medium full while writing") << "full" << "61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.";
+    QTest::newRow("medium full while writing")
+        << "full" << "61\nImpossibile scrivere il file '%1/DBQVEURO_Backup.bk': Disco pieno: non c'è spazio sufficiente "
+                     "nella cartella '%1'.";
 }
 
 void tst_clsHuffman::encodeFileFailureKeepsPreviousBackup()

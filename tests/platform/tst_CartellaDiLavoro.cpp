@@ -4,10 +4,14 @@
 #include "support/TestRegistry.h"
 
 #include "platform/CartellaDiLavoro.h"
+#include "platform/db/BloccoRecord.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -141,6 +145,121 @@ private slots:
         QVERIFY(QFile::resize(lasciata + QStringLiteral("/segno"), 0));
         CartellaDiLavoro::rimuoviAbbandonate(cartella.path());
         QCOMPARE(cartelleDiLavoro(cartella.path()), QStringList());
+    }
+
+    // A work folder's file that its maker marked to keep (the previous database, while it has no
+    // other name) is put beside the folder under a dated name of the file it stands for, whole,
+    // and said once, whether the folder was left by a process killed or its maker ended without
+    // giving the file up; the rest of the folder goes. Where it still has another name, it is no
+    // only copy: that name goes with the folder, and the other stays.
+    void fileDaConservare_data()
+    {
+        QTest::addColumn<bool>("lasciata");
+        QTest::addColumn<bool>("altroNome");
+        QTest::newRow("left, its only name") << true << false;
+        QTest::newRow("left, it has another name") << true << true;
+        QTest::newRow("its maker ended, its only name") << false << false;
+        QTest::newRow("its maker ended, it has another name") << false << true;
+    }
+    void fileDaConservare()
+    {
+        QFETCH(bool, lasciata);
+        QFETCH(bool, altroNome);
+        QTemporaryDir cartella;
+        const QDir dentro(cartella.path());
+        const QString nome = CartellaDiLavoro::nomeDaConservare(QStringLiteral("dbqveuro.mdb"));
+        const QByteArray dati("il database com'era prima");
+        const auto altroNomeA = [&](const QString &daConservare) {
+            return !altroNome || ::link(QFile::encodeName(daConservare).constData(),
+                                        QFile::encodeName(dentro.filePath(QStringLiteral("dbqveuro.mdb"))).constData()) == 0;
+        };
+        CartellaDiLavoro::conservatiDaDire();
+        if (lasciata) {
+            const QString lasciataQui = lasciaLavoroInterrotto(cartella.path(), nome, dati);
+            QVERIFY(!lasciataQui.isEmpty());
+            QVERIFY(altroNomeA(lasciataQui + QLatin1Char('/') + nome));
+            CartellaDiLavoro::rimuoviAbbandonate(cartella.path());
+        } else {
+            const CartellaDiLavoro lavoro(cartella.path());
+            const int fd = lavoro.crea(nome, O_WRONLY, 0600);
+            QCOMPARE(::write(fd, dati.constData(), size_t(dati.size())), ssize_t(dati.size()));
+            ::close(fd);
+            QVERIFY(altroNomeA(lavoro.percorso(nome)));
+        }
+        QCOMPARE(cartelleDiLavoro(cartella.path()), QStringList());
+        const QStringList presenti = dentro.entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(presenti.size(), 1);
+        const QList<CartellaDiLavoro::FileConservato> detti = CartellaDiLavoro::conservatiDaDire();
+        if (altroNome) {
+            QCOMPARE(presenti[0], QStringLiteral("dbqveuro.mdb"));
+            QCOMPARE(detti.size(), 0);
+        } else {
+            QVERIFY2(QRegularExpression(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}\\.mdb$")).match(presenti[0]).hasMatch(),
+                     qPrintable(presenti[0]));
+            QCOMPARE(detti.size(), 1);
+            QCOMPARE(detti[0].file, dentro.filePath(QStringLiteral("dbqveuro.mdb")));
+            QCOMPARE(detti[0].copia, dentro.filePath(presenti[0]));
+        }
+        QFile rimasto(dentro.filePath(presenti[0]));
+        QVERIFY(rimasto.open(QIODevice::ReadOnly));
+        QCOMPARE(rimasto.readAll(), dati);
+        QCOMPARE(CartellaDiLavoro::conservatiDaDire().size(), 0);
+    }
+
+    // The clearing holds a left folder's mark until the folder is gone: a process that has just
+    // made a folder of its own at that name, and now takes the lock of its mark, finds it held at
+    // every step and makes another, rather than get the lock and lose the mark and the folder
+    // afterwards. Watched at each name of the mark removed and at the folder removed: the mark, as
+    // such a process opened it, is held then by the clearing.
+    void segnoTenutoFinoAllaRimozione_data()
+    {
+        QTest::addColumn<bool>("marcata");
+        QTest::newRow("marked, its maker gone") << true;
+        QTest::newRow("its maker gone before the mark took its name") << false;
+    }
+    void segnoTenutoFinoAllaRimozione()
+    {
+        QFETCH(bool, marcata);
+        QTemporaryDir cartella;
+        QString lasciata = cartella.filePath(CartellaDiLavoro::prefisso() + QStringLiteral("abcd1234"));
+        if (marcata) {
+            lasciata = lasciaLavoroInterrotto(cartella.path(), QStringLiteral("temp_db.mdb"), "avanzo");
+            QVERIFY(!lasciata.isEmpty());
+        } else {
+            QVERIFY(QDir().mkdir(lasciata));
+            QVERIFY(QFile::setPermissions(lasciata, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QFile nuovo(lasciata + QStringLiteral("/segno.nuovo"));
+            QVERIFY(nuovo.open(QIODevice::WriteOnly));
+        }
+        const int segno = ::open(QFile::encodeName(lasciata + (marcata ? QStringLiteral("/segno") : QStringLiteral("/segno.nuovo"))).constData(),
+                                 O_RDWR | O_CLOEXEC);
+        QVERIFY(segno >= 0);
+        const auto chiudi = qScopeGuard([segno] { ::close(segno); });
+        const QByteArray nomeLasciata = QFile::encodeName(lasciata);
+        QStringList passi;
+        const EsitoTracciato esito = eseguiTracciato(
+            [&] { CartellaDiLavoro::rimuoviAbbandonate(cartella.path()); },
+            [&](const ChiamataDiSistema &chiamata) {
+                if (chiamata.finita || !chiamata.rimuove())
+                    return Seguito::Continua;
+                const QByteArray percorso = chiamata.primoPercorso();
+                QString passo;
+                if (percorso == nomeLasciata)
+                    passo = QStringLiteral("the folder");
+                else if (percorso == nomeLasciata + "/segno" || percorso == nomeLasciata + "/segno.nuovo")
+                    passo = QFile::decodeName(nomeIn(percorso));
+                else
+                    return Seguito::Continua;
+                const bool tenuto = db::bloccoDiAltri(segno, F_WRLCK, 0, 0) != F_UNLCK;
+                passi << passo + (tenuto ? QStringLiteral(": held") : QStringLiteral(": not held"));
+                return Seguito::Continua;
+            });
+        if (!esito.tracciato)
+            QSKIP("cannot watch a child process's calls here");
+        QVERIFY(esito.concluso);
+        QCOMPARE(passi, (QStringList{QStringLiteral("segno.nuovo: held"), QStringLiteral("segno: held"),
+                                     QStringLiteral("the folder: held")}));
+        QVERIFY(!QFileInfo::exists(lasciata));
     }
 
     // On a share that shows every file as one other user's, with every permission: the leftovers

@@ -5,6 +5,7 @@
 #include "support/DiscoPieno.h"
 #include "support/FileSpeciali.h"
 #include "support/FinestraPrincipale.h"
+#include "support/FileSystemDiProva.h"
 #include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
@@ -947,6 +948,40 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QVERIFY(anteprima->isMinimized());
+    }
+
+    // Exported or printed to a file on a share without Unix permissions, the PDF is written, and
+    // the warning that files written there could not be kept from the share's other users comes
+    // with it, naming that folder.
+    void pdfSuCondivisioneSenzaPermessiUnix_data()
+    {
+        QTest::addColumn<bool>("esporta");
+        QTest::newRow("printed to a file") << false;
+        QTest::newRow("exported") << true;
+    }
+    void pdfSuCondivisioneSenzaPermessiUnix()
+    {
+        QFETCH(bool, esporta);
+        testsupport::FileSystemDiProva condivisa(testsupport::FileSystemDiProva::Tipo::SenzaPermessiUnix);
+        if (!condivisa.montato())
+            QSKIP("cannot mount a share here: run as root, with bindfs");
+        FinestraAnteprima *finestra = elencoMostrato(30);
+        QVERIFY(finestra);
+        const QString pdf = condivisa.percorso() + QStringLiteral("/elenco.pdf");
+        testsupport::DialoghiScriptati dialoghi;
+        if (esporta) {
+            dialoghi.scegliFile(pdf);
+            premi(finestra, "actEsportaPdf");
+        } else {
+            QVERIFY(stampaNelFileScelto(finestra, pdf, 0, 0, false).mostrato);
+        }
+        QCOMPARE(dialoghi.testi(),
+                 QStringList{QStringLiteral("Nella cartella '%1' i permessi dei file non possono essere impostati (una "
+                                            "cartella condivisa senza i permessi di Unix): i file che Quorvel vi scrive, "
+                                            "finché non sono completi, possono essere letti o sostituiti dagli altri "
+                                            "utenti della cartella.")
+                                 .arg(condivisa.percorso())});
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 };
 

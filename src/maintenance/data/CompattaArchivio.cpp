@@ -7,7 +7,7 @@
 #include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/SostituzioneArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
-#include "platform/AvvisoCartelleNonRiservate.h"
+#include "platform/AvvisiCartelleDiLavoro.h"
 #include "platform/Errore.h"
 #include "platform/db/DbError.h"
 #include "platform/interaction/DialogService.h"
@@ -24,8 +24,10 @@ void compattaArchivio()
 {
     db::Connection &connessione = contesto().connessione();
     const QString percorso = contesto().percorsoReale();
-    // First: one cut short may have left a second name of the database in its work folder.
+    // First: one cut short may have left a second name of the database in its work folder, or
+    // (a restore stopped between its two renames) a dated one beside it, which the start removes.
     rimuoviLavoriInterrotti(percorso);
+    rimuoviNomiDatatiRimasti();
     controllaSostituibile();
     const QString cartella = QFileInfo(percorso).absolutePath();
     FileDiLavoro lavoro(cartella, QStringLiteral("temp_db.mdb"));
@@ -60,10 +62,10 @@ void CompattaArchivio()
         ui::messaggio(QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione\n%1")
                           .arg(errore.descrizione()),
                       ui::Icona::Critica, QStringLiteral("Errore critico"));
-        avvisaCartelleNonRiservate();
+        avvisaDalleCartelleDiLavoro();
         return;
     }
     clessidra.reset();
     ui::messaggio(QStringLiteral("Compattazione dati completata!"), ui::Icona::Informazione, QStringLiteral("Quorvel"));
-    avvisaCartelleNonRiservate();
+    avvisaDalleCartelleDiLavoro();
 }

@@ -1,6 +1,7 @@
 #include "maintenance/data/FileDiLavoro.h"
 
 #include "platform/Errore.h"
+#include "platform/ErroriFile.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -9,8 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,20 +18,6 @@ namespace manutenzione {
 namespace {
 
 Q_LOGGING_CATEGORY(registroFileDiLavoro, "quorvel.manutenzione")
-
-QString nomeUtente(uid_t utente)
-{
-    if (const passwd *voce = ::getpwuid(utente))
-        return QString::fromLocal8Bit(voce->pw_name);
-    return QString::number(utente);
-}
-
-QString nomeGruppo(gid_t gruppo)
-{
-    if (const group *voce = ::getgrgid(gruppo))
-        return QString::fromLocal8Bit(voce->gr_name);
-    return QString::number(gruppo);
-}
 
 } // namespace
 
@@ -62,7 +47,7 @@ void FileDiLavoro::prendiProprietarioDi(int modello, const QString &nome)
                                 "sostituirlo conservandone il proprietario e il gruppo, e chi lo condivide potrebbe "
                                 "perderne l'accesso. Eseguire l'operazione come il proprietario del database. Il "
                                 "database non è stato modificato.")
-                     .arg(QDir::toNativeSeparators(nome), nomeUtente(st.st_uid), nomeGruppo(st.st_gid)));
+                     .arg(QDir::toNativeSeparators(nome), errorifile::nomeUtente(st.st_uid), errorifile::nomeGruppo(st.st_gid)));
 }
 
 void FileDiLavoro::permessiDi(int modello)
@@ -70,7 +55,8 @@ void FileDiLavoro::permessiDi(int modello)
     struct stat st;
     if (m_fd < 0 || ::fstat(modello, &st) != 0)
         return;
-    if (::fchmod(m_fd, st.st_mode & 07777) != 0)
+    // Never the set-ID and sticky bits: the program makes no such file.
+    if (::fchmod(m_fd, st.st_mode & 0777) != 0)
         qCWarning(registroFileDiLavoro, "%s keeps its permissions: %s", qUtf8Printable(m_nome), strerror(errno));
 }
 

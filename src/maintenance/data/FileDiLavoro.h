@@ -35,7 +35,8 @@ public:
     // this user cannot give them to it: the file would replace the database under another owner,
     // and those who shared it could lose it.
     void prendiProprietarioDi(int modello, const QString &nome);
-    // The file takes the permissions of the file open on `modello`.
+    // The file takes the permissions of the file open on `modello`, less the set-user-ID,
+    // set-group-ID and sticky bits, which no file the program makes has.
     void permessiDi(int modello);
     // `errore`, raised while the engine or the claim worked on the files of the work folder, with
     // the user's file `nome` said where it named one of them by the path only the program uses.

@@ -16,8 +16,10 @@ namespace manutenzione {
 void ripristinaArchivio(clsHuffman &huffman, const QString &backup)
 {
     const QString percorso = contesto().percorsoReale();
-    // First: one cut short may have left a second name of the database in its work folder.
+    // First: one cut short may have left a second name of the database in its work folder, or
+    // (a restore stopped between its two renames) a dated one beside it, which the start removes.
     rimuoviLavoriInterrotti(percorso);
+    rimuoviNomiDatatiRimasti();
     controllaSostituibile();
     // Whatever happens, the work file does not stay behind.
     FileDiLavoro lavoro(QFileInfo(percorso).absolutePath(), QStringLiteral("DBQVEURO_bk.mdb"));

@@ -5,6 +5,8 @@
 #include "platform/CopiaContenuto.h"
 #include "platform/Errore.h"
 #include "platform/ErroriFile.h"
+#include "platform/NomiDatati.h"
+#include "platform/NomiDelFile.h"
 #include "platform/db/DbError.h"
 
 #include <QDateTime>
@@ -26,16 +28,13 @@ namespace {
 
 Q_LOGGING_CATEGORY(registroSostituzione, "quorvel.manutenzione")
 
-// The previous file in the work folder, until the new one has opened.
-const QString NomePrecedente = QStringLiteral("precedente.mdb");
-
-// A copy as `nome` in the work folder of the file open on `fd`, with its owner and permissions: a
-// descriptor of it, the caller's to close.
+// A copy as `nome` in the work folder of the file open on `fd`, with its owner and permissions (not
+// its set-ID and sticky bits): a descriptor of it, the caller's to close.
 int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
 {
     struct stat stato{};
     ::fstat(fd, &stato);
-    const int copia = lavoro.crea(nome, O_RDWR, stato.st_mode & 07777);
+    const int copia = lavoro.crea(nome, O_RDWR, stato.st_mode & 0777);
     const EsitoCopia esito = copiaContenuto(fd, copia);
     const int err = esito.errore != 0 ? esito.errore : ::fsync(copia) != 0 ? errno : 0;
     if (err != 0) {
@@ -48,16 +47,17 @@ int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
     return copia;
 }
 
-// The previous file, `NomePrecedente` in the work folder, takes the dated name `datata` beside the
+// The previous file, `precedente` in the work folder, takes the dated name `datata` beside the
 // database `reale`, or another one if a file took that meanwhile. Throws Errore.
-QString installaDatata(const CartellaDiLavoro &lavoro, const QString &datata, const QString &reale)
+QString installaDatata(const CartellaDiLavoro &lavoro, const QString &precedente, const QString &datata,
+                       const QString &reale)
 {
     try {
-        lavoro.installa(NomePrecedente, datata, false);
+        lavoro.installa(precedente, datata, false);
         return datata;
     } catch (const Errore &) {
         const QString altra = QFileInfo(copiaDatata(reale)).fileName();
-        lavoro.installa(NomePrecedente, altra, false);
+        lavoro.installa(precedente, altra, false);
         return altra;
     }
 }
@@ -69,18 +69,34 @@ int conservaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nom
     return lavoro.collega(fd, nome) ? ::dup(fd) : copiaNelLavoro(lavoro, fd, nome);
 }
 
+// The other names of the database `reale`, open on `fd`, which has `nomi` in all, as the refusal
+// to replace it says them: those found in its folder; the rest are elsewhere.
+QString altriNomi(int fd, const QString &reale, nlink_t nomi)
+{
+    QStringList accanto;
+    for (const QString &nome : nomiDelFileIn(QFileInfo(reale).absolutePath(), fd))
+        if (nome != reale)
+            accanto << QLatin1Char('\'') + QDir::toNativeSeparators(nome) + QLatin1Char('\'');
+    const QString quanti = QStringLiteral("(%1 in tutto)").arg(nomi);
+    if (accanto.isEmpty())
+        return quanti + QStringLiteral(", fuori dalla sua cartella");
+    QString detti = quanti + QStringLiteral(": ") + accanto.join(QStringLiteral(", "));
+    if (nlink_t(accanto.size()) + 1 < nomi)
+        detti += QStringLiteral(" e altri fuori dalla sua cartella");
+    return detti;
+}
+
 } // namespace
 
 QString copiaDatata(const QString &percorso)
 {
     const QFileInfo file(percorso);
-    const QString data = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    const QString suffisso = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    const QDateTime adesso = QDateTime::currentDateTime();
     // Two restores within the same second keep both copies.
-    QString nome = file.completeBaseName() + QLatin1Char('_') + data;
-    for (int n = 2; QFileInfo::exists(file.absoluteDir().filePath(nome + suffisso)); ++n)
-        nome = file.completeBaseName() + QLatin1Char('_') + data + QLatin1Char('_') + QString::number(n);
-    return file.absoluteDir().filePath(nome + suffisso);
+    int volta = 1;
+    while (QFileInfo::exists(file.absoluteDir().filePath(nomeDatato(file.fileName(), adesso, volta))))
+        ++volta;
+    return file.absoluteDir().filePath(nomeDatato(file.fileName(), adesso, volta));
 }
 
 void controllaSostituibile()
@@ -104,11 +120,11 @@ void controllaSostituibile()
     struct stat stato{};
     if (::fstat(programma.descrittoreFile(), &stato) == 0 && stato.st_nlink > 1)
         throw Errore(Errore::AccessoFile,
-                     QStringLiteral("Il file del database '%1' ha anche altri nomi (%2 in tutto): il nuovo file "
-                                    "prenderebbe il posto di uno solo, e gli altri resterebbero al database precedente. "
-                                    "Lasciare al database un nome solo per poter eseguire l'operazione.")
-                         .arg(QDir::toNativeSeparators(file.filePath()))
-                         .arg(stato.st_nlink));
+                     QStringLiteral("Il file del database '%1' ha anche altri nomi %2. Il nuovo file prenderebbe il posto "
+                                    "di uno solo, e gli altri resterebbero al database precedente. Lasciare al database "
+                                    "un nome solo per poter eseguire l'operazione.")
+                         .arg(QDir::toNativeSeparators(file.filePath()),
+                              altriNomi(programma.descrittoreFile(), file.absoluteFilePath(), stato.st_nlink)));
 }
 
 void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
@@ -118,6 +134,9 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     const QString reale = programma.percorsoReale();
     const QString nome = QFileInfo(reale).fileName();
     const QString datata = QFileInfo(copiaPrecedente).fileName();
+    // The previous file's name in the work folder, until the new one has opened: where the process
+    // stops or fails while that is its only name, the work folder keeps it beside as a dated copy.
+    const QString precedenteNelLavoro = CartellaDiLavoro::nomeDaConservare(nome);
     const CartellaDiLavoro &lavoro = nuovo.lavoro();
     // The file in use, held by its claim whatever its names become.
     const int inUso = programma.descrittoreFile();
@@ -139,28 +158,29 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     // for the dated copy asked for, and otherwise it is only held open (and copied back if the new
     // file does not open). The dated copy takes its name before the new file takes the database's:
     // a process stopped at any moment leaves the previous database under one of its names (stopped
-    // in between where there are second names, under both, until the user removes the dated one).
+    // in between where there are second names, under both, until the next start removes the dated
+    // one), or in the work folder under the name the next clearing keeps.
     int conservato = -1;
-    QString nomeDatato;
+    QString datataPresa;
     const auto chiudi = qScopeGuard([&conservato] {
         if (conservato >= 0)
             ::close(conservato);
     });
     try {
-        if (lavoro.collega(inUso, NomePrecedente))
+        if (lavoro.collega(inUso, precedenteNelLavoro))
             conservato = ::dup(inUso);
         else if (!datata.isEmpty())
-            conservato = copiaNelLavoro(lavoro, inUso, NomePrecedente);
+            conservato = copiaNelLavoro(lavoro, inUso, precedenteNelLavoro);
         if (!datata.isEmpty()) {
-            nomeDatato = installaDatata(lavoro, datata, reale);
+            datataPresa = installaDatata(lavoro, precedenteNelLavoro, datata, reale);
             lavoro.rendiDurevole();
         }
         try {
             nuovo.installa(nome);
         } catch (...) {
             // Nothing replaced: the dated name goes again.
-            if (!nomeDatato.isEmpty())
-                lavoro.ritira(nomeDatato, conservato);
+            if (!datataPresa.isEmpty())
+                lavoro.ritira(datataPresa, conservato);
             throw;
         }
         lavoro.rendiDurevole();
@@ -171,23 +191,26 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     db::RivendicazioneFile precedente = programma.passaAlSostituto(std::move(sostituto));
     try {
         programma.ricarica(percorso);
+        // The new file is the database: the previous one is not to be kept from the work folder
+        // (it is still under its dated name, if one was asked for).
+        lavoro.rimuovi(precedenteNelLavoro);
     } catch (...) {
         // The new file passed its check but does not open as the program's database: the
         // previous one goes back under its own name, and the program goes on with it. Its dated
         // name is taken back for it (nothing replaced it), or else its second name in the work
         // folder, or else a copy of it, which is claimed before it takes the name.
-        if (!nomeDatato.isEmpty())
-            lavoro.riprendi(nomeDatato, conservato, NomePrecedente);
-        if (!QFileInfo::exists(lavoro.percorso(NomePrecedente)))
-            ::close(conservaNelLavoro(lavoro, conservato >= 0 ? conservato : precedente.descrittore(), NomePrecedente));
-        if (!precedente.eIlFileA(lavoro.percorso(NomePrecedente))) {
+        if (!datataPresa.isEmpty())
+            lavoro.riprendi(datataPresa, conservato, precedenteNelLavoro);
+        if (!QFileInfo::exists(lavoro.percorso(precedenteNelLavoro)))
+            ::close(conservaNelLavoro(lavoro, conservato >= 0 ? conservato : precedente.descrittore(), precedenteNelLavoro));
+        if (!precedente.eIlFileA(lavoro.percorso(precedenteNelLavoro))) {
             try {
-                precedente = programma.rivendicaSostituto(lavoro.percorso(NomePrecedente));
+                precedente = programma.rivendicaSostituto(lavoro.percorso(precedenteNelLavoro));
             } catch (const Errore &errore) {
                 throw nuovo.perIlFile(errore, reale);
             }
         }
-        lavoro.installa(NomePrecedente, nome);
+        lavoro.installa(precedenteNelLavoro, nome);
         lavoro.rendiDurevole();
         programma.passaAlSostituto(std::move(precedente));
         programma.ricarica(percorso);

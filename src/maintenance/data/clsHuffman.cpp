@@ -512,7 +512,13 @@ protected:
     }
 
 private:
-    HuffmanError fallito(int err) const { return HuffmanError::fromErrno(err, m_source, false, m_cartella); }
+    HuffmanError fallito(int err) const
+    {
+        // Writing a file at its name (the backup): said as every such file says it, naming it.
+        if (m_nuovo && err != ENOMEM)
+            return HuffmanError(m_nuovo->errore(err), m_source);
+        return HuffmanError::fromErrno(err, m_source, false, m_cartella);
+    }
 
     QString m_source;
     std::optional<FileNuovo> m_nuovo;

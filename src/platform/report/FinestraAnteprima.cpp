@@ -1,6 +1,6 @@
 #include "platform/report/FinestraAnteprima.h"
 
-#include "platform/AvvisoCartelleNonRiservate.h"
+#include "platform/AvvisiCartelleDiLavoro.h"
 #include "platform/FileDaScrivere.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/clsCursorWait.h"
@@ -221,7 +221,7 @@ bool FinestraAnteprima::scriviPdf(const QString &file, int da, int a)
 {
     if (!nomePdfScrivibile(file, this))
         return false;
-    const auto avvisa = qScopeGuard([this] { avvisaCartelleNonRiservate(this); });
+    const auto avvisa = qScopeGuard([this] { avvisaDalleCartelleDiLavoro(this); });
     try {
         clsCursorWait attesa;
         m_pagine->esportaPdf(file, da, a);
