@@ -39,6 +39,9 @@ constexpr char NomeSegnoNuovo[] = "segno.nuovo";
 constexpr char NomeRitirato[] = "ritirato";
 // The start of the name of a file the clearing keeps (nomeDaConservare).
 constexpr char PrefissoDaConservare[] = "conserva.";
+// The previous database as a restore left it in its work folder before files to keep were marked:
+// kept under its own dated name, as the database's name is not known from it.
+constexpr char PrecedenteSenzaSegno[] = "precedente.mdb";
 
 bool stessoFile(const struct stat &a, const struct stat &b)
 {
@@ -190,12 +193,13 @@ int rinominaSenzaSostituire(int daCartella, const char *da, int aCartella, const
 int conservaSeUnico(int genitore, const QString &cartella, int fd, const QByteArray &dentro)
 {
     const QByteArray prefisso(PrefissoDaConservare);
+    const bool marcato = dentro.startsWith(prefisso) && dentro.size() > prefisso.size();
     struct stat stato{};
-    if (!dentro.startsWith(prefisso) || dentro.size() == prefisso.size() ||
+    if ((!marcato && dentro != PrecedenteSenzaSegno) ||
         ::fstatat(fd, dentro.constData(), &stato, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(stato.st_mode) ||
         stato.st_nlink != 1)
         return 0;
-    const QString nome = QFile::decodeName(dentro.mid(prefisso.size()));
+    const QString nome = QFile::decodeName(marcato ? dentro.mid(prefisso.size()) : dentro);
     const QDateTime adesso = QDateTime::currentDateTime();
     for (int volta = 1;; ++volta) {
         const QString datato = nomeDatato(nome, adesso, volta);

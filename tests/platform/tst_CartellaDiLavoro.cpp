@@ -156,22 +156,32 @@ private slots:
     {
         QTest::addColumn<bool>("lasciata");
         QTest::addColumn<bool>("altroNome");
-        QTest::newRow("left, its only name") << true << false;
-        QTest::newRow("left, it has another name") << true << true;
-        QTest::newRow("its maker ended, its only name") << false << false;
-        QTest::newRow("its maker ended, it has another name") << false << true;
+        QTest::addColumn<QString>("nelLavoro"); // its name in the work folder
+        QTest::addColumn<QString>("file");      // the file it stands for
+        const QString marcato = CartellaDiLavoro::nomeDaConservare(QStringLiteral("dbqveuro.mdb"));
+        QTest::newRow("left, its only name") << true << false << marcato << "dbqveuro.mdb";
+        QTest::newRow("left, it has another name") << true << true << marcato << "dbqveuro.mdb";
+        QTest::newRow("its maker ended, its only name") << false << false << marcato << "dbqveuro.mdb";
+        QTest::newRow("its maker ended, it has another name") << false << true << marcato << "dbqveuro.mdb";
+        // A restore of an earlier version left the previous database there unmarked.
+        QTest::newRow("left unmarked by an earlier restore, its only name")
+            << true << false << "precedente.mdb" << "precedente.mdb";
+        QTest::newRow("left unmarked by an earlier restore, it has another name")
+            << true << true << "precedente.mdb" << "precedente.mdb";
     }
     void fileDaConservare()
     {
         QFETCH(bool, lasciata);
         QFETCH(bool, altroNome);
+        QFETCH(QString, nelLavoro);
+        QFETCH(QString, file);
         QTemporaryDir cartella;
         const QDir dentro(cartella.path());
-        const QString nome = CartellaDiLavoro::nomeDaConservare(QStringLiteral("dbqveuro.mdb"));
+        const QString &nome = nelLavoro;
         const QByteArray dati("il database com'era prima");
         const auto altroNomeA = [&](const QString &daConservare) {
             return !altroNome || ::link(QFile::encodeName(daConservare).constData(),
-                                        QFile::encodeName(dentro.filePath(QStringLiteral("dbqveuro.mdb"))).constData()) == 0;
+                                        QFile::encodeName(dentro.filePath(file)).constData()) == 0;
         };
         CartellaDiLavoro::conservatiDaDire();
         if (lasciata) {
@@ -191,13 +201,13 @@ private slots:
         QCOMPARE(presenti.size(), 1);
         const QList<CartellaDiLavoro::FileConservato> detti = CartellaDiLavoro::conservatiDaDire();
         if (altroNome) {
-            QCOMPARE(presenti[0], QStringLiteral("dbqveuro.mdb"));
+            QCOMPARE(presenti[0], file);
             QCOMPARE(detti.size(), 0);
         } else {
-            QVERIFY2(QRegularExpression(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}\\.mdb$")).match(presenti[0]).hasMatch(),
-                     qPrintable(presenti[0]));
+            const QString datato = QStringLiteral("^%1_\\d{8}_\\d{6}\\.mdb$").arg(QFileInfo(file).completeBaseName());
+            QVERIFY2(QRegularExpression(datato).match(presenti[0]).hasMatch(), qPrintable(presenti[0]));
             QCOMPARE(detti.size(), 1);
-            QCOMPARE(detti[0].file, dentro.filePath(QStringLiteral("dbqveuro.mdb")));
+            QCOMPARE(detti[0].file, dentro.filePath(file));
             QCOMPARE(detti[0].copia, dentro.filePath(presenti[0]));
         }
         QFile rimasto(dentro.filePath(presenti[0]));
