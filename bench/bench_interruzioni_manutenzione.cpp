@@ -30,7 +30,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -160,7 +159,7 @@ void svuota(const QString &cartella)
 
 } // namespace
 
-// The runs: for each operation one to its end to time it, then the kills.
+// The runs: for each operation five to their end to time the work (the median), then the kills.
 int prove(const misure::ProveInterruzione &p)
 {
     const QDir radice = QFileInfo(p.originale).absoluteDir();
@@ -257,10 +256,11 @@ int prove(const misure::ProveInterruzione &p)
                     errore(dopoUs, QStringLiteral("after the next run, ") + esito);
             }
         });
-        std::printf("%-13s %d kills while at work (%d missed) over %.1f ms (a run %.1f ms): afterwards %d with the rows before, %d with "
-                    "the backup's rows, %d backups checked, %d wrong\n",
-                    qPrintable(operazione), colpi.uccisi, colpi.mancati, colpi.durataUs / 1000.0, durata / 1000.0, primaDellaSostituzione,
-                    dopo, backupControllati, falliti);
+        std::printf("%-13s %d kills while at work (%d missed) over %.1f ms, late by %.1f ms at most (a run %.1f ms): afterwards %d "
+                    "with the rows before, %d with the backup's rows, %d backups checked, %d wrong\n",
+                    qPrintable(operazione), colpi.uccisi, colpi.mancati, colpi.durataUs / 1000.0,
+                    colpi.ritardoMassimoUs / 1000.0, durata / 1000.0, primaDellaSostituzione, dopo, backupControllati,
+                    falliti);
         if (colpi.uccisi < p.prove)
             std::printf("%s: too few kills landed inside the work, %d of %d\n", qPrintable(operazione), colpi.uccisi,
                         p.prove);

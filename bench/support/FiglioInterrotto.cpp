@@ -1,16 +1,18 @@
 #include "support/FiglioInterrotto.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -18,23 +20,77 @@
 
 namespace misure {
 
-bool segnalaInizio()
+namespace {
+
+// A moment on the system's monotonic clock, in nanoseconds: the same clock in every process.
+qint64 adesso()
 {
-    const char via = '!';
-    return ::write(STDOUT_FILENO, &via, 1) == 1;
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-bool segnalaCommit(const QElapsedTimer &inizio)
+// What the child writes: a mark and a moment, in one write (atomic on a pipe).
+constexpr char Inizio = '!', Commit = '=', Fine = '.';
+constexpr qsizetype LunghezzaMomento = 1 + qsizetype(sizeof(qint64));
+
+bool scriviMomento(char segno, qint64 momento)
 {
-    const char confermato = '=';
-    if (::write(STDOUT_FILENO, &confermato, 1) != 1)
-        return false;
-    std::this_thread::sleep_for(std::chrono::nanoseconds(inizio.nsecsElapsed()));
+    char record[LunghezzaMomento];
+    record[0] = segno;
+    std::memcpy(record + 1, &momento, sizeof momento);
+    return ::write(STDOUT_FILENO, record, sizeof record) == LunghezzaMomento;
+}
+
+qint64 momentoIn(const char *record)
+{
+    qint64 momento = 0;
+    std::memcpy(&momento, record + 1, sizeof momento);
+    return momento;
+}
+
+// In the child: when its work began, 0 before segnalaInizio.
+qint64 inizioDelLavoro = 0;
+
+// Reads exactly `n` bytes unless the writer ends first.
+bool leggiTutto(int fd, char *dove, qsizetype n)
+{
+    while (n > 0) {
+        const ssize_t letti = ::read(fd, dove, size_t(n));
+        if (letti < 0 && errno == EINTR)
+            continue;
+        if (letti <= 0)
+            return false;
+        dove += letti;
+        n -= letti;
+    }
     return true;
 }
 
+} // namespace
+
+bool segnalaInizio()
+{
+    inizioDelLavoro = adesso();
+    return scriviMomento(Inizio, inizioDelLavoro);
+}
+
+bool segnalaCommit()
+{
+    if (::write(STDOUT_FILENO, &Commit, 1) != 1)
+        return false;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(adesso() - inizioDelLavoro));
+    return true;
+}
+
+void segnalaFine()
+{
+    if (inizioDelLavoro != 0)
+        scriviMomento(Fine, adesso());
+}
+
 int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs, qint64 *durataUs,
-                 QByteArray *scritto)
+                 QByteArray *scritto, qint64 *ritardoUs)
 {
     // The arguments are made before the fork: the child only calls what is safe there.
     std::vector<QByteArray> testi{QByteArray(programma), QByteArrayLiteral("--figlio")};
@@ -57,18 +113,23 @@ int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dop
         ::_exit(127);
     }
     ::close(tubo[1]);
-    char via = 0;
-    const bool partito = ::read(tubo[0], &via, 1) == 1;
-    QElapsedTimer tempo;
-    tempo.start();
+    char avvio[LunghezzaMomento];
+    const bool partito = leggiTutto(tubo[0], avvio, LunghezzaMomento) && avvio[0] == Inizio;
+    const qint64 inizio = partito ? momentoIn(avvio) : 0;
     if (partito && dopoUs >= 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(dopoUs));
+        // The moment counts from the child's start, however late this process read it.
+        const qint64 colpo = inizio + dopoUs * 1000;
+        const timespec quando{time_t(colpo / 1000000000), long(colpo % 1000000000)};
+        while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &quando, nullptr) == EINTR) {
+        }
+        const qint64 ritardo = adesso() - colpo;
         ::kill(pid, SIGKILL);
+        if (ritardoUs)
+            *ritardoUs = std::max<qint64>(0, ritardo / 1000);
     }
     int stato = 0;
     ::waitpid(pid, &stato, 0);
-    if (durataUs)
-        *durataUs = tempo.nsecsElapsed() / 1000;
+    const qint64 finito = adesso();
     // The pipe stays open until the child ends, so that what it writes after the signal does not
     // end it (SIGPIPE).
     QByteArray dopo;
@@ -76,6 +137,14 @@ int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dop
     for (ssize_t letti; partito && (letti = ::read(tubo[0], blocco, sizeof blocco)) > 0;)
         dopo.append(blocco, letti);
     ::close(tubo[0]);
+    // The child's own end of its work, when it got as far as saying it.
+    qint64 fine = finito;
+    if (dopo.size() >= LunghezzaMomento && dopo.at(dopo.size() - LunghezzaMomento) == Fine) {
+        fine = momentoIn(dopo.constData() + dopo.size() - LunghezzaMomento);
+        dopo.chop(LunghezzaMomento);
+    }
+    if (durataUs)
+        *durataUs = partito ? (fine - inizio) / 1000 : 0;
     if (scritto)
         *scritto = dopo;
     if (WIFSIGNALED(stato))
@@ -91,19 +160,13 @@ std::function<void()> copiaDi(const QString &partenza, const QString &database)
     };
 }
 
-qint64 durataIntera(const Figlio &figlio)
-{
-    figlio.prepara();
-    qint64 durata = 0;
-    return eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1, &durata) == 0 ? durata : -1;
-}
-
 qint64 durataMediana(const Figlio &figlio, int volte)
 {
     std::vector<qint64> durate;
     for (int volta = 0; volta < std::max(1, volte); ++volta) {
-        const qint64 durata = durataIntera(figlio);
-        if (durata < 0)
+        figlio.prepara();
+        qint64 durata = 0;
+        if (eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1, &durata) != 0)
             return -1;
         durate.push_back(durata);
     }
@@ -120,7 +183,10 @@ Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove,
         figlio.prepara();
         const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, colpi.durataUs)(caso);
         QByteArray scritto;
-        if (eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs, nullptr, &scritto) != -1) {
+        qint64 ritardo = 0;
+        const int esito = eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs, nullptr, &scritto, &ritardo);
+        colpi.ritardoMassimoUs = std::max(colpi.ritardoMassimoUs, ritardo);
+        if (esito != -1) {
             ++colpi.mancati;
             colpi.durataUs = colpi.durataUs * 9 / 10;
             continue;
@@ -133,12 +199,14 @@ Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove,
 
 QString ColpiAlCommit::resoconto() const
 {
-    return QStringLiteral("%1 kills while at work (%2 before the commit, %3 after it; %4 missed) over %5 ms")
+    return QStringLiteral("%1 kills while at work (%2 before the commit, %3 after it; %4 missed) over %5 ms, late by "
+                          "%6 ms at most")
         .arg(uccisi)
         .arg(primaDelCommit)
         .arg(dopoIlCommit)
         .arg(mancati)
-        .arg(durataUs / 1000.0, 0, 'f', 1);
+        .arg(durataUs / 1000.0, 0, 'f', 1)
+        .arg(ritardoMassimoUs / 1000.0, 0, 'f', 1);
 }
 
 bool ColpiAlCommit::abbastanza(int prove, const QString &operazione) const
@@ -156,7 +224,7 @@ ColpiAlCommit uccisioniAttornoAlCommit(const Figlio &figlio, qint64 durataUs, in
     int prima = 0, dopo = 0;
     const Colpi colpi =
         uccisioniDuranteIlLavoro(figlio, durataUs, prove, caso, [&](qint64 dopoUs, const QByteArray &scritto) {
-            const bool confermato = scritto.startsWith('=');
+            const bool confermato = scritto.startsWith(Commit);
             ++(confermato ? dopo : prima);
             controlla(dopoUs, confermato);
         });
@@ -174,7 +242,9 @@ int eseguiInterruzioni(int argc, char **argv, const char *nome, int argomentiFig
         QStringList argomenti;
         for (int i = 2; i < argc; ++i)
             argomenti << QString::fromLocal8Bit(argv[i]);
-        return figlio(argomenti);
+        const int esito = figlio(argomenti);
+        segnalaFine();
+        return esito;
     }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <large.mdb> [runs [parts...]]\n", nome);
