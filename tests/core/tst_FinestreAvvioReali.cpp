@@ -10,9 +10,11 @@
 #include "app/FinestreAvvioReali.h"
 #include "core/frmMain.h"
 #include "core/frmNuovoArchivioDocumenti.h"
+#include "core/frmSplash.h"
 #include "core/data/modMain.h"
 #include "platform/ui/RegistroFinestre.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,11 +54,19 @@ private slots:
     {
         creaDatabase(percorsoDatabase(), QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2005);"));
         DialoghiScriptati dialoghi;
+        // The windows counted open, looked at once the splash is up: a fixed moment would come before
+        // it on a busy machine.
         QStringList vistePrima;
-        QTimer::singleShot(300, this, [&] { // while the splash is up
+        QTimer attesa;
+        attesa.setInterval(5);
+        connect(&attesa, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<frmSplash *>(QApplication::activeModalWidget()))
+                return;
+            attesa.stop();
             for (QWidget *finestra : ui::RegistroFinestre::istanza().aperte())
                 vistePrima << QString::fromLatin1(finestra->metaObject()->className());
         });
+        attesa.start();
         FinestreAvvioReali finestre;
         QElapsedTimer orologio;
         orologio.start();
