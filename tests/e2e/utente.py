@@ -122,6 +122,9 @@ class Programma:
             self.applicazione = attendi(self._applicazione, "the program on the accessibility bus")
         except BaseException:
             self.chiudi()
+            if self.registro:
+                # Why it did not start, before its folder goes.
+                print("---- the program's output ----\n" + open(self.uscita()).read(), end="", flush=True)
             self.rimuovi()
             raise
 
