@@ -178,7 +178,7 @@ int prove(const misure::ProveInterruzione &p)
     bool riuscito = interrompi(p, QStringLiteral("registrazione"), p.originale, prima, 0, 1, caso);
     // The edit starts from the load registered whole.
     QFile::copy(p.originale, registrato);
-    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("registrazione"), registrato}, -1) != 0) {
+    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("registrazione"), registrato}).esito != 0) {
         std::printf("the registration does not run to its end\n");
         return 1;
     }

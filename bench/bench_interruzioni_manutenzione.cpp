@@ -177,7 +177,7 @@ int prove(const misure::ProveInterruzione &p)
     db::Connection::apri(altro, impostazioni::chiaveDatabase())
         ->eseguiScript(QStringLiteral("DELETE FROM Comuni WHERE IDCodiceComune % 3 = 0;"
                                       "INSERT INTO Comuni (Comune) VALUES ('Dal backup');"));
-    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("backup"), altro, backupAltro}, -1) != 0)
+    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("backup"), altro, backupAltro}).esito != 0)
         return 2;
     QString problema;
     const QByteArray primaDi = impronta(p.originale, problema), delBackup = impronta(altro, problema);
@@ -216,8 +216,8 @@ int prove(const misure::ProveInterruzione &p)
             std::printf("%s, killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
                         qPrintable(cosa));
         };
-        const misure::Colpi colpi = misure::uccisioniDuranteIlLavoro(figlio, durata, p.prove, caso, [&](qint64 dopoUs,
-                                                                                                      const QByteArray &) {
+        const misure::Colpi colpi = misure::uccisioniDuranteIlLavoro(figlio, durata, p.prove, false, caso, [&](qint64 dopoUs,
+                                                                                                             const misure::Corsa &) {
             QString problema;
             const QByteArray adesso = impronta(database, problema);
             if (adesso == primaDi)
@@ -234,7 +234,7 @@ int prove(const misure::ProveInterruzione &p)
             }
             // Every other time the program starts first: nothing is left beside the database.
             if (++riavvii % 2 == 0) {
-                if (misure::eseguiFiglio(figlio.programma.constData(), {QStringLiteral("avvio"), database, sorgente}, -1) != 0) {
+                if (misure::eseguiFiglio(figlio.programma.constData(), {QStringLiteral("avvio"), database, sorgente}).esito != 0) {
                     errore(dopoUs, QStringLiteral("the next start fails"));
                     return;
                 }
@@ -243,7 +243,7 @@ int prove(const misure::ProveInterruzione &p)
                     errore(dopoUs, QStringLiteral("left behind after the next start: ") + rimasti.join(QStringLiteral(", ")));
             }
             // Over what is left, the operation runs again to its end, and leaves nothing.
-            if (misure::eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1) != 0) {
+            if (misure::eseguiFiglio(figlio.programma.constData(), figlio.argomenti).esito != 0) {
                 errore(dopoUs, QStringLiteral("the next run fails"));
                 return;
             }

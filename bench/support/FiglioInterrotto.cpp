@@ -77,9 +77,10 @@ bool segnalaInizio()
 
 bool segnalaCommit()
 {
-    if (::write(STDOUT_FILENO, &Commit, 1) != 1)
+    const qint64 commit = adesso();
+    if (!scriviMomento(Commit, commit))
         return false;
-    std::this_thread::sleep_for(std::chrono::nanoseconds(adesso() - inizioDelLavoro));
+    std::this_thread::sleep_for(std::chrono::nanoseconds(commit - inizioDelLavoro));
     return true;
 }
 
@@ -89,9 +90,9 @@ void segnalaFine()
         scriviMomento(Fine, adesso());
 }
 
-int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs, qint64 *durataUs,
-                 QByteArray *scritto, qint64 *ritardoUs)
+Corsa eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs)
 {
+    Corsa corsa;
     // The arguments are made before the fork: the child only calls what is safe there.
     std::vector<QByteArray> testi{QByteArray(programma), QByteArrayLiteral("--figlio")};
     for (const QString &argomento : argomenti)
@@ -103,7 +104,7 @@ int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dop
 
     int tubo[2];
     if (::pipe(tubo) != 0)
-        return 127;
+        return corsa;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(tubo[1], STDOUT_FILENO);
@@ -122,34 +123,30 @@ int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dop
         const timespec quando{time_t(colpo / 1000000000), long(colpo % 1000000000)};
         while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &quando, nullptr) == EINTR) {
         }
-        const qint64 ritardo = adesso() - colpo;
+        const qint64 andato = adesso();
         ::kill(pid, SIGKILL);
-        if (ritardoUs)
-            *ritardoUs = std::max<qint64>(0, ritardo / 1000);
+        corsa.colpoUs = (andato - inizio) / 1000;
+        corsa.ritardoUs = std::max<qint64>(0, (andato - colpo) / 1000);
     }
     int stato = 0;
     ::waitpid(pid, &stato, 0);
-    const qint64 finito = adesso();
+    qint64 fine = adesso();
     // The pipe stays open until the child ends, so that what it writes after the signal does not
-    // end it (SIGPIPE).
+    // end it (SIGPIPE). What it wrote since: its commit's moment, its end's, each in one record.
     QByteArray dopo;
     char blocco[64];
     for (ssize_t letti; partito && (letti = ::read(tubo[0], blocco, sizeof blocco)) > 0;)
         dopo.append(blocco, letti);
     ::close(tubo[0]);
-    // The child's own end of its work, when it got as far as saying it.
-    qint64 fine = finito;
-    if (dopo.size() >= LunghezzaMomento && dopo.at(dopo.size() - LunghezzaMomento) == Fine) {
-        fine = momentoIn(dopo.constData() + dopo.size() - LunghezzaMomento);
-        dopo.chop(LunghezzaMomento);
+    for (qsizetype i = 0; i + LunghezzaMomento <= dopo.size(); i += LunghezzaMomento) {
+        if (dopo.at(i) == Commit)
+            corsa.commitUs = (momentoIn(dopo.constData() + i) - inizio) / 1000;
+        else if (dopo.at(i) == Fine)
+            fine = momentoIn(dopo.constData() + i);
     }
-    if (durataUs)
-        *durataUs = partito ? (fine - inizio) / 1000 : 0;
-    if (scritto)
-        *scritto = dopo;
-    if (WIFSIGNALED(stato))
-        return -1;
-    return WEXITSTATUS(stato);
+    corsa.durataUs = partito ? (fine - inizio) / 1000 : 0;
+    corsa.esito = WIFSIGNALED(stato) ? -1 : WEXITSTATUS(stato);
+    return corsa;
 }
 
 std::function<void()> copiaDi(const QString &partenza, const QString &database)
@@ -165,34 +162,43 @@ qint64 durataMediana(const Figlio &figlio, int volte)
     std::vector<qint64> durate;
     for (int volta = 0; volta < std::max(1, volte); ++volta) {
         figlio.prepara();
-        qint64 durata = 0;
-        if (eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1, &durata) != 0)
+        const Corsa corsa = eseguiFiglio(figlio.programma.constData(), figlio.argomenti);
+        if (corsa.esito != 0)
             return -1;
-        durate.push_back(durata);
+        durate.push_back(corsa.durataUs);
     }
     std::nth_element(durate.begin(), durate.begin() + durate.size() / 2, durate.end());
     return durate[durate.size() / 2];
 }
 
-Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
-                               const std::function<void(qint64, const QByteArray &)> &controlla)
+Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove, bool conCommit, std::mt19937 &caso,
+                               const std::function<void(qint64, const Corsa &)> &controlla)
 {
     Colpi colpi;
-    colpi.durataUs = durataUs;
-    for (int tentativo = 0; colpi.uccisi < prove && tentativo < prove * 4; ++tentativo) {
+    colpi.durataUs = std::max<qint64>(1, durataUs);
+    const auto bastano = [&] {
+        return colpi.uccisi >= prove && (!conCommit || (colpi.primaDelCommit > 0 && colpi.dopoIlCommit > 0));
+    };
+    for (int tentativo = 0; !bastano() && tentativo < prove * 4; ++tentativo) {
         figlio.prepara();
         const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, colpi.durataUs)(caso);
-        QByteArray scritto;
-        qint64 ritardo = 0;
-        const int esito = eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs, nullptr, &scritto, &ritardo);
-        colpi.ritardoMassimoUs = std::max(colpi.ritardoMassimoUs, ritardo);
-        if (esito != -1) {
+        const Corsa corsa = eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs);
+        colpi.ritardoMassimoUs = std::max(colpi.ritardoMassimoUs, corsa.ritardoUs);
+        if (corsa.esito != -1) {
+            // Ended first: a shorter span, its length at most.
             ++colpi.mancati;
-            colpi.durataUs = colpi.durataUs * 9 / 10;
+            colpi.durataUs = std::max<qint64>(1, std::min(colpi.durataUs * 9 / 10, corsa.durataUs));
             continue;
         }
         ++colpi.uccisi;
-        controlla(dopoUs, scritto);
+        if (corsa.commitUs) {
+            ++colpi.dopoIlCommit;
+            colpi.durataUs = std::max<qint64>(1, 2 * *corsa.commitUs);
+        } else if (conCommit) {
+            ++colpi.primaDelCommit;
+            colpi.durataUs = std::max(colpi.durataUs, 2 * corsa.colpoUs);
+        }
+        controlla(corsa.colpoUs, corsa);
     }
     return colpi;
 }
@@ -221,14 +227,10 @@ bool ColpiAlCommit::abbastanza(int prove, const QString &operazione) const
 ColpiAlCommit uccisioniAttornoAlCommit(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
                                       const std::function<void(qint64, bool)> &controlla)
 {
-    int prima = 0, dopo = 0;
-    const Colpi colpi =
-        uccisioniDuranteIlLavoro(figlio, durataUs, prove, caso, [&](qint64 dopoUs, const QByteArray &scritto) {
-            const bool confermato = scritto.startsWith(Commit);
-            ++(confermato ? dopo : prima);
-            controlla(dopoUs, confermato);
-        });
-    return ColpiAlCommit{colpi, prima, dopo};
+    return ColpiAlCommit{uccisioniDuranteIlLavoro(figlio, durataUs, prove, true, caso,
+                                                  [&](qint64 colpoUs, const Corsa &corsa) {
+                                                      controlla(colpoUs, corsa.commitUs.has_value());
+                                                  })};
 }
 
 int eseguiInterruzioni(int argc, char **argv, const char *nome, int argomentiFiglio,
