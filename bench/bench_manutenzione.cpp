@@ -70,10 +70,13 @@ void rendiDurevole(const QString &file)
 
 // The limits the backup and the restore were first given; their own are tighter (see the header).
 constexpr double LimiteRegolaBackup = 2.5, LimiteRegolaRipristino = 2;
-// Five quiet runs at each scale: restore 0.87 to 1.20, compaction 1.15 to 1.44, at every scale; the
-// backup's ratio grows with the file (0.52 to 1.18), one limit per scale.
-constexpr misure::LimitiPerScala LimitiBackup{0.9, 1.3, 1.6};
-constexpr double LimiteRipristino = 1.7, LimiteCompattazione = 2;
+// Five quiet runs at each scale on one machine: restore 0.87 to 1.20, compaction 1.15 to 1.44, at
+// every scale; the backup's ratio grows with the file (0.52 to 1.18), one limit per scale. On
+// another machine of the kind, at 0.1 with other work beside it, the backup 1.01 and the restore
+// 1.81: the backup's limit at 0.1 is 1.25 times that, the restore's the rule's, which 1.25 times
+// 1.81 would pass.
+constexpr misure::LimitiPerScala LimitiBackup{1.3, 1.3, 1.6};
+constexpr double LimiteRipristino = LimiteRegolaRipristino, LimiteCompattazione = 2;
 
 double piccoMb()
 {
