@@ -57,9 +57,6 @@
 #include "support/UltimoAnno.h"
 
 #include <QApplication>
-#include <QDate>
-#include <QDateTime>
-#include <QHash>
 #include <QLinearGradient>
 #include <QCheckBox>
 #include <QFile>
@@ -77,6 +74,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -126,34 +125,74 @@ protected:
     }
 };
 
-// A bare Qt main window showing what the program's shows with nothing read: the same menu tree
-// made by plain QMenuBar and QMenu calls, the picture behind the windows (SfondoNudo), the six
-// panels of the status bar with their texts.
-void mostraComeLaPrincipale(QMainWindow &finestra, const QList<MenuPrincipale::Voce> &voci)
+// What a main window shows that a bare one can show by plain Qt calls: its menu tree, read from
+// the program's window once (as the bare paint reads the texts in sight), and its status bar's
+// panels.
+struct VoceNuda {
+    QString testo;
+    bool separatore = false;
+    bool visibile = true;
+    std::optional<std::vector<VoceNuda>> sottomenu;
+};
+struct PrincipaleNuda {
+    std::vector<VoceNuda> menu;
+    QStringList pannelli;
+};
+
+std::vector<VoceNuda> vociDi(const QList<QAction *> &azioni)
 {
-    using MenuPrincipale::Tipo;
-    QHash<QString, QMenu *> sottomenu;
-    for (const MenuPrincipale::Voce &voce : voci) {
-        QMenu *dentro = sottomenu.value(voce.menu);
-        QAction *azione = nullptr;
-        if (voce.tipo == Tipo::Menu) {
-            QMenu *nuovo = dentro ? dentro->addMenu(voce.testo) : finestra.menuBar()->addMenu(voce.testo);
-            sottomenu.insert(voce.nome, nuovo);
-            azione = nuovo->menuAction();
-        } else if (voce.tipo == Tipo::Separatore) {
-            azione = dentro->addSeparator();
-        } else {
-            azione = dentro->addAction(voce.testo);
-        }
-        azione->setVisible(!voce.nascosta);
+    std::vector<VoceNuda> voci;
+    for (const QAction *azione : azioni) {
+        VoceNuda voce{azione->text(), azione->isSeparator(), azione->isVisible(), std::nullopt};
+        if (azione->menu())
+            voce.sottomenu = vociDi(azione->menu()->actions());
+        voci.push_back(std::move(voce));
     }
+    return voci;
+}
+
+PrincipaleNuda comeLaPrincipale(QMainWindow &principale)
+{
+    PrincipaleNuda nuda{vociDi(principale.menuBar()->actions()), {}};
+    for (const QLabel *pannello : principale.statusBar()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        nuda.pannelli << pannello->text();
+    return nuda;
+}
+
+void aggiungiVoci(QWidget &dove, const std::vector<VoceNuda> &voci)
+{
+    for (const VoceNuda &voce : voci) {
+        QAction *azione = nullptr;
+        if (voce.sottomenu) {
+            auto *menu = new QMenu(voce.testo, &dove);
+            aggiungiVoci(*menu, *voce.sottomenu);
+            azione = menu->menuAction();
+        } else {
+            azione = new QAction(voce.testo, &dove);
+            azione->setSeparator(voce.separatore);
+        }
+        azione->setVisible(voce.visibile);
+        dove.addAction(azione);
+    }
+}
+
+// The entries of a menu tree, its menus' included.
+qsizetype voci(const std::vector<VoceNuda> &menu)
+{
+    qsizetype quante = 0;
+    for (const VoceNuda &voce : menu)
+        quante += 1 + (voce.sottomenu ? voci(*voce.sottomenu) : 0);
+    return quante;
+}
+
+// A bare Qt main window showing what the program's shows with nothing read: the same menu tree,
+// the picture behind the windows (SfondoNudo), the status bar's panels with their texts.
+void mostraComeLaPrincipale(QMainWindow &finestra, const PrincipaleNuda &come)
+{
+    aggiungiVoci(*finestra.menuBar(), come.menu);
     finestra.setCentralWidget(new SfondoNudo);
-    const QDateTime adesso = QDateTime::currentDateTime();
-    const QString testi[6] = {QString(), adesso.toString(QStringLiteral("HH:mm")),
-                              adesso.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("BLOC NUM"),
-                              QStringLiteral("INS"), QStringLiteral("BLOC SCORR")};
-    for (int i = 0; i < 6; ++i) {
-        auto *pannello = new QLabel(testi[i], finestra.statusBar());
+    for (qsizetype i = 0; i < come.pannelli.size(); ++i) {
+        auto *pannello = new QLabel(come.pannelli[i], finestra.statusBar());
         pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pannello->setContentsMargins(4, 0, 4, 0);
         if (i == 0)
@@ -311,10 +350,10 @@ int main(int argc, char **argv)
         nuda = std::make_unique<QMainWindow>();
         mostraPrincipale(nuda.get());
     };
-    const QList<MenuPrincipale::Voce> voci = MenuPrincipale::Voci();
+    const PrincipaleNuda come = comeLaPrincipale(*std::make_unique<frmMain>(MenuPrincipale::Voci()));
     const auto finestraNudaCome = [&] {
         nuda = std::make_unique<QMainWindow>();
-        mostraComeLaPrincipale(*nuda, voci);
+        mostraComeLaPrincipale(*nuda, come);
         mostraPrincipale(nuda.get());
     };
     // The program's main window appearing with nothing read: no file open, no data loaded.
@@ -428,7 +467,7 @@ int main(int argc, char **argv)
                     "    bare one does not. It would hold only where these cost under a quarter of a bare window; painting\n"
                     "    the picture straight into the window would save its copy at the first paint, not the picture.\n"
                     "    Against a bare one showing the same (below) it is judged on every machine alike.\n",
-                    RegolaFinestraPrincipale, static_cast<long long>(voci.size()));
+                    RegolaFinestraPrincipale, static_cast<long long>(voci(come.menu)));
     misure::riportaVerifica(QStringLiteral("the main window with nothing read"), principale);
     const misure::Rapporto principaleCome{m[8], m[9], LimiteFinestraPrincipaleCome, misure::LimiteRegola};
     std::printf("  the main window painted with nothing read, against a bare Qt main window showing the same:\n    %s\n",
