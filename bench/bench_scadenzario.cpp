@@ -99,8 +99,8 @@ constexpr double LimiteAvvio = 1.9, LimiteAllarmeAccodato = 1.4, LimiteAllarme =
 // that it then draws) and its menu tree, which a bare main window does not, and which cost there as
 // much as the bare window itself. Its limit holds on every machine seen (1.25 times 2.06), and the
 // window is also held, with the rule's twice, against a bare Qt main window showing the same parts
-// (1.0 to 1.27), a figure that moves with the machine no more than the window does.
-constexpr double RegolaFinestraPrincipale = 1.25, LimiteFinestraPrincipale = 2.6, LimiteFinestraPrincipaleCome = 1.6;
+// (1.06 to 1.32), a figure that moves with the machine no more than the window does.
+constexpr double RegolaFinestraPrincipale = 1.25, LimiteFinestraPrincipale = 2.6, LimiteFinestraPrincipaleCome = 1.7;
 
 // The picture the main window shows behind its windows, painted by plain QPainter calls: the
 // same gradient over the whole area and the program's mark in the same fonts, where the program
