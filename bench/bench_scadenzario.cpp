@@ -93,7 +93,7 @@ constexpr int TurniScadenze = misure::TurniMassimi;
 // to 0.78, 1.40 to 1.59 and 1.68 on others): no limit tighter than the rule's suits them all.
 constexpr double LimiteAvvio = 1.9, LimiteAllarmeAccodato = 1.4, LimiteAllarme = misure::LimiteRegola,
                  LimiteScadenze = misure::LimiteRegola;
-// The main window against a bare Qt main window: its own rule, 1.25, held on one machine (0.9 to 1.0)
+// The main window against a bare Qt main window: its own rule, 1.25, held on one machine (1.0 at most)
 // and on no other (1.92 to 2.06): at its first paint the main window makes the picture behind its
 // windows (a gradient over the whole area with the program's mark, into a pixmap of the area's size
 // that it then draws) and its menu tree, which a bare main window does not, and which cost there as
