@@ -94,7 +94,7 @@ constexpr int TurniScadenze = misure::TurniMassimi;
 constexpr double LimiteAvvio = 1.9, LimiteAllarmeAccodato = 1.4, LimiteAllarme = misure::LimiteRegola,
                  LimiteScadenze = misure::LimiteRegola;
 // The main window against a bare Qt main window: its own rule, 1.25, held on one machine (1.0 at most)
-// and on no other (1.92 to 2.06): at its first paint the main window makes the picture behind its
+// and on no other (1.89 to 2.06): at its first paint the main window makes the picture behind its
 // windows (a gradient over the whole area with the program's mark, into a pixmap of the area's size
 // that it then draws) and its menu tree, which a bare main window does not, and which cost there as
 // much as the bare window itself. Its limit holds on every machine seen (1.25 times 2.06), and the
