@@ -53,9 +53,9 @@ using misure::queryNuda;
 // and below twice the lowest, per scale where the figure follows the scale (the tree of every
 // customer grows with them). Quiet runs: every invoice of the year 0.68 to 0.96, a customer's year
 // 0.74 to 0.94, the tree 0.71 to 0.77 at 0.1 (0.93 to 1.31 above it), a customer's month 0.62 to
-// 0.95, 0.58 to 0.77 and 0.69 to 0.98.
+// 0.95, 0.58 to 0.77 and 0.69 to 0.98 (on another machine of the kind up to 1.06 at 1.0).
 constexpr double LimiteTutte = 1.3, LimiteAnno = 1.3;
-constexpr misure::LimitiPerScala LimitiAlbero{1.35, 1.45, 1.65}, LimitiMese{1.2, 1.1, 1.3};
+constexpr misure::LimitiPerScala LimitiAlbero{1.35, 1.45, 1.65}, LimitiMese{1.2, 1.1, 1.4};
 
 } // namespace
 

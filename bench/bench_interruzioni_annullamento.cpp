@@ -25,7 +25,6 @@
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
@@ -94,8 +93,6 @@ int figlio(const QString &database)
         // The parent times the kill from here, past the start-up of the process.
         if (!misure::segnalaInizio())
             return 1;
-        QElapsedTimer lavoro;
-        lavoro.start();
         // As the cancellation window runs it (its error box would end this process with 1).
         const auto fatto = documenti::ScriviInTransazione(
             modMain::ConnessioneDB(),
@@ -104,7 +101,7 @@ int figlio(const QString &database)
                 return true;
             },
             QStringLiteral("AnnullaFattura "), QStringLiteral("frmAnnullamento"), nullptr);
-        return fatto && misure::segnalaCommit(lavoro) ? 0 : 1;
+        return fatto && misure::segnalaCommit() ? 0 : 1;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }
@@ -153,7 +150,7 @@ int stato(const QString &percorso, qint64 id, QString &problema)
 
 } // namespace
 
-// The runs: one to its end to time it, then the kills.
+// The runs: three to their end to time the work (the median), then the kills.
 int prove(const misure::ProveInterruzione &p)
 {
     QString problema;
@@ -170,7 +167,7 @@ int prove(const misure::ProveInterruzione &p)
     }
 
     const misure::Figlio figlio{p.programma, {p.database}, misure::copiaDi(p.originale, p.database)};
-    const qint64 durata = misure::durataIntera(figlio);
+    const qint64 durata = misure::durataMediana(figlio);
     if (durata < 0 || stato(p.database, id, problema) != 0) {
         std::printf("the cancellation does not run to its end %s\n", qPrintable(problema));
         return 1;

@@ -26,7 +26,6 @@
 #include "support/NessunDialogo.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -70,8 +69,6 @@ int figlio(const QString &database, Conversione tipo, qint64 id)
         // The parent times the kill from here, past the start-up of the process.
         if (!misure::segnalaInizio())
             return 1;
-        QElapsedTimer lavoro;
-        lavoro.start();
         const QDate oggi(2025, 6, 30);
         bool fatto = false;
         switch (tipo) {
@@ -83,7 +80,7 @@ int figlio(const QString &database, Conversione tipo, qint64 id)
             fatto = conversione::CreaDocumentoDaProforma(conversione::Destinazione::DDT, id, 1, oggi).has_value();
             break;
         }
-        return fatto && misure::segnalaCommit(lavoro) ? 0 : 1;
+        return fatto && misure::segnalaCommit() ? 0 : 1;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }
@@ -146,8 +143,8 @@ int stato(const QString &percorso, Conversione tipo, const Preparato &p, QString
 
 } // namespace
 
-// The runs: the documents to convert added to the input's copy, then for each conversion one run to
-// its end to time it and the kills.
+// The runs: the documents to convert added to the input's copy, then for each conversion three runs to
+// their end to time the work (the median) and the kills.
 int prove(const misure::ProveInterruzione &p)
 {
     Preparato preparato;
@@ -182,7 +179,7 @@ int prove(const misure::ProveInterruzione &p)
         const qint64 id = tipo == Conversione::Differita ? preparato.primaBolla : preparato.proforma;
         const misure::Figlio figlio{p.programma, {p.database, QString::fromLatin1(nome), QString::number(id)},
                                     misure::copiaDi(p.originale, p.database)};
-        const qint64 durata = misure::durataIntera(figlio);
+        const qint64 durata = misure::durataMediana(figlio);
         if (durata < 0) {
             std::printf("%s: the conversion does not run to its end\n", nome);
             return 1;

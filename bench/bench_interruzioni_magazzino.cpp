@@ -24,7 +24,6 @@
 #include "warehouse/data/ModificaCarico.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -55,9 +54,7 @@ bool modifica()
     }
     if (!misure::segnalaInizio())
         return false;
-    QElapsedTimer lavoro;
-    lavoro.start();
-    return magazzino::RegistraModificheCarico(idMovimenti, c) && misure::segnalaCommit(lavoro);
+    return magazzino::RegistraModificheCarico(idMovimenti, c) && misure::segnalaCommit();
 }
 
 int figlio(const QString &operazione, const QString &database)
@@ -72,9 +69,7 @@ int figlio(const QString &operazione, const QString &database)
             return modifica() ? 0 : 1;
         if (!misure::segnalaInizio())
             return 1;
-        QElapsedTimer lavoro;
-        lavoro.start();
-        return magazzino::RegistraCarico(*carico) && misure::segnalaCommit(lavoro) ? 0 : 1;
+        return magazzino::RegistraCarico(*carico) && misure::segnalaCommit() ? 0 : 1;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }
@@ -143,7 +138,7 @@ bool interrompi(const misure::ProveInterruzione &p, const QString &operazione, c
                 const Stock &iniziale, int prima, int dopo, std::mt19937 &caso)
 {
     const misure::Figlio figlio{p.programma, {operazione, p.database}, misure::copiaDi(partenza, p.database)};
-    const qint64 durata = misure::durataIntera(figlio);
+    const qint64 durata = misure::durataMediana(figlio);
     if (durata < 0) {
         std::printf("the %s does not run to its end\n", qPrintable(operazione));
         return false;
@@ -183,7 +178,7 @@ int prove(const misure::ProveInterruzione &p)
     bool riuscito = interrompi(p, QStringLiteral("registrazione"), p.originale, prima, 0, 1, caso);
     // The edit starts from the load registered whole.
     QFile::copy(p.originale, registrato);
-    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("registrazione"), registrato}, -1) != 0) {
+    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("registrazione"), registrato}).esito != 0) {
         std::printf("the registration does not run to its end\n");
         return 1;
     }

@@ -30,7 +30,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -160,7 +159,7 @@ void svuota(const QString &cartella)
 
 } // namespace
 
-// The runs: for each operation one to its end to time it, then the kills.
+// The runs: for each operation five to their end to time the work (the median), then the kills.
 int prove(const misure::ProveInterruzione &p)
 {
     const QDir radice = QFileInfo(p.originale).absoluteDir();
@@ -178,7 +177,7 @@ int prove(const misure::ProveInterruzione &p)
     db::Connection::apri(altro, impostazioni::chiaveDatabase())
         ->eseguiScript(QStringLiteral("DELETE FROM Comuni WHERE IDCodiceComune % 3 = 0;"
                                       "INSERT INTO Comuni (Comune) VALUES ('Dal backup');"));
-    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("backup"), altro, backupAltro}, -1) != 0)
+    if (misure::eseguiFiglio(p.programma.constData(), {QStringLiteral("backup"), altro, backupAltro}).esito != 0)
         return 2;
     QString problema;
     const QByteArray primaDi = impronta(p.originale, problema), delBackup = impronta(altro, problema);
@@ -217,8 +216,8 @@ int prove(const misure::ProveInterruzione &p)
             std::printf("%s, killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
                         qPrintable(cosa));
         };
-        const misure::Colpi colpi = misure::uccisioniDuranteIlLavoro(figlio, durata, p.prove, caso, [&](qint64 dopoUs,
-                                                                                                      const QByteArray &) {
+        const misure::Colpi colpi = misure::uccisioniDuranteIlLavoro(figlio, durata, p.prove, false, caso, [&](qint64 dopoUs,
+                                                                                                             const misure::Corsa &) {
             QString problema;
             const QByteArray adesso = impronta(database, problema);
             if (adesso == primaDi)
@@ -235,7 +234,7 @@ int prove(const misure::ProveInterruzione &p)
             }
             // Every other time the program starts first: nothing is left beside the database.
             if (++riavvii % 2 == 0) {
-                if (misure::eseguiFiglio(figlio.programma.constData(), {QStringLiteral("avvio"), database, sorgente}, -1) != 0) {
+                if (misure::eseguiFiglio(figlio.programma.constData(), {QStringLiteral("avvio"), database, sorgente}).esito != 0) {
                     errore(dopoUs, QStringLiteral("the next start fails"));
                     return;
                 }
@@ -244,7 +243,7 @@ int prove(const misure::ProveInterruzione &p)
                     errore(dopoUs, QStringLiteral("left behind after the next start: ") + rimasti.join(QStringLiteral(", ")));
             }
             // Over what is left, the operation runs again to its end, and leaves nothing.
-            if (misure::eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1) != 0) {
+            if (misure::eseguiFiglio(figlio.programma.constData(), figlio.argomenti).esito != 0) {
                 errore(dopoUs, QStringLiteral("the next run fails"));
                 return;
             }
@@ -257,10 +256,11 @@ int prove(const misure::ProveInterruzione &p)
                     errore(dopoUs, QStringLiteral("after the next run, ") + esito);
             }
         });
-        std::printf("%-13s %d kills while at work (%d missed) over %.1f ms (a run %.1f ms): afterwards %d with the rows before, %d with "
-                    "the backup's rows, %d backups checked, %d wrong\n",
-                    qPrintable(operazione), colpi.uccisi, colpi.mancati, colpi.durataUs / 1000.0, durata / 1000.0, primaDellaSostituzione,
-                    dopo, backupControllati, falliti);
+        std::printf("%-13s %d kills while at work (%d missed) over %.1f ms, late by %.1f ms at most (a run %.1f ms): afterwards %d "
+                    "with the rows before, %d with the backup's rows, %d backups checked, %d wrong\n",
+                    qPrintable(operazione), colpi.uccisi, colpi.mancati, colpi.durataUs / 1000.0,
+                    colpi.ritardoMassimoUs / 1000.0, durata / 1000.0, primaDellaSostituzione, dopo, backupControllati,
+                    falliti);
         if (colpi.uccisi < p.prove)
             std::printf("%s: too few kills landed inside the work, %d of %d\n", qPrintable(operazione), colpi.uccisi,
                         p.prove);

@@ -22,7 +22,6 @@
 #include "support/NessunDialogo.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
@@ -47,14 +46,12 @@ int figlio(const QString &database)
         // The parent times the kill from here, past the start-up of the process.
         if (!misure::segnalaInizio())
             return 1;
-        QElapsedTimer lavoro;
-        lavoro.start();
         d.scaricaMagazzino = true;
         const auto registrato = documenti::RegistraDocumento(d);
         if (!registrato || !registrato->scarico.eseguito || !registrato->scarico.codiciSenzaArticolo.isEmpty())
             return 1;
         // Committed: the parent learns it after the kill, then the message "is on the screen".
-        return misure::segnalaCommit(lavoro) ? 0 : 1;
+        return misure::segnalaCommit() ? 0 : 1;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }
@@ -116,12 +113,12 @@ double scaricoIniziale(const QString &percorso)
     return q.reale(0);
 }
 
-// The runs: one to its end to time it, then the kills.
+// The runs: three to their end to time the work (the median), then the kills.
 int prove(const misure::ProveInterruzione &p)
 {
     const double prima = scaricoIniziale(p.originale);
     const misure::Figlio figlio{p.programma, {p.database}, misure::copiaDi(p.originale, p.database)};
-    const qint64 durata = misure::durataIntera(figlio);
+    const qint64 durata = misure::durataMediana(figlio);
     if (durata < 0) {
         std::printf("the registration does not run to its end\n");
         return 1;

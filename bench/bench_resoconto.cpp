@@ -44,12 +44,16 @@
 
 namespace {
 
-// From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
-// and below twice the lowest. The schedule's preview at 0.1 (1.29 to 1.60) leaves only the rule's 2
-// above it. The summary list 0.88 to 1.21, its print data 0.84 to 1.13.
-constexpr double LimiteElenco = 1.6, LimiteAnteprimaElenco = 1.6;
+// From quiet runs at each scale (scripts/bench-limiti) on two machines of the kind: each at least
+// 1.25 times the highest seen. The summary list 0.88 to 1.21 on one, up to 1.39 on the other; its
+// print data 0.84 to 1.13 and up to 1.24. The previews grow as the scale shrinks, where their empty
+// window weighs more: the schedule's 1.29 to 1.60 at 0.1 on one and up to 1.53 on the other (up to
+// 1.38 and 1.21 at 0.3 and 1.0), the summary's up to 1.72, 1.32 and 1.18; where 1.25 times that is
+// over the rule, the rule's 2.
+constexpr double LimiteElenco = 1.8;
+constexpr misure::LimitiPerScala LimitiAnteprimaElenco{misure::LimiteRegola, 1.7, 1.6};
 constexpr misure::LimitiPerScala LimitiAnteprimaScadenze{misure::LimiteRegola, misure::LimiteRegola, 1.6};
-constexpr double LimiteDatiElenco = 1.5, LimiteDatiScadenze = 2;
+constexpr double LimiteDatiElenco = 1.6, LimiteDatiScadenze = 2;
 // At 1.0 a turn of every measure takes half a second: the 8 turns of four seconds left the summary's
 // print data to one lucky turn of its bare query (1.04 to 1.42 over three quiet runs).
 constexpr int TurniMinimi = 16;
@@ -169,7 +173,8 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    const misure::Confronto anteprimaElenco{migliori[0], m[0], m[8], migliori[1], LimiteAnteprimaElenco};
+    const misure::Confronto anteprimaElenco{migliori[0], m[0], m[8], migliori[1],
+                                          misure::limitePerScala(argomenti->percorso, LimitiAnteprimaElenco)};
     const misure::Confronto anteprimaScadenze{migliori[2], m[5], m[11], migliori[3],
                                               misure::limitePerScala(argomenti->percorso, LimitiAnteprimaScadenze)};
 

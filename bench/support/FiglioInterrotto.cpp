@@ -1,16 +1,18 @@
 #include "support/FiglioInterrotto.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -18,24 +20,79 @@
 
 namespace misure {
 
-bool segnalaInizio()
+namespace {
+
+// A moment on the system's monotonic clock, in nanoseconds: the same clock in every process.
+qint64 adesso()
 {
-    const char via = '!';
-    return ::write(STDOUT_FILENO, &via, 1) == 1;
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-bool segnalaCommit(const QElapsedTimer &inizio)
+// What the child writes: a mark and a moment, in one write (atomic on a pipe).
+constexpr char Inizio = '!', Commit = '=', Fine = '.';
+constexpr qsizetype LunghezzaMomento = 1 + qsizetype(sizeof(qint64));
+
+bool scriviMomento(char segno, qint64 momento)
 {
-    const char confermato = '=';
-    if (::write(STDOUT_FILENO, &confermato, 1) != 1)
-        return false;
-    std::this_thread::sleep_for(std::chrono::nanoseconds(inizio.nsecsElapsed()));
+    char record[LunghezzaMomento];
+    record[0] = segno;
+    std::memcpy(record + 1, &momento, sizeof momento);
+    return ::write(STDOUT_FILENO, record, sizeof record) == LunghezzaMomento;
+}
+
+qint64 momentoIn(const char *record)
+{
+    qint64 momento = 0;
+    std::memcpy(&momento, record + 1, sizeof momento);
+    return momento;
+}
+
+// In the child: when its work began, 0 before segnalaInizio.
+qint64 inizioDelLavoro = 0;
+
+// Reads exactly `n` bytes unless the writer ends first.
+bool leggiTutto(int fd, char *dove, qsizetype n)
+{
+    while (n > 0) {
+        const ssize_t letti = ::read(fd, dove, size_t(n));
+        if (letti < 0 && errno == EINTR)
+            continue;
+        if (letti <= 0)
+            return false;
+        dove += letti;
+        n -= letti;
+    }
     return true;
 }
 
-int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs, qint64 *durataUs,
-                 QByteArray *scritto)
+} // namespace
+
+bool segnalaInizio()
 {
+    inizioDelLavoro = adesso();
+    return scriviMomento(Inizio, inizioDelLavoro);
+}
+
+bool segnalaCommit()
+{
+    const qint64 commit = adesso();
+    if (!scriviMomento(Commit, commit))
+        return false;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(commit - inizioDelLavoro));
+    return true;
+}
+
+void segnalaFine()
+{
+    if (inizioDelLavoro != 0)
+        scriviMomento(Fine, adesso());
+}
+
+Corsa eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs)
+{
+    Corsa corsa;
     // The arguments are made before the fork: the child only calls what is safe there.
     std::vector<QByteArray> testi{QByteArray(programma), QByteArrayLiteral("--figlio")};
     for (const QString &argomento : argomenti)
@@ -47,7 +104,7 @@ int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dop
 
     int tubo[2];
     if (::pipe(tubo) != 0)
-        return 127;
+        return corsa;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(tubo[1], STDOUT_FILENO);
@@ -57,30 +114,39 @@ int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dop
         ::_exit(127);
     }
     ::close(tubo[1]);
-    char via = 0;
-    const bool partito = ::read(tubo[0], &via, 1) == 1;
-    QElapsedTimer tempo;
-    tempo.start();
+    char avvio[LunghezzaMomento];
+    const bool partito = leggiTutto(tubo[0], avvio, LunghezzaMomento) && avvio[0] == Inizio;
+    const qint64 inizio = partito ? momentoIn(avvio) : 0;
     if (partito && dopoUs >= 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(dopoUs));
+        // The moment counts from the child's start, however late this process read it.
+        const qint64 colpo = inizio + dopoUs * 1000;
+        const timespec quando{time_t(colpo / 1000000000), long(colpo % 1000000000)};
+        while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &quando, nullptr) == EINTR) {
+        }
+        const qint64 andato = adesso();
         ::kill(pid, SIGKILL);
+        corsa.colpoUs = (andato - inizio) / 1000;
+        corsa.ritardoUs = std::max<qint64>(0, (andato - colpo) / 1000);
     }
     int stato = 0;
     ::waitpid(pid, &stato, 0);
-    if (durataUs)
-        *durataUs = tempo.nsecsElapsed() / 1000;
+    qint64 fine = adesso();
     // The pipe stays open until the child ends, so that what it writes after the signal does not
-    // end it (SIGPIPE).
+    // end it (SIGPIPE). What it wrote since: its commit's moment, its end's, each in one record.
     QByteArray dopo;
     char blocco[64];
     for (ssize_t letti; partito && (letti = ::read(tubo[0], blocco, sizeof blocco)) > 0;)
         dopo.append(blocco, letti);
     ::close(tubo[0]);
-    if (scritto)
-        *scritto = dopo;
-    if (WIFSIGNALED(stato))
-        return -1;
-    return WEXITSTATUS(stato);
+    for (qsizetype i = 0; i + LunghezzaMomento <= dopo.size(); i += LunghezzaMomento) {
+        if (dopo.at(i) == Commit)
+            corsa.commitUs = (momentoIn(dopo.constData() + i) - inizio) / 1000;
+        else if (dopo.at(i) == Fine)
+            fine = momentoIn(dopo.constData() + i);
+    }
+    corsa.durataUs = partito ? (fine - inizio) / 1000 : 0;
+    corsa.esito = WIFSIGNALED(stato) ? -1 : WEXITSTATUS(stato);
+    return corsa;
 }
 
 std::function<void()> copiaDi(const QString &partenza, const QString &database)
@@ -91,54 +157,62 @@ std::function<void()> copiaDi(const QString &partenza, const QString &database)
     };
 }
 
-qint64 durataIntera(const Figlio &figlio)
-{
-    figlio.prepara();
-    qint64 durata = 0;
-    return eseguiFiglio(figlio.programma.constData(), figlio.argomenti, -1, &durata) == 0 ? durata : -1;
-}
-
 qint64 durataMediana(const Figlio &figlio, int volte)
 {
     std::vector<qint64> durate;
     for (int volta = 0; volta < std::max(1, volte); ++volta) {
-        const qint64 durata = durataIntera(figlio);
-        if (durata < 0)
+        figlio.prepara();
+        const Corsa corsa = eseguiFiglio(figlio.programma.constData(), figlio.argomenti);
+        if (corsa.esito != 0)
             return -1;
-        durate.push_back(durata);
+        durate.push_back(corsa.durataUs);
     }
     std::nth_element(durate.begin(), durate.begin() + durate.size() / 2, durate.end());
     return durate[durate.size() / 2];
 }
 
-Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
-                               const std::function<void(qint64, const QByteArray &)> &controlla)
+Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove, bool conCommit, std::mt19937 &caso,
+                               const std::function<void(qint64, const Corsa &)> &controlla)
 {
     Colpi colpi;
-    colpi.durataUs = durataUs;
-    for (int tentativo = 0; colpi.uccisi < prove && tentativo < prove * 4; ++tentativo) {
+    colpi.durataUs = std::max<qint64>(1, durataUs);
+    const auto bastano = [&] {
+        return colpi.uccisi >= prove && (!conCommit || (colpi.primaDelCommit > 0 && colpi.dopoIlCommit > 0));
+    };
+    for (int tentativo = 0; !bastano() && tentativo < prove * 4; ++tentativo) {
         figlio.prepara();
         const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, colpi.durataUs)(caso);
-        QByteArray scritto;
-        if (eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs, nullptr, &scritto) != -1) {
+        const Corsa corsa = eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs);
+        colpi.ritardoMassimoUs = std::max(colpi.ritardoMassimoUs, corsa.ritardoUs);
+        if (corsa.esito != -1) {
+            // Ended first: a shorter span, its length at most.
             ++colpi.mancati;
-            colpi.durataUs = colpi.durataUs * 9 / 10;
+            colpi.durataUs = std::max<qint64>(1, std::min(colpi.durataUs * 9 / 10, corsa.durataUs));
             continue;
         }
         ++colpi.uccisi;
-        controlla(dopoUs, scritto);
+        if (corsa.commitUs) {
+            ++colpi.dopoIlCommit;
+            colpi.durataUs = std::max<qint64>(1, 2 * *corsa.commitUs);
+        } else if (conCommit) {
+            ++colpi.primaDelCommit;
+            colpi.durataUs = std::max(colpi.durataUs, 2 * corsa.colpoUs);
+        }
+        controlla(corsa.colpoUs, corsa);
     }
     return colpi;
 }
 
 QString ColpiAlCommit::resoconto() const
 {
-    return QStringLiteral("%1 kills while at work (%2 before the commit, %3 after it; %4 missed) over %5 ms")
+    return QStringLiteral("%1 kills while at work (%2 before the commit, %3 after it; %4 missed) over %5 ms, late by "
+                          "%6 ms at most")
         .arg(uccisi)
         .arg(primaDelCommit)
         .arg(dopoIlCommit)
         .arg(mancati)
-        .arg(durataUs / 1000.0, 0, 'f', 1);
+        .arg(durataUs / 1000.0, 0, 'f', 1)
+        .arg(ritardoMassimoUs / 1000.0, 0, 'f', 1);
 }
 
 bool ColpiAlCommit::abbastanza(int prove, const QString &operazione) const
@@ -153,14 +227,10 @@ bool ColpiAlCommit::abbastanza(int prove, const QString &operazione) const
 ColpiAlCommit uccisioniAttornoAlCommit(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
                                       const std::function<void(qint64, bool)> &controlla)
 {
-    int prima = 0, dopo = 0;
-    const Colpi colpi =
-        uccisioniDuranteIlLavoro(figlio, durataUs, prove, caso, [&](qint64 dopoUs, const QByteArray &scritto) {
-            const bool confermato = scritto.startsWith('=');
-            ++(confermato ? dopo : prima);
-            controlla(dopoUs, confermato);
-        });
-    return ColpiAlCommit{colpi, prima, dopo};
+    return ColpiAlCommit{uccisioniDuranteIlLavoro(figlio, durataUs, prove, true, caso,
+                                                  [&](qint64 colpoUs, const Corsa &corsa) {
+                                                      controlla(colpoUs, corsa.commitUs.has_value());
+                                                  })};
 }
 
 int eseguiInterruzioni(int argc, char **argv, const char *nome, int argomentiFiglio,
@@ -174,7 +244,9 @@ int eseguiInterruzioni(int argc, char **argv, const char *nome, int argomentiFig
         QStringList argomenti;
         for (int i = 2; i < argc; ++i)
             argomenti << QString::fromLocal8Bit(argv[i]);
-        return figlio(argomenti);
+        const int esito = figlio(argomenti);
+        segnalaFine();
+        return esito;
     }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <large.mdb> [runs [parts...]]\n", nome);

@@ -4,28 +4,44 @@
 #include "support/Misure.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace misure {
 
-// In the child, right before the work to interrupt: tells the parent to start its clock.
+// The child times its own work on the system's monotonic clock, which the parent shares: the kills
+// are placed after the moment the child began, and a run's length, and the moment it committed, are
+// the ones the child measured, whenever the parent is scheduled to read them. A parent that timed
+// from when it read the start signal, late on a busy machine, found a child already done, a run of
+// no length, and every kill landing at its start.
+
+// In the child, right before the work to interrupt: tells the parent the moment it begins.
 bool segnalaInizio();
 
-// In the child, once its work has committed: tells the parent so ('='), then stays on as long as
-// the work took since `inizio`, as the program does after a save (its message on the screen), so
-// that the kills drawn over the whole run land on both sides of the commit.
-bool segnalaCommit(const QElapsedTimer &inizio);
+// In the child, once its work has committed: tells the parent the moment, then stays on as long as
+// the work took since segnalaInizio, as the program does after a save (its message on the screen),
+// so that the kills drawn over the whole run land on both sides of the commit.
+bool segnalaCommit();
+
+// In the child, once its work has ended (eseguiInterruzioni calls it as the child's function
+// returns): tells the parent the moment, so that it knows how long the run took.
+void segnalaFine();
+
+// A run of the child, its moments in microseconds from the moment it began its work.
+struct Corsa {
+    int esito = 127;    // the exit status, -1 when it was killed (127 when it could not start)
+    qint64 durataUs = 0; // how long its work ran, as the child timed it (as the parent saw it when the child did not say)
+    std::optional<qint64> commitUs; // when it said it committed
+    qint64 colpoUs = -1;  // when the kill went, -1 without one
+    qint64 ritardoUs = 0; // how much later than asked it went
+};
 
 // Runs `programma --figlio argomenti...`; with `dopoUs` >= 0 the child is killed that many
-// microseconds after it signalled. The exit status, -1 when it was killed (127 when it could not
-// start); `durataUs` is how long it ran after signalling; `scritto`, when asked for, what the child
-// wrote on its standard output after the signal (read once it ended, so a few bytes at most).
-int eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs, qint64 *durataUs = nullptr,
-                 QByteArray *scritto = nullptr);
+// microseconds after the moment it began its work.
+Corsa eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 dopoUs = -1);
 
 // A child's runs: its program and arguments, and what puts back the files a run starts from.
 struct Figlio {
@@ -37,33 +53,35 @@ struct Figlio {
 // The `prepara` of most runs: `database` replaced by a copy of `partenza`.
 std::function<void()> copiaDi(const QString &partenza, const QString &database);
 
-// Prepared, run to its end and timed: how long it ran after signalling, in microseconds; -1 when it
-// did not end with 0.
-qint64 durataIntera(const Figlio &figlio);
-
-// Prepared and run to its end `volte` times: the median of how long it ran after signalling, in
+// Prepared and run to its end `volte` times: the median of the lengths the child measured, in
 // microseconds, so that one slow run (a cold cache, the machine busy) does not size the span the
 // kills are drawn from; -1 when a run did not end with 0.
-qint64 durataMediana(const Figlio &figlio, int volte);
+qint64 durataMediana(const Figlio &figlio, int volte = 3);
 
-// Runs until `prove` kills landed while the child was at work, `prove` x 4 tries at most, each
-// prepared and its child killed at a random moment up to `durataUs`. A try whose child had ended
-// missed, and the next moments are drawn from a span a tenth shorter. After each kill that landed,
-// `controlla(dopoUs, scritto)` with what the child wrote after its start signal.
+// Runs until `prove` kills landed while the child was at work (and, for a child that says
+// segnalaCommit, some on each side of the commit), `prove` x 4 tries at most, each prepared and its
+// child killed at a random moment of a span that starts at `durataUs` and follows the child's pace as
+// the runs show it: a run that ended before its kill gives its length (a tenth less when the kill
+// came late), one killed after its commit twice the moment it committed (it stays on as long again),
+// one killed before its commit at least twice the moment it was killed. On a busy machine a child's
+// runs take from one to several times what they took when timed, and a fixed span put every kill
+// before the commit, or after the work. After each kill that landed, `controlla(colpoUs, corsa)`.
 struct Colpi {
     int uccisi = 0;
     int mancati = 0;
-    qint64 durataUs = 0; // the span the last moments were drawn from
-};
-Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,
-                               const std::function<void(qint64, const QByteArray &)> &controlla);
-
-// The kills of uccisioniDuranteIlLavoro on a child that says segnalaCommit, by the side of the
-// commit they landed on; `controlla(dopoUs, dopoIlCommit)` after each.
-struct ColpiAlCommit : Colpi {
     int primaDelCommit = 0;
     int dopoIlCommit = 0;
-    // "20 kills while at work (9 before the commit, 11 after it; 2 missed) over 3.1 ms"
+    qint64 durataUs = 0; // the span the last moment was drawn from
+    qint64 ritardoMassimoUs = 0; // the latest a kill went, past its moment
+};
+Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove, bool conCommit, std::mt19937 &caso,
+                               const std::function<void(qint64, const Corsa &)> &controlla);
+
+// The kills of uccisioniDuranteIlLavoro on a child that says segnalaCommit, by the side of the
+// commit they landed on; `controlla(colpoUs, dopoIlCommit)` after each.
+struct ColpiAlCommit : Colpi {
+    // "20 kills while at work (9 before the commit, 11 after it; 2 missed) over 3.1 ms, late by 0.1 ms
+    // at most"
     QString resoconto() const;
     // Every run asked for landed inside the work, and some on each side of the commit: a harness
     // whose kills all fall before the commit, or after it, or after the work, tests nothing. Says

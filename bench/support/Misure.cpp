@@ -366,8 +366,10 @@ namespace {
 // "(limit 1.50, the rule's 2.00, headroom 1.21)", the rule's limit only when tighter.
 QString limiteEMargine(double limite, double regola, double margine)
 {
-    const QString regolaScritta =
-        regola > limite ? QStringLiteral(", the rule's %1").arg(regola, 0, 'f', 2) : QString();
+    // A limit above its rule is one no machine but one met the rule for: said beside it.
+    const QString regolaScritta = regola > limite   ? QStringLiteral(", the rule's %1").arg(regola, 0, 'f', 2)
+                                  : regola < limite ? QStringLiteral(", above the rule's %1").arg(regola, 0, 'f', 2)
+                                                    : QString();
     return QStringLiteral("(limit %1%2, headroom %3)").arg(limite, 0, 'f', 2).arg(regolaScritta).arg(margine, 0, 'f', 2);
 }
 
@@ -395,7 +397,7 @@ QByteArray Rapporto::figure() const
         .arg(misurato, 0, 'f', 2)
         .arg(nudo, 0, 'f', 2)
         .arg(rapporto(), 0, 'f', 2)
-        .arg(limiteEMargine(limite, regola, margine()))
+        .arg(limiteEMargine(limite, regola > 0 ? regola : limite, margine()))
         .arg(entro() ? QString() : QStringLiteral("  OVER"))
         .toUtf8();
 }

@@ -4,6 +4,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/GestiUtente.h"
 #include "support/NomiLunghi.h"
+#include "support/PausaDiTastiera.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -477,6 +478,8 @@ private slots:
         QList<archivio::DocumentoDaAprire> aperti;
         for (int tipo : {1, 2})
             archivio::ImpostaApriDocumento(tipo, [&aperti](const archivio::DocumentoDaAprire &d) { aperti << d; });
+        // The tree takes the pause as it is made.
+        const PausaDiTastiera inUnaVolta;
         AmbienteArchivio ambiente;
         frmVisualizzaArchivioDocumenti *f = ambiente.apri();
         QTreeView *tutte = vista(f, "lvwDocumentiEx");

@@ -10,9 +10,11 @@
 #include "app/FinestreAvvioReali.h"
 #include "core/frmMain.h"
 #include "core/frmNuovoArchivioDocumenti.h"
+#include "core/frmSplash.h"
 #include "core/data/modMain.h"
 #include "platform/ui/RegistroFinestre.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,20 +54,19 @@ private slots:
     {
         creaDatabase(percorsoDatabase(), QStringLiteral("INSERT INTO Archivi (AnnoArchivio) VALUES (2005);"));
         DialoghiScriptati dialoghi;
+        // The windows counted open, looked at once the splash is up: a fixed moment would come before
+        // it on a busy machine.
         QStringList vistePrima;
-        // The windows open as soon as there is one: while the splash is up, however long the
-        // start-up takes to show it on a busy machine.
-        QTimer sonda;
-        sonda.setInterval(10);
-        connect(&sonda, &QTimer::timeout, this, [&] {
-            const QList<QWidget *> aperte = ui::RegistroFinestre::istanza().aperte();
-            if (aperte.isEmpty())
+        QTimer attesa;
+        attesa.setInterval(5);
+        connect(&attesa, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<frmSplash *>(QApplication::activeModalWidget()))
                 return;
-            for (QWidget *finestra : aperte)
+            attesa.stop();
+            for (QWidget *finestra : ui::RegistroFinestre::istanza().aperte())
                 vistePrima << QString::fromLatin1(finestra->metaObject()->className());
-            sonda.stop();
         });
-        sonda.start();
+        attesa.start();
         FinestreAvvioReali finestre;
         QElapsedTimer orologio;
         orologio.start();

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 class tst_frmAbout : public QObject
 {
     Q_OBJECT
@@ -62,11 +64,19 @@ private slots:
         QCOMPARE(durante, 1);
         QVERIFY(ui::RegistroFinestre::istanza().aperte().isEmpty());
 
+        // Ended by the double click, not by its second, however busy the machine: its own timer
+        // still ran as it ended.
         frmSplash presto;
+        const QTimer *secondo = presto.findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(secondo && secondo->isActive());
+        std::optional<bool> primaDelSecondo;
+        connect(&presto, &QDialog::finished, this, [&] {
+            if (!primaDelSecondo)
+                primaDelSecondo = secondo->isActive();
+        });
         QTimer::singleShot(0, this, [&] { testsupport::doppioClic(&presto); });
-        orologio.restart();
         presto.exec();
-        QVERIFY(orologio.elapsed() < 900);
+        QCOMPARE(primaDelSecondo, std::optional<bool>(true));
     }
 };
 

@@ -855,7 +855,7 @@ private slots:
         // time and date follow the clock
         pannelli[1]->clear();
         pannelli[2]->clear();
-        QTRY_VERIFY_WITH_TIMEOUT(!pannelli[1]->text().isEmpty(), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(!pannelli[1]->text().isEmpty(), 30000); // its next tick, a second away on a quiet machine
         QCOMPARE(pannelli[2]->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 
         // Insert follows the Insert key, wherever it is pressed in the program
@@ -905,7 +905,7 @@ private slots:
         QVERIFY(!splash->isModal());
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(aperte().size(), 3);
-        QTRY_COMPARE_WITH_TIMEOUT(aperte().size(), 2, 3000); // it closes itself after a second
+        QTRY_COMPARE_WITH_TIMEOUT(aperte().size(), 2, 30000); // it closes itself after its second
     }
 
     // The program's own close of a window goes on while a message is open: the splash shown from the

@@ -1,6 +1,7 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/GestiUtente.h"
+#include "support/PausaDiTastiera.h"
 #include "support/TestRegistry.h"
 #include "support/TestiTagliati.h"
 
@@ -147,6 +148,7 @@ private slots:
     void digitareTrovaLaRiga()
     {
         Elenco elenco;
+        const PausaDiTastiera inUnaVolta;
         digita(elenco.lista, QStringLiteral("ver"));
         QCOMPARE(elenco.lista->currentIndex().row(), 2);
         elenco.tasto(Qt::Key_Return);

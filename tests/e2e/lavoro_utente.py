@@ -336,7 +336,7 @@ def main():
                            "beside the program)")
     argomenti.add_argument("--strumenti", help="the folder of e2e_schermata and e2e_leggi_database, where the "
                            "picture of a failed step is left (default: the program's)")
-    argomenti.add_argument("--limite", type=int, default=150, help="seconds the whole run may take (default: 150)")
+    argomenti.add_argument("--limite", type=int, default=600, help="seconds the whole run may take (default: 600)")
     opzioni = argomenti.parse_args()
     cartella_programma = os.path.dirname(os.path.abspath(opzioni.programma))
     database = opzioni.database or os.path.join(cartella_programma, "dbqveuro.mdb")

@@ -20,8 +20,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # How long the user waits for what a step should bring: long enough for a machine busy with the
-# rest of the test command, short enough that a step that brings nothing fails soon.
-ATTESA = 20.0
+# rest of the test command and with builds beside it (the whole run took five times as long there as
+# on a quiet machine), short enough that a step that brings nothing fails within a minute.
+ATTESA = 60.0
 
 
 class PassoFallito(Exception):
@@ -162,6 +163,9 @@ class Programma:
             self.applicazione = attendi(self._applicazione, "the program on the accessibility bus")
         except BaseException:
             self.chiudi()
+            if self.registro:
+                # Why it did not start, before its folder goes.
+                print("---- the program's output ----\n" + open(self.uscita()).read(), end="", flush=True)
             self.rimuovi()
             raise
 

@@ -489,7 +489,7 @@ private slots:
                 clic(box->button(QMessageBox::Ok));
             // Answered, it goes; otherwise it is closed here, so that the test ends.
             const QPointer<QWidget> aperto(modale);
-            if (!QTest::qWaitFor([&aperto] { return !aperto || !aperto->isVisible(); }, 2000)) {
+            if (!QTest::qWaitFor([&aperto] { return !aperto || !aperto->isVisible(); })) {
                 rimasto = true;
                 modale->close();
             }

@@ -144,7 +144,7 @@ private slots:
             // Answered, it goes (an access key presses its button for a moment first); otherwise
             // it is closed here so that the test ends.
             const QPointer<QWidget> aperto(messaggio);
-            if (!QTest::qWaitFor([&aperto] { return !aperto || !aperto->isVisible(); }, 2000)) {
+            if (!QTest::qWaitFor([&aperto] { return !aperto || !aperto->isVisible(); })) {
                 rimasto = true;
                 messaggio->close();
             }
