@@ -10,9 +10,9 @@
 // The input file is copied first and left as it was; every operation works on the copy. zstd
 // must be installed (scripts/bench installs it).
 // Limits: backup within 1.3 to 1.6 times (copy + zstd -1) by scale (the rule's 2.5), restore within
-// 2 times (zstd -d + integrity check; the rule's) and compaction within 2 times VACUUM, both 2.6 at
-// the smallest scale, over the rule (see the limits below). A backup, a restore or a compaction
-// twice as slow fails on the machines measured. The
+// 2 times (zstd -d + integrity check + a bare open of the new file with its key) and compaction
+// within 2 times (VACUUM + the same open): the rule's, at every scale. A backup, a restore or a
+// compaction twice as slow fails on the machines measured. The
 // backup starts from no backup file, as the anchors start from no file. The restore is mostly its
 // integrity check, so its limit says little of its decode: bench_huffman holds the codec to its own.
 #include "core/data/ContestoProgramma.h"
@@ -26,6 +26,7 @@
 #include "maintenance/data/clsHuffman.h"
 #include "platform/Errore.h"
 #include "platform/db/Connection.h"
+#include "support/ConnessioneNuda.h"
 #include "support/LimitePerScala.h"
 #include "support/Misure.h"
 
@@ -73,15 +74,16 @@ constexpr double LimiteRegolaBackup = 2.5, LimiteRegolaRipristino = 2;
 // Five quiet runs at each scale on one machine: restore 0.87 to 1.20, compaction 1.15 to 1.44, at
 // every scale; the backup's ratio grows with the file (0.52 to 1.18), one limit per scale. On
 // other machines of the kind the backup up to 1.01 at 0.1 (with other work beside it) and 0.97 at
-// 0.3, and the restore and the compaction grow as the file shrinks: 1.34 and 1.35 at 1.0, 1.56 and
-// 1.60 at 0.3, 1.81 to 2.03 and 1.90 to 2.06 at 0.1, over their rule there. Both replace the
-// database and open it again, which costs some 130 ms whatever the file's size (the new file opened
-// with its key before it takes the name, then again after, and each made durable), where the bare
-// check and VACUUM open the file once: at 0.1 that is as much as the whole bare check. The limits at
-// 0.1 hold there, above the rule, and the benchmark says so when a figure is over it.
+// 0.3. The restore and the compaction end with the program opening the new file as its database,
+// some 65 ms of key derivation whatever the file's size: set against the bare check or VACUUM
+// alone, which open it once, they grew as the file shrank (1.81 to 2.06 at 0.1, over the rule) and
+// moved with the machine's speed at deriving a key. With a bare open of the new file in the anchor:
+// restore 1.39, 1.27 and 1.30, compaction 1.52, 1.46 and 1.33 at 0.1, 0.3 and 1.0 on a machine where
+// the anchor without it gave 2.24 and 1.89 at 0.1. Both take the rule's limit, which a twofold
+// slowdown passes over at every scale.
 constexpr misure::LimitiPerScala LimitiBackup{1.3, 1.3, 1.6};
-constexpr misure::LimitiPerScala LimitiRipristino{2.6, LimiteRegolaRipristino, LimiteRegolaRipristino},
-    LimitiCompattazione{2.6, misure::LimiteRegola, misure::LimiteRegola};
+constexpr misure::LimitiPerScala LimitiRipristino{LimiteRegolaRipristino, LimiteRegolaRipristino, LimiteRegolaRipristino},
+    LimitiCompattazione{misure::LimiteRegola, misure::LimiteRegola, misure::LimiteRegola};
 
 double piccoMb()
 {
@@ -170,6 +172,9 @@ int main(int argc, char **argv)
                  rendiDurevole(decompresso);
              }},
             {{}, controllo},
+            // What every restore and compaction ends with, the program opening the new file as its
+            // database: a bare open of it with its key (the key's derivation), through the plain library.
+            {{}, [&] { misure::ConnessioneNuda aperto(decompresso); }},
             // A new backup file, as the anchors write new files: replacing one would charge the backup
             // with the file system freeing the old one's blocks.
             {[&] { QFile::remove(backup); }, [&] { manutenzione::backupArchivio(codec, backup); }},
@@ -193,33 +198,29 @@ int main(int argc, char **argv)
         });
         tenuto.reset();
         const double fileCopia = tempi[0], compressione = tempi[1], decompressione = tempi[2], integrita = tempi[3],
-                     tBackup = tempi[4], tRipristino = tempi[5], vacuum = tempi[6], tCompattazione = tempi[7],
-                     codifica = tempi[9], decodifica = tempi[10], verifica = tempi[11], sostituzione = tempi[12];
+                     apertura = tempi[4], tBackup = tempi[5], tRipristino = tempi[6], vacuum = tempi[7],
+                     tCompattazione = tempi[8], esportazione = tempi[9], codifica = tempi[10], decodifica = tempi[11],
+                     verifica = tempi[12], sostituzione = tempi[13];
         rimuoviCopieDatate(cartella.path());
 
         std::printf("best of %d, wall-clock ms: file copy %.0f, zstd -1 %.0f, zstd -d %.0f, integrity check %.0f, "
-                    "VACUUM %.0f\n", prove, fileCopia, compressione, decompressione, integrita, vacuum);
+                    "bare open with the key %.0f, VACUUM %.0f\n", prove, fileCopia, compressione, decompressione, integrita,
+                    apertura, vacuum);
         std::printf("parts: encrypted export (the compaction's work file) %.0f ms, codec file to file: encode %.0f ms, "
-                    "decode %.0f ms\n", tempi[8], codifica, decodifica);
+                    "decode %.0f ms\n", esportazione, codifica, decodifica);
         std::printf("restore in its steps: decode %.0f ms, check %.0f ms (the bare integrity check %.0f ms of it), "
                     "replacing the file and opening it again %.0f ms\n", decodifica, verifica, integrita, sostituzione);
         const misure::Rapporto backup{tBackup, fileCopia + compressione,
                                       misure::limitePerScala(ingresso.percorso(), LimitiBackup), LimiteRegolaBackup};
-        const misure::Rapporto ripristino{tRipristino, decompressione + integrita,
+        const misure::Rapporto ripristino{tRipristino, decompressione + integrita + apertura,
                                           misure::limitePerScala(ingresso.percorso(), LimitiRipristino),
                                           LimiteRegolaRipristino};
-        const misure::Rapporto compattazione{tCompattazione, vacuum,
+        const misure::Rapporto compattazione{tCompattazione, vacuum + apertura,
                                              misure::limitePerScala(ingresso.percorso(), LimitiCompattazione),
                                              misure::LimiteRegola};
         std::printf("backup against copy + zstd -1:              %s\n", backup.figure().constData());
-        std::printf("restore against zstd -d + integrity check:  %s\n", ripristino.figure().constData());
-        std::printf("compaction against VACUUM:                  %s\n", compattazione.figure().constData());
-        if (ripristino.rapporto() > ripristino.regola || compattazione.rapporto() > compattazione.regola)
-            std::printf("over the rule: the restore and the compaction replace the database and open it again (%.0f ms of "
-                        "the restore), whatever the file's size, where the bare check and VACUUM open it once; on a small "
-                        "file that weighs as much as the bare work. An anchor that opened the new file as often, or a "
-                        "replacement that opened it once, would hold the rule here.\n",
-                        sostituzione);
+        std::printf("restore against zstd -d + check + open:     %s\n", ripristino.figure().constData());
+        std::printf("compaction against VACUUM + open:           %s\n", compattazione.figure().constData());
         misure::riportaVerifica(QStringLiteral("backup"), backup);
         misure::riportaVerifica(QStringLiteral("restore"), ripristino);
         misure::riportaVerifica(QStringLiteral("compaction"), compattazione);
