@@ -27,6 +27,8 @@
 
 using namespace testsupport;
 using testdocumenti::AmbienteDocumenti;
+using testdocumenti::aggiungiRiga;
+using testdocumenti::documentoCompilato;
 
 namespace {
 
@@ -57,35 +59,6 @@ QPushButton *comando(const QWidget *f, const QString &nome)
 void clicSullaCella(const QWidget *f, int riga, int colonna)
 {
     clicSullaRata(controllo<QTableView>(griglia(f), QStringLiteral("Griglia")), riga, colonna);
-}
-
-// A line typed and added.
-void aggiungiRiga(QWidget *f, const char *codice, const char *descrizione, const char *unita, const char *quantita,
-                  const char *prezzo, const char *iva)
-{
-    scrivi(f, QStringLiteral("txtCodiceArticolo"), QString::fromLatin1(codice));
-    scrivi(f, QStringLiteral("txtDescrizione"), QString::fromLatin1(descrizione));
-    controllo<QComboBox>(f, QStringLiteral("cmbUnitaMisura"))->setEditText(QString::fromLatin1(unita));
-    scrivi(f, QStringLiteral("txtQuantita"), QString::fromLatin1(quantita));
-    scrivi(f, QStringLiteral("txtPrezzo"), QString::fromLatin1(prezzo));
-    auto *voci = controllo<QComboBox>(f, QStringLiteral("cmbIva"));
-    voci->setCurrentIndex(voci->findText(QString::fromLatin1(iva)));
-    premi(f, QStringLiteral("cmdDettagli_0"));
-}
-
-// A document of ROSSI MARIO (payment 30 days from the document date, discounts 10 and 5) dated
-// 15/01/2005 with an article line (4 RONDELLA at 10,00: 34,20 + 22 % = 41,72) and a descriptive
-// line, left on the lines' tab.
-frmEmissioneDocumento *documentoCompilato(AmbienteDocumenti &ambiente, int tipo)
-{
-    frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
-    controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 15));
-    scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
-    premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCliente_0"))));
-    schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);
-    aggiungiRiga(f, "RONDELLA", "Rondella 8", "Pz", "4", "10", "A - 22%");
-    aggiungiRiga(f, "***", "Consegna urgente", "", "", "", "");
-    return f;
 }
 
 // Scripted dialogs that also run `alMessaggio` as each message shows, as the user would see the

@@ -1,0 +1,109 @@
+#include "DateDigitate.h"
+
+#include "DialoghiScriptati.h"
+#include "GestiUtente.h"
+#include "TastiDiModifica.h"
+
+#include "documents/data/TestoData.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace testsupport {
+
+namespace {
+
+const QString Rifiutata = QStringLiteral("rifiutata");
+const QString Giorno20 = QStringLiteral("giorno 20");
+// What the rows that begin with a refusal type first.
+const QString DataInesistente = QStringLiteral("31/02/2026");
+
+// The control that has the keyboard while the user types in `testo`: a date box's line passes it to
+// the box.
+QWidget *conLaTastiera(QLineEdit *testo)
+{
+    return testo->focusProxy() ? testo->focusProxy() : testo;
+}
+
+void lasciaFinire()
+{
+    // A refusal is told once the key or the focus change that brought it is over.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void righeDateDigitate()
+{
+    QTest::addColumn<int>("gesto");
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("esito");
+    for (const Gesto gesto : {Gesto::ClicInMezzo, Gesto::ClicSullaPrima, Gesto::DoppioClic, Gesto::DueDoppiClic,
+                              Gesto::Frecce, Gesto::DopoUnRifiuto}) {
+        // A number alone changes the day where the day alone is selected; typed at a caret it is
+        // the whole text typed, and no date.
+        const bool giornoScelto = gesto == Gesto::DoppioClic || gesto == Gesto::DueDoppiClic || gesto == Gesto::DopoUnRifiuto;
+        const std::pair<const char *, QString> righe[] = {
+            {"15/11/2026", QStringLiteral("2026-11-15")},
+            {"1/2/27", QStringLiteral("2027-02-01")},
+            {"31/02/2026", Rifiutata},
+            // The point separates as the slash and the dash do.
+            {"5.3.2027", QStringLiteral("2027-03-05")},
+            {"20", giornoScelto ? Giorno20 : Rifiutata},
+        };
+        for (const auto &[digitato, esito] : righe)
+            QTest::addRow("%s, %s", nomeGesto(gesto), digitato) << int(gesto) << QString::fromLatin1(digitato) << esito;
+    }
+}
+
+QString conIlGiorno(const QString &mostrato, const QString &giorno)
+{
+    QString testo = mostrato;
+    static const QRegularExpression primeCifre(QStringLiteral("^\\d+"));
+    testo.replace(primeCifre, giorno);
+    const std::optional<QDate> data = documenti::LeggiData(testo);
+    return data ? data->toString(Qt::ISODate) : QString();
+}
+
+void provaDataDigitata(const DataInProva &casella, DialoghiScriptati &dialoghi)
+{
+    QFETCH(int, gesto);
+    QFETCH(QString, digitato);
+    QFETCH(QString, esito);
+    QLineEdit *testo = casella.testo();
+    QVERIFY(testo && testo->isVisible());
+    const QString memorizzataPrima = casella.memorizzata();
+    const QString mostratoPrima = testo->text();
+    fai(Gesto(gesto), testo, [&] {
+        selezionaTutto(conLaTastiera(testo));
+        digita(DataInesistente);
+        casella.leggi();
+        lasciaFinire();
+    });
+    if (Gesto(gesto) == Gesto::DopoUnRifiuto) {
+        QCOMPARE(dialoghi.testi(), QStringList{casella.rifiuto(DataInesistente, mostratoPrima)});
+        dialoghi.messaggi.clear();
+    }
+    QVERIFY2(dialoghi.messaggi.isEmpty(), qPrintable(dialoghi.testi().join(QLatin1Char('\n'))));
+    const QString mostrato = testo->text();
+    digita(digitato);
+    casella.registra();
+    lasciaFinire();
+    if (esito == Rifiutata) {
+        QCOMPARE(dialoghi.testi(), QStringList{casella.rifiuto(digitato, mostrato)});
+        QCOMPARE(casella.memorizzata(), memorizzataPrima);
+        // The keyboard on the box refused (a cell's editor open on it again), its text selected, for
+        // the next try.
+        QVERIFY(testo->isVisible());
+        QCOMPARE(QApplication::focusWidget(), conLaTastiera(testo));
+        QCOMPARE(testo->selectedText(), testo->text());
+        return;
+    }
+    QCOMPARE(dialoghi.testi(), casella.riuscita);
+    QCOMPARE(casella.memorizzata(), esito == Giorno20 ? conIlGiorno(mostrato, QStringLiteral("20")) : esito);
+}
+
+} // namespace testsupport

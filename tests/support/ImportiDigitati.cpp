@@ -1,0 +1,78 @@
+#include "ImportiDigitati.h"
+
+#include "ComandiFinestra.h"
+#include "DialoghiScriptati.h"
+#include "GestiUtente.h"
+
+#include "core/data/modFunzioniComuni.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace testsupport {
+
+namespace {
+
+const QString Rifiutato = QStringLiteral("rifiutato");
+const QString Parte5 = QStringLiteral("parte 5");
+
+// The amount `mostrato` ("41,72") with its whole units replaced by `unita`.
+double conLeUnita(const QString &mostrato, const QString &unita)
+{
+    QString testo = mostrato;
+    static const QRegularExpression primeCifre(QStringLiteral("^-?[\\d.]+"));
+    testo.replace(primeCifre, unita);
+    const auto importo = modFunzioniComuni::LeggiImporto(testo);
+    return importo ? importo->comeDouble() : -1;
+}
+
+} // namespace
+
+void righeImportiDigitati(bool numeroIntero)
+{
+    QTest::addColumn<int>("gesto");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<bool>("incollato");
+    QTest::addColumn<QString>("esito");
+    for (const Gesto gesto : {Gesto::DoppioClic, Gesto::DueDoppiClic, Gesto::DoppioClicSullUltima, Gesto::SelezioneParziale}) {
+        // Every double-click selects the whole amount; Shift+Right its whole units alone.
+        const bool tutto = gesto != Gesto::SelezioneParziale;
+        const QString intero = numeroIntero ? Rifiutato : tutto ? QStringLiteral("1234.56") : Rifiutato;
+        QTest::addRow("%s, 1234,56 typed", nomeGesto(gesto)) << int(gesto) << "1234,56" << false << intero;
+        QTest::addRow("%s, 5 typed", nomeGesto(gesto)) << int(gesto) << "5" << false << (tutto ? QStringLiteral("5") : Parte5);
+        QTest::addRow("%s, 1.234,56 pasted", nomeGesto(gesto)) << int(gesto) << "1.234,56" << true << intero;
+    }
+}
+
+void provaImportoDigitato(const ImportoInProva &casella, DialoghiScriptati &dialoghi)
+{
+    QFETCH(int, gesto);
+    QFETCH(QString, testo);
+    QFETCH(bool, incollato);
+    QFETCH(QString, esito);
+    QLineEdit *box = casella.casella();
+    QVERIFY(box && box->isVisible());
+    const QString mostrato = box->text();
+    const auto prima = modFunzioniComuni::LeggiImporto(mostrato);
+    QVERIFY2(prima, qPrintable(mostrato));
+    fai(Gesto(gesto), box);
+    if (incollato)
+        incollaTesto(box, testo);
+    else
+        digitaDiSeguito(testo); // every key ahead of a message it may bring, as a quick typist's
+    QCoreApplication::processEvents();
+    casella.registra();
+    QCoreApplication::processEvents();
+    if (esito == Rifiutato) {
+        QVERIFY2(!dialoghi.messaggi.isEmpty(), "no message");
+        QVERIFY2(dialoghi.messaggi.first().testo.startsWith(casella.rifiuto), qPrintable(dialoghi.messaggi.first().testo));
+        QCOMPARE(dialoghi.testi().mid(1), casella.riuscita);
+        QCOMPARE(casella.memorizzato(), prima->comeDouble());
+        return;
+    }
+    QCOMPARE(dialoghi.testi(), casella.riuscita);
+    QCOMPARE(casella.memorizzato(), esito == Parte5 ? conLeUnita(mostrato, QStringLiteral("5")) : esito.toDouble());
+}
+
+} // namespace testsupport
