@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DateDigitate.h"
+#include "support/ImportiDigitati.h"
 #include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
 
@@ -25,13 +26,20 @@ struct EditorInProva {
     AmbienteModificaFattura ambiente;
     QWidget *f = testarchivio::apriFinestraDocumento(ambiente, testarchivio::EditorFattura);
 
-    DataInProva cella(int colonna)
+    // The grid with the instalment's cell in `colonna` opened by a double-click.
+    GrigliaScadenze *apriCella(int colonna)
     {
         premi(f, QStringLiteral("cmdDocumento_0"));
         controllo<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
         auto *griglia = controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
         auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
         testsupport::doppioClic(vista->viewport(), vista->visualRect(vista->model()->index(0, colonna)).center());
+        return griglia;
+    }
+
+    DataInProva cella(int colonna)
+    {
+        GrigliaScadenze *griglia = apriCella(colonna);
         const bool scadenza = colonna == ElencoScadenze::ColScadenza;
         DataInProva prova;
         prova.testo = [griglia, scadenza] {
@@ -84,6 +92,33 @@ private slots:
     }
 };
 
+// The Avere of the invoice editor's instalment (41,72) typed into its open editor after each
+// gesture of the table, then "&Aggiorna" clicked.
+class tst_AvereDigitatoNellEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void importoDigitato_data() { righeImportiDigitati(); }
+    void importoDigitato()
+    {
+        EditorInProva editor;
+        GrigliaScadenze *griglia = editor.apriCella(ElencoScadenze::ColAvere);
+        ImportoInProva prova;
+        prova.casella = [griglia] { return casella(griglia, QStringLiteral("casella_2")); };
+        prova.registra = [&editor] { testsupport::clic(controllo<QPushButton>(editor.f, QStringLiteral("cmdDocumento_0"))); };
+        prova.memorizzato = [&editor] {
+            return editor.ambiente.database
+                .valore(QStringLiteral("SELECT avere / 10000.0 FROM Scadenzario WHERE IDDocumento = 10"))
+                .toDouble();
+        };
+        prova.rifiuto = QStringLiteral("Impossibile inserire il testo nel campo \"Avere\"");
+        prova.riuscita = {QStringLiteral("Il documento n.1 è stato aggiornato!")};
+        provaImportoDigitato(prova, editor.ambiente.dialoghi);
+    }
+};
+
 QV_REGISTER_TEST(tst_ScadenzaDigitataNellEditor);
 QV_REGISTER_TEST(tst_PagamentoDigitatoNellEditor);
+QV_REGISTER_TEST(tst_AvereDigitatoNellEditor);
 #include "tst_DateDigitateEditor.moc"

@@ -99,8 +99,9 @@ private slots:
             // Digits.
             {"Numerico", '5', true}, {"Numerico", ' ', false}, {"Numerico", ',', false}, {"Numerico", '-', false},
             {"Cifre", '0', true}, {"Cifre", '9', true}, {"Cifre", ' ', false}, {"Cifre", 'A', false},
-            // Dates.
-            {"Data", '/', true}, {"Data", '-', true}, {"Data", '3', true}, {"Data", '.', false}, {"Data", ' ', false},
+            // Dates: the point separates as the slash and the dash do.
+            {"Data", '/', true}, {"Data", '-', true}, {"Data", '3', true}, {"Data", '.', true}, {"Data", ' ', false},
+            {"Data", ',', false},
             // Amounts: sign and both separators anywhere.
             {"Importo", '-', true}, {"Importo", '.', true}, {"Importo", ',', true}, {"Importo", '7', true},
             {"Importo", ' ', false}, {"Importo", 'e', false}, {"Importo", '+', false},

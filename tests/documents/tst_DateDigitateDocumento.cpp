@@ -114,7 +114,9 @@ private slots:
     void dataDigitata()
     {
         FatturaInProva documento;
-        // The cell given its date as the host gives one (the program's own call).
+        // The cell given its date as the host gives one (the program's own call), once the tab has
+        // made the schedule.
+        documento.schede()->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
         documento.griglia()->setTextMatrix(1, ElencoScadenze::ColDataPagamento, QStringLiteral("20/02/2005"));
         provaDataDigitata(documento.cella(ElencoScadenze::ColDataPagamento), documento.ambiente.dialoghi);
     }

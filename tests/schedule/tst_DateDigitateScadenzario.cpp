@@ -1,5 +1,6 @@
 #include "AmbienteScadenzario.h"
 #include "support/DateDigitate.h"
+#include "support/ImportiDigitati.h"
 #include "support/TestRegistry.h"
 
 #include "core/data/modMain.h"
@@ -17,13 +18,14 @@ using documenti::ElencoScadenze;
 
 namespace {
 
-// The schedule window on instalment 1 (paid on 01/02/2005), one of its date cells opened by a
+// The schedule window on instalment 1 (paid on 01/02/2005), one of its cells opened by a
 // double-click: what is typed there is stored when Enter closes the editor.
 struct ScadenzarioInProva {
     AmbienteScadenzario ambiente;
     frmScadenze *f = nullptr;
 
-    DataInProva cella(int colonna)
+    // The grid with the cell of instalment 1 in `colonna` opened by a double-click.
+    GrigliaScadenze *apriCella(int colonna)
     {
         modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE Scadenzario SET Data_Pagamento = '2005-02-01' WHERE ID = 1"));
         f = ambiente.apri<frmScadenze>("mnuScadenzario");
@@ -33,6 +35,12 @@ struct ScadenzarioInProva {
         while (riga < vista->model()->rowCount() && griglia->elenco().testo(riga + 1, 11) != QLatin1String("1"))
             ++riga;
         testsupport::doppioClic(vista->viewport(), vista->visualRect(vista->model()->index(riga, colonna)).center());
+        return griglia;
+    }
+
+    DataInProva cella(int colonna)
+    {
+        GrigliaScadenze *griglia = apriCella(colonna);
         const bool scadenza = colonna == ElencoScadenze::ColScadenza;
         DataInProva prova;
         prova.testo = [griglia, scadenza] {
@@ -84,6 +92,31 @@ private slots:
     }
 };
 
+// The Avere of an instalment of the schedule window (100,00) typed into its open editor after each
+// gesture of the table, then Enter.
+class tst_AvereDigitatoNelloScadenzario : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void importoDigitato_data() { righeImportiDigitati(); }
+    void importoDigitato()
+    {
+        ScadenzarioInProva scadenzario;
+        GrigliaScadenze *griglia = scadenzario.apriCella(ElencoScadenze::ColAvere);
+        ImportoInProva prova;
+        prova.casella = [griglia] { return casella(griglia, QStringLiteral("casella_2")); };
+        prova.registra = [] { premi(Qt::Key_Return); };
+        prova.memorizzato = [&scadenzario] {
+            return scadenzario.ambiente.database.valore(QStringLiteral("SELECT avere / 10000.0 FROM Scadenzario WHERE ID = 1"))
+                .toDouble();
+        };
+        prova.rifiuto = QStringLiteral("Impossibile inserire il testo nel campo \"Avere\"");
+        provaImportoDigitato(prova, scadenzario.ambiente.dialoghi);
+    }
+};
+
 QV_REGISTER_TEST(tst_ScadenzaDigitataNelloScadenzario);
 QV_REGISTER_TEST(tst_PagamentoDigitatoNelloScadenzario);
+QV_REGISTER_TEST(tst_AvereDigitatoNelloScadenzario);
 #include "tst_DateDigitateScadenzario.moc"
