@@ -5,6 +5,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+bool DataInDigitazione::cambiaIlTesto(const QKeyEvent &tasto)
+{
+    return ui::tastoDigitato(tasto) || tasto.key() == Qt::Key_Delete || tasto.key() == Qt::Key_Backspace ||
+           tasto.matches(QKeySequence::Paste) || tasto.matches(QKeySequence::Cut);
+}
+
 bool DataInDigitazione::primaDelTasto(const QKeyEvent &tasto)
 {
     const bool digitato = ui::tastoDigitato(tasto);
@@ -19,13 +25,21 @@ bool DataInDigitazione::primaDelTasto(const QKeyEvent &tasto)
     }
     if (!m_parte)
         return false;
-    if (!digitato) {
-        // Deleting, or pasting, goes on as in a text box, from what the box shows.
-        m_parte.reset();
-        return false;
+    if (digitato) {
+        bool presi = true;
+        for (const QChar carattere : tasto.text())
+            presi = presi && m_parte->digita(carattere);
+        if (presi) {
+            mostra(m_parte->testo(), m_parte->cursore());
+            return true;
+        }
+        // A whole date is being typed, from the digits typed over the part on: the box takes the key
+        // after them, as it takes every key of a whole date.
+        mostra(m_parte->digitato(), int(m_parte->digitato().size()));
     }
-    digitaSullaParte(tasto.text());
-    return true;
+    // Deleting, or pasting, goes on as in a text box, from what the box shows.
+    m_parte.reset();
+    return false;
 }
 
 void DataInDigitazione::iniziaSulTutto()
@@ -41,14 +55,10 @@ void DataInDigitazione::termina()
     m_parte.reset();
 }
 
-void DataInDigitazione::digitaSullaParte(const QString &caratteri)
+void DataInDigitazione::mostra(const QString &testo, int cursore)
 {
-    for (const QChar carattere : caratteri)
-        m_parte->digita(carattere);
     // Put in as typed (through the line's own checks, into its undo), not set by the program.
     m_testo->selectAll();
-    m_testo->insert(m_parte->testo());
-    m_testo->setCursorPosition(m_parte->cursore());
-    if (!m_parte->suUnaParte())
-        m_parte.reset();
+    m_testo->insert(testo);
+    m_testo->setCursorPosition(cursore);
 }

@@ -21,8 +21,11 @@ public:
     bool inCorso() const { return m_inCorso; }
     bool suUnaParte() const { return m_parte.has_value(); }
 
-    // Before the line takes `tasto`, which types, deletes or pastes: begins the typing where it has
-    // not begun. True when the key was typed here, over a part (the line must not take it).
+    // The keys that change the text, with which typing begins: a character typed, Delete,
+    // Backspace, paste, cut.
+    static bool cambiaIlTesto(const QKeyEvent &tasto);
+    // Before the line takes `tasto`, one of those: begins the typing where it has not begun. True
+    // when the key was typed here, over a part (the line must not take it).
     bool primaDelTasto(const QKeyEvent &tasto);
     // The key moved the caret or the selection: the typing goes on as in a text box.
     void lasciaLaParte() { m_parte.reset(); }
@@ -31,8 +34,7 @@ public:
     void termina();
 
 private:
-    // The characters typed over the part: the line shows the date with them, or the whole date typed.
-    void digitaSullaParte(const QString &caratteri);
+    void mostra(const QString &testo, int cursore);
 
     QLineEdit *m_testo;
     bool m_inCorso = false;

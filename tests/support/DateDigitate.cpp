@@ -17,14 +17,22 @@ namespace {
 
 const QString Rifiutata = QStringLiteral("rifiutata");
 const QString Giorno20 = QStringLiteral("giorno 20");
-// What the rows that begin with a refusal type first.
-const QString DataInesistente = QStringLiteral("31/02/2026");
+// What the rows that begin with a refusal type first: short, so that the box reads it when it is
+// asked to (Enter, the action), not as its last key is typed.
+const QString DataInesistente = QStringLiteral("31/02/26");
 
 // The control that has the keyboard while the user types in `testo`: a date box's line passes it to
 // the box.
 QWidget *conLaTastiera(QLineEdit *testo)
 {
     return testo->focusProxy() ? testo->focusProxy() : testo;
+}
+
+// The date a box shows ("15/01/2005"), ISO; "" for none.
+QString iso(const QString &mostrato)
+{
+    const std::optional<QDate> data = documenti::LeggiData(mostrato);
+    return data ? data->toString(Qt::ISODate) : QString();
 }
 
 void lasciaFinire()
@@ -63,9 +71,7 @@ QString conIlGiorno(const QString &mostrato, const QString &giorno)
 {
     QString testo = mostrato;
     static const QRegularExpression primeCifre(QStringLiteral("^\\d+"));
-    testo.replace(primeCifre, giorno);
-    const std::optional<QDate> data = documenti::LeggiData(testo);
-    return data ? data->toString(Qt::ISODate) : QString();
+    return iso(testo.replace(primeCifre, giorno));
 }
 
 void provaDataDigitata(const DataInProva &casella, DialoghiScriptati &dialoghi)
@@ -90,6 +96,21 @@ void provaDataDigitata(const DataInProva &casella, DialoghiScriptati &dialoghi)
     QVERIFY2(dialoghi.messaggi.isEmpty(), qPrintable(dialoghi.testi().join(QLatin1Char('\n'))));
     const QString mostrato = testo->text();
     digita(digitato);
+    lasciaFinire();
+    if (!dialoghi.messaggi.isEmpty()) {
+        // Refused as its last key was typed (a date typed whole reads at once): the box shows the
+        // date it kept, with the keyboard, and the action stores that one.
+        QCOMPARE(esito, Rifiutata);
+        QCOMPARE(dialoghi.testi(), QStringList{casella.rifiuto(digitato, mostrato)});
+        QCOMPARE(testo->text(), mostrato);
+        QCOMPARE(QApplication::focusWidget(), conLaTastiera(testo));
+        dialoghi.messaggi.clear();
+        casella.registra();
+        lasciaFinire();
+        QCOMPARE(dialoghi.testi(), casella.riuscita);
+        QCOMPARE(casella.memorizzata(), iso(mostrato));
+        return;
+    }
     casella.registra();
     lasciaFinire();
     if (esito == Rifiutata) {

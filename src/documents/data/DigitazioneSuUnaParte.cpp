@@ -38,21 +38,12 @@ DigitazioneSuUnaParte::DigitazioneSuUnaParte(const QString &prima, const QString
 {
 }
 
-void DigitazioneSuUnaParte::digita(QChar carattere)
+bool DigitazioneSuUnaParte::digita(QChar carattere)
 {
+    if (!carattere.isDigit() || m_digitato.size() >= m_cifreParte)
+        return false;
     m_digitato += carattere;
-    if (suUnaParte() && (!carattere.isDigit() || m_digitato.size() > m_cifreParte))
-        m_cifreParte = 0;
-}
-
-QString DigitazioneSuUnaParte::testo() const
-{
-    return suUnaParte() ? m_prima + m_digitato + m_dopo : m_digitato;
-}
-
-int DigitazioneSuUnaParte::cursore() const
-{
-    return int(suUnaParte() ? m_prima.size() + m_digitato.size() : m_digitato.size());
+    return true;
 }
 
 } // namespace documenti
