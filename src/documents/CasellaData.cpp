@@ -73,7 +73,7 @@ CasellaData::CasellaData(QWidget *genitore) : QDateEdit(genitore), m_digitazione
     });
 }
 
-bool CasellaData::confermaDigitata()
+bool CasellaData::confermaDigitata(bool tastieraDopo)
 {
     if (!inDigitazione())
         return true;
@@ -90,7 +90,7 @@ bool CasellaData::confermaDigitata()
         return true;
     }
     selectAll();
-    rifiuta(testo, prima);
+    rifiuta(testo, prima, tastieraDopo);
     return false;
 }
 
@@ -217,7 +217,7 @@ void CasellaData::focusOutEvent(QFocusEvent *evento)
         QWidget::focusOutEvent(evento);
         return;
     }
-    confermaDigitata();
+    confermaDigitata(ui::clicSuUnPulsante(*evento));
     QDateEdit::focusOutEvent(evento);
 }
 
@@ -258,11 +258,12 @@ void CasellaData::fineDigitazione()
     lineEdit()->blockSignals(false);
 }
 
-void CasellaData::rifiuta(const QString &testo, const QDate &resta)
+void CasellaData::rifiuta(const QString &testo, const QDate &resta, bool tastieraDopo)
 {
     const QString messaggio = documenti::RifiutoData(testo, resta.toString(FormaCasellaData));
-    ui::spiegaRifiuto(this, [this, messaggio] {
+    ui::spiegaRifiuto(this, [this, messaggio, tastieraDopo] {
         ui::messaggio(messaggio, ui::Icona::Esclamazione, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
-        ui::riprendiDopoIlRifiuto(this);
+        if (tastieraDopo)
+            ui::tastieraAlCampo(this);
     });
 }

@@ -25,8 +25,9 @@ public:
     explicit CasellaData(QWidget *genitore = nullptr);
 
     // Reads the whole date being typed into the box (nothing when none is): false when it is no
-    // date, refused with the message.
-    bool confermaDigitata();
+    // date, refused with the message; with `tastieraDopo`, the box gets the keyboard back once the
+    // message is answered (a click on a button took it).
+    bool confermaDigitata(bool tastieraDopo = false);
     bool inDigitazione() const { return m_digitazione.inCorso(); }
     // The whole date typed over with `testo`, as by a key typed over it all selected: the key typed
     // on a grid's date cell, which opened the box.
@@ -49,7 +50,7 @@ private:
     void fineDigitazione();
     // The date read from the text typed over one part, shown at once while the typing goes on.
     void mostraParte();
-    void rifiuta(const QString &testo, const QDate &resta);
+    void rifiuta(const QString &testo, const QDate &resta, bool tastieraDopo);
 
     DataInDigitazione m_digitazione;
     // The date the box had when the typing began: what it keeps when the typed one is refused.

@@ -591,9 +591,6 @@ void GrigliaScadenze::mostraRifiuto(int colonna, const QString &messaggio)
     const ui::Icona icona =
         colonna == ElencoScadenze::ColDataPagamento ? ui::Icona::Esclamazione : ui::Icona::Informazione;
     ui::messaggio(messaggio, icona, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
-    // A box still open over its cell, left by a click on a button, has the keyboard back.
-    if (m_rigaEditore[colonna] != 0)
-        ui::riprendiDopoIlRifiuto(casella[colonna]);
 }
 
 bool GrigliaScadenze::testoRifiutato(int colonna, bool tastiera)
@@ -610,7 +607,11 @@ bool GrigliaScadenze::testoRifiutato(int colonna, bool tastiera)
     if (tastiera)
         box->setFocus();
     box->selectAll();
-    ui::spiegaRifiuto(box, [this, colonna, messaggio] { mostraRifiuto(colonna, messaggio); });
+    ui::spiegaRifiuto(box, [this, colonna, messaggio, tastiera, box] {
+        mostraRifiuto(colonna, messaggio);
+        if (!tastiera && m_rigaEditore[colonna] != 0)
+            ui::tastieraAlCampo(box);
+    });
     return true;
 }
 
@@ -723,10 +724,11 @@ bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)
             return true;
         }
         if (tipo == QEvent::FocusOut && chiudeLEditore(*static_cast<QFocusEvent *>(evento)))
-            ui::gestisci(this, QStringLiteral("DTPicker1_LostFocus"), [this] {
+            ui::gestisci(this, QStringLiteral("DTPicker1_LostFocus"), [this, evento] {
                 // Refused as a click on a button took the keyboard: the picker stays open on the
                 // date it kept, and gets the keyboard back once its message is answered.
-                if (!DTPicker1->confermaDigitata() && ui::tastieraSuUnPulsante(DTPicker1))
+                const bool clic = ui::clicSuUnPulsante(*static_cast<QFocusEvent *>(evento));
+                if (!DTPicker1->confermaDigitata(clic) && clic)
                     return;
                 chiudiEditore(ElencoScadenze::ColScadenza);
             });
@@ -748,10 +750,11 @@ bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)
             return usato;
         }
         if (tipo == QEvent::FocusOut && chiudeLEditore(*static_cast<QFocusEvent *>(evento)))
-            ui::gestisci(this, QStringLiteral("casella_LostFocus"), [this, c] {
+            ui::gestisci(this, QStringLiteral("casella_LostFocus"), [this, c, evento] {
                 // Refused as a click on a button took the keyboard: the box stays open for
                 // correction, and gets the keyboard back once its message is answered.
-                if (m_rigaEditore[c] != 0 && ui::tastieraSuUnPulsante(casella[c]) && testoRifiutato(c, false))
+                if (m_rigaEditore[c] != 0 && ui::clicSuUnPulsante(*static_cast<QFocusEvent *>(evento)) &&
+                    testoRifiutato(c, false))
                     return;
                 chiudiEditore(c);
             });

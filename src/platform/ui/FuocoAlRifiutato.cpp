@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace ui {
@@ -17,16 +19,11 @@ void tastieraAlCampo(QWidget *campo)
         numero->selectAll();
 }
 
-bool tastieraSuUnPulsante(const QWidget *campo)
+bool clicSuUnPulsante(const QFocusEvent &evento)
 {
-    // The window's own focus: a message just answered may not have given it back its activation yet.
-    return qobject_cast<QAbstractButton *>(campo->window()->focusWidget()) != nullptr;
-}
-
-void riprendiDopoIlRifiuto(QWidget *campo)
-{
-    if (campo && tastieraSuUnPulsante(campo))
-        tastieraAlCampo(campo);
+    // While the focus moves, the application's focus is already the control that takes it.
+    return evento.reason() == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
+           qobject_cast<QAbstractButton *>(QApplication::focusWidget()) != nullptr;
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // Where the keyboard goes after a box refused what was typed in it, so that what the user types
-// next mends it rather than landing on a button.
+// next mends it rather than landing on the button the refusal held back.
+class QFocusEvent;
 class QWidget;
 
 namespace ui {
@@ -8,12 +9,8 @@ namespace ui {
 // The keyboard on `campo`, its text all selected, so that what is typed next replaces it.
 void tastieraAlCampo(QWidget *campo);
 
-// The keyboard of `campo`'s window has gone to a button: a click on it took it from the box.
-bool tastieraSuUnPulsante(const QWidget *campo);
-
-// Once a box's refusal has been told: when a click on a button had taken the keyboard from the
-// box (its action held back by the refusal), the keyboard goes back to the box, its text selected.
-// A box the user left for another box, or hidden meanwhile, is left as it is.
-void riprendiDopoIlRifiuto(QWidget *campo);
+// The box loses the keyboard to a button the user is clicking: the button's action, which a refusal
+// of the box holds back.
+bool clicSuUnPulsante(const QFocusEvent &evento);
 
 } // namespace ui
