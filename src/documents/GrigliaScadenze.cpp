@@ -152,8 +152,11 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
         casella[c]->setPalette(giallo);
         casella[c]->setAlignment(c == ElencoScadenze::ColDescrizione ? Qt::AlignLeft : Qt::AlignRight);
         casella[c]->hide();
+        // An amount takes one decimal comma, as every amount box does.
         if (c == ElencoScadenze::ColDataPagamento)
             FiltroTastiCampo::applica(casella[c], TipoFiltro::Data);
+        else if (c == ElencoScadenze::ColAvere || c == ElencoScadenze::ColDare)
+            FiltroTastiCampo::applicaImporto(casella[c]);
         else if (c != ElencoScadenze::ColDescrizione)
             FiltroTastiCampo::applica(casella[c], TipoFiltro::Importo);
         // The cell takes the amount as it is typed: one it could not hold is refused at once.

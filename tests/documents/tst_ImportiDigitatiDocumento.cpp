@@ -78,7 +78,7 @@ class tst_QuantitaRigaDigitata : public QObject
     Q_OBJECT
 
 private slots:
-    void importoDigitato_data() { righeImportiDigitati(); }
+    void importoDigitato_data() { righeImportiDigitati(TipoImporto::Quantita); }
     void importoDigitato()
     {
         RigaInProva riga;
@@ -94,7 +94,7 @@ class tst_ScontoRigaDigitato : public QObject
     Q_OBJECT
 
 private slots:
-    void importoDigitato_data() { righeImportiDigitati(true); }
+    void importoDigitato_data() { righeImportiDigitati(TipoImporto::NumeroIntero); }
     void importoDigitato()
     {
         RigaInProva riga;

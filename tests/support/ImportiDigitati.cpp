@@ -29,8 +29,9 @@ double conLeUnita(const QString &mostrato, const QString &unita)
 
 } // namespace
 
-void righeImportiDigitati(bool numeroIntero)
+void righeImportiDigitati(TipoImporto tipo)
 {
+    const bool numeroIntero = tipo == TipoImporto::NumeroIntero;
     QTest::addColumn<int>("gesto");
     QTest::addColumn<QString>("testo");
     QTest::addColumn<bool>("incollato");
@@ -41,7 +42,8 @@ void righeImportiDigitati(bool numeroIntero)
         const QString intero = numeroIntero ? Rifiutato : tutto ? QStringLiteral("1234.56") : Rifiutato;
         QTest::addRow("%s, 1234,56 typed", nomeGesto(gesto)) << int(gesto) << "1234,56" << false << intero;
         QTest::addRow("%s, 5 typed", nomeGesto(gesto)) << int(gesto) << "5" << false << (tutto ? QStringLiteral("5") : Parte5);
-        QTest::addRow("%s, 1.234,56 pasted", nomeGesto(gesto)) << int(gesto) << "1.234,56" << true << intero;
+        QTest::addRow("%s, 1.234,56 pasted", nomeGesto(gesto))
+            << int(gesto) << "1.234,56" << true << (tipo == TipoImporto::Quantita ? Rifiutato : intero);
     }
 }
 

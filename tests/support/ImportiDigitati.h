@@ -17,12 +17,15 @@ namespace testsupport {
 
 class DialoghiScriptati;
 
+// The kinds of box: an amount; a quantity, of seven characters at most ("1.234,56" is one more); a
+// whole number (a discount), which refuses a comma and a point however they come.
+enum class TipoImporto { Importo, Quantita, NumeroIntero };
+
 // The columns "gesto" (a Gesto), "testo", "incollato" (pasted rather than typed) and "esito", one row
 // for each gesture and each text. The esito: the amount then stored ("1234.56"); "parte 5": the
 // amount the box showed with its whole units replaced by 5; "rifiutato": refused with the box's
-// message, the amount it showed stored. A whole-number box (`numeroIntero`, a discount) refuses a
-// comma and a point however they come.
-void righeImportiDigitati(bool numeroIntero = false);
+// message, the amount it showed stored.
+void righeImportiDigitati(TipoImporto tipo = TipoImporto::Importo);
 
 // A window's amount box as the table's rows use it.
 struct ImportoInProva {
