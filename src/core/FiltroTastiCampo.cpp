@@ -334,6 +334,14 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
     return true;
 }
 
+void FiltroTastiCampo::digitaSopra(QLineEdit *casella, const QString &testo)
+{
+    casella->selectAll();
+    m_testoPrimaDellaDigitazione.reset();
+    iniziaDigitazione(casella);
+    casella->insert(testo);
+}
+
 void FiltroTastiCampo::iniziaDigitazione(const QLineEdit *casella)
 {
     // A text the program gave the box since begins another typing.

@@ -62,6 +62,9 @@ public:
 
     // The box's filter, if it has one.
     static FiltroTastiCampo *di(const QLineEdit *casella);
+    // `testo` typed over all the box holds, selected: the key that opened a grid's cell, the first
+    // of the keys typed there.
+    void digitaSopra(QLineEdit *casella, const QString &testo);
     // A key typed is being taken by the box now (its limit judges it).
     bool tastoInCorso() const { return m_tastoInCorso; }
     // The key being typed is refused: the keys typed ahead of the message go no further, and once

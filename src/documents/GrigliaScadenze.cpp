@@ -152,11 +152,8 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
         casella[c]->setPalette(giallo);
         casella[c]->setAlignment(c == ElencoScadenze::ColDescrizione ? Qt::AlignLeft : Qt::AlignRight);
         casella[c]->hide();
-        // An amount takes one decimal comma, as every amount box does.
         if (c == ElencoScadenze::ColDataPagamento)
             FiltroTastiCampo::applica(casella[c], TipoFiltro::Data);
-        else if (c == ElencoScadenze::ColAvere || c == ElencoScadenze::ColDare)
-            FiltroTastiCampo::applicaImporto(casella[c]);
         else if (c != ElencoScadenze::ColDescrizione)
             FiltroTastiCampo::applica(casella[c], TipoFiltro::Importo);
         // The cell takes the amount as it is typed: one it could not hold is refused at once.
@@ -432,15 +429,19 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
     box->selectAll();
     if (!Testo)
         return;
+    // The key that opened the box is the first of what is typed over the whole text selected.
     if (colonna == ElencoScadenze::ColDataPagamento) {
-        // The first key of a whole date typed, as over the whole date selected.
         m_dataPagamento->digitaSopra(*Testo);
         return;
     }
-    if (box->text() == *Testo)
-        casella_Change(colonna);
+    // The same text mirrors nothing back by itself: the cell takes it in its format all the same.
+    const bool stessoTesto = box->text() == *Testo;
+    if (FiltroTastiCampo *filtro = FiltroTastiCampo::di(box))
+        filtro->digitaSopra(box, *Testo);
     else
-        box->setText(*Testo);
+        box->insert(*Testo);
+    if (stessoTesto)
+        casella_Change(colonna);
     box->end(false);
 }
 

@@ -112,7 +112,7 @@ private slots:
                 .valore(QStringLiteral("SELECT avere / 10000.0 FROM Scadenzario WHERE IDDocumento = 10"))
                 .toDouble();
         };
-        prova.rifiuto = QStringLiteral("Impossibile inserire il testo nel campo \"Avere\"");
+        prova.rifiuto = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta");
         prova.riuscita = {QStringLiteral("Il documento n.1 è stato aggiornato!")};
         provaImportoDigitato(prova, editor.ambiente.dialoghi);
     }

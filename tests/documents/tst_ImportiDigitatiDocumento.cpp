@@ -125,7 +125,7 @@ private slots:
         prova.memorizzato = [&ambiente] {
             return ambiente.database.valore(QStringLiteral("SELECT avere / 10000.0 FROM Scadenzario")).toDouble();
         };
-        prova.rifiuto = QStringLiteral("Impossibile inserire il testo nel campo \"Avere\"");
+        prova.rifiuto = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta");
         prova.riuscita = {RegistratoIlNumero1};
         provaImportoDigitato(prova, ambiente.dialoghi);
     }

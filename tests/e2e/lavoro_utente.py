@@ -197,6 +197,35 @@ def scadenza_nella_griglia(s):
     chiuso(scadenzario, "the schedule")
 
 
+def scadenza_rifiutata_poi_riscritta(s):
+    """A due date that does not exist typed into the schedule grid, refused and its message answered;
+    then a double-click on the same cell, whose editor is still open, and a whole date typed: stored as
+    typed. Its day is 10 or more, so that a first key lost would show."""
+    s.menu("Documenti", "Scadenzario")
+    scadenzario = finestra(s.programma, f"Scadenze fatture - Anno {s.oggi.year}")
+    clic(trova(scadenzario, "check box", "Escludi non Scadute"))
+    clic(trova(scadenzario, "push button", "Aggiorna"))
+    griglia = trova(scadenzario, "table", "Scadenze")
+    memorizzata = s.leggi("SELECT Scadenza FROM Scadenzario")
+    doppio_clic(attendi(lambda: cella(griglia, 0, "Scadenza"), "the instalment's row"))
+    scrivi("31/02/26", "Return")
+    rifiuto = messaggio(s.programma, 'La data "31/02/26" non esiste')
+    clic(trova(rifiuto, "push button", "OK"))
+    chiuso(rifiuto, "the due date's refusal")
+    atteso("the due dates stored after the refusal", s.leggi("SELECT Scadenza FROM Scadenzario"), memorizzata)
+    nuova = s.oggi + datetime.timedelta(days=50)
+    if nuova.day < 10:
+        nuova += datetime.timedelta(days=10)
+    digitata = nuova.strftime("%d/%m/%Y")
+    doppio_clic(cella(griglia, 0, "Scadenza"))
+    scrivi(digitata, "Tab")
+    attendi_uguale(lambda: s.leggi("SELECT Scadenza FROM Scadenzario"), [(data_iso(nuova),)],
+                   f"{digitata} typed after a double-click on the refused cell, the due dates stored")
+    atteso("the due date the grid shows", cella(griglia, 0, "Scadenza").get_name(), digitata)
+    clic(trova(scadenzario, "push button", "Chiudi"))
+    chiuso(scadenzario, "the schedule")
+
+
 def backup(s):
     """A backup of the database into a folder typed in, its message answered by a click."""
     s.menu("File", "Utility", "Backup/Ripristino")
@@ -224,7 +253,7 @@ def chiusura(s):
 
 
 PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, fattura_registrata,
-         scadenza_nella_griglia, backup, chiusura]
+         scadenza_nella_griglia, scadenza_rifiutata_poi_riscritta, backup, chiusura]
 
 
 # ---- the run -------------------------------------------------------------------------------------

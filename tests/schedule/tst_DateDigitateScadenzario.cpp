@@ -111,7 +111,7 @@ private slots:
             return scadenzario.ambiente.database.valore(QStringLiteral("SELECT avere / 10000.0 FROM Scadenzario WHERE ID = 1"))
                 .toDouble();
         };
-        prova.rifiuto = QStringLiteral("Impossibile inserire il testo nel campo \"Avere\"");
+        prova.rifiuto = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta");
         provaImportoDigitato(prova, scadenzario.ambiente.dialoghi);
     }
 };

@@ -6,6 +6,7 @@
 
 #include "core/data/modFunzioniComuni.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -37,13 +38,15 @@ void righeImportiDigitati(TipoImporto tipo)
     QTest::addColumn<bool>("incollato");
     QTest::addColumn<QString>("esito");
     for (const Gesto gesto : {Gesto::DoppioClic, Gesto::DueDoppiClic, Gesto::DoppioClicSullUltima, Gesto::SelezioneParziale}) {
-        // Every double-click selects the whole amount; Shift+Right its whole units alone.
+        // Every double-click selects the whole amount; Shift+Right its whole units alone (all of a
+        // whole number's two digits). A whole number refuses the third digit typed over it: the two
+        // typed stay, beyond the largest it takes.
         const bool tutto = gesto != Gesto::SelezioneParziale;
-        const QString intero = numeroIntero ? Rifiutato : tutto ? QStringLiteral("1234.56") : Rifiutato;
+        const QString intero = numeroIntero ? Rifiutato + QStringLiteral(" 12") : tutto ? QStringLiteral("1234.56") : Rifiutato;
         QTest::addRow("%s, 1234,56 typed", nomeGesto(gesto)) << int(gesto) << "1234,56" << false << intero;
         QTest::addRow("%s, 5 typed", nomeGesto(gesto)) << int(gesto) << "5" << false << (tutto ? QStringLiteral("5") : Parte5);
-        QTest::addRow("%s, 1.234,56 pasted", nomeGesto(gesto))
-            << int(gesto) << "1.234,56" << true << (tipo == TipoImporto::Quantita ? Rifiutato : intero);
+        const QString incollato = tipo == TipoImporto::Importo && tutto ? QStringLiteral("1234.56") : Rifiutato;
+        QTest::addRow("%s, 1.234,56 pasted", nomeGesto(gesto)) << int(gesto) << "1.234,56" << true << incollato;
     }
 }
 
@@ -55,6 +58,7 @@ void provaImportoDigitato(const ImportoInProva &casella, DialoghiScriptati &dial
     QFETCH(QString, esito);
     QLineEdit *box = casella.casella();
     QVERIFY(box && box->isVisible());
+    const double memorizzatoPrima = casella.memorizzato();
     const QString mostrato = box->text();
     const auto prima = modFunzioniComuni::LeggiImporto(mostrato);
     QVERIFY2(prima, qPrintable(mostrato));
@@ -66,11 +70,21 @@ void provaImportoDigitato(const ImportoInProva &casella, DialoghiScriptati &dial
     QCoreApplication::processEvents();
     casella.registra();
     QCoreApplication::processEvents();
-    if (esito == Rifiutato) {
+    if (esito.startsWith(Rifiutato)) {
         QVERIFY2(!dialoghi.messaggi.isEmpty(), "no message");
         QVERIFY2(dialoghi.messaggi.first().testo.startsWith(casella.rifiuto), qPrintable(dialoghi.messaggi.first().testo));
+        if (dialoghi.messaggi.size() == 1 && !casella.riuscita.isEmpty()) {
+            // Refused by the action, which it held back: nothing stored, the box with the keyboard
+            // and its text selected, for correction.
+            QCOMPARE(casella.memorizzato(), memorizzatoPrima);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->selectedText(), box->text());
+            return;
+        }
+        // Refused as it was typed: the action stores what the box kept.
+        const QString resta = esito.mid(Rifiutato.size()).trimmed();
         QCOMPARE(dialoghi.testi().mid(1), casella.riuscita);
-        QCOMPARE(casella.memorizzato(), prima->comeDouble());
+        QCOMPARE(casella.memorizzato(), resta.isEmpty() ? prima->comeDouble() : resta.toDouble());
         return;
     }
     QCOMPARE(dialoghi.testi(), casella.riuscita);

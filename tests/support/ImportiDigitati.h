@@ -24,7 +24,9 @@ enum class TipoImporto { Importo, Quantita, NumeroIntero };
 // The columns "gesto" (a Gesto), "testo", "incollato" (pasted rather than typed) and "esito", one row
 // for each gesture and each text. The esito: the amount then stored ("1234.56"); "parte 5": the
 // amount the box showed with its whole units replaced by 5; "rifiutato": refused with the box's
-// message, the amount it showed stored.
+// message, the amount it showed kept; "rifiutato 12": refused with it, the keys typed before the
+// refused one kept ("12" of "1234,56" in a box that takes at most 100). What is kept is what the
+// action then stores, unless the refusal came from the action, which it held back.
 void righeImportiDigitati(TipoImporto tipo = TipoImporto::Importo);
 
 // A window's amount box as the table's rows use it.

@@ -249,8 +249,10 @@ private slots:
         premi(f, QStringLiteral("cmdDettagli_0"));
         QCOMPARE(a.dialoghi.messaggi.size(), 1);
         QTEST(a.dialoghi.messaggi[0].testo, "messaggio");
+        // The keyboard on the box refused, its text selected: what is typed next replaces it.
         QFETCH(QString, campo);
         QVERIFY(casella(f, campo)->hasFocus());
+        QCOMPARE(casella(f, campo)->selectedText(), casella(f, campo)->text());
         QCOMPARE(righe(f), 0);
     }
 

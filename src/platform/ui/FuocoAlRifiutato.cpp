@@ -10,7 +10,7 @@ namespace ui {
 
 void tastieraAlCampo(QWidget *campo)
 {
-    if (!campo || !campo->isVisible() || !campo->isEnabled())
+    if (!campo || !campo->isEnabled())
         return;
     campo->setFocus(Qt::OtherFocusReason);
     if (auto *casella = qobject_cast<QLineEdit *>(campo))
