@@ -9,9 +9,7 @@
 #include "documents/GrigliaScadenze.h"
 #include "documents/data/ElencoScadenze.h"
 
-#include <QDateEdit>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTest>
 
 using namespace testsupport;
@@ -20,42 +18,39 @@ using testarchivio::AmbienteModificaFattura;
 
 namespace {
 
-// Invoice 1 in its editor under "&Modifica", one of its instalment's date cells (due 14/02/2005,
+const QString Aggiornato = QStringLiteral("Il documento n.1 è stato aggiornato!");
+
+// Invoice 1 in its editor under "&Modifica", one of its instalment's cells (due 14/02/2005, 41,72,
 // paid 20/02/2005) opened by a double-click: what is typed there is stored by "&Aggiorna".
 struct EditorInProva {
     AmbienteModificaFattura ambiente;
     QWidget *f = testarchivio::apriFinestraDocumento(ambiente, testarchivio::EditorFattura);
 
-    // The grid with the instalment's cell in `colonna` opened by a double-click.
-    GrigliaScadenze *apriCella(int colonna)
+    // "&Modifica" pressed, the schedule's tab in front.
+    GrigliaScadenze *griglia()
     {
         premi(f, QStringLiteral("cmdDocumento_0"));
         controllo<QTabWidget>(f, QStringLiteral("SSTab1"))->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
-        auto *griglia = controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
-        auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
-        testsupport::doppioClic(vista->viewport(), vista->visualRect(vista->model()->index(0, colonna)).center());
-        return griglia;
+        return controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
+    }
+    // "&Aggiorna" clicked.
+    std::function<void()> aggiorna() const
+    {
+        return [this] { testsupport::clic(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))); };
+    }
+    // The instalment's `campo`, stored.
+    QString memorizzato(const QString &campo) const
+    {
+        return ambiente.database.valore(QStringLiteral("SELECT IFNULL(%1, '') FROM Scadenzario WHERE IDDocumento = 10").arg(campo));
     }
 
     DataInProva cella(int colonna)
     {
-        GrigliaScadenze *griglia = apriCella(colonna);
-        const bool scadenza = colonna == ElencoScadenze::ColScadenza;
-        DataInProva prova;
-        prova.testo = [griglia, scadenza] {
-            return scadenza ? controllo<QDateEdit>(griglia, QStringLiteral("DTPicker1_1"))->findChild<QLineEdit *>()
-                            : casella(griglia, QStringLiteral("casella_5"));
-        };
-        prova.leggi = [] { premi(Qt::Key_Return); };
-        prova.registra = [this] { testsupport::clic(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))); };
-        prova.memorizzata = [this, scadenza] {
-            return ambiente.database.valore(QStringLiteral("SELECT IFNULL(%1, '') FROM Scadenzario WHERE IDDocumento = 10")
-                                                .arg(scadenza ? QStringLiteral("Scadenza") : QStringLiteral("Data_Pagamento")));
-        };
-        prova.rifiuto = [](const QString &digitato, const QString &mostrato) {
-            return QStringLiteral("La data \"%1\" non esiste: resta il %2.").arg(digitato, mostrato);
-        };
-        prova.riuscita = {QStringLiteral("Il documento n.1 è stato aggiornato!")};
+        DataInProva prova = cellaDellaGriglia(griglia(), 0, colonna);
+        prova.registra = aggiorna();
+        const QString campo = colonna == ElencoScadenze::ColScadenza ? QStringLiteral("Scadenza") : QStringLiteral("Data_Pagamento");
+        prova.memorizzata = [this, campo] { return memorizzato(campo); };
+        prova.riuscita = {Aggiornato};
         return prova;
     }
 };
@@ -103,17 +98,10 @@ private slots:
     void importoDigitato()
     {
         EditorInProva editor;
-        GrigliaScadenze *griglia = editor.apriCella(ElencoScadenze::ColAvere);
-        ImportoInProva prova;
-        prova.casella = [griglia] { return casella(griglia, QStringLiteral("casella_2")); };
-        prova.registra = [&editor] { testsupport::clic(controllo<QPushButton>(editor.f, QStringLiteral("cmdDocumento_0"))); };
-        prova.memorizzato = [&editor] {
-            return editor.ambiente.database
-                .valore(QStringLiteral("SELECT avere / 10000.0 FROM Scadenzario WHERE IDDocumento = 10"))
-                .toDouble();
-        };
-        prova.rifiuto = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta");
-        prova.riuscita = {QStringLiteral("Il documento n.1 è stato aggiornato!")};
+        ImportoInProva prova = avereDellaGriglia(editor.griglia(), 0);
+        prova.registra = editor.aggiorna();
+        prova.memorizzato = [&editor] { return editor.memorizzato(QStringLiteral("avere / 10000.0")).toDouble(); };
+        prova.riuscita = {Aggiornato};
         provaImportoDigitato(prova, editor.ambiente.dialoghi);
     }
 };

@@ -10,7 +10,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTest>
 
 using namespace testsupport;
@@ -21,11 +20,6 @@ namespace {
 
 const QString DocumentoRegistrato = QStringLiteral("Il documento corrente è stato registrato con il numero 1");
 
-QString dataNonEsiste(const QString &digitato, const QString &mostrato)
-{
-    return QStringLiteral("La data \"%1\" non esiste: resta il %2.").arg(digitato, mostrato);
-}
-
 // An invoice filled in (documentoCompilato), its date or one of its schedule's date cells typed
 // into, then "&Registra" clicked.
 struct FatturaInProva {
@@ -35,33 +29,22 @@ struct FatturaInProva {
     QTabWidget *schede() const { return controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento")); }
     GrigliaScadenze *griglia() const { return controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")); }
 
-    // `lettura`: the query of the date stored ("" for none).
-    DataInProva data(std::function<QLineEdit *()> testo, const QString &lettura)
+    // The date `lettura` reads ("" for none) stored by "&Registra".
+    void registraLeggendo(DataInProva &prova, const QString &lettura)
     {
-        DataInProva prova;
-        prova.testo = std::move(testo);
-        prova.leggi = [] { premi(Qt::Key_Return); };
         prova.registra = [this] { testsupport::clic(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))); };
         prova.memorizzata = [this, lettura] { return ambiente.database.valore(lettura); };
-        prova.rifiuto = dataNonEsiste;
         prova.riuscita = {DocumentoRegistrato};
-        return prova;
     }
 
-    // The date cell's editor opened by a double-click on the first instalment's cell.
+    // The first instalment's date cell, opened.
     DataInProva cella(int colonna)
     {
         schede()->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
-        auto *vista = controllo<QTableView>(griglia(), QStringLiteral("Griglia"));
-        testsupport::doppioClic(vista->viewport(), vista->visualRect(vista->model()->index(0, colonna)).center());
-        const bool scadenza = colonna == ElencoScadenze::ColScadenza;
-        DataInProva prova = data(
-            [this, scadenza] {
-                return scadenza ? controllo<QDateEdit>(griglia(), QStringLiteral("DTPicker1_1"))->findChild<QLineEdit *>()
-                                : casella(griglia(), QStringLiteral("casella_5"));
-            },
-            QStringLiteral("SELECT IFNULL(MAX(%1), '') FROM Scadenzario")
-                .arg(scadenza ? QStringLiteral("Scadenza") : QStringLiteral("Data_Pagamento")));
+        DataInProva prova = cellaDellaGriglia(griglia(), 0, colonna);
+        registraLeggendo(prova, QStringLiteral("SELECT IFNULL(MAX(%1), '') FROM Scadenzario")
+                                    .arg(colonna == ElencoScadenze::ColScadenza ? QStringLiteral("Scadenza")
+                                                                                 : QStringLiteral("Data_Pagamento")));
         return prova;
     }
 };
@@ -82,9 +65,12 @@ private slots:
         FatturaInProva documento;
         documento.schede()->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
         QWidget *data = controllo<QDateEdit>(documento.f, QStringLiteral("dtpDataDocumento"));
-        provaDataDigitata(documento.data([data] { return data->findChild<QLineEdit *>(); },
-                                        QStringLiteral("SELECT IFNULL(MAX(DataDocumento), '') FROM Fatture")),
-                          documento.ambiente.dialoghi);
+        DataInProva prova;
+        prova.testo = [data] { return data->findChild<QLineEdit *>(); };
+        prova.leggi = [] { premi(Qt::Key_Return); };
+        prova.rifiuto = dataInesistente;
+        documento.registraLeggendo(prova, QStringLiteral("SELECT IFNULL(MAX(DataDocumento), '') FROM Fatture"));
+        provaDataDigitata(prova, documento.ambiente.dialoghi);
     }
 };
 

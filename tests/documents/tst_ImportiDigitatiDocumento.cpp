@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTest>
 
 using namespace testsupport;
@@ -27,7 +26,13 @@ struct RigaInProva {
     AmbienteDocumenti ambiente;
     frmEmissioneDocumento *f = testdocumenti::documentoCompilato(ambiente, 2);
 
-    // `campo`: the box; `colonna`: what stores it in the line; `nome`: the box's name in a refusal.
+    // A row of the table on the box `campo`, stored in the line's `colonna`, named `nome` in a refusal.
+    static void prova(const QString &campo, const QString &colonna, const QString &nome)
+    {
+        RigaInProva riga;
+        provaImportoDigitato(riga.importo(campo, colonna, nome), riga.ambiente.dialoghi);
+    }
+
     ImportoInProva importo(const QString &campo, const QString &colonna, const QString &nome)
     {
         scrivi(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE12"));
@@ -65,10 +70,7 @@ private slots:
     void importoDigitato_data() { righeImportiDigitati(); }
     void importoDigitato()
     {
-        RigaInProva riga;
-        ImportoInProva prova = riga.importo(QStringLiteral("txtPrezzo"), QStringLiteral("PrezzoUnitario / 10000.0"),
-                                            QStringLiteral("Prezzo"));
-        provaImportoDigitato(prova, riga.ambiente.dialoghi);
+        RigaInProva::prova(QStringLiteral("txtPrezzo"), QStringLiteral("PrezzoUnitario / 10000.0"), QStringLiteral("Prezzo"));
     }
 };
 
@@ -81,9 +83,7 @@ private slots:
     void importoDigitato_data() { righeImportiDigitati(TipoImporto::Quantita); }
     void importoDigitato()
     {
-        RigaInProva riga;
-        ImportoInProva prova = riga.importo(QStringLiteral("txtQuantita"), QStringLiteral("Quantita"), QStringLiteral("Quantità"));
-        provaImportoDigitato(prova, riga.ambiente.dialoghi);
+        RigaInProva::prova(QStringLiteral("txtQuantita"), QStringLiteral("Quantita"), QStringLiteral("Quantità"));
     }
 };
 
@@ -97,9 +97,7 @@ private slots:
     void importoDigitato_data() { righeImportiDigitati(TipoImporto::NumeroIntero); }
     void importoDigitato()
     {
-        RigaInProva riga;
-        ImportoInProva prova = riga.importo(QStringLiteral("txtSconto_0"), QStringLiteral("Sconto1"), QStringLiteral("Sconti % 1"));
-        provaImportoDigitato(prova, riga.ambiente.dialoghi);
+        RigaInProva::prova(QStringLiteral("txtSconto_0"), QStringLiteral("Sconto1"), QStringLiteral("Sconti % 1"));
     }
 };
 
@@ -116,16 +114,11 @@ private slots:
         AmbienteDocumenti ambiente;
         frmEmissioneDocumento *f = testdocumenti::documentoCompilato(ambiente, 2);
         controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
-        auto *griglia = controllo<GrigliaScadenze>(f, QStringLiteral("Griglia"));
-        auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
-        testsupport::doppioClic(vista->viewport(), vista->visualRect(vista->model()->index(0, ElencoScadenze::ColAvere)).center());
-        ImportoInProva prova;
-        prova.casella = [griglia] { return casella(griglia, QStringLiteral("casella_2")); };
+        ImportoInProva prova = avereDellaGriglia(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), 0);
         prova.registra = [f] { testsupport::clic(controllo<QPushButton>(f, QStringLiteral("cmdDocumento_0"))); };
         prova.memorizzato = [&ambiente] {
             return ambiente.database.valore(QStringLiteral("SELECT avere / 10000.0 FROM Scadenzario")).toDouble();
         };
-        prova.rifiuto = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta");
         prova.riuscita = {RegistratoIlNumero1};
         provaImportoDigitato(prova, ambiente.dialoghi);
     }

@@ -9,8 +9,6 @@
 #include "platform/db/Connection.h"
 #include "schedule/frmScadenze.h"
 
-#include <QDateEdit>
-#include <QTableView>
 #include <QTest>
 
 using namespace testsupport;
@@ -24,38 +22,33 @@ struct ScadenzarioInProva {
     AmbienteScadenzario ambiente;
     frmScadenze *f = nullptr;
 
-    // The grid with the cell of instalment 1 in `colonna` opened by a double-click.
-    GrigliaScadenze *apriCella(int colonna)
+    GrigliaScadenze *griglia()
     {
         modMain::ConnessioneDB().esegui(QStringLiteral("UPDATE Scadenzario SET Data_Pagamento = '2005-02-01' WHERE ID = 1"));
         f = ambiente.apri<frmScadenze>("mnuScadenzario");
-        auto *griglia = controllo<GrigliaScadenze>(f, QStringLiteral("GrigliaScadenze1"));
-        auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
+        return controllo<GrigliaScadenze>(f, QStringLiteral("GrigliaScadenze1"));
+    }
+    // The view's row of instalment 1.
+    static int rigaDellaPrima(const GrigliaScadenze *griglia)
+    {
         int riga = 0;
-        while (riga < vista->model()->rowCount() && griglia->elenco().testo(riga + 1, 11) != QLatin1String("1"))
+        while (riga + 1 < griglia->Rows() && griglia->elenco().testo(riga + 1, 11) != QLatin1String("1"))
             ++riga;
-        testsupport::doppioClic(vista->viewport(), vista->visualRect(vista->model()->index(riga, colonna)).center());
-        return griglia;
+        return riga;
+    }
+    // Instalment 1's `campo`, stored.
+    QString memorizzato(const QString &campo) const
+    {
+        return ambiente.database.valore(QStringLiteral("SELECT IFNULL(%1, '') FROM Scadenzario WHERE ID = 1").arg(campo));
     }
 
     DataInProva cella(int colonna)
     {
-        GrigliaScadenze *griglia = apriCella(colonna);
-        const bool scadenza = colonna == ElencoScadenze::ColScadenza;
-        DataInProva prova;
-        prova.testo = [griglia, scadenza] {
-            return scadenza ? controllo<QDateEdit>(griglia, QStringLiteral("DTPicker1_1"))->findChild<QLineEdit *>()
-                            : casella(griglia, QStringLiteral("casella_5"));
-        };
-        prova.leggi = [] { premi(Qt::Key_Return); };
+        GrigliaScadenze *g = griglia();
+        DataInProva prova = cellaDellaGriglia(g, rigaDellaPrima(g), colonna);
         prova.registra = prova.leggi;
-        prova.memorizzata = [this, scadenza] {
-            return ambiente.database.valore(QStringLiteral("SELECT IFNULL(%1, '') FROM Scadenzario WHERE ID = 1")
-                                                .arg(scadenza ? QStringLiteral("Scadenza") : QStringLiteral("Data_Pagamento")));
-        };
-        prova.rifiuto = [](const QString &digitato, const QString &mostrato) {
-            return QStringLiteral("La data \"%1\" non esiste: resta il %2.").arg(digitato, mostrato);
-        };
+        const QString campo = colonna == ElencoScadenze::ColScadenza ? QStringLiteral("Scadenza") : QStringLiteral("Data_Pagamento");
+        prova.memorizzata = [this, campo] { return memorizzato(campo); };
         return prova;
     }
 };
@@ -103,15 +96,10 @@ private slots:
     void importoDigitato()
     {
         ScadenzarioInProva scadenzario;
-        GrigliaScadenze *griglia = scadenzario.apriCella(ElencoScadenze::ColAvere);
-        ImportoInProva prova;
-        prova.casella = [griglia] { return casella(griglia, QStringLiteral("casella_2")); };
+        GrigliaScadenze *g = scadenzario.griglia();
+        ImportoInProva prova = avereDellaGriglia(g, ScadenzarioInProva::rigaDellaPrima(g));
         prova.registra = [] { premi(Qt::Key_Return); };
-        prova.memorizzato = [&scadenzario] {
-            return scadenzario.ambiente.database.valore(QStringLiteral("SELECT avere / 10000.0 FROM Scadenzario WHERE ID = 1"))
-                .toDouble();
-        };
-        prova.rifiuto = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta");
+        prova.memorizzato = [&scadenzario] { return scadenzario.memorizzato(QStringLiteral("avere / 10000.0")).toDouble(); };
         provaImportoDigitato(prova, scadenzario.ambiente.dialoghi);
     }
 };

@@ -1,13 +1,18 @@
 #include "DateDigitate.h"
 
+#include "ComandiFinestra.h"
 #include "DialoghiScriptati.h"
 #include "GestiUtente.h"
 #include "TastiDiModifica.h"
 
+#include "documents/GrigliaScadenze.h"
+#include "documents/data/ElencoScadenze.h"
 #include "documents/data/TestoData.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QTableView>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -72,6 +77,26 @@ QString conIlGiorno(const QString &mostrato, const QString &giorno)
     QString testo = mostrato;
     static const QRegularExpression primeCifre(QStringLiteral("^\\d+"));
     return iso(testo.replace(primeCifre, giorno));
+}
+
+QString dataInesistente(const QString &digitato, const QString &mostrato)
+{
+    return QStringLiteral("La data \"%1\" non esiste: resta il %2.").arg(digitato, mostrato);
+}
+
+DataInProva cellaDellaGriglia(GrigliaScadenze *griglia, int riga, int colonna)
+{
+    auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
+    doppioClic(vista->viewport(), vista->visualRect(vista->model()->index(riga, colonna)).center());
+    DataInProva prova;
+    prova.testo = [griglia, colonna]() -> QLineEdit * {
+        if (colonna == documenti::ElencoScadenze::ColScadenza)
+            return controllo<QDateEdit>(griglia, QStringLiteral("DTPicker1_1"))->findChild<QLineEdit *>();
+        return casella(griglia, QStringLiteral("casella_%1").arg(colonna));
+    };
+    prova.leggi = [] { premi(Qt::Key_Return); };
+    prova.rifiuto = dataInesistente;
+    return prova;
 }
 
 void provaDataDigitata(const DataInProva &casella, DialoghiScriptati &dialoghi)

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class GrigliaScadenze;
 class QLineEdit;
 
 namespace testsupport {
@@ -39,6 +40,14 @@ struct DataInProva {
     // The messages of a registration that went well.
     QStringList riuscita;
 };
+
+// How every date box refuses a date that does not exist typed over the date it shows, `mostrato`.
+QString dataInesistente(const QString &digitato, const QString &mostrato);
+
+// A date cell of a schedule grid (its due date or its date of payment) on the view's row `riga`,
+// opened by a double-click: its editor's line, read by Enter, refused as every date box refuses.
+// The window adds its action and what it stores.
+DataInProva cellaDellaGriglia(GrigliaScadenze *griglia, int riga, int colonna);
 
 // One row of righeDateDigitate on `casella`: the gesture, the text typed, the action, then what was
 // said and stored. Fails the test that runs it where they differ.

@@ -5,10 +5,13 @@
 #include "GestiUtente.h"
 
 #include "core/data/modFunzioniComuni.h"
+#include "documents/GrigliaScadenze.h"
+#include "documents/data/ElencoScadenze.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 
 namespace testsupport {
@@ -48,6 +51,17 @@ void righeImportiDigitati(TipoImporto tipo)
         const QString incollato = tipo == TipoImporto::Importo && tutto ? QStringLiteral("1234.56") : Rifiutato;
         QTest::addRow("%s, 1.234,56 pasted", nomeGesto(gesto)) << int(gesto) << "1.234,56" << true << incollato;
     }
+}
+
+ImportoInProva avereDellaGriglia(GrigliaScadenze *griglia, int riga)
+{
+    const int colonna = documenti::ElencoScadenze::ColAvere;
+    auto *vista = controllo<QTableView>(griglia, QStringLiteral("Griglia"));
+    doppioClic(vista->viewport(), vista->visualRect(vista->model()->index(riga, colonna)).center());
+    ImportoInProva prova;
+    prova.casella = [griglia, colonna] { return testsupport::casella(griglia, QStringLiteral("casella_%1").arg(colonna)); };
+    prova.rifiuto = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta");
+    return prova;
 }
 
 void provaImportoDigitato(const ImportoInProva &casella, DialoghiScriptati &dialoghi)

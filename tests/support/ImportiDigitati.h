@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class GrigliaScadenze;
 class QLineEdit;
 
 namespace testsupport {
@@ -42,6 +43,10 @@ struct ImportoInProva {
     // The messages of a registration that went well.
     QStringList riuscita;
 };
+
+// The Avere cell of a schedule grid on the view's row `riga`, opened by a double-click: its edit box,
+// which refuses as the grid refuses an amount. The window adds its action and what it stores.
+ImportoInProva avereDellaGriglia(GrigliaScadenze *griglia, int riga);
 
 // One row of righeImportiDigitati on `casella`. Fails the test that runs it where the window did
 // otherwise.
