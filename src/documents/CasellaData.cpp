@@ -98,11 +98,7 @@ void CasellaData::digitaSopra(const QString &testo)
 {
     if (isReadOnly())
         return;
-    if (!inDigitazione()) {
-        m_dataPrima = date();
-        // The box's own editing would read every half-typed text against the date it holds.
-        lineEdit()->blockSignals(true);
-    }
+    iniziaDigitazione();
     m_digitazione.iniziaSulTutto();
     // Over the whole date, checked as every key typed is.
     lineEdit()->insert(testo);
@@ -180,10 +176,7 @@ bool CasellaData::tastoDellaDigitazione(QKeyEvent *evento)
 {
     if (isReadOnly() || !DataInDigitazione::cambiaIlTesto(*evento))
         return false;
-    if (!inDigitazione()) {
-        m_dataPrima = date();
-        lineEdit()->blockSignals(true);
-    }
+    iniziaDigitazione();
     if (!m_digitazione.primaDelTasto(*evento))
         return false;
     evento->accept();
@@ -250,6 +243,15 @@ QValidator::State CasellaData::validate(QString &testo, int &posizione) const
     if (!inDigitazione())
         return QDateEdit::validate(testo, posizione);
     return dataInCorso(testo) ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+void CasellaData::iniziaDigitazione()
+{
+    if (inDigitazione())
+        return;
+    m_dataPrima = date();
+    // The box's own editing would read every half-typed text against the date it holds.
+    lineEdit()->blockSignals(true);
 }
 
 void CasellaData::fineDigitazione()

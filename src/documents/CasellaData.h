@@ -47,6 +47,8 @@ private:
     // Before the box's own editing takes the key: the typing begun, or the key typed over a part.
     // True when the key was used.
     bool tastoDellaDigitazione(QKeyEvent *evento);
+    // The date the box has kept for a refusal, and its own editing stopped; once, until the end.
+    void iniziaDigitazione();
     void fineDigitazione();
     // The date read from the text typed over one part, shown at once while the typing goes on.
     void mostraParte();
