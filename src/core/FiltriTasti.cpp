@@ -37,7 +37,7 @@ int FiltroNumerico(int KeyAscii) { return filtra(KeyAscii, Spazio - 1, Cifre); }
 
 int FiltroCifre(int KeyAscii) { return filtra(KeyAscii, Spazio - 1, Cifre); }
 
-int FiltroData(int KeyAscii) { return filtra(KeyAscii, Spazio - 1, QLatin1StringView("1234567890/-")); }
+int FiltroData(int KeyAscii) { return filtra(KeyAscii, Spazio - 1, QLatin1StringView("1234567890/-.")); }
 
 int FiltroImporto(int KeyAscii) { return filtra(KeyAscii, Spazio - 1, QLatin1StringView("-1234567890.,")); }
 

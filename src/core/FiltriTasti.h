@@ -11,7 +11,8 @@ int FiltroCodice(int KeyAscii);
 int FiltroNumerico(int KeyAscii);
 // Digits only, as FiltroNumerico.
 int FiltroCifre(int KeyAscii);
-// Dates: digits, "/" and "-".
+// Dates: digits and the separators the dates take, "/", "-" and "." (a point dropped would make
+// "5.3.2027" a date nobody typed).
 int FiltroData(int KeyAscii);
 // Signed amounts: digits, "-", "." and ",", wherever they are typed.
 int FiltroImporto(int KeyAscii);

@@ -38,6 +38,8 @@ QString rifiutoNumeroIntero()
     return modValidazioneCampi_Caratteri::RegolaNumeroIntero() + QLatin1Char('!');
 }
 
+const QString UnaSolaVirgola = QStringLiteral("il campo accetta una sola virgola, prima dei decimali.");
+
 } // namespace
 
 QAction *FiltroTastiCampo::azioneIncolla(const QMenu *menu)
@@ -65,13 +67,22 @@ FiltroTastiCampo *FiltroTastiCampo::applica(QWidget *campo, Filtro filtro, bool 
 
 FiltroTastiCampo *FiltroTastiCampo::applica(QWidget *campo, modValidazioneCampi_Caratteri::TipoFiltro tipo, bool maiuscole)
 {
-    return applica(campo, [tipo](int codice) { return modValidazioneCampi_Caratteri::Filtra(tipo, codice); }, maiuscole);
+    FiltroTastiCampo *filtro =
+        applica(campo, [tipo](int codice) { return modValidazioneCampi_Caratteri::Filtra(tipo, codice); }, maiuscole);
+    filtro->m_valoreIntero = tipo == modValidazioneCampi_Caratteri::TipoFiltro::Importo;
+    return filtro;
+}
+
+FiltroTastiCampo *FiltroTastiCampo::di(const QLineEdit *casella)
+{
+    return casella->findChild<FiltroTastiCampo *>(QStringLiteral("FiltroTastiCampo"), Qt::FindDirectChildrenOnly);
 }
 
 FiltroTastiCampo *FiltroTastiCampo::applicaNumeroIntero(QLineEdit *campo, std::optional<qint64> massimo)
 {
     FiltroTastiCampo *filtro = applica(campo, modValidazioneCampi_Caratteri::TipoFiltro::Numerico);
     filtro->m_numeroIntero = true;
+    filtro->m_valoreIntero = true;
     if (massimo)
         LimiteNumero::applica(campo, *massimo);
     return filtro;
@@ -80,6 +91,7 @@ FiltroTastiCampo *FiltroTastiCampo::applicaNumeroIntero(QLineEdit *campo, std::o
 FiltroTastiCampo *FiltroTastiCampo::applicaImporto(QLineEdit *campo, int decimali)
 {
     FiltroTastiCampo *filtro = applica(campo, modValidazioneCampi_Caratteri::TipoFiltro::Importo);
+    filtro->m_decimali = decimali;
     filtro->impostaRegola([decimali](const QString &testo) {
         const int virgola = int(testo.indexOf(QLatin1Char(',')));
         if (virgola < 0)
@@ -141,7 +153,7 @@ bool FiltroTastiCampo::inserisciIntero(QLineEdit *casella, QString testo)
         return false;
     }
     if (m_regola && !m_regola(risultato)) {
-        rifiuta(casella, QStringLiteral("il campo non accetta il valore \"%1\".").arg(risultato));
+        rifiuta(casella, motivoDellaRegola(risultato));
         return false;
     }
     casella->insert(testo);
@@ -155,21 +167,54 @@ void FiltroTastiCampo::incolla(QLineEdit *casella, QClipboard::Mode modo)
         inserisciIntero(casella, testo);
 }
 
-// Shown once the box has finished with the event that brought the text.
-void FiltroTastiCampo::rifiuta(QLineEdit *casella, const QString &motivo, bool digitato)
+QString FiltroTastiCampo::motivoDellaRegola(const QString &risultato) const
 {
-    if (digitato) {
-        // Keys typed ahead of the message bring no second one.
-        if (m_digitatoRifiutato)
-            return;
-        m_digitatoRifiutato = true;
-    }
-    const QString testo = modValidazioneCampi_Caratteri::TestoRifiutato(casella, motivo);
-    ui::spiegaRifiuto(casella, [this, casella, testo, digitato] {
-        if (digitato)
-            m_digitatoRifiutato = false;
-        ui::messaggio(testo, ui::Icona::Informazione, ui::titoloFinestra(casella), ui::Pulsanti::Ok, casella);
+    const QLatin1Char virgola(',');
+    if (risultato.count(virgola) > 1)
+        return UnaSolaVirgola;
+    const qsizetype posizione = risultato.indexOf(virgola);
+    if (m_decimali >= 0 && posizione >= 0 && risultato.size() - posizione - 1 > m_decimali)
+        return QStringLiteral("il campo accetta al massimo %1 cifre decimali.").arg(m_decimali);
+    return QStringLiteral("il campo non accetta il valore \"%1\".").arg(risultato);
+}
+
+void FiltroTastiCampo::mostra(QLineEdit *casella, const QString &motivo)
+{
+    ui::messaggio(modValidazioneCampi_Caratteri::TestoRifiutato(casella, motivo), ui::Icona::Informazione,
+                  ui::titoloFinestra(casella), ui::Pulsanti::Ok, casella);
+}
+
+// Shown once the box has finished with the event that brought the text.
+void FiltroTastiCampo::rifiuta(QLineEdit *casella, const QString &motivo)
+{
+    ui::spiegaRifiuto(casella, [this, casella, motivo] { mostra(casella, motivo); });
+}
+
+void FiltroTastiCampo::rifiutaDigitato(QLineEdit *casella, const QString &motivo)
+{
+    annullaDigitazione(casella, [this, casella, motivo] { mostra(casella, motivo); });
+}
+
+bool FiltroTastiCampo::annullaDigitazione(QLineEdit *casella, std::function<void()> spiega)
+{
+    // Keys typed ahead of the message bring no second one.
+    if (m_digitatoRifiutato)
+        return false;
+    m_digitatoRifiutato = true;
+    // Keys typed into an empty box, or over all it held, leave it what they made of it; typed into a
+    // part of what it held, they would leave a value made of both: the box gets back its own.
+    const std::optional<QString> prima = m_misto ? m_testoPrimaDellaDigitazione : std::nullopt;
+    m_testoPrimaDellaDigitazione.reset();
+    ui::spiegaRifiuto(casella, [this, casella, prima, spiega = std::move(spiega)] {
+        m_digitatoRifiutato = false;
+        if (prima) {
+            if (casella->text() != *prima)
+                casella->setText(*prima);
+            casella->selectAll();
+        }
+        spiega();
     });
+    return true;
 }
 
 bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
@@ -177,10 +222,36 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
     if (m_inoltro)
         return false;
     auto *casella = qobject_cast<QLineEdit *>(oggetto);
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        m_tastoInCorso = false;
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The caret or the selection moved: the next key begins another typing.
+        m_tastoInCorso = false;
+        m_testoPrimaDellaDigitazione.reset();
+        if (evento->type() == QEvent::MouseButtonDblClick && casella && m_valoreIntero &&
+            static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+            // The value is typed whole: a double-click selects all of it, not the digits on one side
+            // of its comma.
+            casella->selectAll();
+            return true;
+        }
+        return false;
+    default:
+        break;
+    }
     if (evento->type() == QEvent::InputMethod) {
         auto *metodo = static_cast<QInputMethodEvent *>(evento);
+        if (casella && !metodo->commitString().isEmpty())
+            iniziaDigitazione(casella);
         if (casella && fuoriDalNumeroIntero(metodo->commitString()))
-            rifiuta(casella, rifiutoNumeroIntero(), true);
+            rifiutaDigitato(casella, rifiutoNumeroIntero());
         if (casella && m_digitatoRifiutato) {
             metodo->setCommitString(QString(), metodo->replacementStart(), metodo->replacementLength());
             return false;
@@ -218,30 +289,64 @@ bool FiltroTastiCampo::eventFilter(QObject *oggetto, QEvent *evento)
         return false;
     auto *tasto = static_cast<QKeyEvent *>(evento);
     if (casella && tasto->matches(QKeySequence::Paste)) {
+        m_testoPrimaDellaDigitazione.reset();
         if (!casella->isReadOnly())
             incolla(casella, QClipboard::Clipboard);
         return true;
     }
     // Only what is typed is judged: editing keys (Delete brings "\x7f" on X11), focus moves, Esc
-    // and shortcuts reach the box as they would a box without filter.
-    if (!ui::tastoDigitato(*tasto))
+    // and shortcuts reach the box as they would a box without filter. Deleting goes on with the
+    // typing; a key that moves the caret or the selection ends it.
+    if (!ui::tastoDigitato(*tasto)) {
+        if (tasto->key() != Qt::Key_Backspace && tasto->key() != Qt::Key_Delete)
+            m_testoPrimaDellaDigitazione.reset();
         return false;
-    // What is typed after a refused key, before its message shows, goes no further: the box
-    // keeps what it held, never "15" for "1,5".
-    if (casella && fuoriDalNumeroIntero(tasto->text()))
-        rifiuta(casella, rifiutoNumeroIntero(), true);
+    }
+    // What is typed after a refused key, before its message shows, goes no further: the box gets
+    // back what it held before the typing, never "15" for "1,5".
     if (casella && m_digitatoRifiutato)
         return true;
-    const QString filtrato = filtraTesto(tasto->text());
-    if (!tastoAmmesso(casella, filtrato))
+    if (casella)
+        iniziaDigitazione(casella);
+    if (casella && fuoriDalNumeroIntero(tasto->text())) {
+        rifiutaDigitato(casella, rifiutoNumeroIntero());
         return true;
-    if (filtrato == tasto->text())
+    }
+    const QString filtrato = filtraTesto(tasto->text());
+    if (!tastoAmmesso(casella, filtrato)) {
+        const bool virgola = filtrato.contains(QLatin1Char(',')) && casella->text().contains(QLatin1Char(','));
+        rifiutaDigitato(casella, m_secondaVirgolaRifiutata && virgola ? UnaSolaVirgola
+                                                                      : motivoDellaRegola(testoRisultante(casella, filtrato)));
+        return true;
+    }
+    // The box takes the key now: its limit, if it refuses it, gives the typing up as well.
+    if (filtrato == tasto->text()) {
+        m_tastoInCorso = casella != nullptr;
         return false;
+    }
     if (!filtrato.isEmpty()) {
         QKeyEvent sostituto(QEvent::KeyPress, tasto->key(), tasto->modifiers(), filtrato, tasto->isAutoRepeat(),
                             ushort(tasto->count()));
         const QScopedValueRollback inoltro(m_inoltro, true);
+        const QScopedValueRollback inCorso(m_tastoInCorso, casella != nullptr);
         QCoreApplication::sendEvent(oggetto, &sostituto);
     }
     return true;
+}
+
+void FiltroTastiCampo::digitaSopra(QLineEdit *casella, const QString &testo)
+{
+    casella->selectAll();
+    m_testoPrimaDellaDigitazione.reset();
+    iniziaDigitazione(casella);
+    casella->insert(testo);
+}
+
+void FiltroTastiCampo::iniziaDigitazione(const QLineEdit *casella)
+{
+    // A text the program gave the box since begins another typing.
+    if (m_testoPrimaDellaDigitazione && casella->isModified())
+        return;
+    m_testoPrimaDellaDigitazione = casella->text();
+    m_misto = !casella->text().isEmpty() && casella->selectedText() != casella->text();
 }

@@ -1,5 +1,6 @@
 #include "core/LimiteCasella.h"
 
+#include "core/FiltroTastiCampo.h"
 #include "core/TestoRifiutato.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/AzioniFerme.h"
@@ -39,9 +40,16 @@ void LimiteCasella::rifiuta()
     if (m_messaggioInArrivo || !m_casella->isModified())
         return;
     m_messaggioInArrivo = true;
-    ui::spiegaRifiuto(m_casella, [this, regola = regolaInfranta()] {
+    auto spiega = [this, regola = regolaInfranta()] {
         m_messaggioInArrivo = false;
         ui::messaggio(modValidazioneCampi_Caratteri::TestoRifiutato(m_casella, regola + QLatin1Char('!')),
                       ui::Icona::Informazione, titoloDellaCasella(m_casella), ui::Pulsanti::Ok, m_casella);
-    });
+    };
+    // A key typed: the typing is given up, as the box's filter gives it up for a key it refuses.
+    if (FiltroTastiCampo *filtro = FiltroTastiCampo::di(m_casella); filtro && filtro->tastoInCorso()) {
+        if (!filtro->annullaDigitazione(m_casella, spiega))
+            m_messaggioInArrivo = false;
+        return;
+    }
+    ui::spiegaRifiuto(m_casella, spiega);
 }

@@ -2,7 +2,8 @@
 // What the limits of the number boxes share: an entry the limit refuses, typed or pasted, leaves
 // the box as it was, and a message says why, naming the box as the key filter does (its label),
 // titled with the caption of the window the box is in; keys typed ahead of the message bring no
-// further one.
+// further one. A key typed into a box with a key filter gives up the typing, as the filter does
+// for a key it refuses: the box gets back what it held before it.
 #include <QString>
 #include <QValidator>
 

@@ -1,5 +1,7 @@
 #include "documents/ControlliDettaglio.h"
 
+#include "platform/ui/FuocoAlRifiutato.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QVariant>
@@ -52,8 +54,9 @@ void ControlliDettaglio::impostaTesto(CampoDettaglio campo, const QString &testo
 
 void ControlliDettaglio::attiva(CampoDettaglio campo) const
 {
-    if (QWidget *c = controllo(campo))
-        c->setFocus(Qt::OtherFocusReason);
+    // Its text selected: what is typed next (a line's field to correct, a quantity to type over)
+    // replaces it.
+    ui::tastieraAlCampo(controllo(campo));
 }
 
 qint64 ControlliDettaglio::idArticolo() const

@@ -5,6 +5,7 @@
 #include "core/LimiteImporto.h"
 #include "core/data/modFunzioniComuni.h"
 #include "documents/CasellaData.h"
+#include "documents/CasellaDataTesto.h"
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
 #include "platform/db/DateMemorizzabili.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DelegatoElenco.h"
+#include "platform/ui/FuocoAlRifiutato.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/LarghezzaTesti.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
@@ -158,6 +160,9 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
         if (c == ElencoScadenze::ColAvere || c == ElencoScadenze::ColDare)
             LimiteImporto::applica(casella[c], ModelloImportoCella, LimiteImporto::Controllo::LunghezzaEValore);
         casella[c]->installEventFilter(this);
+        // A date typed there is read whole, as in every date box, wherever the caret stood.
+        if (c == ElencoScadenze::ColDataPagamento)
+            m_dataPagamento = CasellaDataTesto::applica(casella[c]);
         connect(casella[c], &QLineEdit::textChanged, this, [this, c] { casella_Change(c); });
     }
     casella[ElencoScadenze::ColSaldo]->setReadOnly(true);
@@ -422,13 +427,22 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
     box->raise();
     box->setFocus();
     box->selectAll();
-    if (Testo) {
-        if (box->text() == *Testo)
-            casella_Change(colonna);
-        else
-            box->setText(*Testo);
-        box->end(false);
+    if (!Testo)
+        return;
+    // The key that opened the box is the first of what is typed over the whole text selected.
+    if (colonna == ElencoScadenze::ColDataPagamento) {
+        m_dataPagamento->digitaSopra(*Testo);
+        return;
     }
+    // The same text mirrors nothing back by itself: the cell takes it in its format all the same.
+    const bool stessoTesto = box->text() == *Testo;
+    if (FiltroTastiCampo *filtro = FiltroTastiCampo::di(box))
+        filtro->digitaSopra(box, *Testo);
+    else
+        box->insert(*Testo);
+    if (stessoTesto)
+        casella_Change(colonna);
+    box->end(false);
 }
 
 void GrigliaScadenze::casella_Change(int Index)
@@ -583,7 +597,7 @@ void GrigliaScadenze::mostraRifiuto(int colonna, const QString &messaggio)
     ui::messaggio(messaggio, icona, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
 }
 
-bool GrigliaScadenze::testoRifiutato(int colonna)
+bool GrigliaScadenze::testoRifiutato(int colonna, bool tastiera)
 {
     QLineEdit *box = casella[colonna];
     const QString messaggio = rifiuto(colonna, box->text(), QStringLiteral("Correggere il testo o cancellarlo."));
@@ -594,9 +608,14 @@ bool GrigliaScadenze::testoRifiutato(int colonna)
     // with what brought the refusal (a read before an action among them), as every box tells it.
     if (colonna == ElencoScadenze::ColDataPagamento)
         box->setText(m_testoPrima[colonna]);
-    box->setFocus();
+    if (tastiera)
+        box->setFocus();
     box->selectAll();
-    ui::spiegaRifiuto(box, [this, colonna, messaggio] { mostraRifiuto(colonna, messaggio); });
+    ui::spiegaRifiuto(box, [this, colonna, messaggio, tastiera, box] {
+        mostraRifiuto(colonna, messaggio);
+        if (!tastiera && m_rigaEditore[colonna] != 0)
+            ui::tastieraAlCampo(box);
+    });
     return true;
 }
 
@@ -709,8 +728,12 @@ bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)
             return true;
         }
         if (tipo == QEvent::FocusOut && chiudeLEditore(*static_cast<QFocusEvent *>(evento)))
-            ui::gestisci(this, QStringLiteral("DTPicker1_LostFocus"), [this] {
-                DTPicker1->confermaDigitata();
+            ui::gestisci(this, QStringLiteral("DTPicker1_LostFocus"), [this, evento] {
+                // Refused as a click on a button took the keyboard: the picker stays open on the
+                // date it kept, and gets the keyboard back once its message is answered.
+                const bool clic = ui::clicSuUnPulsante(*static_cast<QFocusEvent *>(evento));
+                if (!DTPicker1->confermaDigitata(clic) && clic)
+                    return;
                 chiudiEditore(ElencoScadenze::ColScadenza);
             });
         return QWidget::eventFilter(oggetto, evento);
@@ -731,7 +754,14 @@ bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)
             return usato;
         }
         if (tipo == QEvent::FocusOut && chiudeLEditore(*static_cast<QFocusEvent *>(evento)))
-            ui::gestisci(this, QStringLiteral("casella_LostFocus"), [this, c] { chiudiEditore(c); });
+            ui::gestisci(this, QStringLiteral("casella_LostFocus"), [this, c, evento] {
+                // Refused as a click on a button took the keyboard: the box stays open for
+                // correction, and gets the keyboard back once its message is answered.
+                if (m_rigaEditore[c] != 0 && ui::clicSuUnPulsante(*static_cast<QFocusEvent *>(evento)) &&
+                    testoRifiutato(c, false))
+                    return;
+                chiudiEditore(c);
+            });
         break;
     }
     return QWidget::eventFilter(oggetto, evento);

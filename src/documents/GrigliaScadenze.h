@@ -15,6 +15,7 @@
 #include <optional>
 
 class CasellaData;
+class CasellaDataTesto;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -115,10 +116,11 @@ private:
     QString rifiuto(int colonna, const QString &testo, const QString &seguito) const;
     void mostraRifiuto(int colonna, const QString &messaggio);
     // An edit box asked to give its text to the cell (Enter, an arrow, an action): when the column
-    // cannot take it, the user is told why and the box keeps the focus; true then. An amount stays
-    // in the box for correction; a date of payment, as in every date box, gives way to the date the
-    // cell held when the box opened, selected.
-    bool testoRifiutato(int colonna);
+    // cannot take it, the user is told why and the box keeps the focus (or, with `tastiera` false,
+    // gets it back once told); true then. An amount stays in the box for correction; a date of
+    // payment, as in every date box, gives way to the date the cell held when the box opened,
+    // selected.
+    bool testoRifiutato(int colonna, bool tastiera = true);
     // The focus back to the grid, the editor closed.
     void lasciaEditore(int colonna);
 
@@ -136,6 +138,8 @@ private:
     QPushButton *Command2;
     std::array<QLineEdit *, UltimaCasella + 1> casella{};
     CasellaData *DTPicker1;
+    // How the date of payment's box takes a date typed.
+    CasellaDataTesto *m_dataPagamento = nullptr;
     // The row each editor was opened on, by column; 0 while it is closed.
     std::array<int, UltimaCasella + 1> m_rigaEditore{};
     // The cell's text as each edit box opened on it, by column.

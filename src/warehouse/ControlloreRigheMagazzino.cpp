@@ -12,6 +12,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/money/CalcoloRiga.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/FuocoAlRifiutato.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "warehouse/data/ElencoDettagliMagazzino.h"
 
@@ -234,8 +235,8 @@ bool ControlloreRigheMagazzino::ValidaDettaglioMagazzino(const QString &Titolo)
 {
     const auto rifiuta = [this, &Titolo](const QString &testo, QLineEdit *campo) {
         informa(testo, Titolo);
-        if (campo->isEnabled())
-            campo->setFocus();
+        // The keyboard on the box refused, its text selected, for the next try.
+        ui::tastieraAlCampo(campo);
         return false;
     };
     if (c.txtCodiceArticolo->text().trimmed().isEmpty())

@@ -4,7 +4,9 @@
 #include "core/FiltroTastiCampo.h"
 #include "core/LimiteImporto.h"
 #include "core/data/modFunzioniComuni.h"
+#include "documents/CasellaDataTesto.h"
 #include "platform/ui/ControlliFinestra.h"
+#include "platform/ui/FuocoAlRifiutato.h"
 #include "platform/ui/VistaElenco.h"
 #include "warehouse/data/ElencoDettagliMagazzino.h"
 
@@ -69,6 +71,9 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
     FiltroTastiCampo::applicaNumeroIntero(txtNumeroDocumento, std::numeric_limits<qint32>::max());
     txtDataDocumento = casella(this, QStringLiteral("txtDataDocumento"));
     larghezzaPer(txtDataDocumento, QStringLiteral("00/00/00000"));
+    // A date typed into either is the date, wherever the caret stood, as in every date box.
+    CasellaDataTesto::applica(txtDataOperazione);
+    CasellaDataTesto::applica(txtDataDocumento);
     auto *testata = new QGridLayout;
     testata->addWidget(etichetta("Data Operazione", QStringLiteral("lblDataOperazione"), txtDataOperazione, this), 0, 0);
     testata->addWidget(txtDataOperazione, 0, 1);
@@ -187,6 +192,18 @@ CaricoDaRegistrare PannelloCarico::carico() const
     carico.idFornitore = m_righe->IDFornitore();
     carico.righe = m_elenco->righe();
     return carico;
+}
+
+void PannelloCarico::tastieraAlCampoDaCorreggere()
+{
+    switch (CampoDaCorreggere(carico())) {
+    case CampoCarico::Fornitore: ui::tastieraAlCampo(txtFornitore); break;
+    case CampoCarico::Numero: ui::tastieraAlCampo(txtNumeroDocumento); break;
+    case CampoCarico::DataDocumento: ui::tastieraAlCampo(txtDataDocumento); break;
+    case CampoCarico::DataOperazione: ui::tastieraAlCampo(txtDataOperazione); break;
+    case CampoCarico::Righe: ui::tastieraAlCampo(c.txtCodiceArticolo); break;
+    case CampoCarico::Nessuno: break;
+    }
 }
 
 } // namespace magazzino

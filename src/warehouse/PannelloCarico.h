@@ -29,6 +29,9 @@ public:
     CaricoDaRegistrare carico() const;
     // Every control of the body in the order Tab takes them.
     std::vector<QWidget *> ordine() const;
+    // After a registration the checks refused: the keyboard on the box to correct, its text
+    // selected, so that what the user types next lands there.
+    void tastieraAlCampoDaCorreggere();
 
     QLineEdit *txtDataOperazione;
     QLineEdit *txtFornitore;

@@ -101,9 +101,12 @@ void frmModificaMovimentiMagazzino::AbilitaModifica()
 
 void frmModificaMovimentiMagazzino::RegistraDocumento()
 {
-    if (!RigaInSospesoRisolta(m_pannello->righe(), magazzino::TitoloGestione, this) ||
-        !magazzino::RegistraModificheCarico(m_idMovimenti, m_pannello->carico(), this))
+    if (!RigaInSospesoRisolta(m_pannello->righe(), magazzino::TitoloGestione, this))
         return;
+    if (!magazzino::RegistraModificheCarico(m_idMovimenti, m_pannello->carico(), this)) {
+        m_pannello->tastieraAlCampoDaCorreggere();
+        return;
+    }
     m_pannello->righe().impostaNumeroRighe(0);
     ui::messaggio(QStringLiteral("Modifica effettuata correttamente "), ui::Icona::Informazione,
                   QStringLiteral("Gestione movimenti magazzino"), ui::Pulsanti::Ok, this);

@@ -52,8 +52,10 @@ void frmRegistraMovimentiMagazzino::RegistraDocumento()
     if (!RigaInSospesoRisolta(m_pannello->righe(), magazzino::TitoloGestione, this))
         return;
     const auto registrato = magazzino::RegistraCarico(m_pannello->carico(), this);
-    if (!registrato)
+    if (!registrato) {
+        m_pannello->tastieraAlCampoDaCorreggere();
         return;
+    }
     // A number found taken is replaced by the next free one: the window shows the one stored.
     m_pannello->txtNumeroDocumento->setText(QString::number(registrato->numero));
     m_pannello->fraDettagli->setEnabled(false);

@@ -333,26 +333,34 @@ private slots:
         QCOMPARE(prezziDi(QStringLiteral("P1")), QStringLiteral("0 0 0 120000 0 0 0 0 0 0"));
     }
 
+    // A second comma typed is refused, and said; the digit typed once the message is answered goes in.
     void prezzoAllUscitaDalCampo_data()
     {
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("mostrato");
-        QTest::newRow("formatted") << "1234,5" << "1.234,50";
-        QTest::newRow("empty") << "" << "0,00";
-        QTest::newRow("negative") << "-3" << "-3,00";
-        QTest::newRow("not a number stays") << "1-2" << "1-2";
-        QTest::newRow("letters refused") << "12a" << "12,00";
-        QTest::newRow("second comma refused") << "1,5,2" << "1,52";
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("formatted") << "1234,5" << "1.234,50" << "";
+        QTest::newRow("empty") << "" << "0,00" << "";
+        QTest::newRow("negative") << "-3" << "-3,00" << "";
+        QTest::newRow("not a number stays") << "1-2" << "1-2" << "";
+        QTest::newRow("letters refused") << "12a" << "12,00" << "";
+        QTest::newRow("second comma refused")
+            << "1,5,2" << "1,52"
+            << "Impossibile inserire il testo nel campo \"Prezzo del listino 1\": il campo accetta una sola virgola, prima "
+               "dei decimali.";
     }
     void prezzoAllUscitaDalCampo()
     {
         QFETCH(QString, digitato);
         QFETCH(QString, mostrato);
+        DialoghiScriptati dialoghi;
         frmRegistraArticolo scheda;
         QLineEdit *box = attiva(scheda, prezzo(0));
         scrivi(box, digitato);
         clic(casella(&scheda, prezzo(1)));
         QCOMPARE(box->text(), mostrato);
+        QFETCH(QString, messaggio);
+        QCOMPARE(dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
     }
 
     // Amounts of any size the column holds are read whole as typed, shown whole when the box is
@@ -452,7 +460,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(box->text(), QString());
         QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Prezzo del listino 1\": il "
-                                               "campo non accetta il valore \"1,2,3\"."});
+                                               "campo accetta una sola virgola, prima dei decimali."});
     }
 
     // A value that cannot be read for its type or range stops the save with error 13, naming the box.
@@ -545,8 +553,8 @@ private slots:
                                 "txtEuro_4 txtEuro_5 txtEuro_6 txtEuro_7 txtEuro_8 txtEuro_9"));
     }
 
-    // A comma is typed only into a price that holds none, whatever the keys selected; what is
-    // selected goes as usual otherwise.
+    // A comma is typed only into a price that holds none, whatever the keys selected, and one refused
+    // is said; what is selected goes as usual otherwise.
     void virgolaSuUnTestoSelezionato_data()
     {
         QTest::addColumn<QString>("testo");
@@ -577,8 +585,13 @@ private slots:
         for (int i = 0; i < lunghezza; ++i)
             premi(Qt::ShiftModifier | Qt::Key_Right, tastiera);
         QCOMPARE(box->selectedText().size(), lunghezza);
+        DialoghiScriptati dialoghi;
         premi(Qt::Key_Comma, tastiera);
+        QCoreApplication::processEvents();
         QTEST(box->text(), "atteso");
+        const QString rifiuto = QStringLiteral("Impossibile inserire il testo nel campo \"Prezzo del listino 1\": il campo "
+                                               "accetta una sola virgola, prima dei decimali.");
+        QCOMPARE(dialoghi.testi(), testo.contains(QLatin1Char(',')) ? QStringList{rifiuto} : QStringList());
     }
 
     void immagine()

@@ -99,8 +99,9 @@ private slots:
             // Digits.
             {"Numerico", '5', true}, {"Numerico", ' ', false}, {"Numerico", ',', false}, {"Numerico", '-', false},
             {"Cifre", '0', true}, {"Cifre", '9', true}, {"Cifre", ' ', false}, {"Cifre", 'A', false},
-            // Dates.
-            {"Data", '/', true}, {"Data", '-', true}, {"Data", '3', true}, {"Data", '.', false}, {"Data", ' ', false},
+            // Dates: the point separates as the slash and the dash do.
+            {"Data", '/', true}, {"Data", '-', true}, {"Data", '3', true}, {"Data", '.', true}, {"Data", ' ', false},
+            {"Data", ',', false},
             // Amounts: sign and both separators anywhere.
             {"Importo", '-', true}, {"Importo", '.', true}, {"Importo", ',', true}, {"Importo", '7', true},
             {"Importo", ' ', false}, {"Importo", 'e', false}, {"Importo", '+', false},
@@ -266,12 +267,13 @@ private slots:
         QTest::newRow("discount that fits") << "sconto" << "" << "15" << "15" << "";
         QTest::newRow("cell with its line break") << "sconto" << "" << "15\n" << "15" << "";
         QTest::newRow("blank inside") << "sconto" << "" << "1 5" << "" << cifre;
+        // Said as when typed.
         QTest::newRow("three decimals") << "quantita" << "" << "1,234" << ""
-                                        << "Impossibile inserire il testo nel campo \"Sconti\": il campo non accetta il "
-                                           "valore \"1,234\".";
+                                        << "Impossibile inserire il testo nel campo \"Sconti\": il campo accetta al "
+                                           "massimo 2 cifre decimali.";
         QTest::newRow("second comma") << "quantita" << "1,5" << ",2" << "1,5"
-                                      << "Impossibile inserire il testo nel campo \"Sconti\": il campo non accetta il "
-                                         "valore \"1,5,2\".";
+                                      << "Impossibile inserire il testo nel campo \"Sconti\": il campo accetta una sola "
+                                         "virgola, prima dei decimali.";
         QTest::newRow("quantity that fits") << "quantita" << "" << "-12,25" << "-12,25" << "";
         QTest::newRow("code in capitals") << "codice" << "" << "ab-1" << "AB-1" << "";
         QTest::newRow("code with J") << "codice" << "" << "aj" << "" << caratteri;
@@ -437,21 +439,30 @@ private slots:
                                                    .arg(nome)});
     }
 
-    // Typed keys are judged by the whole text too: a third decimal is dropped wherever the caret
-    // is, a second comma never goes in, a comma typed over the selected one does.
+    // Typed keys are judged by the whole text too, and a key refused is said: a second comma never
+    // goes in, nor a third decimal wherever the caret is; a comma typed over the selected one does.
+    // Typed into an empty box, the keys before the refused one stay; typed into the amount it held,
+    // they would make another of it, and the box gets its amount back, all selected.
     void tastiGiudicatiSulTestoIntero()
     {
+        testsupport::DialoghiScriptati dialoghi;
         Scheda scheda;
         scheda.campo->setMaxLength(7);
         FiltroTastiCampo::applicaImporto(scheda.campo, 2);
-        digita(scheda.campo, QStringLiteral("12,5,07"));
-        QCOMPARE(scheda.campo->text(), QStringLiteral("12,50"));
-        scheda.campo->setCursorPosition(3); // right after the comma
-        digita(scheda.campo, QStringLiteral("9"));
-        QCOMPARE(scheda.campo->text(), QStringLiteral("12,50"));
+        digita(scheda.campo, QStringLiteral("12,5,"));
+        attendi();
+        QCOMPARE(scheda.campo->text(), QStringLiteral("12,5"));
+        const QString nelCampo = QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": ");
+        QCOMPARE(dialoghi.testi(), QStringList{nelCampo + "il campo accetta una sola virgola, prima dei decimali."});
+        digita(scheda.campo, QStringLiteral("07"));
+        attendi();
+        QCOMPARE(scheda.campo->text(), QStringLiteral("12,5"));
+        QCOMPARE(scheda.campo->selectedText(), QStringLiteral("12,5"));
+        QCOMPARE(dialoghi.testi().mid(1), QStringList{nelCampo + "il campo accetta al massimo 2 cifre decimali."});
         scheda.campo->setSelection(2, 1);
         digita(scheda.campo, QStringLiteral(","));
-        QCOMPARE(scheda.campo->text(), QStringLiteral("12,50"));
+        QCOMPARE(scheda.campo->text(), QStringLiteral("12,5"));
+        QCOMPARE(dialoghi.messaggi.size(), 2);
     }
 
     // FiltraTasto discards Tab and Esc as codes, but a field must still let the focus move on.

@@ -2,12 +2,17 @@
 // The entry window's tests: a fixture of customers, articles and prices opened as the program's
 // database, with its registers and working year read as start-up reads them.
 #include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 
 #include "core/data/ContestoProgramma.h"
 #include "documents/frmEmissioneDocumento.h"
 #include "platform/ui/AperturaFinestre.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTabWidget>
 
 namespace testdocumenti {
 
@@ -48,5 +53,36 @@ public:
         return documento;
     }
 };
+
+// A line typed and added.
+inline void aggiungiRiga(QWidget *f, const char *codice, const char *descrizione, const char *unita, const char *quantita,
+                         const char *prezzo, const char *iva)
+{
+    using namespace testsupport;
+    scrivi(f, QStringLiteral("txtCodiceArticolo"), QString::fromLatin1(codice));
+    scrivi(f, QStringLiteral("txtDescrizione"), QString::fromLatin1(descrizione));
+    controllo<QComboBox>(f, QStringLiteral("cmbUnitaMisura"))->setEditText(QString::fromLatin1(unita));
+    scrivi(f, QStringLiteral("txtQuantita"), QString::fromLatin1(quantita));
+    scrivi(f, QStringLiteral("txtPrezzo"), QString::fromLatin1(prezzo));
+    auto *voci = controllo<QComboBox>(f, QStringLiteral("cmbIva"));
+    voci->setCurrentIndex(voci->findText(QString::fromLatin1(iva)));
+    premi(f, QStringLiteral("cmdDettagli_0"));
+}
+
+// A document of ROSSI MARIO (payment 30 days from the document date, discounts 10 and 5) dated
+// 15/01/2005 with an article line (4 RONDELLA at 10,00: 34,20 + 22 % = 41,72) and a descriptive
+// line, left on the lines' tab.
+inline frmEmissioneDocumento *documentoCompilato(AmbienteDocumenti &ambiente, int tipo)
+{
+    using namespace testsupport;
+    frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
+    controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 15));
+    scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
+    premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCliente_0"))));
+    controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);
+    aggiungiRiga(f, "RONDELLA", "Rondella 8", "Pz", "4", "10", "A - 22%");
+    aggiungiRiga(f, "***", "Consegna urgente", "", "", "", "");
+    return f;
+}
 
 } // namespace testdocumenti

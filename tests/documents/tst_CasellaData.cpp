@@ -1,5 +1,6 @@
 #include "support/ComandiFinestra.h"
 #include "support/DialoghiScriptati.h"
+#include "support/GestiSulTesto.h"
 #include "support/GestiUtente.h"
 #include "support/TastiDiModifica.h"
 #include "support/TestRegistry.h"
@@ -233,16 +234,62 @@ private slots:
         QVERIFY(banco.dialoghi.messaggi.isEmpty());
     }
 
-    // Typed over one part, the box edits that part as before; the arrows step the date typed.
-    void unaParteEFrecce()
+    // A number typed over one part selected alone (by Tab from part to part, by a double-click)
+    // changes that part at once, the typing going on until the box is left; a separator, or more
+    // digits than the part takes, make what was typed a whole date, read as one when the box is
+    // left. Esc gives back the date the box had.
+    void unaParteSelezionata_data()
+    {
+        QTest::addColumn<int>("parte"); // 1 month (Tab from the day), 2 year (double-click)
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("mentre"); // the date while typing goes on: the part's last read
+        QTest::addColumn<int>("fine");       // the key that ends it
+        QTest::addColumn<QString>("dopo");
+        QTest::addColumn<QString>("messaggio");
+        const int tab = Qt::Key_Tab;
+        QTest::newRow("month") << 1 << "03" << "15/03/2025" << tab << "15/03/2025" << "";
+        QTest::newRow("month of one digit, Enter") << 1 << "3" << "15/03/2025" << int(Qt::Key_Return) << "15/03/2025" << "";
+        QTest::newRow("a whole date over the month") << 1 << "30/09/2026" << "30/09/2026" << tab << "30/09/2026" << "";
+        QTest::newRow("month and year over the month")
+            << 1 << "11/2026" << "15/11/2025" << tab << "15/02/2025" << "La data \"11/2026\" non esiste: resta il 15/02/2025.";
+        QTest::newRow("month 13") << 1 << "13" << "15/01/2025" << tab << "15/02/2025"
+                                  << "La data \"15/13/2025\" non esiste: resta il 15/02/2025.";
+        QTest::newRow("month given up with Esc") << 1 << "03" << "15/03/2025" << int(Qt::Key_Escape) << "15/02/2025" << "";
+        QTest::newRow("year") << 2 << "2027" << "15/02/2027" << tab << "15/02/2027" << "";
+        QTest::newRow("year of two digits") << 2 << "27" << "15/02/2027" << tab << "15/02/2027" << "";
+        QTest::newRow("five digits over the year")
+            << 2 << "20255" << "15/02/2025" << tab << "15/02/2025" << "La data \"20255\" non esiste: resta il 15/02/2025.";
+    }
+    void unaParteSelezionata()
+    {
+        QFETCH(int, parte);
+        QFETCH(QString, digitato);
+        QFETCH(int, fine);
+        BancoData banco(QDate(2025, 2, 15));
+        QVERIFY(banco.pronto());
+        QWindow *finestra = tastieraSu(banco.data);
+        if (parte == 1) {
+            premi(Qt::Key_Home, finestra);
+            premi(Qt::Key_Tab, finestra);
+        } else {
+            auto *testo = banco.data->findChild<QLineEdit *>();
+            doppioClic(testo, puntoDelConfine(testo, 7));
+        }
+        digita(banco.data, digitato);
+        QTEST(banco.data->date().toString(QStringLiteral("dd/MM/yyyy")), "mentre");
+        premi(Qt::Key(fine), tastieraSu(banco.data));
+        QCoreApplication::processEvents();
+        QTEST(banco.testo(), "dopo");
+        QFETCH(QString, messaggio);
+        QCOMPARE(banco.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        QCOMPARE(banco.altra->hasFocus(), fine == Qt::Key_Tab && messaggio.isEmpty());
+    }
+
+    // The arrows step the date typed, once it is read.
+    void frecceSullaDataDigitata()
     {
         BancoData banco(QDate(2025, 2, 15));
         QVERIFY(banco.pronto());
-        banco.data->setSelectedSection(QDateTimeEdit::MonthSection);
-        digita(banco.data, QStringLiteral("03"));
-        QCOMPARE(banco.data->date(), QDate(2025, 3, 15));
-        QVERIFY(!banco.data->inDigitazione());
-
         selezionaTutto(banco.data);
         digita(banco.data, QStringLiteral("15/6/2026"));
         QVERIFY(banco.data->inDigitazione());

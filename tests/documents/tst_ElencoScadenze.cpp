@@ -51,6 +51,8 @@ private slots:
         QTest::newRow("full") << "15/01/2024" << data("15/01/2024");
         QTest::newRow("single digits") << "1/2/2024" << data("01/02/2024");
         QTest::newRow("dashes") << "15-03-2024" << data("15/03/2024");
+        QTest::newRow("points") << "5.3.2027" << data("05/03/2027");
+        QTest::newRow("points, short") << "5.3.27" << data("05/03/2027");
         QTest::newRow("two-digit year, this century") << "1/2/24" << data("01/02/2024");
         QTest::newRow("two-digit year, last century") << "1/2/95" << data("01/02/1995");
         QTest::newRow("no year: this year") << "29/12" << QDate(QDate::currentDate().year(), 12, 29);

@@ -27,6 +27,8 @@
 
 using namespace testsupport;
 using testdocumenti::AmbienteDocumenti;
+using testdocumenti::aggiungiRiga;
+using testdocumenti::documentoCompilato;
 
 namespace {
 
@@ -57,35 +59,6 @@ QPushButton *comando(const QWidget *f, const QString &nome)
 void clicSullaCella(const QWidget *f, int riga, int colonna)
 {
     clicSullaRata(controllo<QTableView>(griglia(f), QStringLiteral("Griglia")), riga, colonna);
-}
-
-// A line typed and added.
-void aggiungiRiga(QWidget *f, const char *codice, const char *descrizione, const char *unita, const char *quantita,
-                  const char *prezzo, const char *iva)
-{
-    scrivi(f, QStringLiteral("txtCodiceArticolo"), QString::fromLatin1(codice));
-    scrivi(f, QStringLiteral("txtDescrizione"), QString::fromLatin1(descrizione));
-    controllo<QComboBox>(f, QStringLiteral("cmbUnitaMisura"))->setEditText(QString::fromLatin1(unita));
-    scrivi(f, QStringLiteral("txtQuantita"), QString::fromLatin1(quantita));
-    scrivi(f, QStringLiteral("txtPrezzo"), QString::fromLatin1(prezzo));
-    auto *voci = controllo<QComboBox>(f, QStringLiteral("cmbIva"));
-    voci->setCurrentIndex(voci->findText(QString::fromLatin1(iva)));
-    premi(f, QStringLiteral("cmdDettagli_0"));
-}
-
-// A document of ROSSI MARIO (payment 30 days from the document date, discounts 10 and 5) dated
-// 15/01/2005 with an article line (4 RONDELLA at 10,00: 34,20 + 22 % = 41,72) and a descriptive
-// line, left on the lines' tab.
-frmEmissioneDocumento *documentoCompilato(AmbienteDocumenti &ambiente, int tipo)
-{
-    frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
-    controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 15));
-    scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
-    premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCliente_0"))));
-    schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);
-    aggiungiRiga(f, "RONDELLA", "Rondella 8", "Pz", "4", "10", "A - 22%");
-    aggiungiRiga(f, "***", "Consegna urgente", "", "", "", "");
-    return f;
 }
 
 // Scripted dialogs that also run `alMessaggio` as each message shows, as the user would see the
@@ -233,7 +206,7 @@ private slots:
     // chord, a macro) or inside the wait of the message the box shows, as may come an assistive
     // press; or clicked, the box read as the click takes the focus from it. A date the box refuses
     // (one that does not exist, one before the dates it takes; 1752 is not) stops the registration:
-    // the box says why, once, and keeps its date.
+    // the box says why, once, and keeps its date, with the keyboard for another.
     void dataDigitataPrimaDiRegistrare_data()
     {
         QTest::addColumn<int>("modo"); // a Pressione, or ClicColMouse
@@ -288,7 +261,9 @@ private slots:
                  memorizzata.isEmpty() ? QStringList() : QStringList{memorizzata});
         if (memorizzata.isEmpty()) {
             QCOMPARE(data->date(), QDate(2005, 1, 15));
-            QCOMPARE(data->hasFocus(), modo != ClicColMouse); // a click has taken the focus
+            // A click took the keyboard: the box has it back, its date selected, for another.
+            QVERIFY(data->hasFocus());
+            QCOMPARE(data->findChild<QLineEdit *>()->selectedText(), QStringLiteral("15/01/2005"));
             QVERIFY(registra->isEnabled());
         }
     }
@@ -468,17 +443,17 @@ private slots:
                  QStringList{registrata});
     }
 
-    // An amount typed in the schedule that does not read stops "&Registra", nothing registered. Clicked,
-    // the button takes the focus from the box: the cell shows again the generated amount, which the
-    // message names, and the next press registers it. Pressed while the box keeps the keyboard (its
-    // access key, an assistive tool), the box stays open on the text for correction.
+    // An amount typed in the schedule that does not read stops "&Registra", nothing registered, the box
+    // staying open on the text for correction with the keyboard: pressed while the box keeps it (its
+    // access key, an assistive tool) or clicked (the click takes the keyboard, which the box gets back
+    // once the message is answered).
     void importoIllegibileFermaLaRegistrazione_data()
     {
         QTest::addColumn<int>("modo"); // a Pressione, or ClicColMouse
         QTest::addColumn<QString>("messaggio");
         const QString rifiuto =
             QStringLiteral("Attenzione! Il campo \"Avere\" non accetta \"1-2\": non e' un importo (si scrive 1.234,56).\n");
-        QTest::newRow("click") << ClicColMouse << rifiuto + "Il campo resta \"41,72\".";
+        QTest::newRow("click") << ClicColMouse << rifiuto + "Correggere il testo o cancellarlo.";
         QTest::newRow("access key") << int(Pressione::TastoDiAccesso) << rifiuto + "Correggere il testo o cancellarlo.";
         QTest::newRow("assistive press") << int(Pressione::Accessibilita) << rifiuto + "Correggere il testo o cancellarlo.";
     }
@@ -503,14 +478,10 @@ private slots:
         QFETCH(QString, messaggio);
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
-        if (modo == ClicColMouse) {
-            QVERIFY(!box->isVisible());
-            QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("41,72"));
-        } else {
-            QCOMPARE(QApplication::focusWidget(), box);
-            QCOMPARE(box->text(), QStringLiteral("1-2"));
-            scrivi(box, QStringLiteral("41,72"));
-        }
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QStringLiteral("1-2"));
+        QCOMPARE(box->selectedText(), box->text());
+        scrivi(box, QStringLiteral("41,72"));
         premi(f, QStringLiteral("cmdDocumento_0"));
         QCOMPARE(ambiente.database.righe(QStringLiteral("SELECT avere FROM Scadenzario")), QStringList{"417200"});
     }

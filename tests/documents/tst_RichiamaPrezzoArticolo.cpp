@@ -14,7 +14,7 @@ using namespace testsupport;
 
 namespace {
 
-const QString Articoli = QStringLiteral(
+const QString ArticoliConPrezzi = QStringLiteral(
     "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, UnitaMisura, IDCodiceIva) VALUES "
     "(1, 'ART1', 'Vite', 'Pz', 1), (2, 'ART2', 'Dado', 'Pz', 2);"
     "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES "
@@ -47,7 +47,7 @@ private slots:
     {
         QFETCH(qint64, articolo);
         QFETCH(qint64, listino);
-        DatabaseDiProva database(Articoli);
+        DatabaseDiProva database(ArticoliConPrezzi);
         database.apriComeConnessioneProgramma();
         CampiFinti frm;
         frm.testi[CampoDettaglio::Prezzo] = QStringLiteral("99,99");
@@ -57,7 +57,7 @@ private slots:
 
     void erroreMostratoPrezzoLasciato()
     {
-        DatabaseDiProva database(Articoli);
+        DatabaseDiProva database(ArticoliConPrezzi);
         database.apriComeConnessioneProgramma();
         modMain::ConnessioneDB().eseguiScript(QStringLiteral("DROP TABLE ListiniPrezzi;"));
         CampiFinti frm;

@@ -131,6 +131,35 @@ class tst_RigheEmissioneDocumento : public QObject
     Q_OBJECT
 
 private slots:
+    // A line "&Aggiungi" refuses for a quantity or a price that does not read: once the message is
+    // answered the keyboard is on the box refused, its text selected, so that what is typed next
+    // replaces it.
+    void rigaRifiutataDaAggiungi_data()
+    {
+        QTest::addColumn<QString>("quantita");
+        QTest::addColumn<QString>("prezzo");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("quantity 0") << "0" << "10" << "txtQuantita";
+        QTest::newRow("a minus inside the price") << "2" << "1-2" << "txtPrezzo";
+    }
+    void rigaRifiutataDaAggiungi()
+    {
+        QFETCH(QString, quantita);
+        QFETCH(QString, prezzo);
+        QFETCH(QString, campo);
+        AmbienteDocumenti ambiente;
+        frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
+        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), quantita, prezzo,
+                   QStringLiteral("B - 10%"));
+        premi(f, QStringLiteral("cmdDettagli_0"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 1);
+        QLineEdit *rifiutato = casella(f, campo);
+        QCOMPARE(QApplication::focusWidget(), rifiutato);
+        QCOMPARE(rifiutato->selectedText(), rifiutato->text());
+        digita(QStringLiteral("3"));
+        QCOMPARE(rifiutato->text(), QStringLiteral("3"));
+    }
+
     // The box's own menu is not leaving the box: "Incolla" puts the text where the user left the
     // caret or the selection, and an empty price or discount is not filled in meanwhile.
     void incollaDalMenuDellaCasella()

@@ -14,7 +14,7 @@ using namespace documenti;
 namespace {
 
 // VITE10 has 20 in stock out of 30 loaded; DADO 4 of 4.
-const QString Articoli = QStringLiteral(
+const QString ArticoliDaScaricare = QStringLiteral(
     "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, IDCodiceIva, CostoMedio, CostoUltimo, Carico, Scarico, "
     "Giacenza, CaricoValore, ScaricoValore, DataUltimoScarico) VALUES "
     "(1, 'VITE10', 1, 90000, 95000, 30, 10, 20, 2850000, 1200000, '2004-12-01'),"
@@ -75,7 +75,7 @@ private slots:
     // document's date, not today's.
     void dueRigheDelloStessoArticolo()
     {
-        DatabaseDiProva database(Articoli);
+        DatabaseDiProva database(ArticoliDaScaricare);
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         const std::vector<RigaDettaglio> righe{riga("VITE10", 3000, 120000, 324000), descrittiva(),
@@ -102,7 +102,7 @@ private slots:
     {
         QFETCH(qint64, millesimi);
         QFETCH(QString, attesa);
-        DatabaseDiProva database(Articoli);
+        DatabaseDiProva database(ArticoliDaScaricare);
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         QVERIFY(ScaricaMagazzino({riga("DADO", millesimi, 4500, 10000)}, QDate(2005, 2, 1)));
@@ -113,7 +113,7 @@ private slots:
     // skipped and named once, and the other lines are unloaded.
     void codiceSenzaArticolo()
     {
-        DatabaseDiProva database(Articoli);
+        DatabaseDiProva database(ArticoliDaScaricare);
         database.apriComeConnessioneProgramma();
         DialoghiScriptati dialoghi;
         const std::vector<RigaDettaglio> righe{riga("\"X", 1000, 100, 100), riga("VITE10", 3000, 120000, 324000),
@@ -133,7 +133,7 @@ private slots:
     // A database error undoes the lines unloaded before it and is reported.
     void erroreDelDatabase()
     {
-        DatabaseDiProva database(Articoli + QStringLiteral(
+        DatabaseDiProva database(ArticoliDaScaricare + QStringLiteral(
                                                 "CREATE TRIGGER trBloccato BEFORE UPDATE ON Articoli WHEN "
                                                 "NEW.CodiceMagazzino = 'DADO' BEGIN SELECT RAISE(ABORT, 'bloccato'); END;"));
         database.apriComeConnessioneProgramma();

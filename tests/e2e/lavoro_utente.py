@@ -178,15 +178,20 @@ def fattura_registrata(s):
     chiuso(scelta, "the document-kind chooser")
 
 
-def scadenza_nella_griglia(s):
-    """The instalment's due date typed into the schedule grid, after one click on its cell and
-    after a double-click: each stored as typed."""
+def apri_scadenzario(s):
+    """The schedule opened from its menu, showing the instalment: the window and its grid."""
     s.menu("Documenti", "Scadenzario")
     scadenzario = finestra(s.programma, f"Scadenze fatture - Anno {s.oggi.year}")
     # The instalment is not due yet: the schedule shows it once those are included.
     clic(trova(scadenzario, "check box", "Escludi non Scadute"))
     clic(trova(scadenzario, "push button", "Aggiorna"))
-    griglia = trova(scadenzario, "table", "Scadenze")
+    return scadenzario, trova(scadenzario, "table", "Scadenze")
+
+
+def scadenza_nella_griglia(s):
+    """The instalment's due date typed into the schedule grid, after one click on its cell and
+    after a double-click: each stored as typed."""
+    scadenzario, griglia = apri_scadenzario(s)
     for gesto, come, giorni in ((clic, "one click", 35), (doppio_clic, "a double-click", 40)):
         nuova = s.oggi + datetime.timedelta(days=giorni)
         digitata = nuova.strftime("%d/%m/%Y")
@@ -216,6 +221,31 @@ def anteprima_in_vista(s):
     atteso("the preview above the main window after the refusal", sopra(x_anteprima, x_principale), True)
     clic(trova(anteprima, "push button", "Chiudi"))
     chiuso(anteprima, "the preview")
+
+
+def scadenza_rifiutata_poi_riscritta(s):
+    """A due date that does not exist typed into the schedule grid, refused and its message answered;
+    then a double-click on the same cell, whose editor is still open, and a whole date typed: stored as
+    typed. Its day is 10 or more, so that a first key lost would show."""
+    scadenzario, griglia = apri_scadenzario(s)
+    memorizzata = s.leggi("SELECT Scadenza FROM Scadenzario")
+    doppio_clic(attendi(lambda: cella(griglia, 0, "Scadenza"), "the instalment's row"))
+    scrivi("31/02/26", "Return")
+    rifiuto = messaggio(s.programma, 'La data "31/02/26" non esiste')
+    clic(trova(rifiuto, "push button", "OK"))
+    chiuso(rifiuto, "the due date's refusal")
+    atteso("the due dates stored after the refusal", s.leggi("SELECT Scadenza FROM Scadenzario"), memorizzata)
+    nuova = s.oggi + datetime.timedelta(days=50)
+    if nuova.day < 10:
+        nuova += datetime.timedelta(days=10)
+    digitata = nuova.strftime("%d/%m/%Y")
+    doppio_clic(cella(griglia, 0, "Scadenza"))
+    scrivi(digitata, "Tab")
+    attendi_uguale(lambda: s.leggi("SELECT Scadenza FROM Scadenzario"), [(data_iso(nuova),)],
+                   f"{digitata} typed after a double-click on the refused cell, the due dates stored")
+    atteso("the due date the grid shows", cella(griglia, 0, "Scadenza").get_name(), digitata)
+    clic(trova(scadenzario, "push button", "Chiudi"))
+    chiuso(scadenzario, "the schedule")
 
 
 def backup(s):
@@ -310,8 +340,8 @@ def chiusura(s):
 
 
 PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, fattura_registrata,
-         scadenza_nella_griglia, anteprima_in_vista, backup, backup_riletto, accordo_in_dati_azienda,
-         esci_e_bordo_della_principale, chiusura]
+         scadenza_nella_griglia, scadenza_rifiutata_poi_riscritta, anteprima_in_vista, backup, backup_riletto,
+         accordo_in_dati_azienda, esci_e_bordo_della_principale, chiusura]
 
 
 # ---- the run -------------------------------------------------------------------------------------

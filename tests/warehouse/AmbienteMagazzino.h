@@ -3,10 +3,16 @@
 // already stored (number 7 of 2005 and number 40 of 2004), opened as the program's database with
 // 2005 as the working year.
 #include "support/AmbienteFinestre.h"
+#include "support/ComandiFinestra.h"
+#include "support/GestiUtente.h"
 
 #include "core/data/ContestoProgramma.h"
 #include "platform/money/CalcoloRiga.h"
 #include "warehouse/data/RigaMagazzino.h"
+#include "warehouse/frmRegistraMovimentiMagazzino.h"
+
+#include <QApplication>
+#include <QPointer>
 
 namespace testmagazzino {
 
@@ -67,6 +73,60 @@ inline magazzino::RigaMagazzino rigaDescrittiva(const QString &chiave, const QSt
 inline ScontiInCascata sconti(int s1, int s2, int s3)
 {
     return {Percentuale::intera(s1), Percentuale::intera(s2), Percentuale::intera(s3)};
+}
+
+// A box typed into, then F3 pressed there.
+inline void f3(const QWidget *f, const QString &nome, const QString &testo)
+{
+    using namespace testsupport;
+    scrivi(f, nome, testo);
+    premi(Qt::Key_F3, tastieraSu(casella(f, nome)));
+}
+
+// Types into a box and leaves it with Tab, as the user does.
+inline void scriviEEsci(const QWidget *f, const QString &nome, const QString &testo)
+{
+    using namespace testsupport;
+    QLineEdit *campo = casella(f, nome);
+    scrivi(campo, testo);
+    premi(Qt::Key_Tab, tastieraSu(campo));
+}
+
+// The new load window, shown and active.
+class Finestra
+{
+public:
+    explicit Finestra(AmbienteMagazzino &a) : f(new frmRegistraMovimentiMagazzino(a.principale.finestra))
+    {
+        f->show();
+        QApplication::setActiveWindow(f);
+        AmbienteMagazzino::attendi();
+    }
+    ~Finestra() { delete f.data(); }
+    frmRegistraMovimentiMagazzino *operator->() const { return f; }
+    operator frmRegistraMovimentiMagazzino *() const { return f; }
+
+    QPointer<frmRegistraMovimentiMagazzino> f;
+};
+
+// Supplier 10 by F3, document 12 of 05/01/2005.
+inline void testata(const QWidget *f)
+{
+    using namespace testsupport;
+    f3(f, QStringLiteral("txtFornitore"), QStringLiteral("ROSSI"));
+    scrivi(f, QStringLiteral("txtNumeroDocumento"), QStringLiteral("12"));
+    scrivi(f, QStringLiteral("txtDataDocumento"), QStringLiteral("05/01/2005"));
+}
+
+// VITE10 by F3, 2 at 9,99 less 10, 10 and 10, each discount box left.
+inline void rigaScontata(const QWidget *f)
+{
+    using namespace testsupport;
+    f3(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE"));
+    scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("2"));
+    scriviEEsci(f, QStringLiteral("txtPrezzo"), QStringLiteral("9,99"));
+    for (int i = 0; i < 3; ++i)
+        scriviEEsci(f, QStringLiteral("txtSconto_%1").arg(i), QStringLiteral("10"));
 }
 
 } // namespace testmagazzino

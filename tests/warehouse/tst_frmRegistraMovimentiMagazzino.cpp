@@ -18,6 +18,11 @@
 
 using namespace testsupport;
 using testmagazzino::AmbienteMagazzino;
+using testmagazzino::f3;
+using testmagazzino::Finestra;
+using testmagazzino::rigaScontata;
+using testmagazzino::scriviEEsci;
+using testmagazzino::testata;
 
 namespace {
 
@@ -33,54 +38,6 @@ QString testoRiga(const QWidget *f, int riga)
 int righe(const QWidget *f)
 {
     return controllo<QTreeView>(f, QStringLiteral("lvwDettagli"))->model()->rowCount();
-}
-
-void f3(const QWidget *f, const QString &nome, const QString &testo)
-{
-    scrivi(f, nome, testo);
-    premi(Qt::Key_F3, tastieraSu(casella(f, nome)));
-}
-
-// Types into a box and leaves it with Tab, as the user does.
-void scriviEEsci(const QWidget *f, const QString &nome, const QString &testo)
-{
-    QLineEdit *campo = casella(f, nome);
-    scrivi(campo, testo);
-    premi(Qt::Key_Tab, tastieraSu(campo));
-}
-
-class Finestra
-{
-public:
-    explicit Finestra(AmbienteMagazzino &a) : f(new frmRegistraMovimentiMagazzino(a.principale.finestra))
-    {
-        f->show();
-        QApplication::setActiveWindow(f);
-        AmbienteMagazzino::attendi();
-    }
-    ~Finestra() { delete f.data(); }
-    frmRegistraMovimentiMagazzino *operator->() const { return f; }
-    operator frmRegistraMovimentiMagazzino *() const { return f; }
-
-    QPointer<frmRegistraMovimentiMagazzino> f;
-};
-
-// Supplier 10 by F3, document 12 of 05/01/2005.
-void testata(const QWidget *f)
-{
-    f3(f, QStringLiteral("txtFornitore"), QStringLiteral("ROSSI"));
-    scrivi(f, QStringLiteral("txtNumeroDocumento"), QStringLiteral("12"));
-    scrivi(f, QStringLiteral("txtDataDocumento"), QStringLiteral("05/01/2005"));
-}
-
-// VITE10 by F3, 2 at 9,99 less 10, 10 and 10, each discount box left.
-void rigaScontata(const QWidget *f)
-{
-    f3(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE"));
-    scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("2"));
-    scriviEEsci(f, QStringLiteral("txtPrezzo"), QStringLiteral("9,99"));
-    for (int i = 0; i < 3; ++i)
-        scriviEEsci(f, QStringLiteral("txtSconto_%1").arg(i), QStringLiteral("10"));
 }
 
 } // namespace
@@ -292,8 +249,10 @@ private slots:
         premi(f, QStringLiteral("cmdDettagli_0"));
         QCOMPARE(a.dialoghi.messaggi.size(), 1);
         QTEST(a.dialoghi.messaggi[0].testo, "messaggio");
+        // The keyboard on the box refused, its text selected: what is typed next replaces it.
         QFETCH(QString, campo);
         QVERIFY(casella(f, campo)->hasFocus());
+        QCOMPARE(casella(f, campo)->selectedText(), casella(f, campo)->text());
         QCOMPARE(righe(f), 0);
     }
 

@@ -23,7 +23,7 @@ QString TestoData(const QDate &data)
 
 std::optional<QDate> LeggiData(const QString &testo)
 {
-    static const QRegularExpression forma(QStringLiteral(R"(^(\d{1,2})[/-](\d{1,2})(?:[/-](\d{2}|\d{4}))?$)"));
+    static const QRegularExpression forma(QStringLiteral(R"(^(\d{1,2})[/.-](\d{1,2})(?:[/.-](\d{2}|\d{4}))?$)"));
     const QRegularExpressionMatch parti = forma.match(testo.trimmed());
     if (!parti.hasMatch())
         return std::nullopt;

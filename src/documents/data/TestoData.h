@@ -10,7 +10,7 @@ namespace documenti {
 QString TestoData(const QDate &data);
 
 // A typed date, day first: day and month of one or two digits and a year of two or four, separated by
-// "/" or "-"; without the year, the current one. Two-digit years 00-29 are 2000-2029, 30-99 the
+// "/", "-" or "." ("5.3.2027"); without the year, the current one. Two-digit years 00-29 are 2000-2029, 30-99 the
 // 1900s. Nothing for anything else, or a day the month lacks (31/02/2024).
 std::optional<QDate> LeggiData(const QString &testo);
 

@@ -58,28 +58,34 @@ qint32 numeroDaUsare(qint32 numero, QWidget *genitore, bool &conferma)
     return conferma ? modMain::ProssimoNumeroMovimento(Tabella) : 0;
 }
 
-// The first thing the load lacks or has wrong, as its message says it; "" when it can be registered.
-QString erroreCarico(const CaricoDaRegistrare &carico)
+struct ErroreCarico {
+    CampoCarico campo;
+    QString testo;
+};
+
+// The first thing the load lacks or has wrong, with its message; nothing when it can be registered.
+std::optional<ErroreCarico> erroreCarico(const CaricoDaRegistrare &carico)
 {
     if (carico.idFornitore <= 0)
-        return QStringLiteral("Attenzione, non sono stati indicati i dati del fornitore!");
+        return ErroreCarico{CampoCarico::Fornitore, QStringLiteral("Attenzione, non sono stati indicati i dati del fornitore!")};
     if (carico.numero.isEmpty())
-        return QStringLiteral("Attenzione, non è stato indicato il Numero del documento!");
+        return ErroreCarico{CampoCarico::Numero, QStringLiteral("Attenzione, non è stato indicato il Numero del documento!")};
     if (!leggiNumeroCarico(carico.numero))
-        return QStringLiteral("Attenzione, il Numero del documento \"%1\" non e' valido: indicare un numero intero "
-                              "da 1 a %2!")
-            .arg(carico.numero)
-            .arg(std::numeric_limits<qint32>::max());
+        return ErroreCarico{CampoCarico::Numero,
+                            QStringLiteral("Attenzione, il Numero del documento \"%1\" non e' valido: indicare un numero "
+                                           "intero da 1 a %2!")
+                                .arg(carico.numero)
+                                .arg(std::numeric_limits<qint32>::max())};
     if (carico.dataDocumento.isEmpty())
-        return QStringLiteral("Attenzione, non è stato indicato la data del documento!");
+        return ErroreCarico{CampoCarico::DataDocumento, QStringLiteral("Attenzione, non è stato indicato la data del documento!")};
     if (QString motivo = motivoDataRifiutata(carico.dataDocumento, QStringLiteral("la data del documento")); !motivo.isEmpty())
-        return motivo;
+        return ErroreCarico{CampoCarico::DataDocumento, motivo};
     if (QString motivo = motivoDataRifiutata(carico.dataOperazione, QStringLiteral("la data dell'operazione"));
         !motivo.isEmpty())
-        return motivo;
+        return ErroreCarico{CampoCarico::DataOperazione, motivo};
     if (carico.numeroRighe() == 0)
-        return QStringLiteral("Attenzione, non sono e' stato indicato nessun articolo!");
-    return {};
+        return ErroreCarico{CampoCarico::Righe, QStringLiteral("Attenzione, non sono e' stato indicato nessun articolo!")};
+    return std::nullopt;
 }
 
 } // namespace
@@ -95,11 +101,17 @@ int CaricoDaRegistrare::numeroRighe() const
 
 bool ValidaCarico(const CaricoDaRegistrare &carico, QWidget *genitore)
 {
-    const QString errore = erroreCarico(carico);
-    if (errore.isEmpty())
+    const std::optional<ErroreCarico> errore = erroreCarico(carico);
+    if (!errore)
         return true;
-    ui::messaggio(errore, ui::Icona::Informazione, TitoloGestione, ui::Pulsanti::Ok, genitore);
+    ui::messaggio(errore->testo, ui::Icona::Informazione, TitoloGestione, ui::Pulsanti::Ok, genitore);
     return false;
+}
+
+CampoCarico CampoDaCorreggere(const CaricoDaRegistrare &carico)
+{
+    const std::optional<ErroreCarico> errore = erroreCarico(carico);
+    return errore ? errore->campo : CampoCarico::Nessuno;
 }
 
 qint32 NumeroCarico(const QString &testo)

@@ -40,6 +40,10 @@ struct CaricoRegistrato {
 // "Gestione Movimenti Magazzino") and the answer is false. Dates must be real dates.
 bool ValidaCarico(const CaricoDaRegistrare &carico, QWidget *genitore = nullptr);
 
+// What the first check that fails is about, for the window to give the keyboard to its box.
+enum class CampoCarico { Nessuno, Fornitore, Numero, DataDocumento, DataOperazione, Righe };
+CampoCarico CampoDaCorreggere(const CaricoDaRegistrare &carico);
+
 // The typed document number as a 32-bit number above 0; error 13 for anything else.
 qint32 NumeroCarico(const QString &testo);
 
