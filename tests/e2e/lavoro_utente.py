@@ -188,18 +188,27 @@ def apri_scadenzario(s):
     return scadenzario, trova(scadenzario, "table", "Scadenze")
 
 
+def scadenza_digitata(s, griglia, gesto, come, giorni):
+    """The instalment's due date typed whole into its cell after `gesto` on it, then Tab: stored
+    and shown as typed. The date is some `giorni` days on, on a day of 10 or more, so that a first
+    key lost would show (a day like "05" typed without its "0" reads the same)."""
+    nuova = s.oggi + datetime.timedelta(days=giorni)
+    if nuova.day < 10:
+        nuova += datetime.timedelta(days=10)
+    digitata = nuova.strftime("%d/%m/%Y")
+    gesto(attendi(lambda: cella(griglia, 0, "Scadenza"), "the instalment's row"))
+    scrivi(digitata, "Tab")
+    attendi_uguale(lambda: s.leggi("SELECT Scadenza FROM Scadenzario"), [(data_iso(nuova),)],
+                   f"{digitata} typed after {come}, the due dates stored")
+    atteso("the due date the grid shows", cella(griglia, 0, "Scadenza").get_name(), digitata)
+
+
 def scadenza_nella_griglia(s):
     """The instalment's due date typed into the schedule grid, after one click on its cell and
     after a double-click: each stored as typed."""
     scadenzario, griglia = apri_scadenzario(s)
-    for gesto, come, giorni in ((clic, "one click", 35), (doppio_clic, "a double-click", 40)):
-        nuova = s.oggi + datetime.timedelta(days=giorni)
-        digitata = nuova.strftime("%d/%m/%Y")
-        gesto(attendi(lambda: cella(griglia, 0, "Scadenza"), "the instalment's row"))
-        scrivi(digitata, "Tab")
-        attendi_uguale(lambda: s.leggi("SELECT Scadenza FROM Scadenzario"), [(data_iso(nuova),)],
-                       f"{digitata} typed after {come} on the cell, the due dates stored")
-        atteso("the due date the grid shows", cella(griglia, 0, "Scadenza").get_name(), digitata)
+    scadenza_digitata(s, griglia, clic, "one click on the cell", 35)
+    scadenza_digitata(s, griglia, doppio_clic, "a double-click on the cell", 40)
     clic(trova(scadenzario, "push button", "Chiudi"))
     chiuso(scadenzario, "the schedule")
 
@@ -235,15 +244,7 @@ def scadenza_rifiutata_poi_riscritta(s):
     clic(trova(rifiuto, "push button", "OK"))
     chiuso(rifiuto, "the due date's refusal")
     atteso("the due dates stored after the refusal", s.leggi("SELECT Scadenza FROM Scadenzario"), memorizzata)
-    nuova = s.oggi + datetime.timedelta(days=50)
-    if nuova.day < 10:
-        nuova += datetime.timedelta(days=10)
-    digitata = nuova.strftime("%d/%m/%Y")
-    doppio_clic(cella(griglia, 0, "Scadenza"))
-    scrivi(digitata, "Tab")
-    attendi_uguale(lambda: s.leggi("SELECT Scadenza FROM Scadenzario"), [(data_iso(nuova),)],
-                   f"{digitata} typed after a double-click on the refused cell, the due dates stored")
-    atteso("the due date the grid shows", cella(griglia, 0, "Scadenza").get_name(), digitata)
+    scadenza_digitata(s, griglia, doppio_clic, "a double-click on the refused cell", 60)
     clic(trova(scadenzario, "push button", "Chiudi"))
     chiuso(scadenzario, "the schedule")
 
