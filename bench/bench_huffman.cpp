@@ -213,9 +213,10 @@ struct Limiti {
 // lowest, so that a codec twice as slow fails (quiet runs: the file 1.70 to 2.33 coding, 1.18 to
 // 1.43 decoding; random bytes 1.65 to 2.39 and 1.33 to 1.91; pages and dump 1.61 to 2.45 and 2.76
 // to 3.82; pages 1.61 to 2.54 and 2.80 to 3.76; dump 1.61 to 2.48 and 2.61 to 3.08; on another
-// machine of the kind the dump's decoding up to 3.72).
+// machine of the kind the dump's decoding up to 3.72; in a later quiet run the pages' decoding
+// 4.05).
 constexpr Limiti LimitiFile{4, 3.2, 2.1}, LimitiCasuali{4, 3.2, 2.4};
-constexpr Limiti LimitiMisti{7, 3.2, 5.5}, LimitiPagine{7, 3.2, 5.0}, LimitiTesto{7, 3.2, 4.7};
+constexpr Limiti LimitiMisti{7, 3.2, 5.5}, LimitiPagine{7, 3.2, 5.1}, LimitiTesto{7, 3.2, 4.7};
 
 // Runs of each measure; the best counts.
 constexpr int Prove = 5; // 3 left the pages' decode spread over more than its range allows at 0.3

@@ -44,8 +44,8 @@ using misure::numero;
 // From five quiet runs at each scale (scripts/bench-limiti): each at least 1.25 times the highest
 // and below twice the lowest, per scale where the figure follows the scale (a supplier's year, 0.39
 // to 0.58: three rows, which cost a fraction of the empty list). Every load 0.54 to 0.67, the tree
-// 0.95 to 1.34.
-constexpr double LimiteTutti = 1.0, LimiteAlbero = 1.8;
+// 0.95 to 1.34; in a later quiet run every load 0.84 at 1.0 and the tree 1.51 at 0.1.
+constexpr double LimiteTutti = 1.05, LimiteAlbero = 1.9;
 constexpr misure::LimitiPerScala LimitiFornitore{0.9, 0.85, 0.7};
 
 int main(int argc, char **argv)
