@@ -3,6 +3,7 @@
 #include "platform/Errore.h"
 #include "platform/ErroriFile.h"
 #include "platform/NomiDatati.h"
+#include "platform/NomiDelFile.h"
 #include "platform/db/BloccoRecord.h"
 
 #include <QDateTime>
@@ -18,7 +19,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <algorithm>
 #include <limits>
@@ -113,25 +113,6 @@ bool nomeDiCartellaDiLavoro(const char *nome)
         if (!((*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9')))
             return false;
     return true;
-}
-
-// The names in the folder open on `cartella` (its own descriptor is left open).
-std::vector<QByteArray> nomiIn(int cartella)
-{
-    std::vector<QByteArray> nomi;
-    const int copia = ::dup(cartella);
-    DIR *elenco = copia >= 0 ? ::fdopendir(copia) : nullptr;
-    if (!elenco) {
-        if (copia >= 0)
-            ::close(copia);
-        return nomi;
-    }
-    ::rewinddir(elenco);
-    while (const dirent *voce = ::readdir(elenco))
-        if (std::strcmp(voce->d_name, ".") != 0 && std::strcmp(voce->d_name, "..") != 0)
-            nomi.emplace_back(voce->d_name);
-    ::closedir(elenco);
-    return nomi;
 }
 
 // "computer\nprocess\n": who made the folder, for the file systems that keep no locks.
@@ -237,12 +218,12 @@ int rimuoviSeAlNome(int genitore, const QByteArray &nome, int fd)
 void rimuoviCartella(int genitore, const QByteArray &nome, int fd, int &segno, const QString *cartella = nullptr)
 {
     if (cartella)
-        for (const QByteArray &dentro : nomiIn(fd))
+        for (const QByteArray &dentro : nomiNellaCartella(fd))
             if (const int err = conservaSeUnico(genitore, *cartella, fd, dentro); err != 0) {
                 qWarning("cannot keep %s of a work folder: %s; the folder stays", dentro.constData(), std::strerror(err));
                 return;
             }
-    for (const QByteArray &dentro : nomiIn(fd))
+    for (const QByteArray &dentro : nomiNellaCartella(fd))
         if (dentro != NomeSegno && dentro != NomeSegnoNuovo && ::unlinkat(fd, dentro.constData(), 0) != 0)
             qWarning("cannot remove %s from a work folder: %s", dentro.constData(), std::strerror(errno));
     ::unlinkat(fd, NomeSegnoNuovo, 0);
@@ -297,7 +278,7 @@ void rimuoviSeAbbandonata(int genitore, const QString &cartella, const QByteArra
         return;
     }
     struct stat stato{};
-    const std::vector<QByteArray> dentro = nomiIn(fd);
+    const std::vector<QByteArray> dentro = nomiNellaCartella(fd);
     const bool marcata = std::find(dentro.begin(), dentro.end(), QByteArray(NomeSegno)) != dentro.end();
     // A folder whose maker stopped before its mark took its name holds at most the mark being
     // written: nothing else of anyone's.
@@ -328,7 +309,7 @@ void rimuoviSeAbbandonata(int genitore, const QString &cartella, const QByteArra
 
 void rimuoviAbbandonateIn(int genitore, const QString &cartella, int propria)
 {
-    for (const QByteArray &nome : nomiIn(genitore))
+    for (const QByteArray &nome : nomiNellaCartella(genitore))
         if (nomeDiCartellaDiLavoro(nome.constData()))
             rimuoviSeAbbandonata(genitore, cartella, nome, propria);
 }
@@ -440,7 +421,7 @@ int CartellaDiLavoro::prova()
         ::unlinkat(m_genitore, nome.constData(), AT_REMOVEDIR);
         return err;
     }
-    if (!nomiIn(fd).empty()) {
+    if (!nomiNellaCartella(fd).empty()) {
         ::close(fd);
         return EEXIST;
     }

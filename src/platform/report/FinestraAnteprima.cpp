@@ -8,6 +8,7 @@
 #include "platform/report/VistaPagine.h"
 #include "platform/report/data/ErroreReport.h"
 #include "platform/report/data/PagineAnteprima.h"
+#include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/FinestreInVista.h"
 #include "platform/ui/GestoriProtetti.h"
 
@@ -104,7 +105,7 @@ QAction *FinestraAnteprima::azione(const QString &nome, const QString &testo, co
         a->setIcon(style()->standardIcon(*icona, nullptr, this));
     a->setObjectName(nome);
     a->setShortcut(tasti);
-    a->setToolTip(suggerimento.isEmpty() ? QString(testo).remove(QLatin1Char('&')) : suggerimento);
+    a->setToolTip(suggerimento.isEmpty() ? ui::senzaTastoDiAccesso(testo) : suggerimento);
     ui::collega(a, &QAction::triggered, this, gestore, nome);
     return a;
 }

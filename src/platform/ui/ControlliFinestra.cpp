@@ -16,10 +16,23 @@ namespace {
 // A label's text as it reads: without the access-key mark and the blanks around it.
 QString testoEtichetta(const QLabel *label)
 {
-    return label->text().remove(QLatin1Char('&')).trimmed();
+    return senzaTastoDiAccesso(label->text()).trimmed();
 }
 
 } // namespace
+
+QString senzaTastoDiAccesso(const QString &testo)
+{
+    QString letto;
+    letto.reserve(testo.size());
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo.at(i) != u'&')
+            letto += testo.at(i);
+        else if (i + 1 < testo.size() && testo.at(i + 1) == u'&')
+            letto += testo.at(++i);
+    }
+    return letto;
+}
 
 void ordineTab(const std::vector<QWidget *> &controlli)
 {

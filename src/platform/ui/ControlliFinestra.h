@@ -23,6 +23,8 @@ QLabel *etichetta(const QString &testo, const QString &nome, QWidget *campo, QWi
 // messages tell the fields apart.
 QLabel *etichettaComune(const QString &testo, const QString &nome, const std::vector<QWidget *> &campi,
                         QWidget *genitore);
+// A caption as it reads: its access key's '&' dropped, "&&" a plain '&'.
+QString senzaTastoDiAccesso(const QString &testo);
 // The field as the user knows it: the name given to it, or else the text of the label that leads
 // to it; empty when it has neither.
 QString nomeCampo(const QWidget *campo);

@@ -1,5 +1,7 @@
 #include "platform/ui/SpuntaAccessibile.h"
 
+#include "platform/ui/ControlliFinestra.h"
+
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QKeySequence>
@@ -10,19 +12,6 @@
 namespace ui {
 
 namespace {
-
-// The caption as read aloud: an access key's '&' dropped, "&&" a plain '&'.
-QString senzaTastoDiAccesso(const QString &testo)
-{
-    QString letto;
-    for (qsizetype i = 0; i < testo.size(); ++i) {
-        if (testo.at(i) != u'&')
-            letto += testo.at(i);
-        else if (i + 1 < testo.size() && testo.at(i + 1) == u'&')
-            letto += testo.at(++i);
-    }
-    return letto;
-}
 
 // The style option a check box or an option button paints itself with (its own function, which the
 // style's click area needs, is protected: reached through a class of ours that makes it public).
