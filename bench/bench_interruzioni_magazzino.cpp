@@ -76,11 +76,37 @@ int figlio(const QString &operazione, const QString &database)
     return 1;
 }
 
-// The loaded quantity and value of the articles the load moves.
+// The loaded quantity and value of the articles the load moves; for the file before the load, also
+// the value the load rules add to them as registered (3 a line) and as edited (5 a line).
 struct Stock {
     double carico = 0;
     qint64 valore = 0;
+    qint64 valoreCaricato[2] = {0, 0};
 };
+
+// 2,50 less 10 % is 2,25: 6,75 a line for 3 pieces, 11,25 for 5. An article whose stock is at zero
+// or below takes them at that price, whatever value it held.
+void valoriCaricati(db::Connection &c, Stock &s)
+{
+    auto q = c.prepara(QStringLiteral(
+        "SELECT Carico, Giacenza, CaricoValore, CostoMedio FROM Articoli ORDER BY IDArticolo LIMIT ?"));
+    q.bind(1, NumeroRighe);
+    const magazzino::MovimentoRiga tre{Quantita::intera(3), Valuta::daCentesimi(225), Valuta::daCentesimi(675)};
+    const magazzino::MovimentoRiga cinque{Quantita::intera(5), Valuta::daCentesimi(225), Valuta::daCentesimi(1125)};
+    const QDate giorno(2025, 6, 15);
+    while (q.next()) {
+        magazzino::GiacenzaArticolo g;
+        g.carico = Quantita::daReale(q.reale(0));
+        g.giacenza = Quantita::daReale(q.reale(1));
+        g.caricoValore = q.valuta(2);
+        g.costoMedio = q.valuta(3);
+        const Valuta prima = g.caricoValore;
+        magazzino::ApplicaCarico(g, tre, giorno);
+        s.valoreCaricato[0] += (g.caricoValore - prima).decimillesimi();
+        magazzino::ApplicaDifferenza(g, tre, cinque, giorno);
+        s.valoreCaricato[1] += (g.caricoValore - prima).decimillesimi();
+    }
+}
 
 Stock stock(db::Connection &c)
 {
@@ -118,10 +144,9 @@ int stato(const QString &percorso, const Stock &prima, QString &problema)
         const qint64 valore = dopo.valore - prima.valore;
         if (testate == 0 && righe == 0 && caricato == 0 && valore == 0)
             return 0;
-        // 2,50 less 10 % is 2,25: 6,75 a line for 3 pieces, 11,25 for 5.
         for (int pezzi : {3, 5})
             if (testate == 1 && righe == NumeroRighe && quantita == double(pezzi) * NumeroRighe &&
-                caricato == double(pezzi) * NumeroRighe && valore == 22500LL * pezzi * NumeroRighe)
+                caricato == double(pezzi) * NumeroRighe && valore == prima.valoreCaricato[pezzi == 3 ? 0 : 1])
                 return pezzi == 3 ? 1 : 2;
         problema = QStringLiteral("%1 headers, %2 lines of %3 pieces, %4 loaded, value %5")
                        .arg(testate).arg(righe).arg(quantita).arg(caricato).arg(valore);
@@ -173,6 +198,7 @@ int prove(const misure::ProveInterruzione &p)
     {
         auto c = db::Connection::apri(p.originale, impostazioni::chiaveDatabase());
         prima = stock(*c);
+        valoriCaricati(*c, prima);
     }
     std::mt19937 caso(20261213);
     bool riuscito = interrompi(p, QStringLiteral("registrazione"), p.originale, prima, 0, 1, caso);

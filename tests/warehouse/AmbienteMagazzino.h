@@ -7,6 +7,7 @@
 #include "support/GestiUtente.h"
 
 #include "core/data/ContestoProgramma.h"
+#include "documents/data/RigaDettaglio.h"
 #include "platform/money/CalcoloRiga.h"
 #include "warehouse/data/RigaMagazzino.h"
 #include "warehouse/frmRegistraMovimentiMagazzino.h"
@@ -57,6 +58,17 @@ inline magazzino::RigaMagazzino rigaCarico(const QString &chiave, const QString 
     const auto calcolo = CalcoloRiga::Carico(r.prezzo, r.quantita, sconti);
     r.prezzoScontato = calcolo.prezzoScontato;
     r.totale = calcolo.totale;
+    return r;
+}
+
+// A sales document's line of `pezzi` of the article `codice` at 4,00 each, as the stock unload takes it.
+inline documenti::RigaDettaglio venduti(const QString &codice, int pezzi)
+{
+    documenti::RigaDettaglio r;
+    r.codice = codice;
+    r.quantita = Quantita::intera(pezzi);
+    r.prezzo = Valuta::daEuro(4);
+    r.totale = Valuta::daEuro(4 * pezzi);
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AmbienteMagazzino.h"
 #include "core/data/modMain.h"
+#include "documents/data/ScaricoMagazzino.h"
 #include "warehouse/data/ModificaCarico.h"
 
 #include <QTest>
@@ -37,6 +38,25 @@ CaricoDaRegistrare caricoIniziale()
 const QStringList StockRegistrato{QStringLiteral("VITE10|2005-01-10|25000|25000|10.0|10.0|250000"),
                                   QStringLiteral("D'ANGOLO|2005-01-10|72800|72833|3.0|3.0|218500"),
                                   QStringLiteral("DADO|2005-01-10|5000|5000|4.0|4.0|20000")};
+
+// A load of 10/01/2005 from supplier 10 of one line: `millesimi` of the article at `centesimi`.
+CaricoDaRegistrare caricoDiUnaRiga(const QString &numero, const QString &codice, qint64 idArticolo, qint64 millesimi,
+                                   qint64 centesimi)
+{
+    CaricoDaRegistrare c;
+    c.numero = numero;
+    c.dataDocumento = QStringLiteral("05/01/2005");
+    c.dataOperazione = QStringLiteral("10/01/2005");
+    c.idFornitore = 10;
+    c.righe = {rigaCarico(QStringLiteral("r1"), codice, idArticolo, codice, millesimi, centesimi)};
+    return c;
+}
+
+// An article's stock columns without its code.
+QString stockSenzaCodice(const QString &riga)
+{
+    return riga.section(QLatin1Char('|'), 1);
+}
 
 } // namespace
 
@@ -111,6 +131,82 @@ private slots:
                               "D'ANGOLO|2005-01-12|50000|50000|1.0|1.0|50000",
                               "DADO|2005-01-12|72800|72833|3.0|3.0|218500"}));
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
+    }
+
+    // An edited load leaves its article as registering the load as edited would have: VITE10 gets
+    // the load and then the edit (its line changed, or replaced by a new one), D'ANGOLO the edited
+    // load at once, after the same history: `prima` pieces sold, or loaded at 5,00 when above 0.
+    // A load onto a stock of zero or less costs its own price, also once edited.
+    void modificaComeRegistrazione_data()
+    {
+        QTest::addColumn<int>("prima");
+        QTest::addColumn<qint64>("millesimi");
+        QTest::addColumn<qint64>("centesimi");
+        QTest::addColumn<qint64>("nuoviMillesimi");
+        QTest::addColumn<qint64>("nuoviCentesimi");
+        QTest::addColumn<bool>("sostituita");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("15 sold, 20 at 16,20 edited to 15")
+            << -15 << qint64(20000) << qint64(1620) << qint64(15000) << qint64(1620) << false
+            << "2005-01-10|162000|162000|0.0|0.0|0";
+        QTest::newRow("15 sold, 20 at 16,20 replaced by 15")
+            << -15 << qint64(20000) << qint64(1620) << qint64(15000) << qint64(1620) << true
+            << "2005-01-10|162000|162000|0.0|0.0|0";
+        QTest::newRow("15 sold, 20 at 16,20 edited to 10: negative after it")
+            << -15 << qint64(20000) << qint64(1620) << qint64(10000) << qint64(1620) << false
+            << "2005-01-10|162000|162000|-5.0|-5.0|-810000";
+        QTest::newRow("15 sold, 20 at 16,20 edited to 18,00")
+            << -15 << qint64(20000) << qint64(1620) << qint64(20000) << qint64(1800) << false
+            << "2005-01-10|180000|180000|5.0|5.0|900000";
+        QTest::newRow("19 sold, 100 at 6,50 edited to 120")
+            << -19 << qint64(100000) << qint64(650) << qint64(120000) << qint64(650) << false
+            << "2005-01-10|65000|65000|101.0|101.0|6565000";
+        QTest::newRow("1 sold, 3 at 2,50 edited to 1,5 at 3,33: own price to the ten-thousandth")
+            << -1 << qint64(3000) << qint64(250) << qint64(1500) << qint64(333) << false
+            << "2005-01-10|33300|33333|0.5|0.5|16700";
+        QTest::newRow("nothing before, 10 at 2,50 edited to 12 at 3,00")
+            << 0 << qint64(10000) << qint64(250) << qint64(12000) << qint64(300) << false
+            << "2005-01-10|30000|30000|12.0|12.0|360000";
+        QTest::newRow("10 on hand at 5,00, 10 at 7,00 edited to 5 at 8,00")
+            << 10 << qint64(10000) << qint64(700) << qint64(5000) << qint64(800) << false
+            << "2005-01-10|80000|60000|15.0|15.0|900000";
+        QTest::newRow("10 on hand at 5,00, 10 at 7,00 replaced by 5 at 8,00")
+            << 10 << qint64(10000) << qint64(700) << qint64(5000) << qint64(800) << true
+            << "2005-01-10|80000|60000|15.0|15.0|900000";
+    }
+    void modificaComeRegistrazione()
+    {
+        QFETCH(int, prima);
+        QFETCH(qint64, millesimi);
+        QFETCH(qint64, centesimi);
+        QFETCH(qint64, nuoviMillesimi);
+        QFETCH(qint64, nuoviCentesimi);
+        QFETCH(bool, sostituita);
+        AmbienteMagazzino a;
+        const QString vite = QStringLiteral("VITE10"), angolo = QStringLiteral("D'ANGOLO");
+        if (prima < 0) {
+            QVERIFY(documenti::ScaricaMagazzino({venduti(vite, -prima), venduti(angolo, -prima)}, QDate(2005, 1, 8)));
+        } else if (prima > 0) {
+            CaricoDaRegistrare primo = caricoDiUnaRiga(QStringLiteral("10"), vite, 1, prima * 1000, 500);
+            primo.righe.push_back(rigaCarico(QStringLiteral("r2"), angolo, 2, angolo, prima * 1000, 500));
+            QVERIFY(RegistraCarico(primo));
+        }
+        const auto registrato = RegistraCarico(caricoDiUnaRiga(QStringLiteral("12"), vite, 1, millesimi, centesimi));
+        QVERIFY(registrato);
+        CaricoDaRegistrare modificato = LeggiCarico(registrato->id).daRegistrare();
+        RigaMagazzino nuova = rigaCarico(QStringLiteral("r9"), vite, 1, vite, nuoviMillesimi, nuoviCentesimi);
+        if (!sostituita) {
+            nuova.chiave = modificato.righe[0].chiave;
+            nuova.idRiga = modificato.righe[0].idRiga;
+            nuova.aggiornato = modificato.righe[0].aggiornato;
+        }
+        modificato.righe = {nuova};
+        QVERIFY(RegistraModificheCarico(registrato->id, modificato));
+        QVERIFY(RegistraCarico(caricoDiUnaRiga(QStringLiteral("13"), angolo, 2, nuoviMillesimi, nuoviCentesimi)));
+        QVERIFY(a.dialoghi.messaggi.isEmpty());
+        const QStringList stock = a.database.righe(StockArticoli);
+        QCOMPARE(stockSenzaCodice(stock[0]), stockSenzaCodice(stock[1]));
+        QTEST(stockSenzaCodice(stock[0]), "stock");
     }
 
     // Saving unchanged rewrites the lines and leaves the stock as it was.

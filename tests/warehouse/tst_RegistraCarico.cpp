@@ -221,19 +221,42 @@ private slots:
     {
         AmbienteMagazzino a;
         QVERIFY(RegistraCarico(caricoDiViti(QStringLiteral("12"))));
-        documenti::RigaDettaglio venduta;
-        venduta.idArticolo = 1;
-        venduta.codice = QStringLiteral("VITE10");
-        venduta.quantita = Quantita::intera(8);
-        venduta.prezzo = Valuta::daEuro(4);
-        venduta.totale = Valuta::daEuro(32);
-        QVERIFY(documenti::ScaricaMagazzino({venduta}, QDate(2005, 1, 11)));
+        QVERIFY(documenti::ScaricaMagazzino({venduti(QStringLiteral("VITE10"), 8)}, QDate(2005, 1, 11)));
         QCOMPARE(a.database.righe(StockArticoli).at(0), QStringLiteral("VITE10|2005-01-10|40000|25000|2.0|2.0|50000"));
         CaricoDaRegistrare secondo = caricoDiViti(QStringLiteral("13"));
         secondo.dataOperazione = QStringLiteral("12/01/2005");
         QVERIFY(RegistraCarico(secondo));
         QCOMPARE(a.database.righe(StockArticoli).at(0), QStringLiteral("VITE10|2005-01-12|25000|25000|12.0|12.0|300000"));
         QVERIFY(a.dialoghi.messaggi.isEmpty());
+    }
+
+    // Goods sold before their first load, the article bought at one price only: the load costs its
+    // own price, and the goods sold before it come out of the value at that price.
+    void vendutiPrimaDelCarico_data()
+    {
+        QTest::addColumn<int>("pezziVenduti");
+        QTest::addColumn<qint64>("millesimi");
+        QTest::addColumn<qint64>("centesimi");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("19 sold, 100 at 6,50") << 19 << qint64(100000) << qint64(650)
+                                              << "ARTICOLO|2005-01-10|65000|65000|81.0|81.0|5265000";
+        QTest::newRow("15 sold, 20 at 16,20") << 15 << qint64(20000) << qint64(1620)
+                                              << "ARTICOLO|2005-01-10|162000|162000|5.0|5.0|810000";
+        QTest::newRow("30 sold, 20 at 16,20") << 30 << qint64(20000) << qint64(1620)
+                                              << "ARTICOLO|2005-01-10|162000|162000|-10.0|-10.0|-1620000";
+    }
+    void vendutiPrimaDelCarico()
+    {
+        QFETCH(int, pezziVenduti);
+        QFETCH(qint64, millesimi);
+        QFETCH(qint64, centesimi);
+        AmbienteMagazzino a(QStringLiteral("INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, "
+                                           "UnitaMisura, IDCodiceIva) VALUES (9, 'ARTICOLO', 'Articolo', 'Pz', 1);"));
+        QVERIFY(documenti::ScaricaMagazzino({venduti(QStringLiteral("ARTICOLO"), pezziVenduti)}, QDate(2005, 1, 8)));
+        QVERIFY(RegistraCarico(carico(QStringLiteral("12"), {rigaCarico(QStringLiteral("r1"), QStringLiteral("ARTICOLO"), 9,
+                                                                        QStringLiteral("Articolo"), millesimi, centesimi)})));
+        QVERIFY(a.dialoghi.messaggi.isEmpty());
+        QTEST(a.database.righe(StockArticoli).at(3), "stock");
     }
 };
 
