@@ -165,7 +165,9 @@ private slots:
         DialoghiScriptati dialoghi;
         CompattaArchivio();
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Errore durante la riorganizzazione dell'archivio. "
-                                                              "Ripetere l'operazione\n") + motivo});
+                                                              "Ripetere l'operazione\nImpossibile compattare il "
+                                                              "database '%1': %2 Il database non è stato modificato.")
+                                                   .arg(database.percorso(), motivo)});
         QCOMPARE(improntaFile(database.percorso()), impronta);
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         if (altro)
@@ -327,8 +329,9 @@ private slots:
         DatabaseDiProva database(Fixture);
         QTemporaryDir altrove;
         const QString backup = backupDiAltreRighe(altrove.path());
-        const QString atteso =
-            QStringLiteral("Impossibile leggere il database '%1': errore di I/O della periferica").arg(database.percorso());
+        const QString atteso = QStringLiteral("Impossibile leggere il database '%1': errore di I/O della periferica\nL'archivio "
+                                              "in uso non è stato modificato.")
+                                   .arg(database.percorso());
         FiglioSospeso figlio([&] {
             contesto().ricarica(database.percorso());
             // A claim opens its file with O_NOCTTY, which nothing else of the operations asks for.

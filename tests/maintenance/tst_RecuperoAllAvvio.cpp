@@ -174,9 +174,11 @@ private slots:
         QCOMPARE(dialoghi.testi(), QStringList());
     }
 
+
     // The start that finds the rollback cut short is killed in its turn, at each change it makes to
     // the names beside the database, one after the other: the next start still finishes the work,
-    // says what happened, and leaves nothing behind.
+    // says what happened unless the start killed had said it and dropped its record, and leaves
+    // nothing behind.
     void avvioUccisoAOgniPasso()
     {
         for (int passo = 1;; ++passo) {
@@ -187,6 +189,8 @@ private slots:
             const QString percorso = database.percorso();
             QVERIFY(ripristinoAnnullatoUccisoA(percorso, preparato.backup, true, PassoDelRitorno::Ripreso));
             int cambi = 0;
+            // Once its record goes, the start has said what happened: the next has nothing to say.
+            bool detto = false;
             const EsitoTracciato esito = eseguiTracciato(
                 [&] {
                     DialoghiScriptati nelFiglio;
@@ -194,8 +198,11 @@ private slots:
                         throw std::runtime_error("the start failed");
                 },
                 [&](const ChiamataDiSistema &chiamata) {
-                    return cambiaUnNomeIn(chiamata, database.cartella()) && ++cambi == passo ? Seguito::Uccidi
-                                                                                             : Seguito::Continua;
+                    if (!cambiaUnNomeIn(chiamata, database.cartella()))
+                        return Seguito::Continua;
+                    detto = detto || (chiamata.rimuove() && chiamata.primoPercorso().contains("/.quorvel-lavoro-") &&
+                                      chiamata.primoPercorso().endsWith("/giornale"));
+                    return ++cambi == passo ? Seguito::Uccidi : Seguito::Continua;
                 });
             if (!esito.tracciato)
                 QSKIP("cannot watch a child process's calls here");
@@ -207,7 +214,7 @@ private slots:
             const QByteArray dove = QByteArray::number(passo);
             DialoghiScriptati dialoghi;
             QVERIFY2(avviaIlProgramma(percorso), dove.constData());
-            QVERIFY2(dialoghi.testi() == QStringList{ripristinoAnnullato(percorso)},
+            QVERIFY2(dialoghi.testi() == (detto ? QStringList() : QStringList{ripristinoAnnullato(percorso)}),
                      qPrintable(dove + ": " + dialoghi.testi().join(QLatin1Char('\n'))));
             QVERIFY2(database.righe(ComuniInOrdine) == preparato.prima, dove.constData());
             QVERIFY2(nellaCartella(database) == QStringList{QStringLiteral("dbqveuro.mdb")},
@@ -301,7 +308,7 @@ private slots:
         QTest::newRow("unmarked") << "precedente.mdb"
                                   << "Un ripristino interrotto di una versione precedente di Quorvel aveva lasciato in "
                                      "una cartella di lavoro il database com'era prima del ripristino: è stato "
-                                     "conservato come '%2'.";
+                                     "conservato come '%2'."; // (%1 the database, not named)
         QTest::newRow("marked to keep") << "conserva.dbqveuro.mdb"
                                         << "Un'operazione interrotta aveva lasciato in una cartella di lavoro l'unica "
                                            "copia del file '%1' com'era prima dell'operazione: è stata conservata come "
@@ -332,7 +339,8 @@ private slots:
         const QStringList datate =
             cartella.entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^%1_\\d{8}_\\d{6}\\.mdb$").arg(base)));
         QCOMPARE(datate.size(), 1);
-        QCOMPARE(dialoghi.testi(), QStringList{detto.arg(database.percorso(), cartella.filePath(datate[0]))});
+        QCOMPARE(dialoghi.testi(), QStringList{QString(detto).replace(QStringLiteral("%1"), database.percorso())
+                                                   .replace(QStringLiteral("%2"), cartella.filePath(datate[0]))});
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
         QCOMPARE(contenutoDi(cartella.filePath(datate[0])), precedente);
         QCOMPARE(nellaCartella(database), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
