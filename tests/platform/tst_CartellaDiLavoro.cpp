@@ -47,6 +47,16 @@ pid_t perUnPo(int millisecondi, const std::function<bool()> &lavoro)
     ::_exit(bene ? 0 : 1);
 }
 
+// How many work folders left in `cartella` another process takes (prendiAbbandonate).
+int presePerUnAltroProcesso(const QString &cartella)
+{
+    const pid_t figlio = ::fork();
+    if (figlio == 0)
+        ::_exit(int(CartellaDiLavoro::prendiAbbandonate(cartella).size()));
+    int stato = -1;
+    return ::waitpid(figlio, &stato, 0) == figlio && WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
 bool finitoBene(pid_t figlio)
 {
     int stato = 0;
@@ -172,12 +182,7 @@ private slots:
             const CartellaDiLavoro lavoro(cartella.path());
             lavoro.scriviDurevole(nome, dati);
             // Held by its maker: another process takes nothing.
-            const pid_t figlio = ::fork();
-            if (figlio == 0)
-                ::_exit(int(CartellaDiLavoro::prendiAbbandonate(cartella.path()).size()));
-            int stato = -1;
-            QCOMPARE(::waitpid(figlio, &stato, 0), figlio);
-            QCOMPARE(WEXITSTATUS(stato), 0);
+            QCOMPARE(presePerUnAltroProcesso(cartella.path()), 0);
         }
         QCOMPARE(cartelleDiLavoro(cartella.path()).size(), 1);
         CartellaDiLavoro::rimuoviAbbandonate(cartella.path());
@@ -190,12 +195,7 @@ private slots:
             QCOMPARE(prese[0]->nomi(), QStringList{nome});
             QCOMPARE(prese[0]->leggi(nome, 1024), std::optional<QByteArray>(dati));
             // Held now: another process takes nothing.
-            const pid_t figlio = ::fork();
-            if (figlio == 0)
-                ::_exit(int(CartellaDiLavoro::prendiAbbandonate(cartella.path()).size()));
-            int stato = -1;
-            QCOMPARE(::waitpid(figlio, &stato, 0), figlio);
-            QCOMPARE(WEXITSTATUS(stato), 0);
+            QCOMPARE(presePerUnAltroProcesso(cartella.path()), 0);
             if (rimosso)
                 prese[0]->rimuovi(nome);
             prese.clear();
