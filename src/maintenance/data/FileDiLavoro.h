@@ -3,7 +3,8 @@
 // backup, the compaction's new file), made in a work folder of its own (CartellaDiLavoro) in the
 // folder of the database or of the backup, and held while this object lives. It is read, written
 // and checked only through what was made, never through a name in the shared folder, and it goes
-// with this object unless it has taken the database's name.
+// with this object unless it has taken the database's name (its work folder with the last of this
+// object and the operation's record, GiornaleDiLavoro, which may outlast it).
 #include "platform/CartellaDiLavoro.h"
 #include "platform/Errore.h"
 

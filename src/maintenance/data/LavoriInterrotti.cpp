@@ -286,13 +286,15 @@ void recuperaCartella(const std::shared_ptr<CartellaDiLavoro> &lavoro, const QSt
         QString perche = errore.descrizione();
         if (!perche.endsWith(QLatin1Char('.')))
             perche += QLatin1Char('.');
-        avvisaAllAvvio(QStringLiteral("Un'operazione sul database '%1' interrotta non può essere conclusa: %2%3 Sarà ritentata al "
-                              "prossimo avvio.")
-                   .arg(nativoNelMessaggio(QDir(lavoro->cartella()).filePath(registro->database)), perche,
-                        dove.isEmpty() ? QString()
-                                       : QStringLiteral(" Il database com'era prima dell'operazione è conservato come '%1'.")
-                                             .arg(nativoNelMessaggio(dove))),
-               ui::Icona::Esclamazione);
+        const QString conservato =
+            dove.isEmpty() ? QString()
+                           : QStringLiteral(" Il database com'era prima dell'operazione è conservato come '%1'.")
+                                 .arg(nativoNelMessaggio(dove));
+        avvisaAllAvvio(QStringLiteral("Un'operazione sul database '%1' interrotta non può essere conclusa: %2%3 Sarà "
+                                      "ritentata al prossimo avvio.")
+                           .arg(nativoNelMessaggio(QDir(lavoro->cartella()).filePath(registro->database)), perche,
+                                conservato),
+                       ui::Icona::Esclamazione);
     }
 }
 
