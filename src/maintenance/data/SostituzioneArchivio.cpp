@@ -42,9 +42,10 @@ ino_t inodeDelFileAperto(int fd)
     return ::fstat(fd, &stato) == 0 ? stato.st_ino : 0;
 }
 
-// A copy as `nome` in the work folder of the file open on `fd`, with its owner and permissions (not
-// its set-ID and sticky bits), on disk: a descriptor of it, the caller's to close.
-int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
+// A copy as `nome` in the work folder of the file open on `fd`, the database `database`, with its
+// owner and permissions (not its set-ID and sticky bits), on disk: a descriptor of it, the caller's
+// to close.
+int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome, const QString &database)
 {
     struct stat stato{};
     ::fstat(fd, &stato);
@@ -55,7 +56,8 @@ int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
         ::close(copia);
         lavoro.rimuovi(nome);
         const Errore motivo = errorifile::daErrno(err, !esito.scrivendo, lavoro.cartella());
-        throw Errore(motivo.numero(), QStringLiteral("Impossibile conservare l'archivio precedente: %1").arg(motivo.descrizione()));
+        throw Errore(motivo.numero(), QStringLiteral("Impossibile conservare una copia del database '%1' com'era prima: %2")
+                                          .arg(QDir::toNativeSeparators(database), motivo.descrizione()));
     }
     if (::fchown(copia, stato.st_uid, stato.st_gid) != 0)
         qCWarning(registroSostituzione, "the copy of the previous file keeps its maker as owner");
@@ -64,11 +66,11 @@ int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
 
 // The previous database, open on `fd`, under its name in the work folder where it has none there:
 // a second name, or where the file system has none a copy, which takes the name once whole.
-void conservaNelLavoro(const CartellaDiLavoro &lavoro, int fd)
+void conservaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &database)
 {
     if (lavoro.fileDentro(PrecedenteNelLavoro) || lavoro.collega(fd, PrecedenteNelLavoro))
         return;
-    ::close(copiaNelLavoro(lavoro, fd, CopiaDelPrecedente));
+    ::close(copiaNelLavoro(lavoro, fd, CopiaDelPrecedente, database));
     lavoro.rinomina(CopiaDelPrecedente, PrecedenteNelLavoro);
 }
 
@@ -197,7 +199,7 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const std::shared_ptr<GiornaleDiLa
         if (lavoro.collega(inUso, PrecedenteNelLavoro))
             conservato = ::dup(inUso);
         else if (!copiaPrecedente.isEmpty())
-            conservato = copiaNelLavoro(lavoro, inUso, PrecedenteNelLavoro);
+            conservato = copiaNelLavoro(lavoro, inUso, PrecedenteNelLavoro, reale);
         registro.fase = RegistroDiLavoro::Fase::Sostituzione;
         if (conservato >= 0) {
             registro.conservato = PrecedenteNelLavoro;
@@ -229,6 +231,9 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const std::shared_ptr<GiornaleDiLa
             throw;
         }
         lavoro.rendiDurevole();
+    } catch (const Errore &errore) {
+        programma.ricarica(percorso);
+        throw Errore(errore.numero(), errore.descrizione() + QStringLiteral("\nL'archivio in uso non è stato modificato."));
     } catch (...) {
         programma.ricarica(percorso);
         throw;
@@ -263,7 +268,7 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const std::shared_ptr<GiornaleDiLa
         try {
             if (!datataPresa.isEmpty())
                 lavoro.riprendi(datataPresa, conservato, PrecedenteNelLavoro);
-            conservaNelLavoro(lavoro, conservato >= 0 ? conservato : precedente.descrittore());
+            conservaNelLavoro(lavoro, conservato >= 0 ? conservato : precedente.descrittore(), reale);
             if (!precedente.eIlFileA(lavoro.percorso(PrecedenteNelLavoro))) {
                 try {
                     precedente = programma.rivendicaSostituto(lavoro.percorso(PrecedenteNelLavoro));
