@@ -132,6 +132,7 @@ private:
     // A folder left behind, taken as this process's own: `genitore`, `fd` and `segno` (locked)
     // are its now.
     CartellaDiLavoro(const QString &cartella, const QByteArray &nome, int genitore, int fd, int segno);
+    // riprendi(), the file taken in told by `eIlFile` (this folder, the name in it).
     bool riprendiSe(const QString &destinazione, const QString &nome, const std::function<bool(int, const char *)> &eIlFile) const;
     // Made, then the leftovers of the folder removed: 0, or the errno that stopped it.
     int fai();

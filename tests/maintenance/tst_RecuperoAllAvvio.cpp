@@ -8,6 +8,7 @@
 #include "support/CartelleDiLavoro.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/ChiamataNegata.h"
 #include "support/FiglioSospeso.h"
 #include "support/FiglioTracciato.h"
 #include "support/FileSystemDiProva.h"
@@ -174,6 +175,44 @@ private slots:
         QCOMPARE(dialoghi.testi(), QStringList());
     }
 
+
+    // Where the previous database cannot be put back (no name in the folder can change), the start
+    // says so, naming where it is kept, leaves it there and goes on; the next start that can
+    // finishes the work.
+    void ritornoImpossibile()
+    {
+        const DatabaseDopoIlBackup preparato;
+        QVERIFY(preparato.fatto);
+        const DatabaseDiProva &database = preparato.database;
+        const QString percorso = database.percorso();
+        QVERIFY(ripristinoAnnullatoUccisoA(percorso, preparato.backup, true, PassoDelRitorno::Ripreso));
+        const QStringList lasciate = cartelleDiLavoro(database.cartella());
+        QCOMPARE(lasciate.size(), 1);
+        const QString atteso =
+            QStringLiteral("Un'operazione sul database '%1' interrotta non può essere conclusa: File system di sola "
+                           "lettura: non si può scrivere nella cartella '%2'. Il database com'era prima dell'operazione "
+                           "è conservato come '%3'. Sarà ritentata al prossimo avvio.")
+                .arg(percorso, database.cartella(), QDir(database.cartella()).filePath(lasciate[0] + QStringLiteral("/precedente")));
+        FiglioSospeso figlio([&] {
+            if (!negaChiamata(__NR_renameat, EROFS) || !negaChiamata(__NR_renameat2, EROFS))
+                return;
+            DialoghiScriptati nelFiglio;
+            if (!avviaIlProgramma(percorso) || nelFiglio.testi() != QStringList{atteso}) {
+                qWarning("said: %s", qPrintable(nelFiglio.testi().join(QLatin1Char('\n'))));
+                return;
+            }
+            FiglioSospeso::fermaQui();
+        });
+        QVERIFY(figlio.fermo());
+        figlio.uccidi();
+        QCOMPARE(cartelleDiLavoro(database.cartella()), lasciate);
+
+        DialoghiScriptati dialoghi;
+        QVERIFY(avviaIlProgramma(percorso));
+        QCOMPARE(dialoghi.testi(), QStringList{ripristinoAnnullato(percorso)});
+        QCOMPARE(database.righe(ComuniInOrdine), preparato.prima);
+        QCOMPARE(nellaCartella(database), QStringList{QStringLiteral("dbqveuro.mdb")});
+    }
 
     // The start that finds the rollback cut short is killed in its turn, at each change it makes to
     // the names beside the database, one after the other: the next start still finishes the work,

@@ -4,6 +4,7 @@
 #include "platform/CartellaDiLavoro.h"
 #include "platform/Errore.h"
 #include "platform/NomiDatati.h"
+#include "platform/db/BloccoArchivio.h"
 #include "platform/interaction/DialogService.h"
 
 #include <QDateTime>
@@ -11,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace manutenzione {
 
@@ -237,7 +240,9 @@ void recuperaCartella(const std::shared_ptr<CartellaDiLavoro> &lavoro, const QSt
         return;
     }
     if (!registro) {
-        if (lavoro->nomi().contains(QStringLiteral("giornale"))) {
+        const QStringList dentro = lavoro->nomi();
+        if (std::any_of(dentro.begin(), dentro.end(),
+                        [](const QString &nome) { return GiornaleDiLavoro::eGiornale(QFile::encodeName(nome)); })) {
             qWarning("a record no program's left in %s", qUtf8Printable(lavoro->percorsoVisibile({})));
             giornale.lascia();
             return;
@@ -323,6 +328,17 @@ void rimuoviLavoriInterrotti(const QString &percorso)
 
 void recuperaLavoriInterrotti(const QString &percorsoDatabase)
 {
+    // Claimed meanwhile as the program claims its database: another copy starting on it now is
+    // kept out until the work is done, rather than open a file that is about to lose its name.
+    std::optional<db::BloccoArchivio> tenuto;
+    try {
+        tenuto.emplace(percorsoDatabase);
+    } catch (const Errore &) {
+        // Another copy has it (its start finished the work), or no file has the name: the opening
+        // that follows says so; only what needs nothing said is done.
+        recuperaAccanto(percorsoDatabase, false);
+        return;
+    }
     recuperaAccanto(percorsoDatabase, true);
 }
 

@@ -20,7 +20,9 @@ void rimuoviLavoriInterrotti(const QString &percorsoDatabase);
 // earlier version left in a work folder is kept beside the database under a dated name. What
 // happened is said, each thing once it is done, and its record goes once said: a start stopped in
 // its turn, even with its message on the screen, leaves it to the next. What cannot be done is
-// said too, naming where the previous database is, and left to the next start. The leftovers that
+// said too, naming where the previous database is, and left to the next start. The database is
+// claimed meanwhile, as the program claims it: a copy starting on it at that moment is kept out;
+// where another copy has it, its work is left alone. The leftovers that
 // wait for nothing go as they are found (rimuoviLavoriInterrotti); the records of another
 // database in the folder wait for its start. Only names the operations recorded are touched.
 void recuperaLavoriInterrotti(const QString &percorsoDatabase);
