@@ -3,9 +3,9 @@
 // and is killed (SIGKILL) at a random moment. Afterwards the file must pass the integrity check and
 // hold either the whole invoice with its lines, instalments and references and its notes still
 // invoiced, or nothing of it and its notes free again (not invoiced, no invoice number, empty date);
-// once the child said it committed, the latter. After its commit the child stays on as long again,
-// as the program does while it shows its message, so that the kills land on both sides of the
-// commit: only the kills that landed while the child was at work count, `runs` of them, some before
+// once the child said it committed, the latter. After its commit the child goes on reading the whole
+// file as long again, as the program goes on with the database once its message shows, so that the
+// kills land on both sides of the commit: only the kills that landed while the child was at work count, `runs` of them, some before
 // the commit and some after (FiglioInterrotto).
 //
 //   bench_interruzioni_annullamento <large.mdb> [runs]      (default 20)
@@ -101,7 +101,10 @@ int figlio(const QString &database)
                 return true;
             },
             QStringLiteral("AnnullaFattura "), QStringLiteral("frmAnnullamento"), nullptr);
-        return fatto && misure::segnalaCommit() ? 0 : 1;
+        if (!fatto || !misure::segnalaCommit())
+            return 1;
+        misure::continuaDopoIlCommit();
+        return 0;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }

@@ -3,8 +3,9 @@
 // (SIGKILL) at a random moment. Afterwards the file must pass the integrity check and hold either the
 // whole new document (header, lines, and for the deferred invoice its references, instalments and the
 // notes marked, for the invoice its instalments) or nothing of it; once the child said it committed,
-// the whole document. After its commit the child stays on as long again, as the program does while it
-// opens the new document, so that the kills land on both sides of the commit. Each conversion counts
+// the whole document. After its commit the child goes on reading the whole file as long again, as the
+// program goes on with the database while it opens the new document, so that the kills land on both
+// sides of the commit. Each conversion counts
 // only the kills that landed while the child was at work: `runs` of them, some before the commit and
 // some after.
 //
@@ -80,7 +81,10 @@ int figlio(const QString &database, Conversione tipo, qint64 id)
             fatto = conversione::CreaDocumentoDaProforma(conversione::Destinazione::DDT, id, 1, oggi).has_value();
             break;
         }
-        return fatto && misure::segnalaCommit() ? 0 : 1;
+        if (!fatto || !misure::segnalaCommit())
+            return 1;
+        misure::continuaDopoIlCommit();
+        return 0;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }

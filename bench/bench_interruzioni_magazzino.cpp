@@ -2,9 +2,9 @@
 // database, loading the stock of 50 articles, or saves that load edited (every quantity from 3 to
 // 5), and is killed (SIGKILL) at a random moment. Afterwards the file must pass the integrity check
 // and hold the whole registration or nothing of it, the whole edit with all its stock differences
-// or none of it; once the child said it committed, the whole of it. After its commit the child stays
-// on as long again, as the program does while its message is on the screen, so that the kills land
-// on both sides of the commit. Each operation counts only the kills that landed while the child was
+// or none of it; once the child said it committed, the whole of it. After its commit the child goes
+// on reading the whole file as long again, as the program goes on with the database once its message
+// is on the screen, so that the kills land on both sides of the commit. Each operation counts only the kills that landed while the child was
 // at work: `runs` of them, some before the commit and some after.
 //
 //   bench_interruzioni_magazzino <large.mdb> [runs]      (default 20)
@@ -54,7 +54,10 @@ bool modifica()
     }
     if (!misure::segnalaInizio())
         return false;
-    return magazzino::RegistraModificheCarico(idMovimenti, c) && misure::segnalaCommit();
+    if (!magazzino::RegistraModificheCarico(idMovimenti, c) || !misure::segnalaCommit())
+        return false;
+    misure::continuaDopoIlCommit();
+    return true;
 }
 
 int figlio(const QString &operazione, const QString &database)
@@ -69,7 +72,10 @@ int figlio(const QString &operazione, const QString &database)
             return modifica() ? 0 : 1;
         if (!misure::segnalaInizio())
             return 1;
-        return magazzino::RegistraCarico(*carico) && misure::segnalaCommit() ? 0 : 1;
+        if (!magazzino::RegistraCarico(*carico) || !misure::segnalaCommit())
+            return 1;
+        misure::continuaDopoIlCommit();
+        return 0;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }

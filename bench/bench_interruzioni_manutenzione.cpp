@@ -1,15 +1,22 @@
-// Backup, restore and compaction cut short: a child process runs the operation on a copy of the
-// database and is killed (SIGKILL) at a random moment of it; afterwards the database must open
-// with its key, pass the integrity check and hold exactly the rows it held before, or, after a
-// restore that got as far as replacing the file, exactly the backup's rows. A backup file that
-// is there after a cut backup is decoded and checked as a restore checks it, and must hold the
-// database's rows. After every other kill the program starts on the database, and no work file
-// may be left beside it. Then the same operation runs again to its end in the same folder, over
-// whatever is left there: afterwards no work file of it may be left anywhere, nor anything in the
-// system's temporary folder. Only kills that landed while the child was at work count, and the
-// runs asked for must all be such kills.
+// Backup, restore and compaction cut short: a child process, started as the program starts (what a
+// stopped operation left beside the database finished or undone first), runs the operation on a
+// copy of the database, then goes on reading the whole file as long again as the program goes on
+// with it, and is killed (SIGKILL) at a random moment of the whole. The child says when the
+// operation is about to rename its file into place and when it did (the database's name for a
+// restore or a compaction, the backup's for a backup): a kill before the first landed before the
+// commit, one after the second after it, and the kills must land on both sides.
+// Afterwards the database must open with its key, pass the integrity check and hold exactly the
+// rows it held before, or after a restore's commit exactly the backup's rows; before a
+// compaction's commit it is the same file, after it the compacted one. Before a backup's commit
+// there is no backup file; after it there is one, which decodes and is checked as a restore checks
+// it, and holds the database's rows. After every other kill the program starts on the database,
+// which then holds the same on the same side, and no work file may be left beside it. Then the same
+// operation runs again to its end in the same folder, over whatever is left there: afterwards no
+// work file of it may be left anywhere, nor anything in the system's temporary folder. Only kills
+// that landed while the child was at work count, the runs asked for must all be such kills, and a
+// child that fails, or ends by any other signal than its kill, fails the harness.
 //
-//   bench_interruzioni_manutenzione <database.mdb> [runs]      (default 20 for each operation)
+//   bench_interruzioni_manutenzione <database.mdb> [runs [operations...]]      (default 20 for each operation)
 //
 // The input file is copied and left as it was.
 #include "core/data/ContestoProgramma.h"
@@ -22,6 +29,7 @@
 #include "maintenance/data/clsHuffman.h"
 #include "platform/CartellaDiLavoro.h"
 #include "platform/Errore.h"
+#include "platform/interaction/DialogService.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "support/FiglioInterrotto.h"
@@ -37,27 +45,60 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
-// The child: one operation on `database`, to its end, or the start-up's clean-up beside it.
+// The start's messages in a child: said on its error output, and answered.
+class MessaggiDelFiglio : public ui::DialogService
+{
+public:
+    ui::Risposta mostra(const ui::Messaggio &messaggio, QWidget *) override
+    {
+        std::fprintf(stderr, "child says: %s\n", qPrintable(messaggio.testo));
+        return ui::Risposta::Ok;
+    }
+    QString apriFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
+    QString salvaFile(const ui::RichiestaFile &, QWidget *) override { return {}; }
+};
+
+// A file's path with its folder's links followed, as the operations name the files they install.
+QString percorsoCanonico(const QString &percorso)
+{
+    const QFileInfo file(percorso);
+    const QString cartella = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return (cartella.isEmpty() ? file.absolutePath() : cartella) + QLatin1Char('/') + file.fileName();
+}
+
+// The child: started as the program starts, then one operation on `database`, to its end, and the
+// reading that follows it; or ("avvio") the start alone.
 int figlio(const QString &operazione, const QString &database, const QString &backup)
 {
+    MessaggiDelFiglio messaggi;
+    ui::impostaDialoghi(&messaggi);
     try {
+        manutenzione::recuperaLavoriInterrotti(database);
         contesto().ricarica(database);
-        if (operazione == QLatin1String("avvio")) {
-            manutenzione::rimuoviLavoriInterrotti(database);
+        if (operazione == QLatin1String("avvio"))
             return 0;
-        }
+        // The operation's commit: its file taking its name.
+        const QString alNome = percorsoCanonico(operazione == QLatin1String("backup") ? backup : database);
+        CartellaDiLavoro::osservaNomiPresi([alNome](const QString &percorso, bool preso) {
+            if (percorsoCanonico(percorso) == alNome)
+                (void)(preso ? misure::segnalaCommit() : misure::segnalaPrimaDelCommit());
+        });
         clsHuffman codec;
         if (!misure::segnalaInizio())
             return 1;
-        if (operazione == QLatin1String("backup"))
-            return manutenzione::backupArchivio(codec, backup) ? 0 : 1;
-        if (operazione == QLatin1String("ripristino"))
+        if (operazione == QLatin1String("backup")) {
+            if (!manutenzione::backupArchivio(codec, backup))
+                return 1;
+        } else if (operazione == QLatin1String("ripristino")) {
             manutenzione::ripristinaArchivio(codec, backup);
-        else
+        } else {
             manutenzione::compattaArchivio();
+        }
+        misure::continuaDopoIlCommit();
         return 0;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
@@ -65,6 +106,12 @@ int figlio(const QString &operazione, const QString &database, const QString &ba
         std::fprintf(stderr, "child: %s\n", errore.what());
     }
     return 1;
+}
+
+ino_t inodeDi(const QString &percorso)
+{
+    struct stat stato{};
+    return ::stat(QFile::encodeName(percorso).constData(), &stato) == 0 ? stato.st_ino : 0;
 }
 
 // Every row of every table, sequences included, as one hash; empty when the file does not open
@@ -196,9 +243,13 @@ int prove(const misure::ProveInterruzione &p)
         }
         const QString sorgente = operazione == QLatin1String("ripristino") ? backupAltro : backup;
         const bool diBackup = operazione == QLatin1String("backup");
+        const bool diRipristino = operazione == QLatin1String("ripristino");
+        // The database's file as each run starts: the compacted one is another.
+        ino_t preparato = 0;
         const misure::Figlio figlio{p.programma, {operazione, database, sorgente}, [&] {
                                         svuota(cartella);
                                         QFile::copy(p.originale, database);
+                                        preparato = inodeDi(database);
                                         if (diBackup)
                                             QFile::remove(backup);
                                     }};
@@ -210,61 +261,87 @@ int prove(const misure::ProveInterruzione &p)
             return 1;
         }
         const QString decodificato = radice.filePath(QStringLiteral("decodificato.mdb"));
-        int primaDellaSostituzione = 0, dopo = 0, backupControllati = 0, falliti = 0, riavvii = 0;
-        const auto errore = [&](qint64 dopoUs, const QString &cosa) {
+        int conRighePrima = 0, conRigheDelBackup = 0, backupControllati = 0, falliti = 0, riavvii = 0;
+        const auto errore = [&](qint64 dopoUs, misure::Lato lato, const QString &cosa) {
             ++falliti;
-            std::printf("%s, killed after %lld us: %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
-                        qPrintable(cosa));
+            static const char *lati[] = {"before the commit", "at the commit", "after the commit"};
+            std::printf("%s, killed after %lld us (%s): %s\n", qPrintable(operazione), static_cast<long long>(dopoUs),
+                        lati[int(lato)], qPrintable(cosa));
         };
-        const misure::Colpi colpi = misure::uccisioniDuranteIlLavoro(figlio, durata, p.prove, false, caso, [&](qint64 dopoUs,
-                                                                                                             const misure::Corsa &) {
+        // What the database and the backup hold, as `lato` requires; `quando` names the moment.
+        const auto controllaFile = [&](qint64 dopoUs, misure::Lato lato, const QString &quando) {
             QString problema;
             const QByteArray adesso = impronta(database, problema);
-            if (adesso == primaDi)
-                ++primaDellaSostituzione;
-            else if (operazione == QLatin1String("ripristino") && adesso == delBackup)
-                ++dopo;
-            else
-                errore(dopoUs, problema.isEmpty() ? QStringLiteral("rows differ") : problema);
-            if (diBackup && QFile::exists(backup)) {
-                ++backupControllati;
-                const QString esito = controllaBackup(backup, decodificato, primaDi);
-                if (!esito.isEmpty())
-                    errore(dopoUs, esito);
+            const bool prima = adesso == primaDi, delBackupOra = diRipristino && adesso == delBackup;
+            if (prima)
+                ++conRighePrima;
+            else if (delBackupOra)
+                ++conRigheDelBackup;
+            if (!prima && !delBackupOra)
+                errore(dopoUs, lato, quando + (problema.isEmpty() ? QStringLiteral("rows differ") : problema));
+            else if (diRipristino && lato == misure::Lato::Prima && !prima)
+                errore(dopoUs, lato, quando + QStringLiteral("the backup's rows before the commit"));
+            else if (diRipristino && lato == misure::Lato::Dopo && !delBackupOra)
+                errore(dopoUs, lato, quando + QStringLiteral("the rows before the restore after its commit"));
+            if (operazione == QLatin1String("compattazione")) {
+                const bool stesso = inodeDi(database) == preparato;
+                if (lato == misure::Lato::Prima && !stesso)
+                    errore(dopoUs, lato, quando + QStringLiteral("another file at the database's name before the commit"));
+                else if (lato == misure::Lato::Dopo && stesso)
+                    errore(dopoUs, lato, quando + QStringLiteral("the file it compacted still at its name after the commit"));
             }
-            // Every other time the program starts first: nothing is left beside the database.
+            if (diBackup) {
+                const bool c_e = QFile::exists(backup);
+                if (lato == misure::Lato::Prima && c_e)
+                    errore(dopoUs, lato, quando + QStringLiteral("a backup file before the commit"));
+                else if (lato == misure::Lato::Dopo && !c_e)
+                    errore(dopoUs, lato, quando + QStringLiteral("no backup file after the commit"));
+                if (c_e) {
+                    ++backupControllati;
+                    const QString esito = controllaBackup(backup, decodificato, primaDi);
+                    if (!esito.isEmpty())
+                        errore(dopoUs, lato, quando + esito);
+                }
+            }
+        };
+        const misure::Colpi colpi = misure::uccisioniDuranteIlLavoro(figlio, durata, p.prove, true, caso, [&](qint64 dopoUs,
+                                                                                                            const misure::Corsa &corsa) {
+            const misure::Lato lato = misure::latoDi(corsa);
+            controllaFile(dopoUs, lato, QString());
+            // Every other time the program starts first: it finishes or undoes the operation as its
+            // side of the commit requires, and leaves nothing beside the database.
             if (++riavvii % 2 == 0) {
                 if (misure::eseguiFiglio(figlio.programma.constData(), {QStringLiteral("avvio"), database, sorgente}).esito != 0) {
-                    errore(dopoUs, QStringLiteral("the next start fails"));
+                    errore(dopoUs, lato, QStringLiteral("the next start fails"));
                     return;
                 }
+                controllaFile(dopoUs, lato, QStringLiteral("after the next start, "));
                 const QStringList rimasti = avanziAccanto(cartella);
                 if (!rimasti.isEmpty())
-                    errore(dopoUs, QStringLiteral("left behind after the next start: ") + rimasti.join(QStringLiteral(", ")));
+                    errore(dopoUs, lato, QStringLiteral("left behind after the next start: ") + rimasti.join(QStringLiteral(", ")));
             }
             // Over what is left, the operation runs again to its end, and leaves nothing.
             if (misure::eseguiFiglio(figlio.programma.constData(), figlio.argomenti).esito != 0) {
-                errore(dopoUs, QStringLiteral("the next run fails"));
+                errore(dopoUs, lato, QStringLiteral("the next run fails"));
                 return;
             }
             const QStringList rimasti = avanzi(cartella, radice.path(), temporanei);
             if (!rimasti.isEmpty())
-                errore(dopoUs, QStringLiteral("left behind after the next run: ") + rimasti.join(QStringLiteral(", ")));
+                errore(dopoUs, lato, QStringLiteral("left behind after the next run: ") + rimasti.join(QStringLiteral(", ")));
             if (diBackup) {
                 const QString esito = controllaBackup(backup, decodificato, primaDi);
                 if (!esito.isEmpty())
-                    errore(dopoUs, QStringLiteral("after the next run, ") + esito);
+                    errore(dopoUs, lato, QStringLiteral("after the next run, ") + esito);
             }
         });
-        std::printf("%-13s %d kills while at work (%d missed) over %.1f ms, late by %.1f ms at most (a run %.1f ms): afterwards %d "
-                    "with the rows before, %d with the backup's rows, %d backups checked, %d wrong\n",
-                    qPrintable(operazione), colpi.uccisi, colpi.mancati, colpi.durataUs / 1000.0,
-                    colpi.ritardoMassimoUs / 1000.0, durata / 1000.0, primaDellaSostituzione, dopo, backupControllati,
-                    falliti);
-        if (colpi.uccisi < p.prove)
-            std::printf("%s: too few kills landed inside the work, %d of %d\n", qPrintable(operazione), colpi.uccisi,
-                        p.prove);
-        tuttoBene = tuttoBene && falliti == 0 && colpi.uccisi >= p.prove;
+        std::printf("%-13s %d kills while at work (%d before the commit, %d at it, %d after it; %d missed) over %.1f ms, "
+                    "late by %.1f ms at most (a run %.1f ms): afterwards %d times the rows before, %d the backup's rows, "
+                    "%d backups checked, %d wrong\n",
+                    qPrintable(operazione), colpi.uccisi, colpi.primaDelCommit, colpi.alCommit, colpi.dopoIlCommit,
+                    colpi.mancati, colpi.durataUs / 1000.0, colpi.ritardoMassimoUs / 1000.0, durata / 1000.0,
+                    conRighePrima, conRigheDelBackup, backupControllati, falliti);
+        const bool abbastanza = colpi.abbastanza(p.prove, true, operazione);
+        tuttoBene = tuttoBene && falliti == 0 && abbastanza;
     }
     return misure::esito(tuttoBene, p.ingresso);
 }

@@ -1,7 +1,7 @@
 // Registration and stock unload cut short: a child process registers an invoice of 50 lines with
 // three instalments and their stock unload (one transaction) into a copy of the database, then
-// waits as long again, as the window does while its "registrato" message is on the screen, and
-// is killed (SIGKILL) at a random moment of the whole. Afterwards the file must pass the
+// goes on reading the whole file as long again, as the program goes on with the database once its
+// "registrato" message is on the screen, and is killed (SIGKILL) at a random moment of the whole. Afterwards the file must pass the
 // integrity check and hold either the whole document with its lines, instalments and unload, or
 // nothing of it: a document without its unload is a fault too. The runs count only the kills that
 // landed while the child was at work, before and after the commit: each kind must be there, and
@@ -50,8 +50,11 @@ int figlio(const QString &database)
         const auto registrato = documenti::RegistraDocumento(d);
         if (!registrato || !registrato->scarico.eseguito || !registrato->scarico.codiciSenzaArticolo.isEmpty())
             return 1;
-        // Committed: the parent learns it after the kill, then the message "is on the screen".
-        return misure::segnalaCommit() ? 0 : 1;
+        // Committed: the parent learns it after the kill; the program goes on with the database.
+        if (!misure::segnalaCommit())
+            return 1;
+        misure::continuaDopoIlCommit();
+        return 0;
     } catch (const Errore &errore) {
         std::fprintf(stderr, "child: %s\n", qPrintable(errore.descrizione()));
     }

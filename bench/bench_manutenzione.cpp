@@ -161,6 +161,7 @@ int main(int argc, char **argv)
             }
         };
         std::unique_ptr<manutenzione::FileDiLavoro> tenuto;
+        std::shared_ptr<manutenzione::GiornaleDiLavoro> giornale;
 
         const std::vector<double> tempi = misure::miglioriATurno(prove, {
             {[&] { QFile::remove(copiaFile); }, [&] { misure::copiaDurevole(database, copiaFile); }},
@@ -189,13 +190,19 @@ int main(int argc, char **argv)
             // The restore's steps one by one, as ripristinaArchivio takes them.
             {[&] {
                  rimuoviCopieDatate(cartella.path());
+                 giornale.reset();
                  tenuto.reset();
                  tenuto = std::make_unique<manutenzione::FileDiLavoro>(cartella.path(), QStringLiteral("DBQVEURO_bk.mdb"));
+                 giornale = manutenzione::iniziaGiornale(*tenuto, manutenzione::RegistroDiLavoro::Operazione::Ripristino);
              },
              [&] { codec.decodificaNelFile(backup, tenuto->descrittore(), tenuto->cartella()); }},
             {{}, [&] { manutenzione::verificaArchivio(tenuto->percorso()); }},
-            {{}, [&] { manutenzione::sostituisciArchivio(*tenuto, manutenzione::copiaDatata(database)); }},
+            {{}, [&] {
+                 manutenzione::sostituisciArchivio(*tenuto, giornale, manutenzione::copiaDatata(database));
+                 giornale->chiudi();
+             }},
         });
+        giornale.reset();
         tenuto.reset();
         const double fileCopia = tempi[0], compressione = tempi[1], decompressione = tempi[2], integrita = tempi[3],
                      apertura = tempi[4], tBackup = tempi[5], tRipristino = tempi[6], vacuum = tempi[7],

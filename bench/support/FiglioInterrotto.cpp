@@ -1,5 +1,9 @@
 #include "support/FiglioInterrotto.h"
 
+#include "core/data/ContestoProgramma.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -7,14 +11,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -31,7 +33,7 @@ qint64 adesso()
 }
 
 // What the child writes: a mark and a moment, in one write (atomic on a pipe).
-constexpr char Inizio = '!', Commit = '=', Fine = '.';
+constexpr char Inizio = '!', PrimaDelCommit = '<', Commit = '=', Fine = '.';
 constexpr qsizetype LunghezzaMomento = 1 + qsizetype(sizeof(qint64));
 
 bool scriviMomento(char segno, qint64 momento)
@@ -49,8 +51,9 @@ qint64 momentoIn(const char *record)
     return momento;
 }
 
-// In the child: when its work began, 0 before segnalaInizio.
+// In the child: when its work began, 0 before segnalaInizio; when it committed, 0 before.
 qint64 inizioDelLavoro = 0;
+qint64 commitDelLavoro = 0;
 
 // Reads exactly `n` bytes unless the writer ends first.
 bool leggiTutto(int fd, char *dove, qsizetype n)
@@ -75,13 +78,29 @@ bool segnalaInizio()
     return scriviMomento(Inizio, inizioDelLavoro);
 }
 
+bool segnalaPrimaDelCommit()
+{
+    return scriviMomento(PrimaDelCommit, adesso());
+}
+
 bool segnalaCommit()
 {
-    const qint64 commit = adesso();
-    if (!scriviMomento(Commit, commit))
-        return false;
-    std::this_thread::sleep_for(std::chrono::nanoseconds(commit - inizioDelLavoro));
-    return true;
+    commitDelLavoro = adesso();
+    return scriviMomento(Commit, commitDelLavoro);
+}
+
+void continuaDopoIlCommit()
+{
+    if (inizioDelLavoro == 0 || commitDelLavoro == 0)
+        return;
+    const qint64 fine = commitDelLavoro + (commitDelLavoro - inizioDelLavoro);
+    db::Connection &connessione = contesto().connessione();
+    do {
+        // Every page of the file read, as a read transaction of the program reads it.
+        auto controllo = connessione.prepara(QStringLiteral("PRAGMA quick_check"));
+        while (controllo.next()) {
+        }
+    } while (adesso() < fine);
 }
 
 void segnalaFine()
@@ -139,14 +158,24 @@ Corsa eseguiFiglio(const char *programma, const QStringList &argomenti, qint64 d
         dopo.append(blocco, letti);
     ::close(tubo[0]);
     for (qsizetype i = 0; i + LunghezzaMomento <= dopo.size(); i += LunghezzaMomento) {
-        if (dopo.at(i) == Commit)
+        if (dopo.at(i) == PrimaDelCommit)
+            corsa.primaDelCommitUs = (momentoIn(dopo.constData() + i) - inizio) / 1000;
+        else if (dopo.at(i) == Commit)
             corsa.commitUs = (momentoIn(dopo.constData() + i) - inizio) / 1000;
         else if (dopo.at(i) == Fine)
             fine = momentoIn(dopo.constData() + i);
     }
     corsa.durataUs = partito ? (fine - inizio) / 1000 : 0;
     corsa.esito = WIFSIGNALED(stato) ? -1 : WEXITSTATUS(stato);
+    corsa.segnale = WIFSIGNALED(stato) ? WTERMSIG(stato) : 0;
     return corsa;
+}
+
+Lato latoDi(const Corsa &corsa)
+{
+    if (corsa.commitUs)
+        return Lato::Dopo;
+    return corsa.primaDelCommitUs ? Lato::AlCommit : Lato::Prima;
 }
 
 std::function<void()> copiaDi(const QString &partenza, const QString &database)
@@ -184,23 +213,55 @@ Colpi uccisioniDuranteIlLavoro(const Figlio &figlio, qint64 durataUs, int prove,
         const qint64 dopoUs = std::uniform_int_distribution<qint64>(0, colpi.durataUs)(caso);
         const Corsa corsa = eseguiFiglio(figlio.programma.constData(), figlio.argomenti, dopoUs);
         colpi.ritardoMassimoUs = std::max(colpi.ritardoMassimoUs, corsa.ritardoUs);
-        if (corsa.esito != -1) {
+        if (corsa.esito > 0 || (corsa.esito < 0 && corsa.segnale != SIGKILL)) {
+            // The child failed, or crashed: never counted as a kill, nor as a run that ended first.
+            ++colpi.errori;
+            if (corsa.esito > 0)
+                std::printf("a child ended with the error %d (its kill was due after %lld us)\n", corsa.esito,
+                            static_cast<long long>(dopoUs));
+            else
+                std::printf("a child ended by the signal %d, not the kill (due after %lld us)\n", corsa.segnale,
+                            static_cast<long long>(dopoUs));
+            continue;
+        }
+        if (corsa.esito == 0) {
             // Ended first: a shorter span, its length at most.
             ++colpi.mancati;
             colpi.durataUs = std::max<qint64>(1, std::min(colpi.durataUs * 9 / 10, corsa.durataUs));
             continue;
         }
         ++colpi.uccisi;
-        if (corsa.commitUs) {
+        switch (latoDi(corsa)) {
+        case Lato::Dopo:
             ++colpi.dopoIlCommit;
             colpi.durataUs = std::max<qint64>(1, 2 * *corsa.commitUs);
-        } else if (conCommit) {
-            ++colpi.primaDelCommit;
-            colpi.durataUs = std::max(colpi.durataUs, 2 * corsa.colpoUs);
+            break;
+        case Lato::AlCommit:
+            ++colpi.alCommit;
+            break;
+        case Lato::Prima:
+            if (conCommit) {
+                ++colpi.primaDelCommit;
+                colpi.durataUs = std::max(colpi.durataUs, 2 * corsa.colpoUs);
+            }
+            break;
         }
         controlla(corsa.colpoUs, corsa);
     }
     return colpi;
+}
+
+bool Colpi::abbastanza(int prove, bool conCommit, const QString &operazione) const
+{
+    if (errori > 0) {
+        std::printf("%s: %d children failed\n", qPrintable(operazione), errori);
+        return false;
+    }
+    if (uccisi >= prove && (!conCommit || (primaDelCommit > 0 && dopoIlCommit > 0)))
+        return true;
+    std::printf("%s: too few kills landed inside the work: %d of %d asked for, %d before and %d after the commit\n",
+                qPrintable(operazione), uccisi, prove, primaDelCommit, dopoIlCommit);
+    return false;
 }
 
 QString ColpiAlCommit::resoconto() const
@@ -208,20 +269,11 @@ QString ColpiAlCommit::resoconto() const
     return QStringLiteral("%1 kills while at work (%2 before the commit, %3 after it; %4 missed) over %5 ms, late by "
                           "%6 ms at most")
         .arg(uccisi)
-        .arg(primaDelCommit)
+        .arg(primaDelCommit + alCommit)
         .arg(dopoIlCommit)
         .arg(mancati)
         .arg(durataUs / 1000.0, 0, 'f', 1)
         .arg(ritardoMassimoUs / 1000.0, 0, 'f', 1);
-}
-
-bool ColpiAlCommit::abbastanza(int prove, const QString &operazione) const
-{
-    if (uccisi >= prove && primaDelCommit > 0 && dopoIlCommit > 0)
-        return true;
-    std::printf("%s: too few kills landed inside the work: %d of %d asked for, %d before and %d after the commit\n",
-                qPrintable(operazione), uccisi, prove, primaDelCommit, dopoIlCommit);
-    return false;
 }
 
 ColpiAlCommit uccisioniAttornoAlCommit(const Figlio &figlio, qint64 durataUs, int prove, std::mt19937 &caso,

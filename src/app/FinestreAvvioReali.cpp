@@ -28,10 +28,10 @@ std::optional<int> FinestreAvvioReali::creaPrimoArchivio()
     return finestra.AnnoCreato();
 }
 
-void FinestreAvvioReali::dopoApertura(const QString &percorsoDatabase)
+void FinestreAvvioReali::primaDellApertura(const QString &percorsoDatabase)
 {
-    // A database-sized file left by a backup, restore or compaction that was cut short.
-    manutenzione::concludiLavoriInterrotti(percorsoDatabase);
+    // A restore or compaction cut short, finished or undone; what backups left cleared.
+    manutenzione::recuperaLavoriInterrotti(percorsoDatabase);
 }
 
 void FinestreAvvioReali::preparaPrincipale(const QString &titolo, const QString &pannelloAnno)

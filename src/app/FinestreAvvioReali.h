@@ -14,7 +14,7 @@ public:
 
     void mostraSplash() override;
     std::optional<int> creaPrimoArchivio() override;
-    void dopoApertura(const QString &percorsoDatabase) override;
+    void primaDellApertura(const QString &percorsoDatabase) override;
     void preparaPrincipale(const QString &titolo, const QString &pannelloAnno) override;
     void mostraPrincipale() override;
 

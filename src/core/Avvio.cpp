@@ -25,11 +25,12 @@ const QString ChiaveAvvioNonRiuscito = QStringLiteral("AvvioNonRiuscito");
 
 // Opens the database, asking for another file while the chosen one cannot be opened, so that a
 // bad saved path never locks the user out. The path is saved only once it has opened.
-bool ApriDatabase()
+bool ApriDatabase(FinestreAvvio &finestre)
 {
     QString percorso = LeggiPercorsoDB();
     while (!percorso.isEmpty()) {
         try {
+            finestre.primaDellApertura(percorso);
             contesto().apri(percorso);
             impostazioni::salva(impostazioni::Impostazioni, ChiavePercorsoDB, percorso);
             return true;
@@ -125,10 +126,9 @@ EsitoAvvio Main(FinestreAvvio &finestre)
         finestre.mostraSplash();
         LeggiImpostazioniDocumenti();
         CreaCartelle();
-        if (!ApriDatabase())
+        if (!ApriDatabase(finestre))
             return EsitoAvvio::Terminato;
         AvvisaSeSoloLettura();
-        finestre.dopoApertura(contesto().percorsoDB);
         if (!modArchivi::EsisteArchivio()) {
             ui::messaggio(QStringLiteral("Attenzione! Non esiste nessun archivio. Procedere alla creazione di un nuovo archivio."),
                           ui::Icona::Informazione, QStringLiteral("Controllo archivi"));

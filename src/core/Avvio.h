@@ -14,9 +14,10 @@ public:
     virtual void mostraSplash() = 0;
     // The new-archive window for the first year, modal: the year created, none when the user refused.
     virtual std::optional<int> creaPrimoArchivio() = 0;
-    // Once the database has opened, before anything is read from it: what the program does beside
-    // the file (the clean-up of what operations cut short left there).
-    virtual void dopoApertura(const QString &percorsoDatabase) = 0;
+    // Before the database file at `percorsoDatabase` is opened, each time one is tried: what the
+    // program does beside it first (an operation on it that a stop cut short finished or undone,
+    // and said; the leftovers cleared).
+    virtual void primaDellApertura(const QString &percorsoDatabase) = 0;
     // Creates the main window (its load handler runs) with its caption and first status panel.
     virtual void preparaPrincipale(const QString &titolo, const QString &pannelloAnno) = 0;
     virtual void mostraPrincipale() = 0;

@@ -2,11 +2,9 @@
 
 #include "platform/Errore.h"
 #include "platform/ErroriFile.h"
-#include "platform/NomiDatati.h"
 #include "platform/NomiDelFile.h"
 #include "platform/db/BloccoRecord.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,11 +35,8 @@ constexpr char NomeSegno[] = "segno";
 constexpr char NomeSegnoNuovo[] = "segno.nuovo";
 // What ritira() takes from the folder, while it is looked at.
 constexpr char NomeRitirato[] = "ritirato";
-// The start of the name of a file the clearing keeps (nomeDaConservare).
-constexpr char PrefissoDaConservare[] = "conserva.";
-// The previous database as a restore left it in its work folder before files to keep were marked:
-// kept under its own dated name, as the database's name is not known from it.
-constexpr char PrecedenteSenzaSegno[] = "precedente.mdb";
+// What scriviDurevole() writes before it takes its name.
+constexpr char SuffissoInScrittura[] = ".nuovo";
 
 bool stessoFile(const struct stat &a, const struct stat &b)
 {
@@ -74,17 +69,38 @@ CartelleNonRiservate &cartelleNonRiservate()
     return cartelle;
 }
 
-// The files kept from left folders, not yet said.
-struct FileConservati
+// What tells the names that make a folder wait for its recovery.
+struct NomiDaRecuperare
 {
     QMutex mutex;
-    QList<CartellaDiLavoro::FileConservato> daDire;
+    std::vector<bool (*)(const QByteArray &)> criteri;
 };
 
-FileConservati &fileConservati()
+NomiDaRecuperare &nomiDaRecuperare()
 {
-    static FileConservati conservati;
-    return conservati;
+    static NomiDaRecuperare nomi;
+    return nomi;
+}
+
+// The folder open on `fd` holds work its maker recorded as to be finished.
+bool daRecuperare(int fd)
+{
+    NomiDaRecuperare &nomi = nomiDaRecuperare();
+    const QMutexLocker chiuso(&nomi.mutex);
+    if (nomi.criteri.empty())
+        return false;
+    for (const QByteArray &nome : nomiNellaCartella(fd))
+        for (const auto criterio : nomi.criteri)
+            if (criterio(nome))
+                return true;
+    return false;
+}
+
+// Who watches the names installa() gives (osservaNomiPresi).
+std::function<void(const QString &, bool)> &osservatoreNomi()
+{
+    static std::function<void(const QString &, bool)> osserva;
+    return osserva;
 }
 
 // `nome` in the folder open on `cartella` still names the file open on `fd`.
@@ -168,37 +184,6 @@ int rinominaSenzaSostituire(int daCartella, const char *da, int aCartella, const
     return 0;
 }
 
-// A file of the work folder open on `fd` that its maker marked to keep (nomeDaConservare) and that
-// has no other name: it takes the first free dated name of the file it stands for in `genitore`,
-// the folder `cartella`. 0 when done, or when it is no such file; else the errno.
-int conservaSeUnico(int genitore, const QString &cartella, int fd, const QByteArray &dentro)
-{
-    const QByteArray prefisso(PrefissoDaConservare);
-    const bool marcato = dentro.startsWith(prefisso) && dentro.size() > prefisso.size();
-    struct stat stato{};
-    if ((!marcato && dentro != PrecedenteSenzaSegno) ||
-        ::fstatat(fd, dentro.constData(), &stato, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(stato.st_mode) ||
-        stato.st_nlink != 1)
-        return 0;
-    const QString nome = QFile::decodeName(marcato ? dentro.mid(prefisso.size()) : dentro);
-    const QDateTime adesso = QDateTime::currentDateTime();
-    for (int volta = 1;; ++volta) {
-        const QString datato = nomeDatato(nome, adesso, volta);
-        const int err = rinominaSenzaSostituire(fd, dentro.constData(), genitore, QFile::encodeName(datato).constData());
-        if (err == EEXIST && volta < 1000)
-            continue;
-        if (err != 0)
-            return err;
-        ::fsync(genitore);
-        const CartellaDiLavoro::FileConservato conservato{QDir(cartella).filePath(nome), QDir(cartella).filePath(datato)};
-        qWarning("%s, left in a work folder, kept as %s", qUtf8Printable(conservato.file), qUtf8Printable(conservato.copia));
-        FileConservati &conservati = fileConservati();
-        const QMutexLocker chiuso(&conservati.mutex);
-        conservati.daDire << conservato;
-        return 0;
-    }
-}
-
 // The folder open on `fd`, emptied, removed from `genitore` if `nome` still names it: 0, or the
 // errno. (Emptied, it may go with another process's look at it first.)
 int rimuoviSeAlNome(int genitore, const QByteArray &nome, int fd)
@@ -213,16 +198,9 @@ int rimuoviSeAlNome(int genitore, const QByteArray &nome, int fd)
 // folder of that name, and takes the lock of its mark meanwhile, finds it held and makes another
 // (had it the lock, it would lose its mark and its folder right after). Only what is in the folder
 // that was looked at goes: never a name that another folder took meanwhile, except that folder
-// itself when it is empty. Given `cartella`, the folder's place, it first puts there what its
-// maker marked to keep (conservaSeUnico); where that cannot be done, it stays as it is.
-void rimuoviCartella(int genitore, const QByteArray &nome, int fd, int &segno, const QString *cartella = nullptr)
+// itself when it is empty.
+void rimuoviCartella(int genitore, const QByteArray &nome, int fd, int &segno)
 {
-    if (cartella)
-        for (const QByteArray &dentro : nomiNellaCartella(fd))
-            if (const int err = conservaSeUnico(genitore, *cartella, fd, dentro); err != 0) {
-                qWarning("cannot keep %s of a work folder: %s; the folder stays", dentro.constData(), std::strerror(err));
-                return;
-            }
     for (const QByteArray &dentro : nomiNellaCartella(fd))
         if (dentro != NomeSegno && dentro != NomeSegnoNuovo && ::unlinkat(fd, dentro.constData(), 0) != 0)
             qWarning("cannot remove %s from a work folder: %s", dentro.constData(), std::strerror(errno));
@@ -266,31 +244,62 @@ bool segnoAbbandonato(int segno, bool completo)
     return db::bloccoNonSupportato(err) && autore && autoreFinito(*autore);
 }
 
-// `propria`: the work folder this process just made there, whose owner is the one the file
-// system gives this user's folders there (it may map every owner to one), and which is no leftover.
-void rimuoviSeAbbandonata(int genitore, const QString &cartella, const QByteArray &nome, int propria)
+// The owner this user's work folders have in a folder: that of the one this process made there
+// (a file system may map every owner to one), or where it could make none, this user.
+struct ProprietarioDelleCartelle
+{
+    int propria = -1; // the folder this process made there, which is no leftover
+
+    bool diQuestoUtente(int fd) const
+    {
+        if (propria >= 0)
+            return stessoProprietario(fd, propria);
+        struct stat stato{};
+        return ::fstat(fd, &stato) == 0 && stato.st_uid == ::geteuid();
+    }
+};
+
+// The work folder `nome` in `genitore`, open, if it is one of this user's that is no folder made
+// by this process: its descriptor, the caller's to close; with `marcata`, whether it carries its
+// mark, and `incompiuta` when its maker stopped before the mark took its name. -1 otherwise.
+int apriCartellaDiLavoro(int genitore, const QByteArray &nome, const ProprietarioDelleCartelle &proprietario,
+                         bool &marcata, bool &incompiuta, bool &vuota)
 {
     const int fd = ::openat(genitore, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return;
-    if (stessoFileAperto(fd, propria)) {
+        return -1;
+    if (proprietario.propria >= 0 && stessoFileAperto(fd, proprietario.propria)) {
         ::close(fd);
-        return;
+        return -1;
     }
-    struct stat stato{};
     const std::vector<QByteArray> dentro = nomiNellaCartella(fd);
-    const bool marcata = std::find(dentro.begin(), dentro.end(), QByteArray(NomeSegno)) != dentro.end();
+    marcata = std::find(dentro.begin(), dentro.end(), QByteArray(NomeSegno)) != dentro.end();
     // A folder whose maker stopped before its mark took its name holds at most the mark being
     // written: nothing else of anyone's.
-    const bool incompiuta = !marcata && (dentro.empty() || (dentro.size() == 1 && dentro[0] == NomeSegnoNuovo));
+    incompiuta = !marcata && (dentro.empty() || (dentro.size() == 1 && dentro[0] == NomeSegnoNuovo));
+    vuota = dentro.empty();
     // Another user's folder is theirs to remove; one neither marked nor so is no work folder.
-    if (::fstat(fd, &stato) != 0 || !stessoProprietario(fd, propria) || (!marcata && !incompiuta)) {
+    if (!proprietario.diQuestoUtente(fd) || (!marcata && !incompiuta)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void rimuoviSeAbbandonata(int genitore, const QByteArray &nome, const ProprietarioDelleCartelle &proprietario)
+{
+    bool marcata = false, incompiuta = false, vuota = false;
+    const int fd = apriCartellaDiLavoro(genitore, nome, proprietario, marcata, incompiuta, vuota);
+    if (fd < 0)
+        return;
+    // Work its maker recorded as to be finished waits for the recovery that knows it.
+    if (daRecuperare(fd)) {
         ::close(fd);
         return;
     }
     // An empty folder holds nothing to wait for, nor to lose: it goes while it is empty (its maker,
     // if it is just at work on it, makes another).
-    if (dentro.empty()) {
+    if (vuota) {
         if (ancoraAlNome(genitore, nome.constData(), fd))
             ::unlinkat(genitore, nome.constData(), AT_REMOVEDIR);
         ::close(fd);
@@ -299,19 +308,20 @@ void rimuoviSeAbbandonata(int genitore, const QString &cartella, const QByteArra
     const char *nomeSegno = marcata ? NomeSegno : NomeSegnoNuovo;
     int segno = ::openat(fd, nomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     // Still what had the names when it was looked at.
+    // (held now: what it holds is looked at again, as its maker may have recorded work since)
     if (segno >= 0 && segnoAbbandonato(segno, marcata) && ancoraAlNome(fd, nomeSegno, segno) &&
-        ancoraAlNome(genitore, nome.constData(), fd))
-        rimuoviCartella(genitore, nome, fd, segno, &cartella);
+        ancoraAlNome(genitore, nome.constData(), fd) && !daRecuperare(fd))
+        rimuoviCartella(genitore, nome, fd, segno);
     if (segno >= 0)
         ::close(segno);
     ::close(fd);
 }
 
-void rimuoviAbbandonateIn(int genitore, const QString &cartella, int propria)
+void rimuoviAbbandonateIn(int genitore, const ProprietarioDelleCartelle &proprietario)
 {
     for (const QByteArray &nome : nomiNellaCartella(genitore))
         if (nomeDiCartellaDiLavoro(nome.constData()))
-            rimuoviSeAbbandonata(genitore, cartella, nome, propria);
+            rimuoviSeAbbandonata(genitore, nome, proprietario);
 }
 
 // Where the folder open on `cartella` lets only the owner of a file replace it (the sticky bit, as
@@ -346,16 +356,51 @@ void CartellaDiLavoro::rimuoviAbbandonate(const QString &cartella)
     const CartellaDiLavoro propria(cartella, SoloPulizia{});
 }
 
-QString CartellaDiLavoro::nomeDaConservare(const QString &nome)
+void CartellaDiLavoro::lasciaAlRecupero(bool (*daRecuperare)(const QByteArray &nome))
 {
-    return QString::fromLatin1(PrefissoDaConservare) + nome;
+    NomiDaRecuperare &nomi = nomiDaRecuperare();
+    const QMutexLocker chiuso(&nomi.mutex);
+    if (std::find(nomi.criteri.begin(), nomi.criteri.end(), daRecuperare) == nomi.criteri.end())
+        nomi.criteri.push_back(daRecuperare);
 }
 
-QList<CartellaDiLavoro::FileConservato> CartellaDiLavoro::conservatiDaDire()
+void CartellaDiLavoro::osservaNomiPresi(std::function<void(const QString &percorso, bool preso)> osserva)
 {
-    FileConservati &conservati = fileConservati();
-    const QMutexLocker chiuso(&conservati.mutex);
-    return std::exchange(conservati.daDire, {});
+    osservatoreNomi() = std::move(osserva);
+}
+
+std::vector<std::unique_ptr<CartellaDiLavoro>> CartellaDiLavoro::prendiAbbandonate(const QString &cartella)
+{
+    std::vector<std::unique_ptr<CartellaDiLavoro>> prese;
+    // A folder of its own tells the owner of this user's folders there (and clears the leftovers
+    // that wait for nothing); where none can be made, the folders of this user's id are looked at.
+    const CartellaDiLavoro propria(cartella, SoloPulizia{});
+    const int genitore =
+        propria.m_genitore >= 0 ? ::dup(propria.m_genitore)
+                                : ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (genitore < 0)
+        return prese;
+    const ProprietarioDelleCartelle proprietario{propria.m_fd};
+    for (const QByteArray &nome : nomiNellaCartella(genitore)) {
+        bool marcata = false, incompiuta = false, vuota = false;
+        if (!nomeDiCartellaDiLavoro(nome.constData()))
+            continue;
+        const int fd = apriCartellaDiLavoro(genitore, nome, proprietario, marcata, incompiuta, vuota);
+        if (fd < 0)
+            continue;
+        int segno = marcata ? ::openat(fd, NomeSegno, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+        if (segno >= 0 && daRecuperare(fd) && segnoAbbandonato(segno, true) && ancoraAlNome(fd, NomeSegno, segno) &&
+            ancoraAlNome(genitore, nome.constData(), fd)) {
+            prese.push_back(std::unique_ptr<CartellaDiLavoro>(
+                new CartellaDiLavoro(cartella, nome, ::dup(genitore), fd, segno)));
+            continue;
+        }
+        if (segno >= 0)
+            ::close(segno);
+        ::close(fd);
+    }
+    ::close(genitore);
+    return prese;
 }
 
 QStringList CartellaDiLavoro::nonRiservateDaDire()
@@ -387,6 +432,11 @@ CartellaDiLavoro::CartellaDiLavoro(const QString &cartella, SoloPulizia) : m_car
     fai();
 }
 
+CartellaDiLavoro::CartellaDiLavoro(const QString &cartella, const QByteArray &nome, int genitore, int fd, int segno)
+    : m_cartella(cartella), m_nome(QFile::decodeName(nome)), m_genitore(genitore), m_fd(fd), m_segno(segno)
+{
+}
+
 int CartellaDiLavoro::fai()
 {
     m_genitore = ::open(QFile::encodeName(m_cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -401,7 +451,7 @@ int CartellaDiLavoro::fai()
         return err;
     }
     // Once its own is made: the owner it has is the one this user's folders have here.
-    rimuoviAbbandonateIn(m_genitore, m_cartella, m_fd);
+    rimuoviAbbandonateIn(m_genitore, ProprietarioDelleCartelle{m_fd});
     return 0;
 }
 
@@ -477,12 +527,14 @@ int CartellaDiLavoro::prova()
 
 CartellaDiLavoro::~CartellaDiLavoro()
 {
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        if (m_genitore >= 0)
+            ::close(m_genitore);
         return;
-    // What its maker marked to keep and did not give up is kept as from a folder left behind: an
-    // operation that failed half-way may have nothing else of it.
-    rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd, m_segno, &m_cartella);
-    // (still open where the folder had to stay: a later clearing finds it unheld)
+    }
+    // Work recorded as to be finished stays for the next start, which finds it unheld.
+    if (!daRecuperare(m_fd))
+        rimuoviCartella(m_genitore, QFile::encodeName(m_nome), m_fd, m_segno);
     if (m_segno >= 0)
         ::close(m_segno);
     ::close(m_fd);
@@ -492,6 +544,11 @@ CartellaDiLavoro::~CartellaDiLavoro()
 QString CartellaDiLavoro::percorso(const QString &nome) const
 {
     return QStringLiteral("/proc/self/fd/%1/%2").arg(m_fd).arg(nome);
+}
+
+QString CartellaDiLavoro::percorsoVisibile(const QString &nome) const
+{
+    return QDir(m_cartella).filePath(m_nome + QLatin1Char('/') + nome);
 }
 
 int CartellaDiLavoro::crea(const QString &nome, int flags, mode_t modo) const
@@ -518,10 +575,16 @@ bool CartellaDiLavoro::collega(int fd, const QString &nome) const
 void CartellaDiLavoro::installa(const QString &nome, const QString &destinazione, bool sostituisci) const
 {
     const QByteArray da = QFile::encodeName(nome), a = QFile::encodeName(destinazione);
+    const auto &osserva = osservatoreNomi();
+    if (osserva)
+        osserva(QDir(m_cartella).filePath(destinazione), false);
     const int err = sostituisci ? (::renameat(m_fd, da.constData(), m_genitore, a.constData()) == 0 ? 0 : errno)
                                 : rinominaSenzaSostituire(m_fd, da.constData(), m_genitore, a.constData());
-    if (err == 0)
+    if (err == 0) {
+        if (osserva)
+            osserva(QDir(m_cartella).filePath(destinazione), true);
         return;
+    }
     if (err == EPERM || err == EACCES) {
         if (const std::optional<uid_t> altrui = proprietarioAltrui(m_genitore, a.constData())) {
             qWarning("%s in %s is another user's, who alone may replace it there", a.constData(), qUtf8Printable(m_cartella));
@@ -534,24 +597,46 @@ void CartellaDiLavoro::installa(const QString &nome, const QString &destinazione
     nonFatta(err, m_cartella);
 }
 
+void CartellaDiLavoro::rinomina(const QString &nome, const QString &nuovo) const
+{
+    if (::renameat(m_fd, QFile::encodeName(nome).constData(), m_fd, QFile::encodeName(nuovo).constData()) != 0)
+        nonFatta(errno, m_cartella);
+    ::fsync(m_fd);
+}
+
 void CartellaDiLavoro::rendiDurevole() const
 {
     // A failure here leaves a whole file under one name or the other.
     ::fsync(m_genitore);
 }
 
-bool CartellaDiLavoro::riprendi(const QString &destinazione, int fd, const QString &nome) const
+bool CartellaDiLavoro::riprendiSe(const QString &destinazione, const QString &nome,
+                                  const std::function<bool(int, const char *)> &eIlFile) const
 {
     // Taken into this folder first, where no one else puts a name: what is looked at there is
     // what stays, and what another put at the name meanwhile goes back to it.
     const QByteArray fuori = QFile::encodeName(destinazione), dentro = QFile::encodeName(nome);
     if (::renameat(m_genitore, fuori.constData(), m_fd, dentro.constData()) != 0)
         return false;
-    if (ancoraAlNome(m_fd, dentro.constData(), fd))
+    if (eIlFile(m_fd, dentro.constData()))
         return true;
     if (const int err = rinominaSenzaSostituire(m_fd, dentro.constData(), m_genitore, fuori.constData()); err != 0)
         qWarning("cannot put %s back: %s", fuori.constData(), std::strerror(err));
     return false;
+}
+
+bool CartellaDiLavoro::riprendi(const QString &destinazione, int fd, const QString &nome) const
+{
+    return riprendiSe(destinazione, nome, [fd](int cartella, const char *dentro) { return ancoraAlNome(cartella, dentro, fd); });
+}
+
+bool CartellaDiLavoro::riprendi(const QString &destinazione, ino_t inode, const QString &nome) const
+{
+    return riprendiSe(destinazione, nome, [inode](int cartella, const char *dentro) {
+        struct stat alNome{};
+        return ::fstatat(cartella, dentro, &alNome, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(alNome.st_mode) &&
+               alNome.st_ino == inode;
+    });
 }
 
 void CartellaDiLavoro::rimuovi(const QString &nome) const
@@ -562,9 +647,84 @@ void CartellaDiLavoro::rimuovi(const QString &nome) const
 
 bool CartellaDiLavoro::ritira(const QString &destinazione, int fd) const
 {
+    struct stat aperto{};
+    return ::fstat(fd, &aperto) == 0 && ritira(destinazione, aperto.st_ino);
+}
+
+bool CartellaDiLavoro::ritira(const QString &destinazione, ino_t inode) const
+{
     const QString nome = QString::fromLatin1(NomeRitirato);
-    if (!riprendi(destinazione, fd, nome) || ::unlinkat(m_fd, NomeRitirato, 0) != 0)
+    if (!riprendi(destinazione, inode, nome) || ::unlinkat(m_fd, NomeRitirato, 0) != 0)
         return false;
     ::fsync(m_genitore);
     return true;
+}
+
+void CartellaDiLavoro::scriviDurevole(const QString &nome, const QByteArray &contenuto) const
+{
+    const QByteArray finale = QFile::encodeName(nome), inScrittura = finale + SuffissoInScrittura;
+    ::unlinkat(m_fd, inScrittura.constData(), 0);
+    const int fd = crea(QFile::decodeName(inScrittura), O_WRONLY, 0600);
+    int err = ::write(fd, contenuto.constData(), size_t(contenuto.size())) == contenuto.size() ? 0 : (errno ? errno : ENOSPC);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::renameat(m_fd, inScrittura.constData(), m_fd, finale.constData()) != 0)
+        err = errno;
+    // The rename on disk, and the folder's own name, made before this record.
+    if (err == 0 && (::fsync(m_fd) != 0 || ::fsync(m_genitore) != 0))
+        err = errno;
+    if (err != 0) {
+        ::unlinkat(m_fd, inScrittura.constData(), 0);
+        nonFatta(err, m_cartella);
+    }
+}
+
+std::optional<QByteArray> CartellaDiLavoro::leggi(const QString &nome, qint64 massimo) const
+{
+    const int fd = ::openat(m_fd, QFile::encodeName(nome).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat stato{};
+    std::optional<QByteArray> letto;
+    if (::fstat(fd, &stato) == 0 && S_ISREG(stato.st_mode) && stato.st_size <= massimo) {
+        QByteArray contenuto(qsizetype(stato.st_size), Qt::Uninitialized);
+        if (::pread(fd, contenuto.data(), size_t(contenuto.size()), 0) == contenuto.size())
+            letto = contenuto;
+    }
+    ::close(fd);
+    return letto;
+}
+
+QStringList CartellaDiLavoro::nomi() const
+{
+    QStringList nomi;
+    for (const QByteArray &nome : nomiNellaCartella(m_fd))
+        if (nome != NomeSegno && nome != NomeSegnoNuovo)
+            nomi << QFile::decodeName(nome);
+    return nomi;
+}
+
+namespace {
+
+std::optional<CartellaDiLavoro::FileAlNome> fileAlNomeIn(int cartella, const QString &nome)
+{
+    struct stat stato{};
+    if (::fstatat(cartella, QFile::encodeName(nome).constData(), &stato, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(stato.st_mode))
+        return std::nullopt;
+    return CartellaDiLavoro::FileAlNome{stato.st_ino, stato.st_nlink};
+}
+
+} // namespace
+
+std::optional<CartellaDiLavoro::FileAlNome> CartellaDiLavoro::fileDentro(const QString &nome) const
+{
+    return fileAlNomeIn(m_fd, nome);
+}
+
+std::optional<CartellaDiLavoro::FileAlNome> CartellaDiLavoro::fileAccanto(const QString &nome) const
+{
+    return fileAlNomeIn(m_genitore, nome);
 }

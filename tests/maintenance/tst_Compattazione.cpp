@@ -165,7 +165,9 @@ private slots:
         DialoghiScriptati dialoghi;
         CompattaArchivio();
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Errore durante la riorganizzazione dell'archivio. "
-                                                              "Ripetere l'operazione\n") + motivo});
+                                                              "Ripetere l'operazione\nImpossibile compattare il "
+                                                              "database '%1': %2 Il database non è stato modificato.")
+                                                   .arg(database.percorso(), motivo)});
         QCOMPARE(improntaFile(database.percorso()), impronta);
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         if (altro)
@@ -239,6 +241,43 @@ private slots:
             QCOMPARE(righe(contesto().connessione()), righeDi(altrove.filePath(QStringLiteral("altro.mdb"))));
     }
 
+    // Where the file system has no second names, the restore keeps the previous database as a copy
+    // it makes: the copy takes the database's permissions, never its set-ID and sticky bits either
+    // (which a change of owner would not take away from a file no one may run). Run in a child,
+    // whose second names are refused.
+    void copiaDatataSenzaBitSpeciali_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("atteso");
+        QTest::newRow("set-group-ID and sticky") << 03640 << 0640;
+        QTest::newRow("set-user-ID and set-group-ID") << 06755 << 0755;
+    }
+    void copiaDatataSenzaBitSpeciali()
+    {
+        QFETCH(int, modo);
+        QFETCH(int, atteso);
+        DatabaseDiProva database(Fixture);
+        QTemporaryDir altrove;
+        const QString backup = backupDiAltreRighe(altrove.path());
+        QCOMPARE(::chmod(QFile::encodeName(database.percorso()).constData(), mode_t(modo)), 0);
+        FiglioSospeso figlio([&] {
+            if (!senzaSecondiNomi())
+                return;
+            contesto().ricarica(database.percorso());
+            clsHuffman h;
+            manutenzione::ripristinaArchivio(h, backup);
+            FiglioSospeso::fermaQui();
+        });
+        QVERIFY(figlio.fermo());
+        figlio.uccidi();
+        const QStringList presenti = fileIn(database.cartella());
+        QCOMPARE(presenti.size(), 2);
+        struct stat stato{};
+        QCOMPARE(::stat(QFile::encodeName(QDir(database.cartella()).filePath(presenti[1])).constData(), &stato), 0);
+        QCOMPARE(stato.st_nlink, nlink_t(1));
+        QCOMPARE(stato.st_mode & 07777, mode_t(atteso));
+    }
+
     void compattazioneFallita()
     {
         DatabaseDiProva database(Fixture);
@@ -254,8 +293,12 @@ private slots:
         const QStringList linee = dialoghi.messaggi[0].testo.split(QLatin1Char('\n'));
         QCOMPARE(linee.size(), 2);
         QCOMPARE(linee[0], QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione"));
-        QVERIFY2(linee[1] == QStringLiteral("Disco pieno: non c'è spazio sufficiente nella cartella '%1'.").arg(database.cartella())
-                     || linee[1] == QStringLiteral("Errore di I/O della periferica"),
+        // It names the database, and says that it is as it was.
+        const QString compattare = QStringLiteral("Impossibile compattare il database '%1': ").arg(database.percorso());
+        const QString nonModificato = QStringLiteral(" Il database non è stato modificato.");
+        QVERIFY2(linee[1] == compattare + QStringLiteral("Disco pieno: non c'è spazio sufficiente nella cartella '%1'.")
+                                                 .arg(database.cartella()) + nonModificato
+                     || linee[1] == compattare + QStringLiteral("Errore di I/O della periferica.") + nonModificato,
                  qPrintable(linee[1]));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Errore critico"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Critica);
@@ -286,8 +329,9 @@ private slots:
         DatabaseDiProva database(Fixture);
         QTemporaryDir altrove;
         const QString backup = backupDiAltreRighe(altrove.path());
-        const QString atteso =
-            QStringLiteral("Impossibile leggere il database '%1': errore di I/O della periferica").arg(database.percorso());
+        const QString atteso = QStringLiteral("Impossibile leggere il database '%1': errore di I/O della periferica\nL'archivio "
+                                              "in uso non è stato modificato.")
+                                   .arg(database.percorso());
         FiglioSospeso figlio([&] {
             contesto().ricarica(database.percorso());
             // A claim opens its file with O_NOCTTY, which nothing else of the operations asks for.

@@ -269,10 +269,12 @@ private slots:
             DiscoPieno pieno(64 * 1024);
             premi(finestra, QStringLiteral("Command1"));
         }
-        // the work file is decoded beside the database
+        // the work file is decoded beside the database; the message names the database, and says
+        // that it is as it was
         QCOMPARE(m_ambiente->dialoghi.testi(),
-                 QStringList{QStringLiteral("61\nDisco pieno: non c'è spazio sufficiente nella cartella '%1'.")
-                                 .arg(m_ambiente->database.cartella())});
+                 QStringList{QStringLiteral("61\nImpossibile ripristinare il database '%1': Disco pieno: non c'è spazio "
+                                            "sufficiente nella cartella '%2'. Il database non è stato modificato.")
+                                 .arg(m_ambiente->database.percorso(), m_ambiente->database.cartella())});
         QCOMPARE(m_ambiente->dialoghi.messaggi[0].icona, ui::Icona::Critica);
         QCOMPARE(provearchivio::improntaFile(m_ambiente->database.percorso()), prima);
         QCOMPARE(QDir(m_ambiente->database.cartella()).entryList(QDir::Files), QStringList{QStringLiteral("dbqveuro.mdb")});

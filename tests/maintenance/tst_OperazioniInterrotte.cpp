@@ -15,6 +15,8 @@
 #include "support/FinestreAvvioFinte.h"
 #include "support/TestRegistry.h"
 
+#include "OperazioniInterrotteComuni.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -30,78 +32,9 @@
 #include <sys/stat.h>
 
 using namespace testsupport;
+using namespace provainterrotte;
 
 namespace {
-
-// Enough rows for each operation to be caught in the middle of its work.
-const QString RigheInterrotte = QStringLiteral(
-    "INSERT INTO Archivi (AnnoArchivio) VALUES (2005);"
-    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-    "INSERT INTO Comuni (Comune, Provincia) SELECT 'Comune numero ' || i, 'XX' FROM n;");
-
-const QString ComuniInOrdine = QStringLiteral("SELECT Comune FROM Comuni ORDER BY Comune");
-
-// The dated names the restore gives the previous database beside it.
-const QRegularExpression NomeDatato(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}(_\\d+)?\\.mdb$"));
-
-// The municipalities of the database file `percorso`, opened as a file of its own; empty when it
-// fails the integrity check.
-QStringList comuniNelFile(const QString &percorso)
-{
-    auto connessione = db::Connection::apri(percorso, impostazioni::chiaveDatabase());
-    if (!problemiIntegrita(*connessione).isEmpty())
-        return {};
-    QStringList comuni;
-    auto query = connessione->prepara(ComuniInOrdine);
-    while (query.next())
-        comuni << query.testo(0);
-    return comuni;
-}
-
-// The program started on `percorso` as the user starts it, up to its main window.
-bool avviaIlProgramma(const QString &percorso)
-{
-    impostazioni::salva(impostazioni::Impostazioni, QStringLiteral("PercorsoDB"), percorso);
-    FinestreAvvioFinte finestre;
-    return modMain::Main(finestre) == modMain::EsitoAvvio::Avviato;
-}
-
-// A database, a backup of it in a folder of its own, then a municipality added: the rows of each.
-// The program's connection is closed again.
-struct DatabaseDopoIlBackup
-{
-    DatabaseDiProva database{RigheInterrotte};
-    QTemporaryDir altrove;
-    QString backup = altrove.filePath(QStringLiteral("DBQVEURO_Backup.bk"));
-    QStringList delBackup, prima;
-    bool fatto = false;
-
-    DatabaseDopoIlBackup()
-    {
-        database.apriComeConnessioneProgramma();
-        {
-            clsHuffman h;
-            fatto = manutenzione::backupArchivio(h, backup);
-        }
-        delBackup = database.righe(ComuniInOrdine);
-        contesto().connessione().esegui(QStringLiteral("INSERT INTO Comuni (Comune) VALUES ('Dopo il backup')"));
-        prima = database.righe(ComuniInOrdine);
-        contesto().chiudi();
-    }
-};
-
-// The restore of `backup` over the database at `percorso`, as a child runs it (eseguiTracciato),
-// where the file system has second names or, without `secondiNomi`, as one that has none.
-std::function<void()> ripristinoNelFiglio(const QString &percorso, const QString &backup, bool secondiNomi)
-{
-    return [=] {
-        if (!secondiNomi && !senzaSecondiNomi())
-            throw std::runtime_error("no filter");
-        contesto().ricarica(percorso);
-        clsHuffman h;
-        manutenzione::ripristinaArchivio(h, backup);
-    };
-}
 
 // The compaction stopped as soon as its work file is there, in the folder given.
 int fermaAlFileDiLavoro(void *cartella)
@@ -141,6 +74,7 @@ private slots:
     void operazioneUccisa()
     {
         QFETCH(QString, operazione);
+        const bool sostituito = operazione == QLatin1String("ripristino sostituito");
         const DatabaseDopoIlBackup preparato;
         QVERIFY(preparato.fatto);
         const DatabaseDiProva &database = preparato.database;
@@ -172,7 +106,6 @@ private slots:
         QVERIFY(figlio.fermo());
         const QStringList alLavoro = fileECartelleDiLavoro(database.cartella());
         const QRegularExpression copiaDatata(QStringLiteral("^dbqveuro_\\d{8}_\\d{6}\\.mdb$"));
-        const bool sostituito = operazione == QLatin1String("ripristino sostituito");
         QStringList attesi{QStringLiteral("altro.mdb"), QStringLiteral("dbqveuro.mdb")};
         if (sostituito) {
             // the previous database, kept by the restore
@@ -189,26 +122,43 @@ private slots:
         QCOMPARE(fileECartelleDiLavoro(database.cartella()), alLavoro);
         modMain::ChiudiConnessione();
 
+        QCOMPARE(dialoghi.testi(), QStringList());
+
         figlio.uccidi();
         QVERIFY(avviaIlProgramma(percorso));
         QCOMPARE(fileECartelleDiLavoro(database.cartella()), attesi);
         QCOMPARE(database.righe(ComuniInOrdine), sostituito ? delBackup : prima);
+        // A restore stopped is said, whether it took effect or not; the others changed nothing.
+        QStringList detti;
+        if (sostituito)
+            detti << ripristinoCompletato(percorso, QDir(database.cartella()).filePath(alLavoro.filter(copiaDatata).value(0)));
+        else if (operazione == QLatin1String("ripristino"))
+            detti << ripristinoNonCompletato(percorso);
+        QCOMPARE(dialoghi.testi(), detti);
+        modMain::ChiudiConnessione();
+        dialoghi.messaggi.clear();
+        QVERIFY(avviaIlProgramma(percorso));
         QCOMPARE(dialoghi.testi(), QStringList());
     }
 
-    // A restore killed right after the new file took the database's name: the previous database,
-    // with what was added since the backup, has its dated name beside it already, and the next
-    // start, with no operation asked, leaves it there. So also where the file system has no
-    // second names, and the previous database is a copy.
+    // A restore killed right after the new file took the database's name, or while its message
+    // says it is done: the restore took effect. The previous database, with what was added since
+    // the backup, has its dated name beside it already; the next start, with no operation asked,
+    // leaves it there and says so, once. So also where the file system has no second names, and
+    // the previous database is a copy.
     void ripristinoUccisoAlNuovoNome_data()
     {
         QTest::addColumn<bool>("secondiNomi");
-        QTest::newRow("second names") << true;
-        QTest::newRow("no second names") << false;
+        QTest::addColumn<bool>("alMessaggio");
+        QTest::newRow("second names") << true << false;
+        QTest::newRow("no second names") << false << false;
+        QTest::newRow("second names, while its message is on the screen") << true << true;
+        QTest::newRow("no second names, while its message is on the screen") << false << true;
     }
     void ripristinoUccisoAlNuovoNome()
     {
         QFETCH(bool, secondiNomi);
+        QFETCH(bool, alMessaggio);
         const DatabaseDopoIlBackup preparato;
         QVERIFY(preparato.fatto);
         const DatabaseDiProva &database = preparato.database;
@@ -216,35 +166,53 @@ private slots:
         const QStringList &delBackup = preparato.delBackup, &prima = preparato.prima;
 
         const QString percorso = database.percorso();
-        const EsitoTracciato esito = eseguiTracciato(
-            ripristinoNelFiglio(percorso, backup, secondiNomi),
-            [&](const ChiamataDiSistema &chiamata) {
-                const bool nuovoAlNome = chiamata.finita && chiamata.rinomina() && chiamata.esito == 0 &&
-                                         chiamata.primoPercorso().contains("/.quorvel-lavoro-") &&
-                                         chiamata.secondoPercorso() == QFile::encodeName(percorso);
-                return nuovoAlNome ? Seguito::Uccidi : Seguito::Continua;
+        if (alMessaggio) {
+            FiglioSospeso figlio([&] {
+                if (!secondiNomi && !senzaSecondiNomi())
+                    return;
+                contesto().ricarica(percorso);
+                clsHuffman h;
+                QObject::connect(&h, &clsHuffman::Message, [] { FiglioSospeso::fermaQui(); });
+                manutenzione::ripristinaArchivio(h, backup);
             });
-        if (!esito.tracciato)
-            QSKIP("cannot watch a child process's calls here");
-        QVERIFY(esito.ucciso);
+            QVERIFY(figlio.fermo());
+        } else {
+            const EsitoTracciato esito =
+                eseguiTracciato(ripristinoNelFiglio(percorso, backup, secondiNomi), [&](const ChiamataDiSistema &chiamata) {
+                    return rinominaDalLavoro(chiamata, percorso) ? Seguito::Uccidi : Seguito::Continua;
+                });
+            if (!esito.tracciato)
+                QSKIP("cannot watch a child process's calls here");
+            QVERIFY(esito.ucciso);
+        }
 
         DialoghiScriptati dialoghi;
         QVERIFY(avviaIlProgramma(percorso));
-        QCOMPARE(dialoghi.testi(), QStringList());
-        QCOMPARE(database.righe(ComuniInOrdine), delBackup);
         const QStringList datate =
             QDir(database.cartella()).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files | QDir::Hidden);
         QCOMPARE(datate.size(), 1);
+        QCOMPARE(dialoghi.testi(), QStringList{ripristinoCompletato(percorso, QDir(database.cartella()).filePath(datate[0]))});
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
+        QCOMPARE(database.righe(ComuniInOrdine), delBackup);
         QCOMPARE(comuniNelFile(QDir(database.cartella()).filePath(datate[0])), prima);
         QCOMPARE(fileECartelleDiLavoro(database.cartella()), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
+        modMain::ChiudiConnessione();
+        dialoghi.messaggi.clear();
+        QVERIFY(avviaIlProgramma(percorso));
+        QCOMPARE(dialoghi.testi(), QStringList());
     }
 
     // A restore whose new file does not open (the database's folder moved away as it took the
     // name) puts the previous database back: killed just as it takes the previous one back into
     // its work folder, where that is for a moment its only name, it leaves it there. The next start
-    // on the moved folder keeps it beside the database under a dated name, whole, says where once,
+    // on the moved folder finishes putting it back, before it opens the database, says so once,
     // and clears the rest. So also where the file system has no second names.
-    void ripristinoAnnullatoUcciso_data() { ripristinoUccisoAlNuovoNome_data(); }
+    void ripristinoAnnullatoUcciso_data()
+    {
+        QTest::addColumn<bool>("secondiNomi");
+        QTest::newRow("second names") << true;
+        QTest::newRow("no second names") << false;
+    }
     void ripristinoAnnullatoUcciso()
     {
         QFETCH(bool, secondiNomi);
@@ -262,8 +230,7 @@ private slots:
             [&](const ChiamataDiSistema &chiamata) {
                 if (!chiamata.finita || !chiamata.rinomina() || chiamata.esito != 0)
                     return Seguito::Continua;
-                if (!spostataOra && chiamata.primoPercorso().contains("/.quorvel-lavoro-") &&
-                    chiamata.secondoPercorso() == QFile::encodeName(percorso)) {
+                if (!spostataOra && rinominaDalLavoro(chiamata, percorso)) {
                     spostataOra = QDir().rename(database.cartella(), spostata);
                     return Seguito::Continua;
                 }
@@ -282,39 +249,31 @@ private slots:
 
         DialoghiScriptati dialoghi;
         QVERIFY(avviaIlProgramma(spostato));
-        const QStringList datate = QDir(spostata).entryList({QStringLiteral("dbqveuro_*.mdb")}, QDir::Files);
-        QCOMPARE(datate.size(), 1);
-        QVERIFY2(NomeDatato.match(datate[0]).hasMatch(), qPrintable(datate[0]));
-        const QString conservata = QDir(spostata).filePath(datate[0]);
-        QCOMPARE(dialoghi.testi(),
-                 QStringList{QStringLiteral("Un'operazione interrotta aveva lasciato in una cartella di lavoro l'unica "
-                                            "copia del file '%1' com'era prima dell'operazione: è stata conservata come "
-                                            "'%2'.")
-                                 .arg(spostato, conservata)});
+        QCOMPARE(dialoghi.testi(), QStringList{ripristinoAnnullato(spostato)});
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
-        QCOMPARE(fileECartelleDiLavoro(spostata), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
+        QCOMPARE(fileECartelleDiLavoro(spostata), QStringList{QStringLiteral("dbqveuro.mdb")});
         modMain::ChiudiConnessione();
-        QCOMPARE(comuniNelFile(conservata), preparato.prima);
+        QCOMPARE(comuniNelFile(spostato), preparato.prima);
 
         // Said once: the next start has nothing to say.
         dialoghi.messaggi.clear();
         QVERIFY(avviaIlProgramma(spostato));
         QCOMPARE(dialoghi.testi(), QStringList());
-        QCOMPARE(fileECartelleDiLavoro(spostata), (QStringList{QStringLiteral("dbqveuro.mdb"), datate[0]}));
+        QCOMPARE(fileECartelleDiLavoro(spostata), QStringList{QStringLiteral("dbqveuro.mdb")});
     }
 
     // A restore killed between its two renames leaves the previous database under its own name and
     // under the dated one, one file with two names, which every change would write and which would
-    // keep the next restore or compaction from replacing it. The next start removes the dated name
-    // and says the restore did not complete; a restore or a compaction that comes first (no start
-    // in between, as in a harness) removes it too, and goes through. The database, with everything
-    // it held, has one name again.
+    // keep the next restore or compaction from replacing it. The next start removes the dated name,
+    // which the restore had recorded before it took it, and says the restore did not complete; a
+    // restore or a compaction after that start goes through. The database, with everything it held,
+    // has one name again.
     void ripristinoUccisoTraIDueNomi_data()
     {
         QTest::addColumn<QString>("poi");
         QTest::newRow("then the program starts") << "avvio";
-        QTest::newRow("then a compaction") << "compattazione";
-        QTest::newRow("then a restore") << "ripristino";
+        QTest::newRow("then the program starts, then a compaction") << "compattazione";
+        QTest::newRow("then the program starts, then a restore") << "ripristino";
     }
     void ripristinoUccisoTraIDueNomi()
     {
@@ -345,16 +304,10 @@ private slots:
         QCOMPARE(stato.st_nlink, nlink_t(2));
 
         DialoghiScriptati dialoghi;
-        if (poi == QLatin1String("avvio")) {
-            QVERIFY(avviaIlProgramma(percorso));
-            QCOMPARE(dialoghi.testi(),
-                     QStringList{QStringLiteral("Un ripristino del database non è stato completato: il database '%1' è "
-                                                "ancora quello di prima del ripristino. Il nome '%2', che il ripristino "
-                                                "interrotto aveva lasciato allo stesso file, è stato rimosso.")
-                                     .arg(percorso, nomeDatato)});
-            QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
-        } else {
-            contesto().apri(percorso);
+        QVERIFY(avviaIlProgramma(percorso));
+        QCOMPARE(dialoghi.testi(), QStringList{ripristinoNonCompletato(percorso)});
+        QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Esclamazione);
+        if (poi != QLatin1String("avvio")) {
             try {
                 clsHuffman h;
                 if (poi == QLatin1String("ripristino"))

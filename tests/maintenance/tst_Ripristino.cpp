@@ -145,7 +145,7 @@ private slots:
                                                                << "Il file non si apre con la chiave dell'archivio";
         QTest::newRow("backup without the version row") << "senza versione"
                                                         << "Il file non contiene la riga della versione";
-        QTest::newRow("medium full while decoding") << "disco pieno" << "Disco pieno";
+        QTest::newRow("medium full while decoding") << "disco pieno" << "Impossibile ripristinare il database";
         QTest::newRow("empty backup file") << "vuoto" << "Il file è vuoto";
         QTest::newRow("backup of a database without a table")
             << "senza listini" << "Il file non è un archivio di questo programma: manca la tabella ListiniPrezzi.";
@@ -184,6 +184,9 @@ private slots:
             << "versione -5" << "Il file indica come versione dell'archivio \"-5\", che non è una versione di questo programma";
         QTest::newRow("backup with a version in words")
             << "versione tre" << "Il file indica come versione dell'archivio \"tre\", che non è una versione di questo programma";
+        // The program could not start on it: refused before it takes the database's place.
+        QTest::newRow("backup without the company's data")
+            << "senza azienda" << "Nessun record corrente: mancano i dati dell'azienda.";
     }
     void ripristinoRifiutato()
     {
@@ -254,7 +257,8 @@ private slots:
                 {QStringLiteral("versione nulla"), QStringLiteral("UPDATE VersioneDB SET Versione = NULL")},
                 {QStringLiteral("versione 3.9"), QStringLiteral("UPDATE VersioneDB SET Versione = 3.9")},
                 {QStringLiteral("versione -5"), QStringLiteral("UPDATE VersioneDB SET Versione = -5")},
-                {QStringLiteral("versione tre"), QStringLiteral("UPDATE VersioneDB SET Versione = 'tre'")}};
+                {QStringLiteral("versione tre"), QStringLiteral("UPDATE VersioneDB SET Versione = 'tre'")},
+                {QStringLiteral("senza azienda"), QStringLiteral("DELETE FROM DatiAzienda")}};
             if (modifiche.contains(caso)) {
                 const QString altro = cartella.filePath(QStringLiteral("modificato.mdb"));
                 if (caso.endsWith(QLatin1String(" prima")))
@@ -280,7 +284,7 @@ private slots:
         } catch (const Errore &e) {
             errore = e.descrizione();
             // A file the check refused: the user hears that nothing was changed.
-            if (e.numero() == 3049)
+            if (e.numero() == 3049 || caso == QLatin1String("senza azienda"))
                 QVERIFY2(errore.endsWith(QStringLiteral(".\nL'archivio in uso non è stato modificato.")), qPrintable(errore));
         }
         QVERIFY2(errore.startsWith(descrizione), qPrintable(errore));
@@ -365,7 +369,17 @@ private slots:
                 ripristinoOCompattazione(ripristino, h, backup);
                 qWarning("the operation went through");
                 return;
-            } catch (const Errore &) {
+            } catch (const Errore &errore) {
+                // What the user reads says that the operation was undone, and which database is in use.
+                const QString annullato =
+                    ripristino ? QStringLiteral("\nIl ripristino è stato annullato: il database '%1' è di nuovo quello di "
+                                                "prima del ripristino.")
+                               : QStringLiteral("\nLa compattazione è stata annullata: il database '%1' è di nuovo "
+                                                "quello di prima.");
+                if (!errore.descrizione().endsWith(annullato.arg(database.percorso()))) {
+                    qWarning("said: %s", qPrintable(errore.descrizione()));
+                    return;
+                }
             }
             if (apertura.aperture() != 2 || !contesto().aperto() || contesto().blocco() != blocco ||
                 righe(contesto().connessione()) != prima) {
@@ -553,19 +567,25 @@ private slots:
     // the database's owner and group, and those who shared the database could lose it. A compaction
     // or a restore by such a user is refused before any work, nothing replaced and nothing left;
     // so in a folder with the sticky bit, where the rename itself would fail at the end.
+    // So also when the user owns the database but is not in its group, who is told what would let
+    // them run it.
     void sostituzioneSenzaProprietario_data()
     {
         QTest::addColumn<QString>("operazione");
         QTest::addColumn<int>("modiCartella");
-        QTest::newRow("compaction, shared folder") << "compattazione" << 0777;
-        QTest::newRow("compaction, sticky folder") << "compattazione" << 01777;
-        QTest::newRow("restore, shared folder") << "ripristino" << 0777;
-        QTest::newRow("restore, sticky folder") << "ripristino" << 01777;
+        QTest::addColumn<bool>("dellUtente"); // the database the ordinary user's, in root's group
+        QTest::newRow("compaction, shared folder") << "compattazione" << 0777 << false;
+        QTest::newRow("compaction, sticky folder") << "compattazione" << 01777 << false;
+        QTest::newRow("restore, shared folder") << "ripristino" << 0777 << false;
+        QTest::newRow("restore, sticky folder") << "ripristino" << 01777 << false;
+        QTest::newRow("compaction, the user's database in another group") << "compattazione" << 0777 << true;
+        QTest::newRow("restore, the user's database in another group, sticky folder") << "ripristino" << 01777 << true;
     }
     void sostituzioneSenzaProprietario()
     {
         QFETCH(QString, operazione);
         QFETCH(int, modiCartella);
+        QFETCH(bool, dellUtente);
         if (::geteuid() != 0)
             QSKIP("needs a database of another user: run as root");
         DatabaseDiProva database(Fixture); // root's
@@ -574,6 +594,9 @@ private slots:
         apriATutti(altrove.path());
         QVERIFY(::chmod(QFile::encodeName(database.cartella()).constData(), mode_t(modiCartella)) == 0);
         QVERIFY(::chmod(QFile::encodeName(database.percorso()).constData(), 0666) == 0);
+        const uid_t nessuno = 65534; // the ordinary user the test runs as
+        if (dellUtente)
+            QCOMPARE(::chown(QFile::encodeName(database.percorso()).constData(), nessuno, 0), 0);
         const QByteArray impronta = improntaFile(database.percorso());
         impostazioniATutti();
         UtenteComune utente;
@@ -598,13 +621,20 @@ private slots:
             detto = dialoghi.messaggi[0].testo;
             detto.remove(QStringLiteral("Errore durante la riorganizzazione dell'archivio. Ripetere l'operazione\n"));
         }
-        QCOMPARE(detto, QStringLiteral("Il database '%1' appartiene all'utente root e al gruppo root: questo utente non "
-                                       "può sostituirlo conservandone il proprietario e il gruppo, e chi lo condivide "
-                                       "potrebbe perderne l'accesso. Eseguire l'operazione come il proprietario del "
-                                       "database. Il database non è stato modificato.")
-                            .arg(database.percorso()));
+        if (dellUtente)
+            QCOMPARE(detto, QStringLiteral("Il database '%1' appartiene al gruppo root, di cui l'utente nobody non fa "
+                                           "parte: il nuovo file non potrebbe averne il gruppo, e chi condivide il "
+                                           "database potrebbe perderne l'accesso. Per eseguire l'operazione l'utente "
+                                           "nobody deve far parte del gruppo root. Il database non è stato modificato.")
+                                .arg(database.percorso()));
+        else
+            QCOMPARE(detto, QStringLiteral("Il database '%1' appartiene all'utente root e al gruppo root: questo utente "
+                                           "non può sostituirlo conservandone il proprietario e il gruppo, e chi lo "
+                                           "condivide potrebbe perderne l'accesso. Eseguire l'operazione come l'utente "
+                                           "root. Il database non è stato modificato.")
+                                .arg(database.percorso()));
         QCOMPARE(improntaFile(database.percorso()), impronta);
-        QCOMPARE(QFileInfo(database.percorso()).ownerId(), 0u);
+        QCOMPARE(QFileInfo(database.percorso()).ownerId(), dellUtente ? nessuno : 0u);
         QCOMPARE(fileIn(database.cartella()), QStringList{QStringLiteral("dbqveuro.mdb")});
         QVERIFY(contesto().aperto());
         QCOMPARE(righe(contesto().connessione()), prima);

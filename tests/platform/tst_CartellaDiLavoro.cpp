@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,16 @@ pid_t perUnPo(int millisecondi, const std::function<bool()> &lavoro)
         bene = false;
     }
     ::_exit(bene ? 0 : 1);
+}
+
+// How many work folders left in `cartella` another process takes (prendiAbbandonate).
+int presePerUnAltroProcesso(const QString &cartella)
+{
+    const pid_t figlio = ::fork();
+    if (figlio == 0)
+        ::_exit(int(CartellaDiLavoro::prendiAbbandonate(cartella).size()));
+    int stato = -1;
+    return ::waitpid(figlio, &stato, 0) == figlio && WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
 }
 
 bool finitoBene(pid_t figlio)
@@ -147,73 +158,83 @@ private slots:
         QCOMPARE(cartelleDiLavoro(cartella.path()), QStringList());
     }
 
-    // A work folder's file that its maker marked to keep (the previous database, while it has no
-    // other name) is put beside the folder under a dated name of the file it stands for, whole,
-    // and said once, whether the folder was left by a process killed or its maker ended without
-    // giving the file up; the rest of the folder goes. Where it still has another name, it is no
-    // only copy: that name goes with the folder, and the other stays.
-    void fileDaConservare_data()
+    // A work folder that holds a name its maker declared as work to finish (an operation's record)
+    // is no leftover: neither a clearing nor its maker's end removes it, and while its maker lives
+    // no one else takes it. Once its maker is gone, the recovery takes it, with what it holds, and it
+    // goes at the end once the name is gone; while the name is still in it, it stays again.
+    void cartellaDaRecuperare_data()
     {
         QTest::addColumn<bool>("lasciata");
-        QTest::addColumn<bool>("altroNome");
-        QTest::addColumn<QString>("nelLavoro"); // its name in the work folder
-        QTest::addColumn<QString>("file");      // the file it stands for
-        const QString marcato = CartellaDiLavoro::nomeDaConservare(QStringLiteral("dbqveuro.mdb"));
-        QTest::newRow("left, its only name") << true << false << marcato << "dbqveuro.mdb";
-        QTest::newRow("left, it has another name") << true << true << marcato << "dbqveuro.mdb";
-        QTest::newRow("its maker ended, its only name") << false << false << marcato << "dbqveuro.mdb";
-        QTest::newRow("its maker ended, it has another name") << false << true << marcato << "dbqveuro.mdb";
-        // A restore of an earlier version left the previous database there unmarked.
-        QTest::newRow("left unmarked by an earlier restore, its only name")
-            << true << false << "precedente.mdb" << "precedente.mdb";
-        QTest::newRow("left unmarked by an earlier restore, it has another name")
-            << true << true << "precedente.mdb" << "precedente.mdb";
+        QTest::newRow("left by a process killed") << true;
+        QTest::newRow("its maker ended") << false;
     }
-    void fileDaConservare()
+    void cartellaDaRecuperare()
     {
         QFETCH(bool, lasciata);
-        QFETCH(bool, altroNome);
-        QFETCH(QString, nelLavoro);
-        QFETCH(QString, file);
+        CartellaDiLavoro::lasciaAlRecupero(
+            [](const QByteArray &nome) { return nome.startsWith("registro-di-prova"); });
         QTemporaryDir cartella;
-        const QDir dentro(cartella.path());
-        const QString &nome = nelLavoro;
-        const QByteArray dati("il database com'era prima");
-        const auto altroNomeA = [&](const QString &daConservare) {
-            return !altroNome || ::link(QFile::encodeName(daConservare).constData(),
-                                        QFile::encodeName(dentro.filePath(file)).constData()) == 0;
-        };
-        CartellaDiLavoro::conservatiDaDire();
+        const QString nome = QStringLiteral("registro-di-prova");
+        const QByteArray dati("il lavoro da finire");
         if (lasciata) {
-            const QString lasciataQui = lasciaLavoroInterrotto(cartella.path(), nome, dati);
-            QVERIFY(!lasciataQui.isEmpty());
-            QVERIFY(altroNomeA(lasciataQui + QLatin1Char('/') + nome));
-            CartellaDiLavoro::rimuoviAbbandonate(cartella.path());
+            QVERIFY(!lasciaLavoroInterrotto(cartella.path(), nome, dati).isEmpty());
         } else {
             const CartellaDiLavoro lavoro(cartella.path());
-            const int fd = lavoro.crea(nome, O_WRONLY, 0600);
-            QCOMPARE(::write(fd, dati.constData(), size_t(dati.size())), ssize_t(dati.size()));
-            ::close(fd);
-            QVERIFY(altroNomeA(lavoro.percorso(nome)));
+            lavoro.scriviDurevole(nome, dati);
+            // Held by its maker: another process takes nothing.
+            QCOMPARE(presePerUnAltroProcesso(cartella.path()), 0);
         }
-        QCOMPARE(cartelleDiLavoro(cartella.path()), QStringList());
-        const QStringList presenti = dentro.entryList(QDir::Files | QDir::Hidden);
-        QCOMPARE(presenti.size(), 1);
-        const QList<CartellaDiLavoro::FileConservato> detti = CartellaDiLavoro::conservatiDaDire();
-        if (altroNome) {
-            QCOMPARE(presenti[0], file);
-            QCOMPARE(detti.size(), 0);
-        } else {
-            const QString datato = QStringLiteral("^%1_\\d{8}_\\d{6}\\.mdb$").arg(QFileInfo(file).completeBaseName());
-            QVERIFY2(QRegularExpression(datato).match(presenti[0]).hasMatch(), qPrintable(presenti[0]));
-            QCOMPARE(detti.size(), 1);
-            QCOMPARE(detti[0].file, dentro.filePath(file));
-            QCOMPARE(detti[0].copia, dentro.filePath(presenti[0]));
+        QCOMPARE(cartelleDiLavoro(cartella.path()).size(), 1);
+        CartellaDiLavoro::rimuoviAbbandonate(cartella.path());
+        { const CartellaDiLavoro altra(cartella.path()); }
+        QCOMPARE(cartelleDiLavoro(cartella.path()).size(), 1);
+
+        for (const bool rimosso : {false, true}) {
+            std::vector<std::unique_ptr<CartellaDiLavoro>> prese = CartellaDiLavoro::prendiAbbandonate(cartella.path());
+            QCOMPARE(prese.size(), std::size_t(1));
+            QCOMPARE(prese[0]->nomi(), QStringList{nome});
+            QCOMPARE(prese[0]->leggi(nome, 1024), std::optional<QByteArray>(dati));
+            // Held now: another process takes nothing.
+            QCOMPARE(presePerUnAltroProcesso(cartella.path()), 0);
+            if (rimosso)
+                prese[0]->rimuovi(nome);
+            prese.clear();
+            QCOMPARE(cartelleDiLavoro(cartella.path()).size(), rimosso ? 0 : 1);
         }
-        QFile rimasto(dentro.filePath(presenti[0]));
-        QVERIFY(rimasto.open(QIODevice::ReadOnly));
-        QCOMPARE(rimasto.readAll(), dati);
-        QCOMPARE(CartellaDiLavoro::conservatiDaDire().size(), 0);
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A small file written so that a stop at any moment leaves the old content or the new one:
+    // killed at each step of its writing, the name holds one of them, whole.
+    void scritturaDurevole()
+    {
+        QTemporaryDir cartella;
+        const QByteArray vecchio("il contenuto di prima"), nuovo("il contenuto nuovo, più lungo di quello di prima");
+        for (int passo = 1;; ++passo) {
+            QVERIFY(passo < 100);
+            QString lavoro;
+            {
+                const CartellaDiLavoro fatta(cartella.path());
+                fatta.scriviDurevole(QStringLiteral("registro"), vecchio);
+                lavoro = fatta.percorsoVisibile({});
+                int chiamate = 0;
+                const EsitoTracciato esito = eseguiTracciato([&] { fatta.scriviDurevole(QStringLiteral("registro"), nuovo); },
+                                                             [&](const ChiamataDiSistema &) {
+                                                                 return ++chiamate == passo ? Seguito::Uccidi
+                                                                                            : Seguito::Continua;
+                                                             });
+                if (!esito.tracciato)
+                    QSKIP("cannot watch a child process's calls here");
+                QFile registro(QDir(lavoro).filePath(QStringLiteral("registro")));
+                QVERIFY(registro.open(QIODevice::ReadOnly));
+                const QByteArray letto = registro.readAll();
+                QVERIFY2(letto == vecchio || letto == nuovo, letto.constData());
+                if (!esito.ucciso) {
+                    QCOMPARE(letto, nuovo);
+                    break;
+                }
+            }
+        }
     }
 
     // The clearing holds a left folder's mark until the folder is gone: a process that has just

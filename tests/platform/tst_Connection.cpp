@@ -144,7 +144,7 @@ private slots:
                                              "per le modifiche: la cartella del database potrebbe essere di sola lettura."
                                           << "unable to open database file";
         QTest::newRow("full disk") << "full" << SQLITE_FULL
-                                   << "Disco pieno: le modifiche non possono essere salvate nel database."
+                                   << "Disco pieno: le modifiche non possono essere salvate nel database '%1'."
                                    << "database or disk is full";
         QTest::newRow("file emptied while open")
             << "emptied" << SQLITE_ERROR
@@ -214,7 +214,8 @@ private slots:
         }
         QVERIFY(errore);
         QCOMPARE(errore->numero(), numero);
-        QCOMPARE(errore->descrizione(), descrizione);
+        // (a full disk names the file)
+        QCOMPARE(errore->descrizione(), descrizione.contains(QLatin1String("%1")) ? descrizione.arg(database.percorso()) : descrizione);
         QVERIFY2(errore->sqlite().contains(inglese), qPrintable(errore->sqlite()));
         if (altra)
             altra->eseguiScript(QStringLiteral("ROLLBACK"));

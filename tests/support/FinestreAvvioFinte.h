@@ -23,7 +23,7 @@ public:
         return annoCreato;
     }
     // As the program does.
-    void dopoApertura(const QString &percorsoDatabase) override { manutenzione::concludiLavoriInterrotti(percorsoDatabase); }
+    void primaDellApertura(const QString &percorsoDatabase) override { manutenzione::recuperaLavoriInterrotti(percorsoDatabase); }
     void preparaPrincipale(const QString &t, const QString &p) override
     {
         titolo = t;

@@ -139,8 +139,12 @@ void ContestoProgramma::provaSostituto(const QString &nuovoFile, const db::Riven
 {
     if (!m_blocco)
         throw connessioneChiusa();
-    apriComeArchivio(nuovoFile, *m_blocco,
-                     m_blocco->accesso() == db::BloccoArchivio::Accesso::Esclusivo && sostituto.perScrittura());
+    auto connessione = apriComeArchivio(nuovoFile, *m_blocco,
+                                        m_blocco->accesso() == db::BloccoArchivio::Accesso::Esclusivo &&
+                                            sostituto.perScrittura());
+    // What every start reads: a file without it would end every start.
+    modMain::LeggiRigaDatiAzienda(*connessione);
+    modArray::Registri::leggi(*connessione);
 }
 
 db::RivendicazioneFile ContestoProgramma::passaAlSostituto(db::RivendicazioneFile sostituto)

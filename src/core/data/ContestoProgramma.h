@@ -63,8 +63,9 @@ public:
     db::RivendicazioneFile rivendicaSostituto(const QString &nuovoFile) const;
     // The file `nuovoFile`, claimed by `sostituto`, opened as apri() will open it once it has taken
     // the place of the file in use (with the access the claim will give, its version checked, the
-    // upgrade steps it lacks applied), then closed: what would keep it from opening shows while
-    // the file in use still has its name. Throws DbError.
+    // upgrade steps it lacks applied), what caricaDati() reads read, then closed: what would keep
+    // it from opening, or end every start, shows while the file in use still has its name. Throws
+    // DbError.
     void provaSostituto(const QString &nuovoFile, const db::RivendicazioneFile &sostituto) const;
     // Once it has: the claim moves to it; the previous one is handed back, to be dropped once
     // its file is no longer needed (or handed back here if the old file goes back).

@@ -7,7 +7,12 @@ namespace modMain {
 
 DatiAzienda LeggiRigaDatiAzienda()
 {
-    auto riga = ConnessioneDB().prepara(QStringLiteral(
+    return LeggiRigaDatiAzienda(ConnessioneDB());
+}
+
+DatiAzienda LeggiRigaDatiAzienda(db::Connection &connessione)
+{
+    auto riga = connessione.prepara(QStringLiteral(
         "SELECT RagioneSocialeRiga1, RagioneSocialeRiga2, Indirizzo, Citta, Provincia, Telefono, Fax, PartitaIva "
         "FROM DatiAzienda ORDER BY rowid LIMIT 1"));
     if (!riga.next())

@@ -2,6 +2,10 @@
 // The company's texts printed on every document (first row of DatiAzienda).
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 struct DatiAzienda {
     QString RagioneSocialeRiga1;
     QString RagioneSocialeRiga2;
@@ -16,4 +20,6 @@ struct DatiAzienda {
 namespace modMain {
 // The first row of DatiAzienda; throws when the table is empty.
 DatiAzienda LeggiRigaDatiAzienda();
+// The same from the file open on `connessione`.
+DatiAzienda LeggiRigaDatiAzienda(db::Connection &connessione);
 } // namespace modMain

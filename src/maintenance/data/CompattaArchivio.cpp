@@ -4,6 +4,7 @@
 #include "core/data/Impostazioni.h"
 #include "maintenance/data/BackupArchivio.h"
 #include "maintenance/data/FileDiLavoro.h"
+#include "maintenance/data/GiornaleDiLavoro.h"
 #include "maintenance/data/LavoriInterrotti.h"
 #include "maintenance/data/SostituzioneArchivio.h"
 #include "maintenance/data/VerificaArchivio.h"
@@ -24,30 +25,38 @@ void compattaArchivio()
 {
     db::Connection &connessione = contesto().connessione();
     const QString percorso = contesto().percorsoReale();
-    // First: one cut short may have left a second name of the database in its work folder, or
-    // (a restore stopped between its two renames) a dated one beside it, which the start removes.
+    // First: one cut short may have left its work folder beside the database.
     rimuoviLavoriInterrotti(percorso);
-    rimuoviNomiDatatiRimasti();
     controllaSostituibile();
     const QString cartella = QFileInfo(percorso).absolutePath();
     FileDiLavoro lavoro(cartella, QStringLiteral("temp_db.mdb"));
     lavoro.prendiProprietarioDi(contesto().descrittoreFile(), percorso);
+    const std::shared_ptr<GiornaleDiLavoro> giornale = iniziaGiornale(lavoro, RegistroDiLavoro::Operazione::Compattazione);
 
     // Every table written afresh, page after page, with the same key: the compacted copy.
     try {
         connessione.esportaCifrato(lavoro.percorso(), impostazioni::chiaveDatabase());
     } catch (const db::DbError &errore) {
-        // A full disk or a folder that cannot be written told as the backup tells it.
+        // A full disk or a folder that cannot be written told as the backup tells it, with the
+        // database it was for, which is as it was.
         const HuffmanError motivo =
             comeErroreCodec(errore, QStringLiteral("compattaArchivio"), cartella);
-        throw lavoro.perIlFile(Errore(motivo.number(), motivo.description()), percorso);
+        QString perche = motivo.description();
+        if (!perche.endsWith(QLatin1Char('.')))
+            perche += QLatin1Char('.');
+        throw lavoro.perIlFile(Errore(motivo.number(), QStringLiteral("Impossibile compattare il database '%1': %2 Il "
+                                                                      "database non è stato modificato.")
+                                                           .arg(QDir::toNativeSeparators(percorso), perche)),
+                               percorso);
     }
     try {
         verificaArchivio(lavoro.percorso());
     } catch (const Errore &errore) {
         throw lavoro.perIlFile(errore, percorso);
     }
-    sostituisciArchivio(lavoro);
+    sostituisciArchivio(lavoro, giornale);
+    // The compacted file holds what the previous one held: nothing for the next start to say.
+    giornale->chiudi();
 }
 
 } // namespace manutenzione

@@ -21,9 +21,10 @@ Q_LOGGING_CATEGORY(registroFileDiLavoro, "quorvel.manutenzione")
 
 } // namespace
 
-FileDiLavoro::FileDiLavoro(const QString &cartella, const QString &nome) : m_lavoro(cartella), m_nome(nome)
+FileDiLavoro::FileDiLavoro(const QString &cartella, const QString &nome)
+    : m_lavoro(std::make_shared<CartellaDiLavoro>(cartella)), m_nome(nome)
 {
-    m_fd = m_lavoro.crea(nome, O_RDWR, 0600);
+    m_fd = m_lavoro->crea(nome, O_RDWR, 0600);
 }
 
 FileDiLavoro::~FileDiLavoro()
@@ -42,11 +43,20 @@ void FileDiLavoro::prendiProprietarioDi(int modello, const QString &nome)
     const int err = errno;
     qCWarning(registroFileDiLavoro, "%s cannot take the owner and group of %s: %s", qUtf8Printable(m_nome),
               qUtf8Printable(nome), strerror(err));
+    // The owner may give a file any group of their own: only the group is missing to them.
+    if (st.st_uid == ::geteuid())
+        throw Errore(Errore::AutorizzazioneNegata,
+                     QStringLiteral("Il database '%1' appartiene al gruppo %3, di cui l'utente %2 non fa parte: il "
+                                    "nuovo file non potrebbe averne il gruppo, e chi condivide il database potrebbe "
+                                    "perderne l'accesso. Per eseguire l'operazione l'utente %2 deve far parte del "
+                                    "gruppo %3. Il database non è stato modificato.")
+                         .arg(QDir::toNativeSeparators(nome), errorifile::nomeUtente(st.st_uid),
+                              errorifile::nomeGruppo(st.st_gid)));
     throw Errore(Errore::AutorizzazioneNegata,
                  QStringLiteral("Il database '%1' appartiene all'utente %2 e al gruppo %3: questo utente non può "
                                 "sostituirlo conservandone il proprietario e il gruppo, e chi lo condivide potrebbe "
-                                "perderne l'accesso. Eseguire l'operazione come il proprietario del database. Il "
-                                "database non è stato modificato.")
+                                "perderne l'accesso. Eseguire l'operazione come l'utente %2. Il database non è stato "
+                                "modificato.")
                      .arg(QDir::toNativeSeparators(nome), errorifile::nomeUtente(st.st_uid), errorifile::nomeGruppo(st.st_gid)));
 }
 
@@ -63,7 +73,7 @@ void FileDiLavoro::permessiDi(int modello)
 Errore FileDiLavoro::perIlFile(const Errore &errore, const QString &nome) const
 {
     // The work folder's files as the descriptor held reaches them: /proc/self/fd/N/name.
-    const QRegularExpression interno(QRegularExpression::escape(m_lavoro.percorso({})) + QStringLiteral("[^'\\s:]*"));
+    const QRegularExpression interno(QRegularExpression::escape(m_lavoro->percorso({})) + QStringLiteral("[^'\\s:]*"));
     QString descrizione = errore.descrizione();
     descrizione.replace(interno, QDir::toNativeSeparators(nome));
     return Errore(errore.numero(), descrizione);
@@ -74,7 +84,7 @@ void FileDiLavoro::installa(const QString &destinazione)
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    m_lavoro.installa(m_nome, destinazione);
+    m_lavoro->installa(m_nome, destinazione);
 }
 
 } // namespace manutenzione

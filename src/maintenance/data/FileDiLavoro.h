@@ -3,11 +3,14 @@
 // backup, the compaction's new file), made in a work folder of its own (CartellaDiLavoro) in the
 // folder of the database or of the backup, and held while this object lives. It is read, written
 // and checked only through what was made, never through a name in the shared folder, and it goes
-// with this object unless it has taken the database's name.
+// with this object unless it has taken the database's name (its work folder with the last of this
+// object and the operation's record, GiornaleDiLavoro, which may outlast it).
 #include "platform/CartellaDiLavoro.h"
 #include "platform/Errore.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace manutenzione {
 
@@ -22,18 +25,23 @@ public:
     FileDiLavoro &operator=(const FileDiLavoro &) = delete;
 
     // A path that leads to the file made, for the database engine and QFile.
-    QString percorso() const { return m_lavoro.percorso(m_nome); }
+    QString percorso() const { return m_lavoro->percorso(m_nome); }
+    // Its name in its work folder.
+    const QString &nome() const { return m_nome; }
     // The file made, open for reading and writing.
     int descrittore() const { return m_fd; }
     // The folder it was made in, for the messages.
-    const QString &cartella() const { return m_lavoro.cartella(); }
-    // Its work folder, for the other files of the operation.
-    const CartellaDiLavoro &lavoro() const { return m_lavoro; }
+    const QString &cartella() const { return m_lavoro->cartella(); }
+    // Its work folder, for the other files of the operation; shared with what must keep it while
+    // it lives (the operation's record), which it outlasts.
+    const CartellaDiLavoro &lavoro() const { return *m_lavoro; }
+    std::shared_ptr<const CartellaDiLavoro> lavoroCondiviso() const { return m_lavoro; }
 
     // The file takes the owner and the group of the file open on `modello` (the database it is to
     // replace, named `nome` in the message), before any work is done for it. Throws Errore when
     // this user cannot give them to it: the file would replace the database under another owner,
-    // and those who shared it could lose it.
+    // and those who shared it could lose it. The message tells who could: the owner, or this user
+    // once in the file's group.
     void prendiProprietarioDi(int modello, const QString &nome);
     // The file takes the permissions of the file open on `modello`, less the set-user-ID,
     // set-group-ID and sticky bits, which no file the program makes has.
@@ -48,7 +56,7 @@ public:
     void installa(const QString &destinazione);
 
 private:
-    CartellaDiLavoro m_lavoro;
+    std::shared_ptr<CartellaDiLavoro> m_lavoro;
     QString m_nome;
     int m_fd = -1;
 };

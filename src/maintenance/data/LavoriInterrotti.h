@@ -1,33 +1,30 @@
 #pragma once
 // What the operations on the database (backup, restore, compaction) leave beside it when they are
 // cut short: the program killed, the computer switched off.
-#include <QList>
 #include <QString>
 
 namespace manutenzione {
 
 // Removes from the database's folder (the folder of the file a link leads to) the work folders
 // those operations left there, with whatever is in them, once their makers are gone (a running
-// one's stay, and so does another user's), but for the previous database that is only there: that
-// is kept beside it under a dated name. Nothing else in the folder is looked at.
+// one's stay, and so does another user's), but for those that hold work recorded as to be
+// finished or said, which wait for recuperaLavoriInterrotti at their database's start; a
+// compaction's whose end changes no name and says nothing goes (of any database in the folder).
+// Nothing else in the folder is looked at.
 void rimuoviLavoriInterrotti(const QString &percorsoDatabase);
 
-// A dated name beside the database in use (copiaDatata's) that names its file too: what a restore
-// stopped between its two renames leaves, which every change would write and which keeps a
-// restore or a compaction from replacing the database.
-struct NomeDatatoRimasto
-{
-    QString nome;
-    bool rimosso = false;
-};
-// Those names, removed through a work folder (only the name of the database's file goes, never
-// another file that took it meanwhile). The program holds the database's claim: no restore of
-// another copy's is under way on it.
-QList<NomeDatatoRimasto> rimuoviNomiDatatiRimasti();
-
-// At start, once the database `percorsoDatabase` has opened: rimuoviLavoriInterrotti, then
-// rimuoviNomiDatatiRimasti, saying that the restore did not complete; and what the clearing kept
-// said.
-void concludiLavoriInterrotti(const QString &percorsoDatabase);
+// At start, before the database at `percorsoDatabase` is opened (or the folder beside it cleared):
+// a restore, its rollback or a compaction stopped at any step is finished or undone from what it
+// recorded in its work folder before each step, so that the file at the database's name is the
+// database before the operation, or the restored one once the restore had taken effect; a file an
+// earlier version left in a work folder is kept beside the database under a dated name. What
+// happened is said, each thing once it is done, and its record goes once said: a start stopped in
+// its turn, even with its message on the screen, leaves it to the next. What cannot be done is
+// said too, naming where the previous database is, and left to the next start. The database is
+// claimed meanwhile, as the program claims it: a copy starting on it at that moment is kept out;
+// where another copy has it, its work is left alone. The leftovers that
+// wait for nothing go as they are found (rimuoviLavoriInterrotti); the records of another
+// database in the folder wait for its start. Only names the operations recorded are touched.
+void recuperaLavoriInterrotti(const QString &percorsoDatabase);
 
 } // namespace manutenzione

@@ -2,6 +2,7 @@
 
 #include "core/data/ContestoProgramma.h"
 #include "maintenance/data/FileDiLavoro.h"
+#include "maintenance/data/GiornaleDiLavoro.h"
 #include "platform/CopiaContenuto.h"
 #include "platform/Errore.h"
 #include "platform/ErroriFile.h"
@@ -16,6 +17,8 @@
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -28,9 +31,21 @@ namespace {
 
 Q_LOGGING_CATEGORY(registroSostituzione, "quorvel.manutenzione")
 
-// A copy as `nome` in the work folder of the file open on `fd`, with its owner and permissions (not
-// its set-ID and sticky bits): a descriptor of it, the caller's to close.
-int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
+// The previous database's name in the work folder while it has one there, and the copy of it being
+// written, which takes that name only whole.
+const QString PrecedenteNelLavoro = QStringLiteral("precedente");
+const QString CopiaDelPrecedente = QStringLiteral("precedente.copia");
+
+ino_t inodeDelFileAperto(int fd)
+{
+    struct stat stato{};
+    return ::fstat(fd, &stato) == 0 ? stato.st_ino : 0;
+}
+
+// A copy as `nome` in the work folder of the file open on `fd`, the database `database`, with its
+// owner and permissions (not its set-ID and sticky bits), on disk: a descriptor of it, the caller's
+// to close.
+int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome, const QString &database)
 {
     struct stat stato{};
     ::fstat(fd, &stato);
@@ -39,34 +54,24 @@ int copiaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
     const int err = esito.errore != 0 ? esito.errore : ::fsync(copia) != 0 ? errno : 0;
     if (err != 0) {
         ::close(copia);
+        lavoro.rimuovi(nome);
         const Errore motivo = errorifile::daErrno(err, !esito.scrivendo, lavoro.cartella());
-        throw Errore(motivo.numero(), QStringLiteral("Impossibile conservare l'archivio precedente: %1").arg(motivo.descrizione()));
+        throw Errore(motivo.numero(), QStringLiteral("Impossibile conservare una copia del database '%1' com'era prima: %2")
+                                          .arg(QDir::toNativeSeparators(database), motivo.descrizione()));
     }
     if (::fchown(copia, stato.st_uid, stato.st_gid) != 0)
         qCWarning(registroSostituzione, "the copy of the previous file keeps its maker as owner");
     return copia;
 }
 
-// The previous file, `precedente` in the work folder, takes the dated name `datata` beside the
-// database `reale`, or another one if a file took that meanwhile. Throws Errore.
-QString installaDatata(const CartellaDiLavoro &lavoro, const QString &precedente, const QString &datata,
-                       const QString &reale)
+// The previous database, open on `fd`, under its name in the work folder where it has none there:
+// a second name, or where the file system has none a copy, which takes the name once whole.
+void conservaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &database)
 {
-    try {
-        lavoro.installa(precedente, datata, false);
-        return datata;
-    } catch (const Errore &) {
-        const QString altra = QFileInfo(copiaDatata(reale)).fileName();
-        lavoro.installa(precedente, altra, false);
-        return altra;
-    }
-}
-
-// `nome` in the work folder for the file open on `fd`: a second name of it, or where the file
-// system has none, a copy. A descriptor of what it names, the caller's to close.
-int conservaNelLavoro(const CartellaDiLavoro &lavoro, int fd, const QString &nome)
-{
-    return lavoro.collega(fd, nome) ? ::dup(fd) : copiaNelLavoro(lavoro, fd, nome);
+    if (lavoro.fileDentro(PrecedenteNelLavoro) || lavoro.collega(fd, PrecedenteNelLavoro))
+        return;
+    ::close(copiaNelLavoro(lavoro, fd, CopiaDelPrecedente, database));
+    lavoro.rinomina(CopiaDelPrecedente, PrecedenteNelLavoro);
 }
 
 // The other names of the database `reale`, open on `fd`, which has `nomi` in all, as the refusal
@@ -84,6 +89,17 @@ QString altriNomi(int fd, const QString &reale, nlink_t nomi)
     if (nlink_t(accanto.size()) + 1 < nomi)
         detti += QStringLiteral(" e altri fuori dalla sua cartella");
     return detti;
+}
+
+// What the user reads once the previous database is back: the operation undone.
+QString annullata(RegistroDiLavoro::Operazione operazione, const QString &reale)
+{
+    const QString database = QDir::toNativeSeparators(reale);
+    if (operazione == RegistroDiLavoro::Operazione::Ripristino)
+        return QStringLiteral("Il ripristino è stato annullato: il database '%1' è di nuovo quello di prima del "
+                              "ripristino.")
+            .arg(database);
+    return QStringLiteral("La compattazione è stata annullata: il database '%1' è di nuovo quello di prima.").arg(database);
 }
 
 } // namespace
@@ -127,17 +143,28 @@ void controllaSostituibile()
                               altriNomi(programma.descrittoreFile(), file.absoluteFilePath(), stato.st_nlink)));
 }
 
-void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
+std::shared_ptr<GiornaleDiLavoro> iniziaGiornale(const FileDiLavoro &nuovo, RegistroDiLavoro::Operazione operazione)
+{
+    auto giornale = std::make_shared<GiornaleDiLavoro>(nuovo.lavoroCondiviso());
+    RegistroDiLavoro registro;
+    registro.operazione = operazione;
+    registro.database = QFileInfo(contesto().percorsoReale()).fileName();
+    registro.inodePrecedente = inodeDelFileAperto(contesto().descrittoreFile());
+    registro.nuovo = nuovo.nome();
+    registro.inodeNuovo = inodeDelFileAperto(nuovo.descrittore());
+    giornale->registra(registro);
+    return giornale;
+}
+
+void sostituisciArchivio(FileDiLavoro &nuovo, const std::shared_ptr<GiornaleDiLavoro> &giornale,
+                         const QString &copiaPrecedente)
 {
     ContestoProgramma &programma = contesto();
     const QString percorso = programma.connessione().percorso();
     const QString reale = programma.percorsoReale();
     const QString nome = QFileInfo(reale).fileName();
-    const QString datata = QFileInfo(copiaPrecedente).fileName();
-    // The previous file's name in the work folder, until the new one has opened: where the process
-    // stops or fails while that is its only name, the work folder keeps it beside as a dated copy.
-    const QString precedenteNelLavoro = CartellaDiLavoro::nomeDaConservare(nome);
     const CartellaDiLavoro &lavoro = nuovo.lavoro();
+    RegistroDiLavoro registro = giornale->registro();
     // The file in use, held by its claim whatever its names become.
     const int inUso = programma.descrittoreFile();
     nuovo.permessiDi(inUso);
@@ -145,21 +172,23 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
     try {
         // Claimed before it takes the name, so that no other copy opens it in between.
         sostituto = programma.rivendicaSostituto(nuovo.percorso());
-        // Opened as the program will open it, while the file in use keeps its name: after the
-        // rename nothing is left to fail for the file itself, and the previous one, where the file
-        // system has no second names, would need a whole copy to come back.
+        // Opened as the program will open it, what the start reads read, while the file in use
+        // keeps its name: after the rename nothing is left to fail for the file itself, and the
+        // previous one, where the file system has no second names, would need a whole copy to
+        // come back.
         programma.provaSostituto(nuovo.percorso(), sostituto);
     } catch (const Errore &errore) {
-        throw nuovo.perIlFile(errore, reale);
+        throw nuovo.perIlFile(Errore(errore.numero(), errore.descrizione() +
+                                                          QStringLiteral("\nL'archivio in uso non è stato modificato.")),
+                              reale);
     }
     programma.chiudiPerSostituire();
     // The previous file keeps a name until the new one has its own: a second name in the work
     // folder where the file system has them, which costs nothing; where it has none, a copy only
     // for the dated copy asked for, and otherwise it is only held open (and copied back if the new
     // file does not open). The dated copy takes its name before the new file takes the database's:
-    // a process stopped at any moment leaves the previous database under one of its names (stopped
-    // in between where there are second names, under both, until the next start removes the dated
-    // one), or in the work folder under the name the next clearing keeps.
+    // a process stopped at any moment leaves the previous database under one of its names, and
+    // the record tells the next start which.
     int conservato = -1;
     QString datataPresa;
     const auto chiudi = qScopeGuard([&conservato] {
@@ -167,54 +196,106 @@ void sostituisciArchivio(FileDiLavoro &nuovo, const QString &copiaPrecedente)
             ::close(conservato);
     });
     try {
-        if (lavoro.collega(inUso, precedenteNelLavoro))
+        if (lavoro.collega(inUso, PrecedenteNelLavoro))
             conservato = ::dup(inUso);
-        else if (!datata.isEmpty())
-            conservato = copiaNelLavoro(lavoro, inUso, precedenteNelLavoro);
-        if (!datata.isEmpty()) {
-            datataPresa = installaDatata(lavoro, precedenteNelLavoro, datata, reale);
+        else if (!copiaPrecedente.isEmpty())
+            conservato = copiaNelLavoro(lavoro, inUso, PrecedenteNelLavoro, reale);
+        registro.fase = RegistroDiLavoro::Fase::Sostituzione;
+        if (conservato >= 0) {
+            registro.conservato = PrecedenteNelLavoro;
+            registro.inodeConservato = inodeDelFileAperto(conservato);
+        }
+        registro.datata = QFileInfo(copiaPrecedente).fileName();
+        giornale->registra(registro);
+        if (!registro.datata.isEmpty()) {
+            // (a file that took the dated name meanwhile keeps it: another is recorded and taken)
+            for (int volta = 1; datataPresa.isEmpty(); ++volta) {
+                try {
+                    lavoro.installa(PrecedenteNelLavoro, registro.datata, false);
+                    datataPresa = registro.datata;
+                } catch (const Errore &) {
+                    if (volta == 3)
+                        throw;
+                    registro.datata = QFileInfo(copiaDatata(reale)).fileName();
+                    giornale->registra(registro);
+                }
+            }
             lavoro.rendiDurevole();
         }
         try {
             nuovo.installa(nome);
         } catch (...) {
-            // Nothing replaced: the dated name goes again.
-            if (!datataPresa.isEmpty())
-                lavoro.ritira(datataPresa, conservato);
+            // Nothing replaced: the dated name goes again; where it cannot, the next start removes it.
+            if (!datataPresa.isEmpty() && !lavoro.ritira(datataPresa, conservato))
+                giornale->lascia();
             throw;
         }
         lavoro.rendiDurevole();
+    } catch (const Errore &errore) {
+        programma.ricarica(percorso);
+        throw Errore(errore.numero(), errore.descrizione() + QStringLiteral("\nL'archivio in uso non è stato modificato."));
     } catch (...) {
         programma.ricarica(percorso);
         throw;
     }
     db::RivendicazioneFile precedente = programma.passaAlSostituto(std::move(sostituto));
+    std::optional<Errore> nonAperto;
     try {
         programma.ricarica(percorso);
-        // The new file is the database: the previous one is not to be kept from the work folder
+        // The new file is the database: the previous one is not to be kept in the work folder
         // (it is still under its dated name, if one was asked for).
-        lavoro.rimuovi(precedenteNelLavoro);
-    } catch (...) {
+        lavoro.rimuovi(PrecedenteNelLavoro);
+        return;
+    } catch (const Errore &errore) {
+        nonAperto = errore;
+    } catch (const std::exception &errore) {
+        nonAperto = Errore(Errore::AccessoFile, QString::fromLocal8Bit(errore.what()));
+    }
+    {
+        const Errore &errore = *nonAperto;
         // The new file passed its check but does not open as the program's database: the
         // previous one goes back under its own name, and the program goes on with it. Its dated
         // name is taken back for it (nothing replaced it), or else its second name in the work
-        // folder, or else a copy of it, which is claimed before it takes the name.
-        if (!datataPresa.isEmpty())
-            lavoro.riprendi(datataPresa, conservato, precedenteNelLavoro);
-        if (!QFileInfo::exists(lavoro.percorso(precedenteNelLavoro)))
-            ::close(conservaNelLavoro(lavoro, conservato >= 0 ? conservato : precedente.descrittore(), precedenteNelLavoro));
-        if (!precedente.eIlFileA(lavoro.percorso(precedenteNelLavoro))) {
-            try {
-                precedente = programma.rivendicaSostituto(lavoro.percorso(precedenteNelLavoro));
-            } catch (const Errore &errore) {
-                throw nuovo.perIlFile(errore, reale);
-            }
+        // folder, or else a copy of it, which is claimed before it takes the name. Recorded first:
+        // a stop on the way is finished by the next start.
+        registro.fase = RegistroDiLavoro::Fase::Annullamento;
+        registro.conservato = PrecedenteNelLavoro;
+        try {
+            giornale->registra(registro);
+        } catch (const Errore &mancato) {
+            qCWarning(registroSostituzione, "the rollback goes unrecorded: %s", qUtf8Printable(mancato.descrizione()));
         }
-        lavoro.installa(precedenteNelLavoro, nome);
-        lavoro.rendiDurevole();
+        try {
+            if (!datataPresa.isEmpty())
+                lavoro.riprendi(datataPresa, conservato, PrecedenteNelLavoro);
+            conservaNelLavoro(lavoro, conservato >= 0 ? conservato : precedente.descrittore(), reale);
+            if (!precedente.eIlFileA(lavoro.percorso(PrecedenteNelLavoro))) {
+                try {
+                    precedente = programma.rivendicaSostituto(lavoro.percorso(PrecedenteNelLavoro));
+                } catch (const Errore &rivendicazione) {
+                    throw nuovo.perIlFile(rivendicazione, reale);
+                }
+            }
+            lavoro.installa(PrecedenteNelLavoro, nome);
+            lavoro.rendiDurevole();
+        } catch (const Errore &ritorno) {
+            // The previous database stays where it is, and the record with it, for the next start.
+            giornale->lascia();
+            const QString dove = lavoro.fileDentro(PrecedenteNelLavoro) ? lavoro.percorsoVisibile(PrecedenteNelLavoro)
+                                 : !datataPresa.isEmpty() ? QDir(QFileInfo(reale).absolutePath()).filePath(datataPresa)
+                                                          : QString();
+            throw Errore(ritorno.numero(),
+                         errore.descrizione() + QLatin1Char('\n') + ritorno.descrizione() +
+                             (dove.isEmpty() ? QString()
+                                             : QStringLiteral("\nIl database di prima è conservato come '%1': il "
+                                                              "prossimo avvio lo rimetterà al suo posto.")
+                                                   .arg(QDir::toNativeSeparators(dove))));
+        }
         programma.passaAlSostituto(std::move(precedente));
         programma.ricarica(percorso);
-        throw;
+        const Errore detto = nuovo.perIlFile(errore, reale);
+        throw SostituzioneAnnullata(
+            Errore(detto.numero(), detto.descrizione() + QLatin1Char('\n') + annullata(registro.operazione, reale)), giornale);
     }
 }
 

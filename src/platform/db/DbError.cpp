@@ -1,5 +1,7 @@
 #include "platform/db/DbError.h"
 
+#include <QDir>
+
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -123,7 +125,13 @@ DbError DbError::daSqlite(sqlite3 *handle, int codice)
     const QString messaggio = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
                                      : QString::fromUtf8(sqlite3_errstr(codice));
     qCWarning(registroDb, "SQLite %d: %s", esteso, qUtf8Printable(messaggio));
-    DbError errore = diCodice(codiceDelMessaggio(esteso, messaggio), messaggio);
+    const int codiceDetto = codiceDelMessaggio(esteso, messaggio);
+    DbError errore = diCodice(codiceDetto, messaggio);
+    // A full disk is said with the file that could not grow.
+    const char *file = handle ? sqlite3_db_filename(handle, "main") : nullptr;
+    if ((codiceDetto & 0xff) == SQLITE_FULL && file && *file)
+        errore = DbError(errore.numero(), QStringLiteral("Disco pieno: le modifiche non possono essere salvate nel database '%1'.")
+                                              .arg(QDir::toNativeSeparators(QString::fromUtf8(file))));
     errore.m_sqlite = messaggio;
     return errore;
 }

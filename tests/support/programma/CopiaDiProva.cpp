@@ -55,7 +55,7 @@ class FinestreNascoste : public modMain::FinestreAvvio
 public:
     void mostraSplash() override {}
     std::optional<int> creaPrimoArchivio() override { return std::nullopt; }
-    void dopoApertura(const QString &percorsoDatabase) override { manutenzione::concludiLavoriInterrotti(percorsoDatabase); }
+    void primaDellApertura(const QString &percorsoDatabase) override { manutenzione::recuperaLavoriInterrotti(percorsoDatabase); }
     void preparaPrincipale(const QString &, const QString &) override {}
     void mostraPrincipale() override {}
 };
