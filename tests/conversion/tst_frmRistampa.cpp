@@ -1,5 +1,6 @@
 #include "support/CartellaProgrammaProvvisoria.h"
 #include "support/ComandiFinestra.h"
+#include "support/FinestraPrincipale.h"
 #include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
@@ -8,6 +9,7 @@
 #include "conversion/frmRistampa.h"
 #include "platform/report/FinestraAnteprima.h"
 #include "platform/report/data/PagineAnteprima.h"
+#include "platform/report/Report.h"
 #include "platform/ui/AperturaFinestre.h"
 
 #include <QApplication>
@@ -135,6 +137,37 @@ private slots:
         QCOMPARE(controllo<QComboBox>(&f, QStringLiteral("cboTipoDocumento"))->currentIndex(), tipo);
         QCOMPARE(casella(&f, QStringLiteral("txtNumeroDocumento"))->text(), numero);
         QCOMPARE(testarchivio::tuttoMemorizzato(ambiente.database), prima);
+    }
+
+    // Opened from the menu, modal over the main window, the window stays usable while a delivery
+    // note's preview (modeless) is open: another number typed and "&Stampa" again show that note.
+    void usabileConLAnteprimaAperta()
+    {
+        AmbienteRistampaAnnullamento ambiente;
+        FinestraPrincipale principale;
+        QStringList viste;
+        bool anteprimaModale = false;
+        ProssimaModale ristampa([&](QWidget *finestra) {
+            QVERIFY(attendiTastiera(finestra));
+            for (const QString numero : {QStringLiteral("7"), QStringLiteral("5")}) {
+                clic(casella(finestra, QStringLiteral("txtNumeroDocumento")));
+                premi(QKeyCombination(Qt::ControlModifier, Qt::Key_A), finestra->windowHandle());
+                digita(numero, finestra->windowHandle());
+                clic(controllo<QPushButton>(finestra, QStringLiteral("cmdShow")));
+                report::FinestraAnteprima *anteprima = report::layout(QStringLiteral("arptDDTvb")).finestraAnteprima();
+                if (!anteprima)
+                    break;
+                anteprimaModale = anteprimaModale || anteprima->isModal();
+                viste << descrivi(anteprima).replace(QRegularExpression(QStringLiteral("\\|(\\d+)\\D.*$")), QStringLiteral("|\\1"));
+            }
+            chiudiDalGestore(finestra);
+        });
+        ui::apri<frmRistampa>(ui::ModoApertura::Modale);
+        QVERIFY(ristampa.eseguita());
+        if (report::FinestraAnteprima *anteprima = report::layout(QStringLiteral("arptDDTvb")).finestraAnteprima())
+            anteprima->close();
+        QCOMPARE(viste.join(u','), QStringLiteral("DOCUMENTO DI TRASPORTO|7,DOCUMENTO DI TRASPORTO|5"));
+        QVERIFY(!anteprimaModale);
     }
 
     // A stored logo that is no picture (the bytes a FIFO once gave) never stops a reprint: it is
