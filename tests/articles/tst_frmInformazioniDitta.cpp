@@ -229,6 +229,25 @@ private slots:
         QCOMPARE(ditta(database), Iniziale.chopped(2) + QStringLiteral("L|/img/l.gif"));
     }
 
+    // Return on a button with the keyboard presses that button: "Logo per stampe.." opens the logo.
+    void invioSulPulsanteLoPreme()
+    {
+        DatabaseDiProva database;
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        QVERIFY(attendiTastiera(&f.finestra));
+        bool logo = false;
+        ProssimaModale finestraLogo([&logo](QWidget *finestra) {
+            logo = qobject_cast<frmLogo *>(finestra) != nullptr;
+            chiudiDalGestore(finestra);
+        });
+        premi(Qt::Key_Return, tastieraSu(f.finestra.findChild<QPushButton *>(QStringLiteral("cmdLogo"))));
+        QVERIFY(finestraLogo.eseguita());
+        QVERIFY(logo);
+        QCOMPARE(dialoghi.richiesteFile.size(), 0);
+    }
+
     void rigaDellaDittaMancante()
     {
         DatabaseDiProva database;

@@ -25,11 +25,20 @@ using testconversione::AmbienteRistampaAnnullamento;
 
 namespace {
 
-// The preview in front of everything, when there is one.
+// The preview that holds the press until it closes, when there is one.
 report::FinestraAnteprima *anteprimaModale()
 {
     auto *anteprima = qobject_cast<report::FinestraAnteprima *>(QApplication::activeModalWidget());
     return anteprima && anteprima->isVisible() ? anteprima : nullptr;
+}
+
+// The preview on the screen, when there is one.
+report::FinestraAnteprima *anteprimaAperta()
+{
+    for (QWidget *finestra : QApplication::topLevelWidgets())
+        if (auto *anteprima = qobject_cast<report::FinestraAnteprima *>(finestra); anteprima && anteprima->isVisible())
+            return anteprima;
+    return nullptr;
 }
 
 // The heading and the number a preview shows on its first page.
@@ -55,7 +64,7 @@ void scegli(frmRistampa *f, int tipo, const QString &numero, int registro = 1)
 
 // "&Stampa" pressed: what the preview it opened showed ("" when none), then the preview closed.
 // The immediate invoice's preview holds the press until it is closed; the others are left open
-// in front of the window.
+// beside the window.
 QString stampa(frmRistampa *f)
 {
     QString visto;
@@ -77,7 +86,7 @@ QString stampa(frmRistampa *f)
     premi(f, QStringLiteral("cmdShow"));
     attesa.stop();
     QObject::disconnect(finePressione);
-    if (report::FinestraAnteprima *anteprima = anteprimaModale()) {
+    if (report::FinestraAnteprima *anteprima = anteprimaAperta()) {
         visto = descrivi(anteprima);
         anteprima->close();
     }
@@ -146,7 +155,7 @@ private slots:
         AmbienteRistampaAnnullamento ambiente;
         FinestraPrincipale principale;
         QStringList viste;
-        bool anteprimaModale = false;
+        bool modale = false;
         ProssimaModale ristampa([&](QWidget *finestra) {
             QVERIFY(attendiTastiera(finestra));
             for (const QString numero : {QStringLiteral("7"), QStringLiteral("5")}) {
@@ -157,7 +166,7 @@ private slots:
                 report::FinestraAnteprima *anteprima = report::layout(QStringLiteral("arptDDTvb")).finestraAnteprima();
                 if (!anteprima)
                     break;
-                anteprimaModale = anteprimaModale || anteprima->isModal();
+                modale = modale || anteprima->isModal();
                 viste << descrivi(anteprima).replace(QRegularExpression(QStringLiteral("\\|(\\d+)\\D.*$")), QStringLiteral("|\\1"));
             }
             chiudiDalGestore(finestra);
@@ -167,7 +176,7 @@ private slots:
         if (report::FinestraAnteprima *anteprima = report::layout(QStringLiteral("arptDDTvb")).finestraAnteprima())
             anteprima->close();
         QCOMPARE(viste.join(u','), QStringLiteral("DOCUMENTO DI TRASPORTO|7,DOCUMENTO DI TRASPORTO|5"));
-        QVERIFY(!anteprimaModale);
+        QVERIFY(!modale);
     }
 
     // A stored logo that is no picture (the bytes a FIFO once gave) never stops a reprint: it is
@@ -300,7 +309,7 @@ private slots:
                 return;
             scegli(f, 0, QStringLiteral("7"));
             premi(f, QStringLiteral("cmdShow"));
-            report::FinestraAnteprima *anteprima = anteprimaModale();
+            report::FinestraAnteprima *anteprima = anteprimaAperta();
             if (!anteprima)
                 return;
             const auto chiudiAnteprima = qScopeGuard([anteprima] { anteprima->close(); });

@@ -6,11 +6,15 @@
 // - in a dialog, Return presses the default button only where the window names one
 //   (QPushButton::setDefault); Qt would make the first button of the window's tab order the
 //   default of a window that names none, and Return in any box would press it. Return on a
-//   button with the keyboard presses that button, as Qt's own does.
+//   button with the keyboard presses that button, as Qt's own does, unless the window took the key
+//   itself.
 // The buttons of Qt's own dialogs (a message's, a file dialog's), laid out by a QDialogButtonBox,
 // keep Qt's default.
 // It watches the whole application, so every button has it.
 #include <QObject>
+
+class QDialog;
+class QKeyEvent;
 
 namespace ui {
 
@@ -23,7 +27,9 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    QObject *m_azione; // each button's own filter
+    static bool invioSulPulsante(QDialog *dialogo, QKeyEvent *tasto);
+
+    QObject *m_tasto; // each button's own filter, for its access key
 };
 
 } // namespace ui
