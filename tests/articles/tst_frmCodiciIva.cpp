@@ -416,6 +416,8 @@ private slots:
         QTest::newRow("Alt+E and Return typed before the question showed") << "Return typed before" << true;
         QTest::newRow("Alt+E and Space typed before the question showed") << "Space typed before" << true;
         QTest::newRow("Return held down since before the question showed") << "Return held" << true;
+        QTest::newRow("Return held down since before, its repeats split into a release and a press")
+            << "Return held, split repeats" << true;
         QTest::newRow("Return once the question is on screen") << "Return" << false;
     }
     void domandaSoloDopoEssereVista()
@@ -441,8 +443,8 @@ private slots:
                 premiBattutoAlle(Qt::Key_Return, adesso - 1);
             else if (gesto == QLatin1String("Space typed before"))
                 premiBattutoAlle(Qt::Key_Space, adesso - 1);
-            else if (gesto == QLatin1String("Return held"))
-                tenutoDalle(Qt::Key_Return, adesso - 1, 3);
+            else if (gesto.startsWith(QLatin1String("Return held")))
+                tenutoDalle(Qt::Key_Return, adesso - 1, 3, gesto.endsWith(QLatin1String("split repeats")));
             else
                 premi(Qt::Key_Return);
             QCoreApplication::processEvents();

@@ -316,7 +316,7 @@ void premiBattutoAlle(QKeyCombination tasto, quint32 tempo, QWindow *finestra)
             tastoConIlSuoTempo(dove, tipo, chiave, modificatori, tempo);
 }
 
-void tenutoDalle(Qt::Key tasto, quint32 tempo, int volte)
+void tenutoDalle(Qt::Key tasto, quint32 tempo, int volte, bool spezzate)
 {
     // Each to the window that has the keyboard when it comes (none: it is lost).
     const auto aChiHaLaTastiera = [tasto](QEvent::Type tipo, quint32 quando, bool ripetuto) {
@@ -324,8 +324,12 @@ void tenutoDalle(Qt::Key tasto, quint32 tempo, int volte)
             tastoConIlSuoTempo(dove, tipo, tasto, {}, quando, ripetuto);
     };
     aChiHaLaTastiera(QEvent::KeyPress, tempo, false);
-    for (int volta = 0; volta < volte; ++volta)
-        aChiHaLaTastiera(QEvent::KeyPress, ui::tempoDegliEventi(), true);
+    for (int volta = 0; volta < volte; ++volta) {
+        const quint32 adesso = ui::tempoDegliEventi();
+        if (spezzate)
+            aChiHaLaTastiera(QEvent::KeyRelease, adesso, false);
+        aChiHaLaTastiera(QEvent::KeyPress, adesso, !spezzate);
+    }
     aChiHaLaTastiera(QEvent::KeyRelease, ui::tempoDegliEventi(), false);
 }
 

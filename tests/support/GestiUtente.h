@@ -92,8 +92,9 @@ void premiColTastoDiAccesso(QAbstractButton *pulsante);
 void premiBattutoAlle(QKeyCombination tasto, quint32 tempo, QWindow *finestra = nullptr);
 // A key pressed at `tempo` (as above) and held down: read by the program only now, then `volte`
 // repeats of its press, as the keyboard sends them while it stays down, and its release, each to
-// the window that has the keyboard.
-void tenutoDalle(Qt::Key tasto, quint32 tempo, int volte);
+// the window that has the keyboard. With `spezzate`, each repeat comes as X11 may hand it over: a
+// release and a press of the same moment, neither marked as a repeat.
+void tenutoDalle(Qt::Key tasto, quint32 tempo, int volte, bool spezzate = false);
 
 // `testo` typed faster than the program handles keys, as the window system hands over keys that
 // came in together: digita() under InputInFila, every key reaching the window before anything the

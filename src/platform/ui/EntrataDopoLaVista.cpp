@@ -83,18 +83,26 @@ bool EntrataDopoLaVista::daScartare(QEvent *evento)
     const auto *tasto = static_cast<const QKeyEvent *>(evento);
     // Each key reaches the box twice (its window, then the control with the keyboard): judged
     // alike both times.
-    if (precede(quint32(tasto->timestamp()), *m_inVista))
+    const auto tempo = quint32(tasto->timestamp());
+    if (precede(tempo, *m_inVista))
         return true;
     const int chiave = tasto->key();
-    if (tipo == QEvent::ShortcutOverride)
-        return tasto->isAutoRepeat() && !m_tastiPremuti.contains(chiave);
-    if (tasto->isAutoRepeat())
-        return !m_tastiPremuti.contains(chiave);
-    if (tipo == QEvent::KeyPress) {
-        m_tastiPremuti.insert(chiave);
+    if (m_tastiPremuti.contains(chiave))
         return false;
+    if (tasto->isAutoRepeat())
+        return true;
+    if (tipo == QEvent::KeyRelease) {
+        m_rilasciDeiTenuti.insert(chiave, tempo);
+        return true;
     }
-    return !m_tastiPremuti.contains(chiave);
+    // The window system may hand a held key's repeat over as a release and a press of the same
+    // moment, not marked as a repeat: still the key held since before.
+    if (const auto rilascio = m_rilasciDeiTenuti.constFind(chiave);
+        rilascio != m_rilasciDeiTenuti.cend() && !precede(*rilascio + 1, tempo))
+        return true;
+    if (tipo == QEvent::KeyPress)
+        m_tastiPremuti.insert(chiave);
+    return false;
 }
 
 } // namespace ui

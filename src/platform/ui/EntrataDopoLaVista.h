@@ -13,6 +13,7 @@
 // One rule for every box of the dialog service, whatever its window.
 #include <QObject>
 #include <QPointer>
+#include <QHash>
 #include <QSet>
 
 #include <optional>
@@ -36,7 +37,8 @@ private:
 
     QPointer<QWidget> m_finestra;
     std::optional<quint32> m_inVista; // from when it may be answered, on the window system's clock
-    QSet<int> m_tastiPremuti;         // keys pressed since then, which it takes until let go
+    QSet<int> m_tastiPremuti;                // keys pressed since then, which it takes until let go
+    QHash<int, quint32> m_rilasciDeiTenuti; // when a key held since before was last let go
 };
 
 } // namespace ui
