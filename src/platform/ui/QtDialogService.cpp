@@ -2,12 +2,12 @@
 
 #include "platform/ui/EntrataDopoLaVista.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QPushButton>
 
 namespace ui {
