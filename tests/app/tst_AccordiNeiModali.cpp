@@ -9,6 +9,7 @@
 #include "platform/interaction/DialogService.h"
 #include "platform/ui/AperturaFinestre.h"
 #include "platform/ui/QtDialogService.h"
+#include "platform/ui/TempoDegliEventi.h"
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,38 +32,32 @@ using namespace testsupport;
 
 namespace {
 
-// The user reads the message until the late button's click has come: that click comes while the
-// message is open.
-bool cliccatoNelFrattempo(const QSignalSpy &cliccato)
-{
-    return QTest::qWaitFor([&cliccato] { return !cliccato.isEmpty(); });
-}
-
-void attendiIlClic(const QSignalSpy &cliccato)
-{
-    if (!cliccatoNelFrattempo(cliccato))
-        qFatal("The late button's click never came");
-}
-
-// In the new-archive window: `anno` typed, then Alt+C and Alt+A in one go, the message "&Crea"
-// brings read until "&Annulla"'s click has come. True when the window is still open.
+// In the new-archive window: `anno` typed, then Alt+C and Alt+A in one go: "&Crea" clicks with its
+// key and brings its message, which reads "&Annulla"'s key. True when the window is still open.
 bool accordoCreaAnnulla(QWidget *finestra, DialoghiScriptati &dialoghi, const QString &anno)
 {
     QLineEdit *casellaAnno = casella(finestra, QStringLiteral("txtNuovoArchivio"));
     scrivi(casellaAnno, anno);
-    QSignalSpy cliccato(controllo<QAbstractButton>(finestra, QStringLiteral("cmdNuovoArchivio_1")), &QAbstractButton::clicked);
-    dialoghi.mentreAperto([&cliccato] { attendiIlClic(cliccato); });
+    dialoghi.mostraComeFinestre(false);
     accordoDiAccesso("CA", tastieraSu(casellaAnno));
-    attendiIlClic(cliccato);
     QCoreApplication::processEvents();
     return finestra->isVisible();
+}
+
+// "Dati Azienda" with its company name typed over ("Nuova Ditta"): the window the keys go to.
+QWindow *nomeCambiato(QWidget *finestra)
+{
+    QWindow *tastiera = tastieraSu(casella(finestra, QStringLiteral("txtAnagrafica_0")));
+    premi(QKeyCombination(Qt::ControlModifier, Qt::Key_A), tastiera);
+    digita(QStringLiteral("Nuova Ditta"), tastiera);
+    return tastiera;
 }
 
 } // namespace
 
 // Two access keys typed faster than the message the first one brings, in the modal windows the
-// program runs with exec(): the second button's click comes at the end of its short animation,
-// under the message, and does nothing there.
+// program runs with exec(): the first clicks its button with the key, and the second, read while the
+// message is open, does nothing there.
 class tst_AccordiNeiModali : public QObject
 {
     Q_OBJECT
@@ -89,8 +85,8 @@ private slots:
     }
 
     // "Dati Azienda": the name changed, then Alt+C and Alt+R in one go. The real "Salvare le
-    // modifiche?" stays open until "&Registra"'s click has come, and is answered "No" by a click:
-    // the database keeps the name it had.
+    // modifiche?" takes no "&Registra" typed before it showed, and is answered "No" by a click: the
+    // database keeps the name it had.
     void datiAziendaRispostaNo()
     {
         apriDatabase();
@@ -101,15 +97,12 @@ private slots:
         bool registraCliccato = false;
         ProssimaModale ditta([&](QWidget *finestra) {
             QVERIFY(attendiTastiera(finestra));
-            QWindow *tastiera = tastieraSu(casella(finestra, QStringLiteral("txtAnagrafica_0")));
-            premi(QKeyCombination(Qt::ControlModifier, Qt::Key_A), tastiera);
-            digita(QStringLiteral("Nuova Ditta"), tastiera);
+            QWindow *tastiera = nomeCambiato(finestra);
             QSignalSpy cliccato(controllo<QAbstractButton>(finestra, QStringLiteral("Command1_0")), &QAbstractButton::clicked);
             ProssimaModale risposta([&](QWidget *messaggio) {
                 auto *scatola = static_cast<QMessageBox *>(messaggio);
                 QVERIFY(attendiTastiera(scatola));
                 domanda = scatola->text();
-                QVERIFY(cliccatoNelFrattempo(cliccato));
                 clic(scatola->button(QMessageBox::No));
             });
             accordoDiAccesso("CR", tastiera);
@@ -120,28 +113,80 @@ private slots:
         ui::impostaDialoghi(&prima);
         QVERIFY(ditta.eseguita());
         QCOMPARE(domanda, QStringLiteral("Alcuni dati sono stati variati. Salvare le modifiche?"));
-        QVERIFY(registraCliccato);
+        QVERIFY(!registraCliccato);
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT RagioneSocialeRiga1 FROM DatiAzienda")),
+                 QStringLiteral("La Mia Ditta S.r.l."));
+    }
+
+    // "Dati Azienda": the name changed, then Alt+C and at once another key. Alt+C clicks "&Chiudi"
+    // with the key, so the key after it finds "Salvare le modifiche?" open: Return opens no picture
+    // chooser, Esc does not close the window without the question, "&Registra" saves nothing. "No"
+    // then closes the window, the database keeping the name it had.
+    void datiAziendaTastoDopoAltC_data()
+    {
+        QTest::addColumn<QKeyCombination>("dopo");
+        QTest::newRow("Return") << QKeyCombination(Qt::Key_Return);
+        QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Alt+R") << QKeyCombination(Qt::AltModifier, Qt::Key_R);
+    }
+    void datiAziendaTastoDopoAltC()
+    {
+        QFETCH(QKeyCombination, dopo);
+        // The picture button is enabled: the logo is the print choice.
+        apriDatabase(QStringLiteral("UPDATE DatiAzienda SET TipoStampa = 'L';"));
+        DialoghiScriptati dialoghi;
+        dialoghi.mostraComeFinestre(false);
+        dialoghi.rispondi(ui::Risposta::No);
+        bool registraCliccato = false;
+        bool chiusa = false;
+        ProssimaModale ditta([&](QWidget *finestra) {
+            QVERIFY(attendiTastiera(finestra));
+            QWindow *tastiera = nomeCambiato(finestra);
+            QSignalSpy cliccato(controllo<QAbstractButton>(finestra, QStringLiteral("Command1_0")), &QAbstractButton::clicked);
+            // Typed right after Alt+C, into the window Alt+C was typed in: the program reads it next.
+            const QPointer<QWindow> dove(tastiera);
+            QMetaObject::invokeMethod(
+                qApp,
+                [dove, dopo] {
+                    if (dove)
+                        premiBattutoAlle(dopo, ui::tempoDegliEventi(), dove);
+                },
+                Qt::QueuedConnection);
+            {
+                // Alt and C come in one go, as a keyboard sends them.
+                const InputInFila altC;
+                premi(QKeyCombination(Qt::AltModifier, Qt::Key_C), tastiera);
+            }
+            chiusa = QTest::qWaitFor([finestra] { return !finestra->isVisible(); });
+            registraCliccato = !cliccato.isEmpty();
+            if (!chiusa)
+                finestra->close(); // so that the test ends
+        });
+        ui::apri<frmInformazioniDitta>(ui::ModoApertura::Modale);
+        QVERIFY(ditta.eseguita());
+        QCOMPARE(dialoghi.testi(), QStringList{"Alcuni dati sono stati variati. Salvare le modifiche?"});
+        QCOMPARE(dialoghi.richiesteFile.size(), 0);
+        QVERIFY(!registraCliccato);
+        QVERIFY(chiusa);
         QCOMPARE(m_database->valore(QStringLiteral("SELECT RagioneSocialeRiga1 FROM DatiAzienda")),
                  QStringLiteral("La Mia Ditta S.r.l."));
     }
 
     // "Codici IVA", "Nuovo": the boxes empty, Alt+R and Alt+A in one go. "Indicare codice e
-    // aliquota!" is read until "&Annulla"'s click has come: the window stays, and the code typed
-    // then is stored by "&Registra".
+    // aliquota!" reads "&Annulla"'s key: the window stays, and the code typed then is stored by
+    // "&Registra".
     void codiceIvaDopoLAccordo()
     {
         apriDatabase();
         contesto().tabellaIva = std::make_unique<clsTabellaCodiciIVA>();
         DialoghiScriptati dialoghi;
+        dialoghi.mostraComeFinestre(false);
         frmCodiciIva elenco;
         elenco.show();
         bool restaAperto = false;
         ProssimaModale nuovo([&](QWidget *finestra) {
             QVERIFY(attendiTastiera(finestra));
-            QSignalSpy cliccato(controllo<QAbstractButton>(finestra, QStringLiteral("Command1_1")), &QAbstractButton::clicked);
-            dialoghi.mentreAperto([&cliccato] { QVERIFY(cliccatoNelFrattempo(cliccato)); });
             accordoDiAccesso("RA", tastieraSu(casella(finestra, QStringLiteral("txtCodice"))));
-            QVERIFY(cliccatoNelFrattempo(cliccato));
             QCoreApplication::processEvents();
             restaAperto = finestra->isVisible();
             if (!restaAperto)
@@ -161,8 +206,8 @@ private slots:
     }
 
     // The first start: 99999 typed in the new-archive window, then Alt+C and Alt+A in one go. The
-    // year is refused, once; "&Annulla"'s click, coming under that message, does not end the
-    // program: the window stays, and 2026 then creates the first working year.
+    // year is refused, once; "&Annulla"'s key, read under that message, does not end the program:
+    // the window stays, and 2026 then creates the first working year.
     void primoArchivioDopoLAccordo()
     {
         QTemporaryDir programma;

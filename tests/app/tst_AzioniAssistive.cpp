@@ -19,6 +19,7 @@
 #include "support/DialoghiScriptati.h"
 #include "support/FinestreAperte.h"
 #include "support/GestiUtente.h"
+#include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
 #include <QAbstractButton>
@@ -223,6 +224,33 @@ private slots:
         QVERIFY(griglia.finestra->isVisible());
         QCOMPARE(m_database->valore(QStringLiteral("SELECT \"GG-1\" FROM ModalitaPagamento ORDER BY IDModalitaPagamento LIMIT 1")),
                  giorni);
+    }
+
+    // "&Chiudi" of "Dati Azienda" (a modal window) pressed by the tool after a change: the press
+    // clicks at once, as a click does, so the question is asked within the tool's call and no click
+    // comes later, under the question or after it.
+    void pressioneCliccaSubito()
+    {
+        m_dialoghi->rispondi(ui::Risposta::No);
+        QStringList chiestoNellaChiamata;
+        ProssimaModale ditta([&](QWidget *finestra) {
+            QVERIFY(attendiTastiera(finestra));
+            QLineEdit *nome = figlio<QLineEdit>(finestra, QStringLiteral("txtAnagrafica_0"));
+            digita(QStringLiteral("x"), tastieraSu(nome));
+            auto *chiudi = figlio<QAbstractButton>(finestra, QStringLiteral("Command1_1"));
+            {
+                // The call already on its way: carried out now, with nothing else after it.
+                const InputInFila nellaChiamata;
+                premutoDallAssistente(chiudi);
+                chiestoNellaChiamata = m_dialoghi->testi();
+            }
+            if (!QTest::qWaitFor([finestra] { return !finestra->isVisible(); }))
+                finestra->close(); // so that the test ends
+        });
+        ui::apri<frmInformazioniDitta>(ui::ModoApertura::Modale);
+        QVERIFY(ditta.eseguita());
+        QCOMPARE(chiestoNellaChiamata, QStringList{"Alcuni dati sono stati variati. Salvare le modifiche?"});
+        QCOMPARE(m_dialoghi->testi(), chiestoNellaChiamata);
     }
 
     // An entry of the main menu pressed by the tool while a box's refusal is told: nothing opens

@@ -1,4 +1,5 @@
 #include "support/ComandiFinestra.h"
+#include "support/FinestraPrincipale.h"
 #include "support/ProssimaModale.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
@@ -9,9 +10,16 @@
 #include "core/data/clsTabellaCodiciIVA.h"
 #include "articles/frmCodiciIva.h"
 #include "core/data/modMain.h"
+#include "platform/ui/PrecedenzaTastiAccesso.h"
+#include "platform/ui/QtDialogService.h"
+#include "platform/ui/TempoDegliEventi.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeView>
 
@@ -395,6 +403,61 @@ private slots:
         QCOMPARE(m_database->valore(QStringLiteral("SELECT COUNT(*) FROM TabellaCodiciIva")),
                  QString::number(attese.size()));
         QCOMPARE(dialoghi.messaggi.value(1).testo, messaggio);
+    }
+
+    // The real question "Eliminare il codice IVA selezionato?", brought by Alt+E in the window as the
+    // main window's area holds it, is answered only by what the user gave once it was on screen: a
+    // key typed before it showed (read once it has the keyboard, as the window system hands over a
+    // key it was holding), or held down since then, leaves it open, and "No" then keeps the code.
+    void domandaSoloDopoEssereVista_data()
+    {
+        QTest::addColumn<QString>("gesto");
+        QTest::addColumn<bool>("restaAperta");
+        QTest::newRow("Alt+E and Return typed before the question showed") << "Return typed before" << true;
+        QTest::newRow("Alt+E and Space typed before the question showed") << "Space typed before" << true;
+        QTest::newRow("Return held down since before the question showed") << "Return held" << true;
+        QTest::newRow("Return held down since before, its repeats split into a release and a press")
+            << "Return held, split repeats" << true;
+        QTest::newRow("Return once the question is on screen") << "Return" << false;
+    }
+    void domandaSoloDopoEssereVista()
+    {
+        QFETCH(QString, gesto);
+        QFETCH(bool, restaAperta);
+        apri();
+        ui::QtDialogService reale;
+        ui::DialogService *precedenti = &ui::dialoghi();
+        ui::impostaDialoghi(&reale);
+        const auto rimetti = qScopeGuard([precedenti] { ui::impostaDialoghi(precedenti); });
+        FinestraPrincipale principale;
+        ui::precedenzaTastiAccesso(principale.area);
+        auto *finestra = new frmCodiciIva;
+        principale.area->addSubWindow(finestra)->show();
+        QVERIFY(attendiTastiera(principale.finestra));
+        seleziona(*finestra, 3); // D, used by nothing
+        const quint32 adesso = ui::tempoDegliEventi();
+        bool aperta = false;
+        ProssimaModale domanda([&](QWidget *box) {
+            QVERIFY(attendiTastiera(box));
+            if (gesto == QLatin1String("Return typed before"))
+                premiBattutoAlle(Qt::Key_Return, adesso - 1);
+            else if (gesto == QLatin1String("Space typed before"))
+                premiBattutoAlle(Qt::Key_Space, adesso - 1);
+            else if (gesto.startsWith(QLatin1String("Return held")))
+                tenutoDalle(Qt::Key_Return, adesso - 1, 3, gesto.endsWith(QLatin1String("split repeats")));
+            else
+                premi(Qt::Key_Return);
+            QCoreApplication::processEvents();
+            aperta = box->isVisible();
+            if (aperta)
+                clic(static_cast<QMessageBox *>(box)->button(QMessageBox::No));
+        });
+        // Alt+E typed 10 ms before the key that follows it.
+        premiBattutoAlle(QKeyCombination(Qt::AltModifier, Qt::Key_E), adesso - 11);
+        QTRY_VERIFY(domanda.eseguita());
+        QCOMPARE(m_database->valore(QStringLiteral("SELECT COUNT(*) FROM TabellaCodiciIva WHERE CodiceIva = 'D'")),
+                 restaAperta ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(aperta, restaAperta);
     }
 
     void elencoVuotoNonFallisce()

@@ -203,6 +203,51 @@ private slots:
         QCOMPARE(ditta(database), Iniziale);
     }
 
+    // The window has no default button: Return in a box presses none, least of all the picture
+    // button beside the path (which would open the picture chooser over the window).
+    void invioNonPremeAlcunPulsante_data()
+    {
+        QTest::addColumn<int>("campo");
+        QTest::newRow("company name") << 0;
+        QTest::newRow("province") << 4;
+        QTest::newRow("VAT number") << 8;
+    }
+    void invioNonPremeAlcunPulsante()
+    {
+        QFETCH(int, campo);
+        DatabaseDiProva database(QStringLiteral("UPDATE DatiAzienda SET TipoStampa = 'L', PercorsoImmagineLogo = '/img/l.gif';"));
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        QVERIFY(attendiTastiera(&f.finestra));
+        premi(Qt::Key_Return, tastieraSu(f.campo(campo)));
+        QCOMPARE(dialoghi.richiesteFile.size(), 0);
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        QVERIFY(f.finestra.isVisible());
+        QCOMPARE(f.percorso()->text(), QStringLiteral("/img/l.gif"));
+        QVERIFY(f.campo(campo)->hasFocus());
+        QCOMPARE(ditta(database), Iniziale.chopped(2) + QStringLiteral("L|/img/l.gif"));
+    }
+
+    // Return on a button with the keyboard presses that button: "Logo per stampe.." opens the logo.
+    void invioSulPulsanteLoPreme()
+    {
+        DatabaseDiProva database;
+        database.apriComeConnessioneProgramma();
+        DialoghiScriptati dialoghi;
+        Finestra f;
+        QVERIFY(attendiTastiera(&f.finestra));
+        bool logo = false;
+        ProssimaModale finestraLogo([&logo](QWidget *finestra) {
+            logo = qobject_cast<frmLogo *>(finestra) != nullptr;
+            chiudiDalGestore(finestra);
+        });
+        premi(Qt::Key_Return, tastieraSu(f.finestra.findChild<QPushButton *>(QStringLiteral("cmdLogo"))));
+        QVERIFY(finestraLogo.eseguita());
+        QVERIFY(logo);
+        QCOMPARE(dialoghi.richiesteFile.size(), 0);
+    }
+
     void rigaDellaDittaMancante()
     {
         DatabaseDiProva database;

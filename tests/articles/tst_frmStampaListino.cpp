@@ -1,16 +1,25 @@
 #include "support/ComandiFinestra.h"
 #include "support/DatabaseDiProva.h"
 #include "support/DialoghiScriptati.h"
+#include "support/FinestraPrincipale.h"
 #include "support/GestiUtente.h"
+#include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
 
 #include "articles/frmStampaListino.h"
 #include "articles/data/modListini.h"
 #include "core/data/modMain.h"
+#include "platform/report/FinestraAnteprima.h"
+#include "platform/report/Report.h"
+#include "platform/ui/AperturaFinestre.h"
+#include "printing/modStampe.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace testsupport;
@@ -109,6 +118,37 @@ private slots:
         QCOMPARE(stampe[0].Testo, QStringLiteral("bullone"));
         QCOMPARE(stampe[0].Titolo, QString());
         QVERIFY(!finestra.isVisible());
+    }
+
+    // "&Stampa" in the window opened modally, as the menu opens it: the window closes and the price
+    // list's preview stays open as a free window, the main window taking the user's typing again.
+    void anteprimaLiberaDopoLaStampa()
+    {
+        DatabaseDiProva database(QStringLiteral(
+            "INSERT INTO Articoli (IDArticolo, CodiceMagazzino, DescrizionePrincipale, UnitaMisura, IDCodiceIva) VALUES "
+            "(1, 'VITE10', 'Vite zincata 10', 'Pz', 1);"
+            "INSERT INTO ListiniPrezzi (IDArticolo, IDListino, Prezzo) VALUES (1, 1, 120000);"));
+        database.apriComeConnessioneProgramma();
+        modListini::ImpostaStampaListino([](const modListini::ArgomentiStampaListino &a) {
+            modStampe::StampaListino(a.IDListino, a.Ordine, a.Campo, a.Testo, a.Titolo);
+        });
+        FinestraPrincipale principale;
+        auto *casellaPrincipale = new QLineEdit;
+        principale.area->addSubWindow(casellaPrincipale)->show();
+        QVERIFY(attendiTastiera(principale.finestra));
+        ProssimaModale listino([](QWidget *finestra) {
+            QVERIFY(attendiTastiera(finestra));
+            clic(finestra->findChild<QPushButton *>(QStringLiteral("cmdShow")));
+        });
+        ui::apri<frmStampaListino>(ui::ModoApertura::Modale, principale.finestra);
+        QVERIFY(listino.eseguita());
+        report::FinestraAnteprima *anteprima = report::layout(QStringLiteral("arptListinovb")).finestraAnteprima();
+        QVERIFY(anteprima && anteprima->isVisible());
+        const auto chiudiAnteprima = qScopeGuard([anteprima] { anteprima->close(); });
+        clic(casellaPrincipale);
+        digita(QStringLiteral("8"), principale.finestra->windowHandle());
+        QCOMPARE(casellaPrincipale->text(), QStringLiteral("8"));
+        QVERIFY(!anteprima->isModal());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "support/CartellaProgrammaProvvisoria.h"
 #include "support/ComandiFinestra.h"
+#include "support/FinestraPrincipale.h"
 #include "support/GestiUtente.h"
 #include "support/ProssimaModale.h"
 #include "support/TestRegistry.h"
@@ -8,6 +9,7 @@
 #include "conversion/frmRistampa.h"
 #include "platform/report/FinestraAnteprima.h"
 #include "platform/report/data/PagineAnteprima.h"
+#include "platform/report/Report.h"
 #include "platform/ui/AperturaFinestre.h"
 
 #include <QApplication>
@@ -23,11 +25,20 @@ using testconversione::AmbienteRistampaAnnullamento;
 
 namespace {
 
-// The preview in front of everything, when there is one.
+// The preview that holds the press until it closes, when there is one.
 report::FinestraAnteprima *anteprimaModale()
 {
     auto *anteprima = qobject_cast<report::FinestraAnteprima *>(QApplication::activeModalWidget());
     return anteprima && anteprima->isVisible() ? anteprima : nullptr;
+}
+
+// The preview on the screen, when there is one.
+report::FinestraAnteprima *anteprimaAperta()
+{
+    for (QWidget *finestra : QApplication::topLevelWidgets())
+        if (auto *anteprima = qobject_cast<report::FinestraAnteprima *>(finestra); anteprima && anteprima->isVisible())
+            return anteprima;
+    return nullptr;
 }
 
 // The heading and the number a preview shows on its first page.
@@ -53,7 +64,7 @@ void scegli(frmRistampa *f, int tipo, const QString &numero, int registro = 1)
 
 // "&Stampa" pressed: what the preview it opened showed ("" when none), then the preview closed.
 // The immediate invoice's preview holds the press until it is closed; the others are left open
-// in front of the window.
+// beside the window.
 QString stampa(frmRistampa *f)
 {
     QString visto;
@@ -75,7 +86,7 @@ QString stampa(frmRistampa *f)
     premi(f, QStringLiteral("cmdShow"));
     attesa.stop();
     QObject::disconnect(finePressione);
-    if (report::FinestraAnteprima *anteprima = anteprimaModale()) {
+    if (report::FinestraAnteprima *anteprima = anteprimaAperta()) {
         visto = descrivi(anteprima);
         anteprima->close();
     }
@@ -135,6 +146,37 @@ private slots:
         QCOMPARE(controllo<QComboBox>(&f, QStringLiteral("cboTipoDocumento"))->currentIndex(), tipo);
         QCOMPARE(casella(&f, QStringLiteral("txtNumeroDocumento"))->text(), numero);
         QCOMPARE(testarchivio::tuttoMemorizzato(ambiente.database), prima);
+    }
+
+    // Opened from the menu, modal over the main window, the window stays usable while a delivery
+    // note's preview (modeless) is open: another number typed and "&Stampa" again show that note.
+    void usabileConLAnteprimaAperta()
+    {
+        AmbienteRistampaAnnullamento ambiente;
+        FinestraPrincipale principale;
+        QStringList viste;
+        bool modale = false;
+        ProssimaModale ristampa([&](QWidget *finestra) {
+            QVERIFY(attendiTastiera(finestra));
+            for (const QString numero : {QStringLiteral("7"), QStringLiteral("5")}) {
+                clic(casella(finestra, QStringLiteral("txtNumeroDocumento")));
+                premi(QKeyCombination(Qt::ControlModifier, Qt::Key_A), finestra->windowHandle());
+                digita(numero, finestra->windowHandle());
+                clic(controllo<QPushButton>(finestra, QStringLiteral("cmdShow")));
+                report::FinestraAnteprima *anteprima = report::layout(QStringLiteral("arptDDTvb")).finestraAnteprima();
+                if (!anteprima)
+                    break;
+                modale = modale || anteprima->isModal();
+                viste << descrivi(anteprima).replace(QRegularExpression(QStringLiteral("\\|(\\d+)\\D.*$")), QStringLiteral("|\\1"));
+            }
+            chiudiDalGestore(finestra);
+        });
+        ui::apri<frmRistampa>(ui::ModoApertura::Modale);
+        QVERIFY(ristampa.eseguita());
+        if (report::FinestraAnteprima *anteprima = report::layout(QStringLiteral("arptDDTvb")).finestraAnteprima())
+            anteprima->close();
+        QCOMPARE(viste.join(u','), QStringLiteral("DOCUMENTO DI TRASPORTO|7,DOCUMENTO DI TRASPORTO|5"));
+        QVERIFY(!modale);
     }
 
     // A stored logo that is no picture (the bytes a FIFO once gave) never stops a reprint: it is
@@ -267,7 +309,7 @@ private slots:
                 return;
             scegli(f, 0, QStringLiteral("7"));
             premi(f, QStringLiteral("cmdShow"));
-            report::FinestraAnteprima *anteprima = anteprimaModale();
+            report::FinestraAnteprima *anteprima = anteprimaAperta();
             if (!anteprima)
                 return;
             const auto chiudiAnteprima = qScopeGuard([anteprima] { anteprima->close(); });

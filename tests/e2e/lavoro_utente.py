@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from utente import (Programma, PassoFallito, Schermo, attendi, attendi_uguale, attiva, cella, chiuso, clic,  # noqa: E402
                     doppio_clic, finestra, messaggio, premi, scrivi, testo, trova)
 from utente import a_fuoco, accordo_di_accesso, cerca, clic_accanto, clic_sul_bordo, finestra_x, sopra  # noqa: E402
+from utente import letto, riduci, ridotta, tasti_a_distanza  # noqa: E402
 
 CLIENTE = "Rossi Mario"
 PAGAMENTO = "RIMESSA DIRETTA 30 GG D.F."
@@ -101,6 +102,7 @@ def scheda_cliente(s):
     clic(trova(scheda, "list item", PAGAMENTO))
     clic(trova(scheda, "push button", "Registra"))
     domanda = messaggio(s.programma, "Registrazione nuovo cliente effettuata!")
+    letto()
     premi("Return")  # "Sì": another customer, on the card emptied
     chiuso(domanda, "the question after the customer's save")
     attendi(lambda: testo(trova(scheda, "text", "Indirizzo")) == "", "the card emptied for another customer")
@@ -224,12 +226,90 @@ def anteprima_in_vista(s):
     clic_accanto(s.principale, anteprima)
     attendi(lambda: attiva(s.principale), "the main window with the keyboard after a click on it")
     atteso("the preview above the main window after a click on the main window", sopra(x_anteprima, x_principale), True)
+    riduci(x_anteprima)
+    attendi(lambda: ridotta(x_anteprima), "the preview minimised")
+    time.sleep(1)
+    atteso("the main window minimised with the preview", ridotta(x_principale), False)
     s.menu("File", "Utility", "Backup/Ripristino")
     s.rispondi("Per effettuare le operazioni di backup e ripristino", "OK")
     attendi(lambda: attiva(anteprima), "the preview brought forward with the keyboard after the refusal")
     atteso("the preview above the main window after the refusal", sopra(x_anteprima, x_principale), True)
     clic(trova(anteprima, "push button", "Chiudi"))
     chiuso(anteprima, "the preview")
+
+
+def esporta_con_dialogo_ridotto(s):
+    """Under a window manager, the customer list's preview and its "Esporta PDF" dialog: the dialog
+    minimised, then a click on the main window beside the preview; the program answers (the dialog
+    comes back and is cancelled). Then the dialog, the preview and the main window minimised in
+    turn: every one comes back, the dialog above the main window, and the program answers."""
+    s.programma.schermo.gestore_finestre()
+    s.menu("Clienti / Fornitori", "Stampa elenco Clienti")
+    anteprima = finestra(s.programma, "Quorvel - Anteprima Elenco Clienti")
+    x_anteprima, x_principale = finestra_x(s.programma, anteprima), finestra_x(s.programma, s.principale)
+    clic(trova(anteprima, "push button", "Esporta PDF"))
+    dialogo = finestra(s.programma, "Esporta PDF")
+    x_dialogo = finestra_x(s.programma, dialogo)
+    riduci(x_dialogo)
+    time.sleep(2)  # the program brings back what a window blocking it took down, within about 1.5 s
+    clic_accanto(s.principale, anteprima)
+    attendi(lambda: not ridotta(x_dialogo) and _risponde(s), "the program answering after a click on the main window")
+    for x in (x_dialogo, x_anteprima, x_principale):
+        riduci(x)
+        time.sleep(0.5)
+    attendi(lambda: not any(ridotta(x) for x in (x_dialogo, x_anteprima, x_principale)) and _risponde(s),
+            "every window back in view")
+    atteso("the dialog above the main window", sopra(x_dialogo, x_principale), True)
+    clic(trova(dialogo, "push button", "Annulla"))
+    chiuso(dialogo, "the export dialog")
+    clic(trova(anteprima, "push button", "Chiudi"))
+    chiuso(anteprima, "the preview")
+    if s.programma.processo.poll() is not None:
+        raise PassoFallito(f"the program ended (exit code {s.programma.processo.returncode})")
+
+
+def _risponde(s):
+    """The program answers the accessibility bus at once: its main window's name read back."""
+    try:
+        return bool(s.principale.get_name())
+    except Exception:  # noqa: BLE001 -- a program that does not answer times the call out
+        return False
+
+
+def codice_iva_alt_e_e_invio(s):
+    """Under a window manager, "Codici IVA" with code D selected, then Alt+E and Return 10 ms apart:
+    "Eliminare il codice IVA selezionato?" stays (the Return came before it was on screen), and "No"
+    keeps the code."""
+    s.programma.schermo.gestore_finestre()
+    s.menu("File", "Tabelle", "Codici IVA")
+    codici = finestra(s.programma, "Codici IVA")
+    attendi(lambda: attiva(s.principale), "the main window with the keyboard")
+    premi("Down", "Down", "Down")  # from A, the first, to D, which nothing uses
+    tasti_a_distanza("alt+e", "Return", 0.01)
+    codice_d = "SELECT CodiceIva FROM TabellaCodiciIva WHERE CodiceIva = 'D'"
+
+    def domanda_aperta():
+        if s.leggi(codice_d) != [("D",)]:
+            raise PassoFallito("the VAT code D deleted: the Return typed before the question showed answered it")
+        try:
+            return messaggio(s.programma, "Eliminare il codice IVA selezionato?", limite=0.2)
+        except PassoFallito:
+            return None
+    domanda = attendi(domanda_aperta, "the question \"Eliminare il codice IVA selezionato?\"")
+    time.sleep(0.5)
+    atteso("the question still open after the Return typed before it showed", _visibile_ancora(domanda), True)
+    atteso("the VAT code D stored under the question", s.leggi(codice_d), [("D",)])
+    s.rispondi("Eliminare il codice IVA selezionato?", "No")
+    atteso("the VAT code D stored", s.leggi(codice_d), [("D",)])
+    clic(trova(codici, "push button", "Ok"))
+    chiuso(codici, "Codici IVA")
+
+
+def _visibile_ancora(nodo):
+    try:
+        return bool(cerca(nodo, "push button", "No"))
+    except Exception:  # noqa: BLE001
+        return False
 
 
 def scadenza_rifiutata_poi_riscritta(s):
@@ -268,6 +348,7 @@ def backup(s):
 def resta_aperta(s, domanda, cosa):
     """The question `domanda` still waits after `cosa`: Tab then moves its keyboard from "Sì" to
     "No", once what came before has been handled."""
+    letto()
     premi("Tab")
 
     def no_a_fuoco():
@@ -341,8 +422,9 @@ def chiusura(s):
 
 
 PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, fattura_registrata,
-         scadenza_nella_griglia, scadenza_rifiutata_poi_riscritta, anteprima_in_vista, backup, backup_riletto,
-         accordo_in_dati_azienda, esci_e_bordo_della_principale, chiusura]
+         scadenza_nella_griglia, scadenza_rifiutata_poi_riscritta, anteprima_in_vista, esporta_con_dialogo_ridotto,
+         codice_iva_alt_e_e_invio, backup, backup_riletto, accordo_in_dati_azienda, esci_e_bordo_della_principale,
+         chiusura]
 
 
 # ---- the run -------------------------------------------------------------------------------------

@@ -127,6 +127,16 @@ def sopra(alta, bassa):
     return alta in impilate and bassa in impilate and impilate.index(alta) > impilate.index(bassa)
 
 
+def ridotta(finestra_x_):
+    """Whether the X window is minimised (iconic, in the window manager's words)."""
+    return "Iconic" in _proprieta("-id", str(finestra_x_), "WM_STATE")
+
+
+def riduci(finestra_x_):
+    """The window minimised as its title bar's button does it, through the window manager."""
+    subprocess.run(["xdotool", "windowminimize", str(finestra_x_)], check=True, timeout=30)
+
+
 def _ambiente_dei_servizi(variabili):
     """Variables given to the services the session bus starts from now on."""
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
@@ -429,6 +439,19 @@ def accordo_di_accesso(lettere, pausa=0.03):
             comandi.append(f"sleep {pausa}")
         comandi.append(f"key {lettera}")
     _xdotool(*comandi, "keyup alt")
+
+
+def tasti_a_distanza(primo, secondo, pausa):
+    """The chord `primo` ("alt+e") and then, `pausa` seconds later, the key `secondo`."""
+    modificatori, _, tasto = primo.rpartition("+")
+    _xdotool(*(f"keydown {m}" for m in modificatori.split("+") if m), f"key {tasto}",
+             *(f"keyup {m}" for m in modificatori.split("+") if m), f"sleep {pausa}", f"key {secondo}")
+
+
+def letto():
+    """The user reads what has just appeared before answering it by a key: a key given as a message
+    appears, quicker than anyone can read it, is no answer to it."""
+    time.sleep(0.3)
 
 
 def premi(*tasti):

@@ -3,6 +3,7 @@
 #include "platform/ui/PrecedenzaTastiAccesso.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/QtDialogService.h"
+#include "platform/ui/TempoDegliEventi.h"
 #include "support/ChiamataAssistivaFinta.h"
 #include "support/DialoghiScriptati.h"
 #include "support/FinestraPrincipale.h"
@@ -197,25 +198,18 @@ void sottoUnMessaggio(testsupport::DialoghiScriptati &dialoghi, QWidget *campo, 
     QCoreApplication::processEvents();
 }
 
-// How the late button is pressed before "&Chiudi" asks its question.
-enum class PrimaDellaDomanda {
-    // Alt held, C and then the late button's key, in one go: faster than the question.
+// What comes right after the access key of "&Chiudi", whose click asks a question at once: in one
+// go with it, read by the program while the question is open.
+enum class DopoLaDomanda {
+    // Alt still held, the next button's key.
     Accordo,
-    // An assistive tool's press of the late button, then Alt+C at once (in a child window, where
-    // Alt+C clicks at once).
-    AssistenteEPoiTasto,
-    // Alt+C, then at once an assistive tool's press of the late button (in a dialog, where both click
-    // at the end of their animation, in the order they were pressed).
-    TastoEPoiAssistente,
-    // The late button's access key, then at once Return, which clicks the dialog's default button
-    // ("&Chiudi") there and then.
-    TastoEPoiInvio,
+    // An assistive tool's press of the next button.
+    Assistente,
 };
 
 // A window whose "&Chiudi" asks a question, beside a box, "&Registra" and "S&punta", each noting
-// what it does: a child window of the main window's area, whose access keys click at once, or a
-// modal dialog of its own, whose access keys click when their short animation is over.
-struct BancoClicTardivo {
+// what it does: a child window of the main window's area, or a modal dialog of its own.
+struct BancoDomanda {
     FinestraPrincipale principale;
     QStringList diario;
     QWidget *finestra;
@@ -224,7 +218,7 @@ struct BancoClicTardivo {
     QPushButton *registra;
     QCheckBox *spunta;
 
-    explicit BancoClicTardivo(bool figlia)
+    explicit BancoDomanda(bool figlia)
     {
         if (figlia) {
             ui::precedenzaTastiAccesso(principale.area);
@@ -340,67 +334,50 @@ private slots:
         QCOMPARE(banco.diario, (QStringList{"letta 12", azione}));
     }
 
-    // A press of a button whose click comes late (its access key's or an assistive tool's short
-    // animation) is judged as it is pressed, before a question another key brings: its click, coming
-    // while the question is open or once it has been answered, does not act, and a mark it changed is
-    // put back. The button then acts again when pressed on its own.
-    void clicTardivoDopoUnaDomanda_data()
+    // An access key clicks its button with the key: "&Chiudi"'s question is open before anything
+    // typed or pressed right after Alt+C is read, and that does not act under it (a mark it would
+    // change stays as it was). The button then acts when pressed on its own.
+    void nienteDopoLaDomanda_data()
     {
         QTest::addColumn<bool>("figlia");
-        QTest::addColumn<int>("prima");
-        QTest::addColumn<QString>("tardivo");     // the button whose click comes late
-        QTest::addColumn<bool>("finoAlClic");      // the question stays open until that click has come
-        QTest::addColumn<bool>("comeFinestra");    // the question comes up as a window, taking the keyboard
-        const auto riga = [](const char *nome, bool figlia, PrimaDellaDomanda prima, const char *tardivo, bool finoAlClic,
-                             bool comeFinestra) {
-            QTest::newRow(nome) << figlia << int(prima) << QString::fromLatin1(tardivo) << finoAlClic << comeFinestra;
-        };
-        riga("dialog, chord, question open at the click", false, PrimaDellaDomanda::Accordo, "registra", true, false);
-        riga("dialog, chord, question answered before the click", false, PrimaDellaDomanda::Accordo, "registra", false, false);
-        riga("dialog, chord, question as a window", false, PrimaDellaDomanda::Accordo, "registra", true, true);
-        riga("dialog, chord onto a check box, question as a window", false, PrimaDellaDomanda::Accordo, "spunta", false, true);
-        riga("dialog, assistive press, question open", false, PrimaDellaDomanda::TastoEPoiAssistente, "registra", true, false);
-        // The check box has the focus its press gave it, which the question's window takes before
-        // the click comes: the button is let up, its click still to come.
-        riga("dialog, check box by its access key, then Return, question as a window", false,
-             PrimaDellaDomanda::TastoEPoiInvio, "spunta", false, true);
-        riga("child window, assistive press, question open", true, PrimaDellaDomanda::AssistenteEPoiTasto, "registra", true,
-             false);
-        riga("child window, assistive press, question answered before", true, PrimaDellaDomanda::AssistenteEPoiTasto,
-             "registra", false, false);
+        QTest::addColumn<int>("dopo");
+        QTest::addColumn<QString>("seguente"); // the button worked right after Alt+C
+        QTest::newRow("dialog, Alt+C then R") << false << int(DopoLaDomanda::Accordo) << "registra";
+        QTest::newRow("dialog, Alt+C then P onto a check box") << false << int(DopoLaDomanda::Accordo) << "spunta";
+        QTest::newRow("dialog, Alt+C then an assistive press") << false << int(DopoLaDomanda::Assistente) << "registra";
+        QTest::newRow("child window, Alt+C then R") << true << int(DopoLaDomanda::Accordo) << "registra";
+        QTest::newRow("child window, Alt+C then an assistive press") << true << int(DopoLaDomanda::Assistente)
+                                                                        << "registra";
     }
-    void clicTardivoDopoUnaDomanda()
+    void nienteDopoLaDomanda()
     {
         QFETCH(bool, figlia);
-        QFETCH(int, prima);
-        QFETCH(QString, tardivo);
-        QFETCH(bool, finoAlClic);
-        QFETCH(bool, comeFinestra);
+        QFETCH(int, dopo);
+        QFETCH(QString, seguente);
         testsupport::DialoghiScriptati dialoghi;
-        if (comeFinestra)
-            dialoghi.mostraComeFinestre(false);
-        BancoClicTardivo banco(figlia);
+        dialoghi.mostraComeFinestre(false);
+        BancoDomanda banco(figlia);
         QVERIFY(banco.pronto());
-        QAbstractButton *pulsanteTardivo = tardivo == QLatin1String("spunta") ? static_cast<QAbstractButton *>(banco.spunta) : banco.registra;
-        QSignalSpy cliccato(pulsanteTardivo, &QAbstractButton::clicked);
-        if (finoAlClic)
-            dialoghi.mentreAperto([&cliccato] { QVERIFY(QTest::qWaitFor([&cliccato] { return !cliccato.isEmpty(); })); });
-        if (PrimaDellaDomanda(prima) == PrimaDellaDomanda::Accordo) {
-            accordoDiAccesso(pulsanteTardivo == banco.spunta ? "CP" : "CR");
-        } else if (PrimaDellaDomanda(prima) == PrimaDellaDomanda::AssistenteEPoiTasto) {
-            const InputInFila tuttoInsieme;
-            premutoDallAssistente(pulsanteTardivo);
-            tastoDiAccesso('C');
-        } else if (PrimaDellaDomanda(prima) == PrimaDellaDomanda::TastoEPoiAssistente) {
-            const InputInFila tuttoInsieme;
-            tastoDiAccesso('C');
-            premutoDallAssistente(pulsanteTardivo);
-        } else {
-            const InputInFila tuttoInsieme;
-            tastoDiAccesso('P');
-            premi(Qt::Key_Return);
+        QAbstractButton *pulsante = seguente == QLatin1String("spunta") ? static_cast<QAbstractButton *>(banco.spunta)
+                                                                       : banco.registra;
+        QWindow *tastiera = finestraConTastiera();
+        const QPointer<QAbstractButton> premuto(pulsante);
+        // Queued before Alt+C reaches the program: read once that key has been handled.
+        QMetaObject::invokeMethod(
+            qApp,
+            [premuto, tastiera, dopo] {
+                if (!premuto)
+                    return;
+                if (DopoLaDomanda(dopo) == DopoLaDomanda::Accordo)
+                    premiBattutoAlle(QKeySequence::mnemonic(premuto->text())[0], ui::tempoDegliEventi(), tastiera);
+                else
+                    premutoDallAssistente(premuto);
+            },
+            Qt::QueuedConnection);
+        {
+            const InputInFila altC;
+            tastoDiAccesso('C', tastiera);
         }
-        QVERIFY(QTest::qWaitFor([&cliccato] { return !cliccato.isEmpty(); }));
         QCoreApplication::processEvents();
         QCOMPARE(dialoghi.testi(), QStringList{"Salvare?"});
         QCOMPARE(banco.diario.join(u' '), QStringLiteral("chiudi"));
@@ -409,9 +386,9 @@ private slots:
         // On its own, with nothing held, it acts.
         banco.diario.clear();
         tastieraSu(banco.casella);
-        premiColTastoDiAccesso(pulsanteTardivo);
-        QCOMPARE(banco.diario, QStringList{tardivo});
-        QCOMPARE(banco.spunta->isChecked(), pulsanteTardivo == banco.spunta);
+        premiColTastoDiAccesso(pulsante);
+        QCOMPARE(banco.diario, QStringList{seguente});
+        QCOMPARE(banco.spunta->isChecked(), pulsante == banco.spunta);
     }
 
     // Program code that an assistive tool's call sets going, however it is connected, is the

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTranslator>
@@ -46,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <fcntl.h>
@@ -167,11 +170,32 @@ struct Affidamento {
     Qt::WindowType tipo = Qt::Widget;
 };
 
+// Once the window is on the screen with its owner (the window system is told as it maps it).
 Affidamento affidamentoDi(const QWidget *finestra)
 {
     if (!finestra || !finestra->windowHandle())
         return {};
+    QTest::qWaitFor([finestra] { return finestra->windowHandle()->transientParent() != nullptr; });
     return {finestra->windowHandle()->transientParent(), finestra->windowType()};
+}
+
+// The windows `finestra` belongs to, nearest first, as Qt and the window system follow them; the
+// walk stops at a window met twice (a loop of owners, which hangs every walk up the chain) and
+// names it "LOOP".
+QStringList catenaDeiProprietari(const QWidget *finestra)
+{
+    QStringList catena;
+    QList<const QWindow *> viste;
+    for (const QWindow *w = finestra->windowHandle(); w; w = w->transientParent() ? w->transientParent() : w->parent()) {
+        if (viste.contains(w)) {
+            catena << QStringLiteral("LOOP");
+            break;
+        }
+        viste << w;
+        if (w != finestra->windowHandle())
+            catena << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    }
+    return catena;
 }
 
 } // namespace
@@ -832,10 +856,9 @@ private slots:
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"keep.pdf"});
     }
 
-    // The preview is given to the window it serves: the main window, or the window that blocks the
-    // program when it was opened over one. The window system keeps a window above the window it is
-    // given to (transient for it), so that a click there never buries it; X11 is told so only for a
-    // window of the dialog type.
+    // The preview belongs to the window it is opened from: the main window, or the window that
+    // blocks the program when it was opened over one (it is then not blocked by that window). It is
+    // of the dialog type, which X11 keeps above the program's windows.
     void affidataAllaFinestraCheServe_data()
     {
         QTest::addColumn<bool>("modale");         // the preview holds the caller until it closes
@@ -886,6 +909,53 @@ private slots:
         QVERIFY(r.finestraAnteprima()->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
     }
 
+    // A modeless preview never holds the program. Opened over a modal window that stays (a
+    // reprint), that window still takes the user's typing while the preview is open; opened from a
+    // modal window that then closes (the price list's print), it stays as a free window and the
+    // main window takes the typing.
+    void senzaModalita_data()
+    {
+        QTest::addColumn<bool>("resta"); // the modal window stays open with the preview
+        QTest::newRow("over a modal window that stays") << true;
+        QTest::newRow("from a modal window that then closes") << false;
+    }
+    void senzaModalita()
+    {
+        QFETCH(bool, resta);
+        testsupport::FinestraPrincipale principale;
+        auto *casellaPrincipale = new QLineEdit;
+        principale.area->addSubWindow(casellaPrincipale)->show();
+        QVERIFY(testsupport::attendiTastiera(principale.finestra));
+        Report &r = layout(QStringLiteral("provaElenco"));
+        r.impostaDati(provareport::elenco(40));
+        QDialog dialogo(principale.finestra);
+        auto *casellaDialogo = new QLineEdit(&dialogo);
+        (new QVBoxLayout(&dialogo))->addWidget(casellaDialogo);
+        bool anteprimaModale = true;
+        testsupport::ProssimaModale dentro([&](QWidget *) {
+            QVERIFY(testsupport::attendiTastiera(&dialogo));
+            r.mostraAnteprima(false);
+            QVERIFY(QTest::qWaitForWindowExposed(r.finestraAnteprima()));
+            anteprimaModale = r.finestraAnteprima()->isModal();
+            if (resta) {
+                testsupport::clic(casellaDialogo);
+                testsupport::digita(QStringLiteral("7"), dialogo.windowHandle());
+            }
+            dialogo.accept();
+        });
+        dialogo.exec();
+        QVERIFY(dentro.eseguita());
+        QVERIFY(r.finestraAnteprima() && r.finestraAnteprima()->isVisible());
+        if (resta) {
+            QCOMPARE(casellaDialogo->text(), QStringLiteral("7"));
+        } else {
+            testsupport::clic(casellaPrincipale);
+            testsupport::digita(QStringLiteral("8"), principale.finestra->windowHandle());
+            QCOMPARE(casellaPrincipale->text(), QStringLiteral("8"));
+        }
+        QVERIFY(!anteprimaModale);
+    }
+
     // While a window blocks the program (here the preview's "Esporta PDF" dialog) it never leaves
     // the screen: the window manager minimises a window with the windows given to it, and a
     // dialog minimised, or left over a window minimised, would leave the program taking no input
@@ -913,6 +983,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(anteprima));
 
         QStringList ridotteRimaste;
+        const QStringList proprietariPrima = catenaDeiProprietari(anteprima);
+        QStringList proprietariDopo;
         testsupport::ProssimaModale utente([&](QWidget *modale) {
             auto *dialogo = qobject_cast<QFileDialog *>(modale);
             if (!dialogo) {
@@ -937,11 +1009,17 @@ private slots:
             };
             QTest::qWaitFor([&ridotte] { return ridotte().isEmpty(); });
             ridotteRimaste = ridotte();
+            // A click on the main window while the dialog blocks: the program answers it (Qt looks
+            // up the window's owners to tell it is blocked).
+            testsupport::clic(principale.finestra);
+            proprietariDopo = catenaDeiProprietari(anteprima);
             dialogo->reject();
         });
         premi(anteprima, "actEsportaPdf");
         QVERIFY(utente.eseguita());
         QCOMPARE(ridotteRimaste.join(QStringLiteral(", ")), QString());
+        // Restored, the preview belongs to whom it belonged: never to its own dialog.
+        QCOMPARE(proprietariDopo.join(QStringLiteral(" > ")), proprietariPrima.join(QStringLiteral(" > ")));
 
         // Nothing blocks: the user's minimise holds.
         testsupport::riduciDalGestore(anteprima);

@@ -65,7 +65,7 @@ void premutoDallAssistente(QAbstractButton *pulsante)
     });
     if (InputInFila::attivo())
         return;
-    // The press is over once its short animation has ended: the button is up and has clicked.
+    // The press is over once the button is up again, its click done.
     if (!QTest::qWaitFor([&premuto] { return !premuto || !premuto->isDown(); }))
         qFatal("The button pressed by the assistive tool stayed down");
     QCoreApplication::processEvents();

@@ -13,8 +13,7 @@ namespace testsupport {
 // InputInFila, carried out at once, as a call the bridge already had.
 void chiamataAssistiva(const std::function<void()> &chiamata);
 
-// The tool's "press" of a button (an animated click, as the bridge's press is), waited for until the
-// button is up again.
+// The tool's "press" of a button, as the bridge delivers it, waited for until the button is up again.
 void premutoDallAssistente(QAbstractButton *pulsante);
 // The tool's "toggle" of a check box or a radio button, carried out by the control's accessible
 // interface, as the bridge carries it out.

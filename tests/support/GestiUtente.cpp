@@ -1,9 +1,12 @@
 #include "GestiUtente.h"
 
+#include "platform/ui/TempoDegliEventi.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -271,6 +274,65 @@ void eventoTasto(QWindow *finestra, QEvent::Type tipo, Qt::Key tasto, Qt::Keyboa
     qt_handleKeyEvent(finestra, tipo, tasto, modificatori, carattere ? QString(QLatin1Char(carattere)) : QString());
 }
 
+namespace {
+
+// The keys `premi` gives for `tasto`: its modifiers pressed, the key pressed and let go, the
+// modifiers let go.
+QList<std::tuple<QEvent::Type, Qt::Key, Qt::KeyboardModifiers>> sequenzaDi(QKeyCombination tasto)
+{
+    const Qt::KeyboardModifiers modificatori = tasto.keyboardModifiers();
+    const std::pair<Qt::KeyboardModifier, Qt::Key> modificatoriTasti[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
+    QList<std::tuple<QEvent::Type, Qt::Key, Qt::KeyboardModifiers>> sequenza;
+    for (const auto &[modificatore, suoTasto] : modificatoriTasti)
+        if (modificatori & modificatore)
+            sequenza.append({QEvent::KeyPress, suoTasto, modificatori});
+    sequenza.append({QEvent::KeyPress, tasto.key(), modificatori});
+    sequenza.append({QEvent::KeyRelease, tasto.key(), modificatori});
+    for (const auto &[modificatore, suoTasto] : modificatoriTasti)
+        if (modificatori & modificatore)
+            sequenza.append({QEvent::KeyRelease, suoTasto, modificatori & ~modificatore});
+    return sequenza;
+}
+
+// A key event with the time it was typed, handed to `finestra` at once.
+void tastoConIlSuoTempo(QWindow *finestra, QEvent::Type tipo, Qt::Key tasto, Qt::KeyboardModifiers modificatori,
+                        quint32 tempo, bool ripetuto = false)
+{
+    const char carattere = QTest::keyToAscii(tasto);
+    QKeyEvent evento(tipo, tasto, modificatori, carattere ? QString(QLatin1Char(carattere)) : QString(), ripetuto);
+    evento.setTimestamp(tempo);
+    QCoreApplication::sendEvent(finestra, &evento);
+}
+
+} // namespace
+
+void premiBattutoAlle(QKeyCombination tasto, quint32 tempo, QWindow *finestra)
+{
+    // Each to the window of the moment: the first may bring up a window that takes the keyboard,
+    // or close the one that had it (a key with no window to go to is lost).
+    for (const auto &[tipo, chiave, modificatori] : sequenzaDi(tasto))
+        if (QWindow *dove = finestra ? finestra : QGuiApplication::focusWindow())
+            tastoConIlSuoTempo(dove, tipo, chiave, modificatori, tempo);
+}
+
+void tenutoDalle(Qt::Key tasto, quint32 tempo, int volte, bool spezzate)
+{
+    // Each to the window that has the keyboard when it comes (none: it is lost).
+    const auto aChiHaLaTastiera = [tasto](QEvent::Type tipo, quint32 quando, bool ripetuto) {
+        if (QWindow *dove = QGuiApplication::focusWindow())
+            tastoConIlSuoTempo(dove, tipo, tasto, {}, quando, ripetuto);
+    };
+    aChiHaLaTastiera(QEvent::KeyPress, tempo, false);
+    for (int volta = 0; volta < volte; ++volta) {
+        const quint32 adesso = ui::tempoDegliEventi();
+        if (spezzate)
+            aChiHaLaTastiera(QEvent::KeyRelease, adesso, false);
+        aChiHaLaTastiera(QEvent::KeyPress, adesso, !spezzate);
+    }
+    aChiHaLaTastiera(QEvent::KeyRelease, ui::tempoDegliEventi(), false);
+}
+
 void premi(QKeyCombination tasto, QWindow *finestra)
 {
     if (!inputInFila) {
@@ -278,17 +340,8 @@ void premi(QKeyCombination tasto, QWindow *finestra)
         return;
     }
     QWindow *nativa = destinazione(finestra);
-    const Qt::KeyboardModifiers modificatori = tasto.keyboardModifiers();
-    const std::pair<Qt::KeyboardModifier, Qt::Key> modificatoriTasti[] = {
-        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
-    for (const auto &[modificatore, suoTasto] : modificatoriTasti)
-        if (modificatori & modificatore)
-            eventoTasto(nativa, QEvent::KeyPress, suoTasto, modificatori);
-    eventoTasto(nativa, QEvent::KeyPress, tasto.key(), modificatori);
-    eventoTasto(nativa, QEvent::KeyRelease, tasto.key(), modificatori);
-    for (const auto &[modificatore, suoTasto] : modificatoriTasti)
-        if (modificatori & modificatore)
-            eventoTasto(nativa, QEvent::KeyRelease, suoTasto, modificatori & ~modificatore);
+    for (const auto &[tipo, chiave, modificatori] : sequenzaDi(tasto))
+        eventoTasto(nativa, tipo, chiave, modificatori);
 }
 
 void digita(const QString &testo, QWindow *finestra)
@@ -321,15 +374,33 @@ void premiColTastoDiAccesso(QAbstractButton *pulsante)
 
 void accordoDiAccesso(const char *lettere, QWindow *finestra)
 {
-    const InputInFila tuttoInsieme;
     QWindow *nativa = destinazione(finestra);
-    eventoTasto(nativa, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    for (const char *lettera = lettere; *lettera; ++lettera) {
-        const auto tasto = Qt::Key(QChar::fromLatin1(*lettera).toUpper().unicode());
-        eventoTasto(nativa, QEvent::KeyPress, tasto, Qt::AltModifier);
-        eventoTasto(nativa, QEvent::KeyRelease, tasto, Qt::AltModifier);
+    const quint32 battuto = ui::tempoDegliEventi();
+    // The keys after the first wait in the queue as the window system's input does, each read by
+    // whatever waits for input next and handed to the window that has the keyboard then.
+    const auto inCoda = [battuto](QEvent::Type tipo, Qt::Key tasto, Qt::KeyboardModifiers modificatori) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [tipo, tasto, modificatori, battuto] {
+                if (QWindow *dove = QGuiApplication::focusWindow())
+                    tastoConIlSuoTempo(dove, tipo, tasto, modificatori, battuto);
+            },
+            Qt::QueuedConnection);
+    };
+    const auto lettera = [](char c) { return Qt::Key(QChar::fromLatin1(c).toUpper().unicode()); };
+    for (const char *seguente = lettere + 1; *lettere && *seguente; ++seguente) {
+        inCoda(QEvent::KeyPress, lettera(*seguente), Qt::AltModifier);
+        inCoda(QEvent::KeyRelease, lettera(*seguente), Qt::AltModifier);
     }
-    eventoTasto(nativa, QEvent::KeyRelease, Qt::Key_Alt, {});
+    inCoda(QEvent::KeyRelease, Qt::Key_Alt, {});
+    const InputInFila tuttoInsieme;
+    eventoTasto(nativa, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    if (*lettere) {
+        eventoTasto(nativa, QEvent::KeyPress, lettera(*lettere), Qt::AltModifier);
+        // Its click may have brought a window, or closed the one the key was typed in.
+        if (QWindow *dove = QGuiApplication::focusWindow())
+            eventoTasto(dove, QEvent::KeyRelease, lettera(*lettere), Qt::AltModifier);
+    }
 }
 
 void digitaDiSeguito(const QString &testo, QWindow *finestra)

@@ -75,13 +75,26 @@ void eventoTasto(QWindow *finestra, QEvent::Type tipo, Qt::Key tasto, Qt::Keyboa
 void digita(const QString &testo, QWindow *finestra = nullptr);
 // The access key of a control: Alt with `lettera`.
 void tastoDiAccesso(char lettera, QWindow *finestra = nullptr);
-// Alt held while the access keys `lettere` are pressed one after the other, the whole chord handed
-// over in one go to the window that has the keyboard: the keys reach the program before anything
-// the first of them sets off (a button's short animation, the message its click brings).
+// Alt held while the access keys `lettere` are pressed one after the other, faster than the program
+// answers the first: the first key is handed to the window that has the keyboard (or `finestra`),
+// and the rest wait in the queue as the window system's input does, read by whatever waits for
+// input next (the wait of a message the first key's click brought) and handed to the window that
+// has the keyboard then, with the time they were typed.
 void accordoDiAccesso(const char *lettere, QWindow *finestra = nullptr);
-// `pulsante` pressed by its access key, typed where the keyboard is; back once the click it brings
-// is done (the key presses the button, which clicks when its short animation is over).
+// `pulsante` pressed by its access key, typed where the keyboard is; back once the button is up
+// again.
 void premiColTastoDiAccesso(QAbstractButton *pulsante);
+
+// A key (with its modifiers, as premi() gives them) typed at `tempo`, on the window system's clock
+// (ui::tempoDegliEventi), and read by the program only now: handed to the window that has the
+// keyboard now (or to `finestra`), as the window system hands over a key it was holding, with the
+// time it was typed. A key typed before a message showed, read once the message has the keyboard.
+void premiBattutoAlle(QKeyCombination tasto, quint32 tempo, QWindow *finestra = nullptr);
+// A key pressed at `tempo` (as above) and held down: read by the program only now, then `volte`
+// repeats of its press, as the keyboard sends them while it stays down, and its release, each to
+// the window that has the keyboard. With `spezzate`, each repeat comes as X11 may hand it over: a
+// release and a press of the same moment, neither marked as a repeat.
+void tenutoDalle(Qt::Key tasto, quint32 tempo, int volte, bool spezzate = false);
 
 // `testo` typed faster than the program handles keys, as the window system hands over keys that
 // came in together: digita() under InputInFila, every key reaching the window before anything the

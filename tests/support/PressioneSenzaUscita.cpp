@@ -23,7 +23,7 @@ QKeyCombination tastoDiAccesso(const QAbstractButton *pulsante)
     return tasto[0];
 }
 
-// Both presses press the button at once and click it when its short animation is over. The
+// Both presses click the button at once; the button is up again once its click is done. The
 // window may have gone with its button.
 bool attendiSu(const QPointer<QAbstractButton> &pulsante)
 {

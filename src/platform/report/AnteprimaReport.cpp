@@ -1,8 +1,6 @@
 #include "platform/report/AnteprimaReport.h"
 #include "platform/report/FinestraAnteprima.h"
 
-#include <QApplication>
-
 namespace report {
 
 AnteprimaReport::AnteprimaReport() = default;
@@ -25,17 +23,8 @@ void AnteprimaReport::mostra(const DocumentoReport &documento, bool modale)
         m_finestra->exec();
         return;
     }
-    // Opened from a modal dialog, a free preview would be blocked by it, seen but out of reach: it
-    // then takes the modality itself and can be used until it is closed. Opened elsewhere it stays
-    // a free window. A window takes a new modality when it is shown again.
-    QWidget *attiva = QApplication::activeModalWidget();
-    if (attiva != m_finestra.get()) {
-        const Qt::WindowModality modalita = attiva ? Qt::ApplicationModal : Qt::NonModal;
-        if (m_finestra->windowModality() != modalita) {
-            m_finestra->hide();
-            m_finestra->setWindowModality(modalita);
-        }
-    }
+    // Modeless, wherever it is opened from: over a modal window (a reprint) its owner is that window,
+    // which blocks it no more than it blocks that window (FinestreInVista).
     m_finestra->show();
     m_finestra->raise();
     m_finestra->activateWindow();

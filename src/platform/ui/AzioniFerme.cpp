@@ -70,30 +70,6 @@ bool chiusuraFerma(const QWidget *widget)
            });
 }
 
-namespace {
-std::vector<const QObject *> &chiusureInCorso()
-{
-    static std::vector<const QObject *> elenco;
-    return elenco;
-}
-} // namespace
-
-ChiusuraInCorso::ChiusuraInCorso(const QObject *finestra)
-{
-    chiusureInCorso().push_back(finestra);
-}
-
-ChiusuraInCorso::~ChiusuraInCorso()
-{
-    chiusureInCorso().pop_back();
-}
-
-bool chiusuraInCorso(const QObject *finestra)
-{
-    const std::vector<const QObject *> &chiusure = chiusureInCorso();
-    return std::find(chiusure.begin(), chiusure.end(), finestra) != chiusure.end();
-}
-
 void spiegaRifiuto(QWidget *campo, std::function<void()> spiega)
 {
     // Held until the call has run, or has been dropped with the box; a press made before it, whose

@@ -37,21 +37,6 @@ bool azioneFerma(const QObject *oggetto);
 // Closing `widget` now would take down what a message is over.
 bool chiusuraFerma(const QWidget *widget);
 
-// The close of a window under way: the close event of its window (QWindow) is being handled,
-// perhaps waiting for the answer to the window's own question. The application marks it as it
-// delivers the event.
-class ChiusuraInCorso
-{
-public:
-    explicit ChiusuraInCorso(const QObject *finestra);
-    ~ChiusuraInCorso();
-    ChiusuraInCorso(const ChiusuraInCorso &) = delete;
-    ChiusuraInCorso &operator=(const ChiusuraInCorso &) = delete;
-};
-// A close of `finestra` (a QWindow) is under way: a second one asked now (the window manager's
-// close box clicked again, Alt+F4) would close it before the first has its answer.
-bool chiusuraInCorso(const QObject *finestra);
-
 // A box's refusal: `spiega` shows its message once the box has finished with what brought it, and
 // from now until the message is answered nothing acts.
 void spiegaRifiuto(QWidget *campo, std::function<void()> spiega);

@@ -1,7 +1,7 @@
 #include "platform/ui/AzioniTrattenute.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QButtonGroup>
 
 #include <algorithm>
@@ -10,17 +10,17 @@ namespace ui {
 
 namespace {
 
-PulsantiTrattenuti *trattenutiInUso = nullptr;
+QPointer<PulsantiTrattenuti> &unici()
+{
+    static QPointer<PulsantiTrattenuti> tenuti;
+    return tenuti;
+}
 
-// The button's click is still to come: it is down, or the short animation of a press by its access
-// key or by an assistive tool (a timer of the button's own) has yet to end in it. The animation's
-// click comes even when the button was let up meanwhile, as it is when it loses the focus.
+// The button's click is still to come: it is held down (by the mouse, or by Space), and clicks as it
+// is let go. Every other way of pressing a button clicks it at once.
 bool clicInArrivo(const QAbstractButton *pulsante)
 {
-    if (pulsante->isDown())
-        return true;
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(pulsante->thread());
-    return dispatcher && !dispatcher->registeredTimers(const_cast<QAbstractButton *>(pulsante)).isEmpty();
+    return pulsante->isDown();
 }
 
 // `pulsante` and the buttons whose check mark changes with its own (a group that keeps one checked,
@@ -42,22 +42,20 @@ QList<QAbstractButton *> insiemeEsclusivo(QAbstractButton *pulsante)
 
 } // namespace
 
-PulsantiTrattenuti::PulsantiTrattenuti(QObject *genitore) : QObject(genitore)
-{
-    trattenutiInUso = this;
-}
+PulsantiTrattenuti::PulsantiTrattenuti(QObject *genitore) : QObject(genitore) {}
 
-PulsantiTrattenuti::~PulsantiTrattenuti()
+PulsantiTrattenuti &PulsantiTrattenuti::istanza()
 {
-    if (trattenutiInUso == this)
-        trattenutiInUso = nullptr;
+    if (!unici())
+        unici() = new PulsantiTrattenuti(QCoreApplication::instance()); // lives as long as the application
+    return *unici();
 }
 
 bool PulsantiTrattenuti::trattiene(const QObject *oggetto)
 {
-    if (!trattenutiInUso)
+    if (!unici())
         return false;
-    const std::vector<Trattenuto> &trattenuti = trattenutiInUso->m_trattenuti;
+    const std::vector<Trattenuto> &trattenuti = unici()->m_trattenuti;
     return std::any_of(trattenuti.begin(), trattenuti.end(),
                        [oggetto](const Trattenuto &t) { return t.pulsante && t.pulsante == oggetto; });
 }
@@ -84,13 +82,13 @@ void PulsantiTrattenuti::trattieni(QAbstractButton *pulsante)
 
 void PulsantiTrattenuti::trattieniClicInArrivo()
 {
-    if (!trattenutiInUso)
+    if (!unici())
         return;
-    std::vector<QPointer<QAbstractButton>> &premuti = trattenutiInUso->m_premuti;
+    std::vector<QPointer<QAbstractButton>> &premuti = unici()->m_premuti;
     std::erase_if(premuti, [](const QPointer<QAbstractButton> &p) { return !p || !clicInArrivo(p); });
     for (const QPointer<QAbstractButton> &pulsante : std::vector(premuti))
         if (pulsante)
-            trattenutiInUso->trattieni(pulsante);
+            unici()->trattieni(pulsante);
 }
 
 void PulsantiTrattenuti::segui(QAbstractButton *pulsante)
@@ -139,7 +137,7 @@ void PulsantiTrattenuti::rilasciaAllaFine()
 void PulsantiTrattenuti::rilascia()
 {
     m_rilascioInAttesa = false;
-    // A button pressed by an animated click is clicked by its timer later: held until then.
+    // A button still held down clicks as it is let go: held until then.
     if (std::any_of(m_trattenuti.begin(), m_trattenuti.end(),
                     [](const Trattenuto &t) { return t.pulsante && clicInArrivo(t.pulsante); }))
         return;

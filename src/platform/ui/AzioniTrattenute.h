@@ -1,12 +1,12 @@
 #pragma once
 // What the user does to a control that may not act now (a message holds it back, or the box with
 // the keyboard refused what it holds) is held, whatever route it takes: the mouse, a key, click(),
-// an assistive tool's press or toggle. A press is judged as it is made; one whose click is still to
-// come when a message opens (a button held down, or an access key's or an assistive tool's press
-// whose click ends a short animation) is held too, even if the message has gone by the time the
-// click comes. The handlers connected with collega() do not see it, and a check mark it changed is
-// put back once it is over, so that what the control shows is what the window holds. The control's
-// other signals go on (its look, the accessibility bridge's notices): nothing is muted.
+// an assistive tool's press or toggle. A press is judged as it is made; a button still held down
+// when a message opens (its click still to come, as it is let go) is held too, even if the message
+// has gone by the time it is let go. The handlers connected with collega() do not see it, and a
+// check mark it changed is put back once it is over, so that what the control shows is what the
+// window holds. The control's other signals go on (its look, the accessibility bridge's notices):
+// nothing is muted.
 #include <QObject>
 #include <QPointer>
 
@@ -26,21 +26,23 @@ bool azioneTrattenuta(const QObject *mittente);
 class PulsantiTrattenuti : public QObject
 {
 public:
-    explicit PulsantiTrattenuti(QObject *genitore);
-    ~PulsantiTrattenuti() override;
+    // The one keeper of the held buttons, the application's, made at its first use.
+    static PulsantiTrattenuti &istanza();
 
     // Follows the check mark and the release of `pulsante`, so that what a hold changed is put back.
     void segui(QAbstractButton *pulsante);
     // A press that may not act: `pulsante` and the buttons whose check it excludes are held until
-    // its click is over (at once, or when its short animation ends).
+    // its click is over (at once, or as it is let go).
     void trattieni(QAbstractButton *pulsante);
     // `oggetto` is a button held now.
     static bool trattiene(const QObject *oggetto);
-    // Something the user must read first begins (a message, a box's refusal): every press whose
-    // click is still to come is held.
+    // Something the user must read first begins (a message, a box's refusal): every button still
+    // held down is held.
     static void trattieniClicInArrivo();
 
 private:
+    explicit PulsantiTrattenuti(QObject *genitore);
+
     // A followed button was pressed: its click is to come.
     void premuto();
     // A followed button's mark changed while it is held: it is put back once the hold is over.
@@ -55,11 +57,11 @@ private:
     Trattenuto *cerca(const QObject *oggetto);
     void aggiungi(QAbstractButton *pulsante);
     void rilasciaAllaFine();
-    // Puts the marks back and lets go, once no button held has a click still to come.
+    // Puts the marks back and lets go, once no button held is still down.
     void rilascia();
 
     std::vector<Trattenuto> m_trattenuti;
-    std::vector<QPointer<QAbstractButton>> m_premuti; // pressed, their click perhaps still to come
+    std::vector<QPointer<QAbstractButton>> m_premuti; // pressed, perhaps still down
     bool m_ripristino = false;
     bool m_rilascioInAttesa = false;
 };

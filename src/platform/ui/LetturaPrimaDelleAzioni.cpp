@@ -75,7 +75,7 @@ bool leggiCampoAttivo()
 }
 
 LetturaPrimaDelleAzioni::LetturaPrimaDelleAzioni(QObject *genitore)
-    : QObject(genitore), m_trattenuti(new PulsantiTrattenuti(this))
+    : QObject(genitore)
 {
     qApp->installEventFilter(this);
     impostaOsservatoreMessaggi(this);
@@ -88,7 +88,7 @@ LetturaPrimaDelleAzioni::~LetturaPrimaDelleAzioni()
 
 void LetturaPrimaDelleAzioni::aperto(QWidget *genitore)
 {
-    // A press made before the message, whose click is still to come, is held with the rest.
+    // A button held down since before the message, whose click is still to come, is held with the rest.
     PulsantiTrattenuti::trattieniClicInArrivo();
     // Shown over the active window when it names none: that window holds it.
     m_messaggiAperti.push_back(std::make_unique<AzioniFerme>(genitore ? genitore : QApplication::activeWindow()));
@@ -108,7 +108,7 @@ bool LetturaPrimaDelleAzioni::eventFilter(QObject *oggetto, QEvent *evento)
         if (auto *pulsante = qobject_cast<QAbstractButton *>(oggetto)) {
             connect(pulsante, &QAbstractButton::pressed, this, &LetturaPrimaDelleAzioni::pulsantePremuto,
                     Qt::UniqueConnection);
-            m_trattenuti->segui(pulsante);
+            PulsantiTrattenuti::istanza().segui(pulsante);
         }
         return false;
     case QEvent::Shortcut:
@@ -149,7 +149,7 @@ void LetturaPrimaDelleAzioni::pulsantePremuto()
 {
     auto *pulsante = static_cast<QAbstractButton *>(sender());
     if (azioneNegata(pulsante))
-        m_trattenuti->trattieni(pulsante);
+        PulsantiTrattenuti::istanza().trattieni(pulsante);
 }
 
 } // namespace ui

@@ -44,10 +44,9 @@ bool azioneNegata(const QObject *bersaglio);
 // the press: PulsantiTrattenuti), and the shortcuts and the presses on the controls that act without
 // taking the focus read it before they go on. While a message is on its way or open (AzioniFerme)
 // none of them reaches a window below it, nor a key or a click, nor an assistive tool's press or
-// toggle, nor the click still to come of a press made before it; the window holding what the
+// toggle, nor the click of a button held down since before it; the window holding what the
 // message is over does not close, and while a message is open the program does not quit.
 class AzioniFerme;
-class PulsantiTrattenuti;
 
 class LetturaPrimaDelleAzioni : public QObject, private OsservatoreMessaggi
 {
@@ -65,7 +64,6 @@ private:
 
     void pulsantePremuto();
 
-    PulsantiTrattenuti *m_trattenuti;
     std::vector<std::unique_ptr<AzioniFerme>> m_messaggiAperti; // the innermost last
 };
 

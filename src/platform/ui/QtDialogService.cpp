@@ -1,5 +1,8 @@
 #include "platform/ui/QtDialogService.h"
 
+#include "platform/ui/EntrataDopoLaVista.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -54,6 +57,14 @@ protected:
     {
         if (m_senzaUscita && evento->matches(QKeySequence::Cancel))
             return;
+        // A button's letter alone clicks it with the key, as its access key does (Qt animates it
+        // and clicks later).
+        if (!(evento->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+            for (QAbstractButton *pulsante : buttons())
+                if (!pulsante->shortcut().isEmpty() && pulsante->shortcut()[0].key() == evento->key()) {
+                    pulsante->click();
+                    return;
+                }
         QMessageBox::keyPressEvent(evento);
     }
     void closeEvent(QCloseEvent *evento) override
@@ -74,6 +85,7 @@ private:
 Risposta QtDialogService::mostra(const Messaggio &messaggio, QWidget *genitore)
 {
     ScatolaMessaggio box(messaggio, genitore ? genitore : QApplication::activeWindow());
+    new EntrataDopoLaVista(&box);
     if (auto si = box.button(QMessageBox::Yes))
         si->setText(QStringLiteral("&Sì"));
     if (auto no = box.button(QMessageBox::No))
@@ -90,8 +102,14 @@ Risposta QtDialogService::mostra(const Messaggio &messaggio, QWidget *genitore)
 
 QString QtDialogService::apriFile(const RichiestaFile &richiesta, QWidget *genitore)
 {
-    return QFileDialog::getOpenFileName(genitore, richiesta.titolo, richiesta.cartellaIniziale,
-                                        richiesta.filtri.join(QStringLiteral(";;")));
+    QFileDialog dialogo(genitore, richiesta.titolo, richiesta.cartellaIniziale, richiesta.filtri.join(QStringLiteral(";;")));
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog, as the save's: a desktop's runs in another process, beyond the rule below.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    new EntrataDopoLaVista(&dialogo);
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    return dialogo.selectedFiles().value(0);
 }
 
 QString QtDialogService::salvaFile(const RichiestaFile &richiesta, QWidget *genitore)
@@ -103,6 +121,7 @@ QString QtDialogService::salvaFile(const RichiestaFile &richiesta, QWidget *geni
     // Qt's own dialog adds the suffix before it asks about replacing a file; a desktop's dialog asks
     // about the name as typed, and the suffix added afterwards would replace another file unasked.
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    new EntrataDopoLaVista(&dialogo);
     if (dialogo.exec() != QDialog::Accepted)
         return {};
     return dialogo.selectedFiles().value(0);

@@ -2,11 +2,13 @@
 
 #include "platform/Errore.h"
 #include "platform/interaction/MessaggiErrore.h"
-#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ChiamataAssistiva.h"
+#include "platform/ui/ChiusuraInCorso.h"
 #include "platform/ui/FinestreNelloSchermo.h"
 #include "platform/ui/LetturaPrimaDelleAzioni.h"
-#include "platform/ui/SpuntaAccessibile.h"
+#include "platform/ui/PulsanteAccessibile.h"
+#include "platform/ui/PulsantiDiretti.h"
+#include "platform/ui/TempoDegliEventi.h"
 
 #include <QAccessible>
 
@@ -39,9 +41,11 @@ void intercettato(QObject *destinatario, int numero, const QString &descrizione)
 
 QuorvelApplication::QuorvelApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    tempoDegliEventi(); // the clock of input events, where Qt's own, counts from here
     installEventFilter(new FinestreNelloSchermo(this));
     new LetturaPrimaDelleAzioni(this);
-    QAccessible::installFactory(spuntaAccessibile);
+    new PulsantiDiretti(this);
+    QAccessible::installFactory(pulsanteAccessibile);
 }
 
 QuorvelApplication::Osservatore QuorvelApplication::impostaOsservatore(Osservatore nuovo)

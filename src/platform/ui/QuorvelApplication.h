@@ -13,9 +13,10 @@ class QuorvelApplication : public QApplication
 {
 public:
     // Keeps every window inside the screen (FinestreNelloSchermo), and has the box with the keyboard
-    // read before any action (LetturaPrimaDelleAzioni). Marks the time an assistive tool's call is
-    // carried out (ChiamataAssistiva) and a window's close is under way (ChiusuraInCorso), and has
-    // the tool's toggle of a mark click it (SpuntaAccessibile).
+    // read before any action (LetturaPrimaDelleAzioni). Has every button act at once, by its access
+    // key (PulsantiDiretti) or an assistive tool's press and toggle (PulsanteAccessibile). Marks the
+    // time an assistive tool's call is carried out (ChiamataAssistiva) and a window's close is under
+    // way (ChiusuraInCorso).
     QuorvelApplication(int &argc, char **argv);
     bool notify(QObject *destinatario, QEvent *evento) override;
 

@@ -1,10 +1,12 @@
-#include "platform/ui/SpuntaAccessibile.h"
+#include "platform/ui/PulsanteAccessibile.h"
 
 #include "platform/ui/ControlliFinestra.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -26,16 +28,18 @@ QStyleOptionButton opzioneDi(const Pulsante *pulsante)
     return opzione;
 }
 
-class SpuntaAccessibile : public QAccessibleWidget
+class PulsanteAccessibile : public QAccessibleWidget
 {
 public:
-    explicit SpuntaAccessibile(QAbstractButton *pulsante) : QAccessibleWidget(pulsante)
+    explicit PulsanteAccessibile(QAbstractButton *pulsante) : QAccessibleWidget(pulsante)
     {
-        addControllingSignal(QStringLiteral("toggled(bool)"));
+        addControllingSignal(pulsante->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
     }
 
     QAccessible::Role role() const override
     {
+        if (const QPushButton *comando = pulsanteDiComando(); comando && comando->menu())
+            return QAccessible::ButtonMenu;
         if (!pulsante()->isCheckable())
             return QAccessible::Button;
         return pulsante()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
@@ -49,7 +53,9 @@ public:
             if (testo.isEmpty())
                 testo = pulsante()->text();
         } else if (tipo == QAccessible::Accelerator) {
-            testo = QKeySequence::mnemonic(pulsante()->text()).toString(QKeySequence::NativeText);
+            const QPushButton *comando = pulsanteDiComando();
+            testo = comando && comando->isDefault() ? QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)
+                                                    : QKeySequence::mnemonic(pulsante()->text()).toString(QKeySequence::NativeText);
         }
         if (testo.isEmpty())
             testo = QAccessibleWidget::text(tipo);
@@ -64,6 +70,10 @@ public:
         if (const auto *casella = qobject_cast<const QCheckBox *>(pulsante()))
             stato.checkStateMixed = casella->checkState() == Qt::PartiallyChecked;
         stato.pressed = pulsante()->isDown();
+        if (const QPushButton *comando = pulsanteDiComando()) {
+            stato.defaultButton = comando->isDefault();
+            stato.hasPopup = comando->menu() != nullptr;
+        }
         return stato;
     }
 
@@ -86,8 +96,12 @@ public:
     QStringList actionNames() const override
     {
         QStringList azioni;
-        if (widget()->isEnabled())
-            azioni << toggleAction();
+        if (widget()->isEnabled()) {
+            if (role() == QAccessible::ButtonMenu)
+                azioni << showMenuAction();
+            else
+                azioni << (pulsante()->isCheckable() ? toggleAction() : pressAction());
+        }
         return azioni + QAccessibleWidget::actionNames();
     }
 
@@ -95,24 +109,43 @@ public:
     {
         if (!widget()->isEnabled())
             return;
-        if (azione == toggleAction())
-            pulsante()->click();
-        else
+        if (azione == pressAction() || azione == toggleAction()) {
+            if (QPushButton *comando = pulsanteDiComando(); comando && comando->menu())
+                comando->showMenu();
+            else
+                pulsante()->click();
+        } else if (azione == showMenuAction()) {
+            if (QPushButton *comando = pulsanteDiComando())
+                comando->showMenu();
+        } else {
             QAccessibleWidget::doAction(azione);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString &azione) const override
+    {
+        if (azione == pressAction() || azione == toggleAction()) {
+            const QKeySequence tasto = QKeySequence::mnemonic(pulsante()->text());
+            if (!tasto.isEmpty())
+                return {tasto.toString(QKeySequence::NativeText)};
+        }
+        return QAccessibleWidget::keyBindingsForAction(azione);
     }
 
 private:
     QAbstractButton *pulsante() const { return static_cast<QAbstractButton *>(widget()); }
+    QPushButton *pulsanteDiComando() const { return qobject_cast<QPushButton *>(widget()); }
 };
 
 } // namespace
 
-QAccessibleInterface *spuntaAccessibile(const QString &classe, QObject *oggetto)
+QAccessibleInterface *pulsanteAccessibile(const QString &classe, QObject *oggetto)
 {
-    if (classe != QLatin1String("QCheckBox") && classe != QLatin1String("QRadioButton"))
+    if (classe != QLatin1String("QPushButton") && classe != QLatin1String("QCheckBox") &&
+        classe != QLatin1String("QRadioButton"))
         return nullptr;
     auto *pulsante = qobject_cast<QAbstractButton *>(oggetto);
-    return pulsante ? new SpuntaAccessibile(pulsante) : nullptr;
+    return pulsante ? new PulsanteAccessibile(pulsante) : nullptr;
 }
 
 } // namespace ui
