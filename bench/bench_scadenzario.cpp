@@ -6,13 +6,13 @@
 //   Against the start-up's statements, recorded as it runs them and run again through the plain
 //   SQLCipher library on a connection of its own (ConnessioneNuda, its opening included), plus the
 //   same main window appearing with nothing read (limit: start-up <= 2 x bare + empty); the main
-//   window appearing with nothing read against a bare Qt main window with a status bar (catches a
-//   main window twice as slow to build and paint), and against a bare Qt main window showing the
-//   same parts, made by plain Qt calls (the same menu tree, the picture behind the windows painted
-//   by plain QPainter calls, the status bar's six panels): a figure that moves less with the
-//   machine than the first, whose rule one machine only met; and with the due-date alarm on against it off
-//   (catches an alarm that holds back the main window's first paint). The settings the start-up
-//   reads are written before it, untimed;
+//   window appearing with nothing read against a bare Qt main window showing the same parts, made
+//   by plain Qt calls (the same menu tree, the picture behind the windows painted by plain QPainter
+//   calls, the status bar's six panels), held to its own rule, 1.25 (catches a main window that
+//   builds or paints its parts a quarter slower than Qt does), and, for reference only, against a
+//   bare Qt main window with a status bar (what those parts cost); and with the due-date alarm on
+//   against it off (catches an alarm that holds back the main window's first paint). The settings
+//   the start-up reads are written before it, untimed;
 // - the alarm's own window, which lists what falls due and shows only when it lists something, timed
 //   within one start-up from the main window painted to the end of the first paint of the alarm's
 //   list (what the start-up left queued counted with it), against the alarm's bare query run where
@@ -26,8 +26,8 @@
 // - a year's schedule with every box ticked, refreshed up to the grid painted, against its bare
 //   query (the same SQL stepped through reading every column) and the bare paint of the texts the
 //   grid shows, plus the refresh of a year without documents (limit: shown - empty <= 2 x (bare
-//   query + bare paint)), on the file open since the start, as a user refreshing the window finds
-//   it.
+//   query + bare paint), tighter per scale), on the file open since the start, as a user refreshing
+//   the window finds it.
 // The start-ups take 100 turns at least and the schedule's refreshes 400, and the time of each
 // measure that a quarter of its turns beat (its first quartile) counts: the figures are small
 // differences of large ones.
@@ -50,8 +50,9 @@
 #include "schedule/data/Scadenzario.h"
 #include "schedule/frmScadenze.h"
 #include "support/ConnessioneNuda.h"
-#include "support/IstruzioniRegistrate.h"
 #include "support/DisegnoNudo.h"
+#include "support/IstruzioniRegistrate.h"
+#include "support/LimitePerScala.h"
 #include "support/Misure.h"
 #include "support/NessunDialogo.h"
 #include "support/UltimoAnno.h"
@@ -87,20 +88,25 @@ constexpr int TurniAvvio = 100;
 constexpr int TurniScadenze = misure::TurniMassimi;
 // From quiet runs at each scale (scripts/bench-limiti) on more than one machine of the same kind:
 // each at least 1.25 times the highest seen anywhere. The start-up 0.97 to 1.28, the alarm on
-// against off 0.96 to 0.99. The alarm's window and the schedule move with the machine, not with the
-// program (the same code: the alarm 0.32 to 0.46 at scale 0.1 on one machine, 0.98 to 1.25 on two
-// others; the schedule 0.28 to 0.35, 0.81 to 0.86 and 1.18 to 1.22 at the three scales on one, 0.68
-// to 0.78, 1.40 to 1.59 and 1.68 on others): no limit tighter than the rule's suits them all.
-constexpr double LimiteAvvio = 1.9, LimiteAllarmeAccodato = 1.4, LimiteAllarme = misure::LimiteRegola,
-                 LimiteScadenze = misure::LimiteRegola;
-// The main window against a bare Qt main window: its own rule, 1.25, held on one machine (1.0 at most)
-// and on no other (1.89 to 2.06): at its first paint the main window makes the picture behind its
-// windows (a gradient over the whole area with the program's mark, into a pixmap of the area's size
-// that it then draws) and its menu tree, which a bare main window does not, and which cost there as
-// much as the bare window itself. Its limit holds on every machine seen (1.25 times 2.06), and the
-// window is also held, with the rule's twice, against a bare Qt main window showing the same parts
-// (1.06 to 1.32), a figure that moves with the machine no more than the window does.
-constexpr double RegolaFinestraPrincipale = 1.25, LimiteFinestraPrincipale = 2.6, LimiteFinestraPrincipaleCome = 1.7;
+// against off 0.96 to 0.99. The alarm's window moves with the machine, not with the program (the
+// same code: 0.32 to 0.46 at scale 0.1 on one machine, 0.98 to 1.25 on two others): no limit
+// tighter than the rule's suits them all.
+constexpr double LimiteAvvio = 1.9, LimiteAllarmeAccodato = 1.4, LimiteAllarme = misure::LimiteRegola;
+// The schedule formats only the rows its grid shows and sizes the columns from the rows' values:
+// beyond its query it no longer makes thirteen texts a row. In runs taking turns with the code that
+// did (four runs on a loaded machine, the same runs for both): 0.08 to 0.38, 0.74 to 0.87 and 0.95
+// to 0.99 at the three scales, against 0.32 to 0.46, 0.86 to 1.00 and 1.20 to 1.22 before. Each
+// limit 1.25 times the highest.
+constexpr misure::LimitiPerScala LimitiScadenze{0.5, 1.1, 1.25};
+// The main window against a bare Qt main window showing the same parts, at its own rule: the
+// parts a main window shows cost what Qt makes them cost, and its own code a quarter more at most.
+// It stood at 1.06 to 1.32 in quiet runs while it made its picture into a pixmap of the area's size
+// and copied it at every paint; painting it straight into the area, 0.60 to 0.98 against 0.67 to
+// 0.93 before in four runs at each scale taking turns on a loaded machine. Against a bare main window with a status
+// bar alone it stood at 1.89 to 2.06 on most machines: a menu bar and a picture as large as the
+// window cost there as much as the bare window itself, whoever builds them; that figure is printed
+// for reference, not judged.
+constexpr double RegolaFinestraPrincipale = 1.25, LimiteFinestraPrincipale = RegolaFinestraPrincipale;
 
 // The picture the main window shows behind its windows, painted by plain QPainter calls: the
 // same gradient over the whole area and the program's mark in the same fonts, where the program
@@ -174,15 +180,6 @@ void aggiungiVoci(QWidget &dove, const std::vector<VoceNuda> &voci)
         azione->setVisible(voce.visibile);
         dove.addAction(azione);
     }
-}
-
-// The entries of a menu tree, its menus' included.
-qsizetype voci(const std::vector<VoceNuda> &menu)
-{
-    qsizetype quante = 0;
-    for (const VoceNuda &voce : menu)
-        quante += 1 + (voce.sottomenu ? voci(*voce.sottomenu) : 0);
-    return quante;
 }
 
 // A bare Qt main window showing what the program's shows with nothing read: the same menu tree,
@@ -457,22 +454,14 @@ int main(int argc, char **argv)
                 "  included) and the same main window painted with nothing read, the file under a raw key:\n    %s\n",
                 istruzioniNude, avvioAncorato.figure().constData());
     misure::riportaVerifica(QStringLiteral("start-up"), avvioAncorato);
-    const misure::Rapporto principale{m[8], m[7], LimiteFinestraPrincipale, RegolaFinestraPrincipale};
-    std::printf("  the main window painted with nothing read, against a bare Qt main window painted:\n    %s\n",
-                principale.figure().constData());
-    if (principale.rapporto() > RegolaFinestraPrincipale)
-        std::printf("    over its rule's %.2f, as on every machine measured but one: at its first paint the main window\n"
-                    "    makes the picture behind its windows (a gradient over the whole area with the program's mark,\n"
-                    "    into a pixmap of the area's size that it then draws) and its menu tree of %lld entries, which a\n"
-                    "    bare one does not. It would hold only where these cost under a quarter of a bare window; painting\n"
-                    "    the picture straight into the window would save its copy at the first paint, not the picture.\n"
-                    "    Against a bare one showing the same (below) it is judged on every machine alike.\n",
-                    RegolaFinestraPrincipale, static_cast<long long>(voci(come.menu)));
-    misure::riportaVerifica(QStringLiteral("the main window with nothing read"), principale);
-    const misure::Rapporto principaleCome{m[8], m[9], LimiteFinestraPrincipaleCome, misure::LimiteRegola};
-    std::printf("  the main window painted with nothing read, against a bare Qt main window showing the same:\n    %s\n",
+    const misure::Rapporto principaleCome{m[8], m[9], LimiteFinestraPrincipale};
+    std::printf("  the main window painted with nothing read, against a bare Qt main window showing the same (its menu\n"
+                "  tree, its picture, its panels):\n    %s\n",
                 principaleCome.figure().constData());
     misure::riportaVerifica(QStringLiteral("the main window against a bare one showing the same"), principaleCome);
+    std::printf("  for reference, not judged: the main window painted with nothing read against a bare Qt main window\n"
+                "  with a status bar alone, %.2f ms against %.2f ms: ratio %.2f\n",
+                m[8], m[7], m[8] / m[7]);
     const misure::Rapporto allarmeAccodato{m[1], m[0], LimiteAllarmeAccodato};
     std::printf("  start-up to the main window painted with the alarm on, against it off:\n    %s\n",
                 allarmeAccodato.figure().constData());
@@ -484,13 +473,12 @@ int main(int argc, char **argv)
                 allarme.figure().constData());
     misure::riportaVerifica(QStringLiteral("the alarm's window"), allarme);
     const misure::Confronto scadenze{s[1], s[0], s[2], s[3],
-                                     LimiteScadenze};
+                                     misure::limitePerScala(argomenti->percorso, LimitiScadenze)};
     std::printf("  schedule, every box ticked, %d rows (%d texts in sight), first quartile of %d turns:\n    %s\n",
                 righeMostrate, disegnoScadenze.testi(), turniScadenze, scadenze.figure().constData());
     misure::riportaVerifica(QStringLiteral("schedule"), scadenze);
     bool entro =
-        avvioAncorato.entro() && principale.entro() && principaleCome.entro() && allarmeAccodato.entro() && allarme.entro() &&
-        scadenze.entro();
+        avvioAncorato.entro() && principaleCome.entro() && allarmeAccodato.entro() && allarme.entro() && scadenze.entro();
     if (righeMostrate != righeNude || elencateAllarme != QString::number(righeAllarmeNude)) {
         std::fprintf(stderr, "the grids show %d and %s rows, the queries give %d and %d\n", righeMostrate,
                      qPrintable(elencateAllarme), righeNude, righeAllarmeNude);

@@ -2,23 +2,48 @@
 
 #include "core/data/modMain.h"
 
-#include <QLinearGradient>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
+
+#include <array>
 
 namespace ImmaginiProgramma {
 
 namespace {
+
+// The program's name over its line, centred in `area`: each text with the font, the place and
+// the alignment it is drawn in.
+struct TestoMarchio {
+    QFont carattere;
+    QRect riquadro;
+    int allineamento;
+    QString testo;
+};
+
+std::array<TestoMarchio, 2> testiMarchio(const QRect &area, int corpo)
+{
+    return {{{QFont(QStringLiteral("Serif"), corpo, QFont::Bold), area.adjusted(0, 0, 0, -area.height() / 4),
+              Qt::AlignCenter, QStringLiteral("Quorvel")},
+             {QFont(QStringLiteral("Sans"), qMax(8, corpo / 3)), area.adjusted(0, area.height() / 2, 0, 0),
+              Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Fatturazione e magazzino - Ver. %1").arg(modMain::TestoVersione())}}};
+}
+
 void disegnaMarchio(QPainter &p, const QRect &area, int corpo)
 {
     p.setPen(QColor(255, 255, 255));
-    QFont titolo(QStringLiteral("Serif"), corpo, QFont::Bold);
-    p.setFont(titolo);
-    p.drawText(area.adjusted(0, 0, 0, -area.height() / 4), Qt::AlignCenter, QStringLiteral("Quorvel"));
-    QFont sotto(QStringLiteral("Sans"), qMax(8, corpo / 3));
-    p.setFont(sotto);
-    p.drawText(area.adjusted(0, area.height() / 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("Fatturazione e magazzino - Ver. %1").arg(modMain::TestoVersione()));
+    for (const TestoMarchio &testo : testiMarchio(area, corpo)) {
+        p.setFont(testo.carattere);
+        p.drawText(testo.riquadro, testo.allineamento, testo.testo);
+    }
 }
+
+// The main window's background grows its mark with the area's height.
+int corpoSfondo(const QSize &dimensione)
+{
+    return qMax(24, dimensione.height() / 10);
+}
+
 } // namespace
 
 QPixmap splash()
@@ -35,16 +60,31 @@ QPixmap splash()
     return immagine;
 }
 
-QPixmap sfondo(const QSize &dimensione)
+Sfondo::Sfondo(const QSize &dimensione)
+    : m_area(QPoint(), dimensione.expandedTo(QSize(1, 1))), m_sfumatura(0, 0, m_area.width(), m_area.height()),
+      m_corpo(corpoSfondo(m_area.size()))
 {
-    QPixmap immagine(dimensione.expandedTo(QSize(1, 1)));
-    QPainter p(&immagine);
-    QLinearGradient sfumatura(0, 0, immagine.width(), immagine.height());
-    sfumatura.setColorAt(0, QColor(70, 100, 150));
-    sfumatura.setColorAt(1, QColor(30, 45, 80));
-    p.fillRect(immagine.rect(), sfumatura);
-    disegnaMarchio(p, immagine.rect(), qMax(24, dimensione.height() / 10));
-    return immagine;
+    m_sfumatura.setColorAt(0, QColor(70, 100, 150));
+    m_sfumatura.setColorAt(1, QColor(30, 45, 80));
+}
+
+void Sfondo::disegna(QPainter &p, const QRegion &esposta)
+{
+    p.save();
+    p.setClipRegion(esposta, Qt::IntersectClip);
+    p.fillRect(esposta.boundingRect() & m_area, m_sfumatura);
+    bool marchio = (QRegion(m_area) - esposta).isEmpty();
+    if (!marchio) {
+        if (!m_marchio) {
+            m_marchio = QRect();
+            for (const TestoMarchio &testo : testiMarchio(m_area, m_corpo))
+                *m_marchio |= QFontMetrics(testo.carattere).boundingRect(testo.riquadro, testo.allineamento, testo.testo);
+        }
+        marchio = esposta.intersects(*m_marchio);
+    }
+    if (marchio)
+        disegnaMarchio(p, m_area, m_corpo);
+    p.restore();
 }
 
 QIcon icona()

@@ -2,7 +2,7 @@
 
 #include "core/data/ContestoProgramma.h"
 
-#include "core/ImmaginiProgramma.h"
+#include "core/AreaFinestre.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/SelezioneFile.h"
 #include "core/frmSplash.h"
@@ -51,7 +51,7 @@ const std::map<QString, void (frmMain::*)()> GestoriPropri = {
 frmMain::frmMain(const QList<Voce> &voci, QWidget *genitore) : QMainWindow(genitore), m_voci(voci)
 {
     setObjectName(QStringLiteral("frmMain"));
-    m_area = new QMdiArea(this);
+    m_area = new AreaFinestre(this);
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->viewport()->installEventFilter(this);
     setCentralWidget(m_area);
@@ -346,15 +346,11 @@ bool frmMain::event(QEvent *evento)
 
 bool frmMain::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (oggetto == m_area->viewport()) {
-        if (evento->type() == QEvent::MouseButtonDblClick) {
-            const auto *mouse = static_cast<QMouseEvent *>(evento);
-            if (!m_area->viewport()->childAt(mouse->position().toPoint())) { // the empty background only
-                MDIForm_DblClick();
-                return true;
-            }
-        } else if (evento->type() == QEvent::Resize) {
-            m_area->setBackground(ImmaginiProgramma::sfondo(m_area->viewport()->size()));
+    if (oggetto == m_area->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+        const auto *mouse = static_cast<QMouseEvent *>(evento);
+        if (!m_area->viewport()->childAt(mouse->position().toPoint())) { // the empty background only
+            MDIForm_DblClick();
+            return true;
         }
     }
     return QMainWindow::eventFilter(oggetto, evento);

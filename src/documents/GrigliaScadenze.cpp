@@ -202,16 +202,8 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
     const auto rigaPiuLarga = [this, misura](int colonna) {
         if (!*misura || misura->value().metriche() != QFontMetricsF(Griglia->font()))
             misura->emplace(Griglia->font());
-        int piuLarga = -1;
-        qreal massima = -1;
-        for (int riga = 1; riga < m_elenco->Rows(); ++riga) {
-            const qreal larghezza = (*misura)->larghezza(m_elenco->testo(riga, colonna));
-            if (larghezza > massima) {
-                massima = larghezza;
-                piuLarga = riga - 1;
-            }
-        }
-        return piuLarga;
+        const ui::LarghezzaTesti &larghezze = **misura;
+        return m_elenco->rigaPiuLarga(colonna, [&larghezze](QStringView testo) { return larghezze.larghezza(testo); });
     };
     // The due date is edited in its picker over the cell: the column is wide enough for the picker's
     // whole date beside its arrow.
@@ -270,6 +262,14 @@ void GrigliaScadenze::caricaRighe(const std::vector<ElencoScadenze::RigaCaricata
     const int colonna = Col();
     m_elenco->caricaRighe(righe);
     if (!righe.empty())
+        impostaCellaCorrente(1, colonna);
+}
+
+void GrigliaScadenze::caricaRighe(std::shared_ptr<const ElencoScadenze::FonteRighe> fonte)
+{
+    const int colonna = Col();
+    m_elenco->caricaRighe(std::move(fonte));
+    if (m_elenco->rowCount() > 0)
         impostaCellaCorrente(1, colonna);
 }
 

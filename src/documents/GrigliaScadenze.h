@@ -50,6 +50,8 @@ public:
     // Replaces every instalment row at once (see ElencoScadenze::caricaRighe); the first becomes
     // the current row.
     void caricaRighe(const std::vector<documenti::ElencoScadenze::RigaCaricata> &righe);
+    // The same with rows made on demand (see ElencoScadenze::FonteRighe).
+    void caricaRighe(std::shared_ptr<const documenti::ElencoScadenze::FonteRighe> fonte);
     int Rows() const { return m_elenco->Rows(); }
     void setRows(int righe) { m_elenco->setRows(righe); }
     // The current cell; row 0 while there is no instalment.

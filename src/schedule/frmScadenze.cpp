@@ -2,6 +2,7 @@
 
 #include "schedule/SelezioneDocumenti.h"
 #include "schedule/data/Resoconto.h"
+#include "schedule/data/RigheGriglia.h"
 
 #include "archive/data/ApriDocumento.h"
 #include "archive/data/ElenchiArchivio.h"
@@ -40,7 +41,9 @@ namespace {
 
 const QString ModuloScadenze = QStringLiteral("frmScadenze");
 
-enum ColonnaScadenzario { ColNumero = 7, ColDataDocumento, ColCliente, ColPagamento, ColID, ColRegistro };
+using scadenzario::ColID;
+using scadenzario::ColNumero;
+using scadenzario::ColRegistro;
 
 struct ColonnaGriglia {
     const char *intestazione;
@@ -247,25 +250,19 @@ void frmScadenze::AggiornaElenco()
     } catch (const Errore &errore) {
         // The list only reads: what it could not read is said, and it stays empty.
         ImpostaColonne();
-        m_tipiDocumento.clear();
+        m_righe.reset();
         m_datiPresenti = false;
         ui::mostraErrore(errore, ModuloScadenze, QStringLiteral("AggiornaElenco"), this);
         return;
     }
     ImpostaColonne();
-    m_tipiDocumento.clear();
-    std::vector<ElencoScadenze::RigaCaricata> righe;
-    righe.reserve(elenco.righe.size());
-    for (const scadenzario::RigaScadenza &riga : elenco.righe) {
-        const auto stato = scadenzario::statoScadenza(riga, filtro.oggi, filtro.giorni);
-        righe.push_back({riga.saldato, scadenzario::celleGriglia(riga), scadenzario::coloreScadenza(stato)});
-        m_tipiDocumento.insert(riga.id, riga.tipoDocumento);
-    }
-    GrigliaScadenze1->caricaRighe(righe);
+    // Only the rows in sight are formatted, as the grid paints them.
+    m_righe = std::make_shared<const scadenzario::RigheGriglia>(std::move(elenco.righe), filtro.oggi, filtro.giorni);
+    GrigliaScadenze1->caricaRighe(m_righe);
     m_datiPresenti = elenco.datiPresenti;
     if (!m_datiPresenti)
         return;
-    lblTotaleDocumenti->setText(QString::number(righe.size()));
+    lblTotaleDocumenti->setText(QString::number(m_righe->righe()));
     lblTotaleImportoEuro->setText(importi::FormattaSomma(elenco.saldo));
 }
 
@@ -378,7 +375,8 @@ void frmScadenze::ApriFattura()
     }
     archivio::DocumentoDaAprire documento;
     // The document as what it is: a credit or debit note opens as such; a deferred invoice as an invoice.
-    const int tipo = m_tipiDocumento.value(Val(elenco.testo(riga, ColID)), 2);
+    const scadenzario::RigaScadenza *letta = m_righe ? m_righe->conId(Val(elenco.testo(riga, ColID))) : nullptr;
+    const int tipo = letta ? letta->tipoDocumento : 2;
     documento.tipo = tipo == 1 ? 2 : tipo;
     documento.numero = qint32(numero);
     documento.registro = int(Val(elenco.testo(riga, ColRegistro)));

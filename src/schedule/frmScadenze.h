@@ -6,10 +6,14 @@
 // unseen at start-up as the due-date alarm, and shows it only when it lists something.
 #include "schedule/data/Scadenzario.h"
 
-#include <QHash>
 #include <QWidget>
 
+#include <memory>
+
 class GrigliaScadenze;
+namespace scadenzario {
+class RigheGriglia;
+}
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -66,6 +70,6 @@ private:
     bool CaricamentoInCorso = false;
     bool m_datiPresenti = false;
     int m_giorniAllarme = 0;
-    // The stored kind of each listed instalment's document, by instalment key.
-    QHash<qint64, int> m_tipiDocumento;
+    // The instalments listed, as read (their documents' stored kinds included).
+    std::shared_ptr<const scadenzario::RigheGriglia> m_righe;
 };

@@ -9,6 +9,7 @@
 #include "core/data/Impostazioni.h"
 #include "app/MenuPrincipale.h"
 #include "core/frmMain.h"
+#include "core/ImmaginiProgramma.h"
 #include "core/frmSplash.h"
 #include "core/data/modMain.h"
 #include "platform/ui/RegistroFinestre.h"
@@ -21,6 +22,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTabWidget>
@@ -906,6 +909,70 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(aperte().size(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(aperte().size(), 2, 30000); // it closes itself after its second
+    }
+
+    // Behind the windows, the program's picture as the screen shows it: a gradient from corner to
+    // corner and the program's white mark across the middle, for the area's size; painted again
+    // where a window moved off it or closed, over the mark or beside it, and when the area grows,
+    // as it is painted whole (a gradient painted in parts may round a colour the other way).
+    void sfondoDietroLeFinestre()
+    {
+        frmMain principale(vociCon(Sostituti));
+        principale.resize(900, 700);
+        principale.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principale));
+        const QWidget *area = principale.areaFinestre()->viewport();
+        const auto intera = [&] {
+            QImage immagine(area->size(), QImage::Format_RGB32);
+            QPainter p(&immagine);
+            ImmaginiProgramma::Sfondo(area->size()).disegna(p, QRegion(immagine.rect()));
+            return immagine;
+        };
+        const auto vicini = [](QRgb colore, QRgb atteso) {
+            return std::abs(qRed(colore) - qRed(atteso)) <= 1 && std::abs(qGreen(colore) - qGreen(atteso)) <= 1 &&
+                   std::abs(qBlue(colore) - qBlue(atteso)) <= 1;
+        };
+        const auto comeIntera = [&] {
+            const QPoint dove = area->mapTo(&principale, QPoint());
+            const QImage schermo = principale.screen()
+                                       ->grabWindow(principale.winId(), dove.x(), dove.y(), area->width(), area->height())
+                                       .toImage()
+                                       .convertToFormat(QImage::Format_RGB32);
+            const QImage attesa = intera();
+            if (schermo.size() != attesa.size())
+                return false;
+            for (int y = 0; y < attesa.height(); ++y)
+                for (int x = 0; x < attesa.width(); ++x)
+                    if (!vicini(schermo.pixel(x, y), attesa.pixel(x, y)))
+                        return false;
+            return true;
+        };
+        QTRY_VERIFY(comeIntera());
+
+        const QImage immagine = intera();
+        QVERIFY(vicini(immagine.pixel(0, 0), qRgb(70, 100, 150)));
+        QVERIFY(vicini(immagine.pixel(immagine.width() - 1, immagine.height() - 1), qRgb(30, 45, 80)));
+        const auto bianchi = [&immagine](int dall, int al) {
+            int quanti = 0;
+            for (int y = dall; y < al; ++y)
+                for (int x = 0; x < immagine.width(); ++x)
+                    quanti += immagine.pixel(x, y) == qRgb(255, 255, 255);
+            return quanti;
+        };
+        QCOMPARE(bianchi(0, immagine.height() / 5), 0);
+        QVERIFY(bianchi(immagine.height() / 5, immagine.height() * 4 / 5) > 100);
+        QCOMPARE(bianchi(immagine.height() * 4 / 5, immagine.height()), 0);
+
+        scegli(voce(principale, QStringLiteral("mnuCodiciIva")));
+        QMdiSubWindow *figlia = principale.areaFinestre()->subWindowList().constFirst();
+        figlia->setGeometry(250, 200, 300, 250);
+        QTRY_VERIFY(!comeIntera());
+        figlia->move(10, 10);
+        figlia->close();
+        QTRY_VERIFY(comeIntera());
+        principale.resize(1000, 800);
+        QTRY_VERIFY(area->width() > immagine.width());
+        QTRY_VERIFY(comeIntera());
     }
 
     // The program's own close of a window goes on while a message is open: the splash shown from the

@@ -61,6 +61,20 @@ private slots:
         QCOMPARE(FormattaImporto(QVariant::fromValue(*letto)).toString(), testo);
     }
 
+    // An amount written into a buffer, as a long list measures it, is the text it shows, up to the
+    // largest amounts either way and through the rounding to cents.
+    void importoScrittoComeMostrato()
+    {
+        constexpr qint64 massimo = std::numeric_limits<qint64>::max();
+        constexpr qint64 minimo = std::numeric_limits<qint64>::min();
+        importi::ImportoScritto testo;
+        testo.fill(u'x');
+        for (const qint64 decimillesimi : {qint64(0), qint64(49), qint64(50), qint64(-50), qint64(-49), qint64(12345678),
+                                           qint64(-9876543215), massimo, minimo, minimo + 1, massimo - 49})
+            QCOMPARE(importi::ScriviImporto(Valuta::daDecimillesimi(decimillesimi), testo).toString(),
+                     FormattaValuta(QVariant::fromValue(Valuta::daDecimillesimi(decimillesimi))));
+    }
+
     // The display patterns and the sums beyond one amount: decimals, grouping, the least number of
     // integer digits (none in "#.##"), the sign, whole numbers and totals past 64 bits.
     void formattaConModello_data()

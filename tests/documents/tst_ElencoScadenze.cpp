@@ -7,6 +7,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
 using namespace testsupport;
 using documenti::ElencoScadenze;
 using documenti::Scadenza;
@@ -36,6 +40,39 @@ QStringList intestazioni(const ElencoScadenze &e)
 }
 
 const QStringList IntestazioniDocumento{"Saldato", "Scadenza", "Avere", "Dare", "Saldo", "Data Pagamento"};
+
+// A year's rows kept by a source: row i due on day i+1 of 2024, Avere i euros, paid when odd, red
+// when a multiple of three, its description i+1 letters long. It counts the rows made of it.
+class FonteContata : public ElencoScadenze::FonteRighe
+{
+public:
+    explicit FonteContata(int righe) : fatte(std::size_t(righe), 0) {}
+
+    static QStringList celle(int i)
+    {
+        return {QStringLiteral("-1"), QDate(2024, 1, 1).addDays(i).toString(QStringLiteral("dd/MM/yyyy")),
+                QStringLiteral("%1,00").arg(i), QString(), QString(), QString(), QString(i + 1, u'x'),
+                QString::number(100 + i)};
+    }
+    int righe() const override { return int(fatte.size()); }
+    ElencoScadenze::RigaCaricata riga(int i) const override
+    {
+        ++fatte[std::size_t(i)];
+        return {i % 2 == 1, celle(i), i % 3 == 0 ? QColor(Qt::red) : QColor()};
+    }
+    std::pair<int, qreal> piuLarga(int colonna, const std::vector<int> &indici,
+                                   const ElencoScadenze::Larghezza &larghezza) const override
+    {
+        std::pair<int, qreal> piuLarga{-1, -1};
+        for (std::size_t p = 0; p < indici.size(); ++p)
+            if (const qreal l = larghezza(colonna == 0 ? QString() : celle(indici[p]).value(colonna)); l > piuLarga.second)
+                piuLarga = {int(p), l};
+        return piuLarga;
+    }
+    int contate() const { return std::accumulate(fatte.begin(), fatte.end(), 0); }
+
+    mutable std::vector<int> fatte;
+};
 
 } // namespace
 
@@ -236,6 +273,68 @@ private slots:
                          r == 3 ? QVariant(QColor(Qt::red)) : QVariant());
         e.setColoreRiga(3, QColor());
         QCOMPARE(e.data(e.index(2, 4), Qt::ForegroundRole), QVariant());
+    }
+
+    // Rows from a source are made on their first read, once, whatever reads them; the others stay
+    // unmade. Made or not, each shows the source's texts, flag and colour, and takes edits, rows
+    // inserted before it and columns dropped as the rows loaded at once do.
+    void righeFatteAlPrimoBisogno()
+    {
+        ElencoScadenze e;
+        e.setCols(8);
+        auto fonte = std::make_shared<FonteContata>(40);
+        e.caricaRighe(fonte);
+        QCOMPARE(e.rowCount(), 40);
+        QCOMPARE(fonte->contate(), 0);
+
+        QCOMPARE(e.data(e.index(10, 6)).toString(), QString(11, u'x'));
+        QCOMPARE(e.data(e.index(10, 0), Qt::CheckStateRole), QVariant(Qt::Unchecked));
+        QCOMPARE(e.data(e.index(9, 1), Qt::ForegroundRole), QVariant(QColor(Qt::red)));
+        QCOMPARE(e.TextMatrix(10, 0), QVariant(true));
+        QCOMPARE(e.testo(10, 7), QStringLiteral("109"));
+        QCOMPARE(fonte->fatte[9], 1);
+        QCOMPARE(fonte->fatte[10], 1);
+        QCOMPARE(fonte->contate(), 2);
+
+        e.setTextMatrix(21, 2, QStringLiteral("7,00")); // an unmade row edited keeps its other cells
+        QCOMPARE(riga(e, 21), (QStringList{"unpaid", "21/01/2024", "7,00", "", "", ""}));
+        e.setTextMatrix(22, 0, false);
+        QCOMPARE(riga(e, 22), (QStringList{"unpaid", "22/01/2024", "21,00", "", "", ""}));
+        e.AddItem(QStringLiteral("0\t31/12/2023"), 1);
+        QCOMPARE(e.testo(1, 1), QStringLiteral("31/12/2023"));
+        QCOMPARE(riga(e, 31), (QStringList{"paid", "30/01/2024", "29,00", "", "", ""}));
+        e.rimuoviRiga(1);
+        QCOMPARE(e.testo(30, 6), QString(30, u'x'));
+        QCOMPARE(fonte->fatte[29], 1);
+        QCOMPARE(fonte->contate(), 5);
+
+        // Columns dropped go from the unmade rows too, and come back empty.
+        e.setCols(3);
+        e.setCols(8);
+        QCOMPARE(e.testo(40, 2), QStringLiteral("39,00"));
+        QCOMPARE(e.testo(40, 6), QString());
+        QVERIFY(std::all_of(fonte->fatte.begin(), fonte->fatte.end(), [](int volte) { return volte == 1; }));
+    }
+
+    // The widest text of a column, among rows made and rows still in the source, the source's
+    // measured without making them; a made row's text is measured as it is now.
+    void rigaPiuLarga()
+    {
+        ElencoScadenze e;
+        e.setCols(8);
+        auto fonte = std::make_shared<FonteContata>(30);
+        e.caricaRighe(fonte);
+        const auto lunghezza = [](QStringView testo) { return qreal(testo.size()); };
+        QCOMPARE(e.rigaPiuLarga(6, lunghezza), 29);
+        QCOMPARE(e.rigaPiuLarga(2, lunghezza), 10); // "10,00", the first of the widest
+        QCOMPARE(fonte->contate(), 0);
+        e.setTextMatrix(30, 6, QStringLiteral("corta"));
+        QCOMPARE(e.rigaPiuLarga(6, lunghezza), 28);
+        e.setTextMatrix(3, 6, QString(40, u'y'));
+        QCOMPARE(e.rigaPiuLarga(6, lunghezza), 2);
+        QCOMPARE(fonte->contate(), 2);
+        e.caricaRighe(std::vector<ElencoScadenze::RigaCaricata>{});
+        QCOMPARE(e.rigaPiuLarga(6, lunghezza), -1);
     }
 
     // The document hosts hand instalments in and take them back; what does not read as a date or

@@ -2,10 +2,12 @@
 #include "support/DatabaseDiProva.h"
 #include "support/TestRegistry.h"
 
+#include "schedule/data/RigheGriglia.h"
 #include "schedule/data/Scadenzario.h"
 
 #include <QTest>
 #include <functional>
+#include <limits>
 
 using namespace testsupport;
 using scadenzario::FiltroScadenze;
@@ -222,8 +224,57 @@ private slots:
         QCOMPARE(scadenzario::GiorniDaTesto(testo), giorni);
     }
 
+    // The grid sizes its columns from rows it has not made: each column's widest text among them,
+    // measured without formatting it, is the widest of the texts the rows show. The measure tells
+    // every letter apart (digits included), so that a date, an amount or a number measured other
+    // than as shown picks another row or another width.
+    void righeMisurateSenzaFarle()
+    {
+        using scadenzario::RigaScadenza;
+        std::vector<RigaScadenza> righe(5);
+        righe[0] = {.id = 7, .saldato = true, .scadenza = QDate(2005, 1, 31), .avere = Valuta::daCentesimi(123456789),
+                    .descrizione = QStringLiteral("RATA"), .numeroDocumento = 8, .dataDocumento = QDate(2005, 1, 1),
+                    .cliente = QStringLiteral("ROSSI"), .modalitaPagamento = QStringLiteral("RI.BA."), .numeroRegistro = 1};
+        righe[1] = {.id = 1234, .scadenza = QDate(2005, 12, 28), .dare = Valuta::daDecimillesimi(-99999995),
+                    .dataPagamento = QDate(2005, 11, 30), .numeroDocumento = 1999, .dataDocumento = QDate(2005, 10, 20),
+                    .cliente = QStringLiteral("MMMM"), .numeroRegistro = 12};
+        righe[2] = {.id = -1, .scadenza = QDate(2005, 6, 9), .avere = Valuta::daCentesimi(-999), .dare = Valuta(),
+                    .descrizione = QStringLiteral("Èlite àèìòù"), .numeroDocumento = 0};
+        righe[3] = {.id = 99, .scadenza = QDate(10000, 1, 1), .avere = Valuta::daCentesimi(88888888),
+                    .dataDocumento = QDate(2004, 8, 8), .modalitaPagamento = QStringLiteral("BONIFICO 30 GG")};
+        righe[4] = {.id = 5, .avere = Valuta::daDecimillesimi(std::numeric_limits<qint64>::min()), .numeroDocumento = 777777};
+        const QDate oggi(2005, 6, 1);
+        const scadenzario::RigheGriglia griglia(righe, oggi, 10);
+        QCOMPARE(griglia.righe(), 5);
+        const auto pesata = [](QStringView testo) {
+            qreal l = 0;
+            for (const QChar c : testo)
+                l += 1 + c.unicode() % 17 / 10.0;
+            return l;
+        };
+        const auto testo = [&](int r, int colonna) {
+            return colonna == 0 ? QString() : scadenzario::celleGriglia(righe[std::size_t(r)]).at(colonna);
+        };
+        for (int colonna = 0; colonna < documenti::ElencoScadenze::ColonneScadenzario; ++colonna) {
+            std::pair<int, qreal> attesa{-1, -1};
+            for (int r = 0; r < 5; ++r)
+                if (const qreal l = pesata(testo(r, colonna)); l > attesa.second)
+                    attesa = {r, l};
+            QCOMPARE(griglia.piuLarga(colonna, {0, 1, 2, 3, 4}, pesata), attesa);
+            // Among some rows: the position in those asked.
+            const std::vector<int> alcune{4, attesa.first};
+            const auto [posizione, larghezza] = griglia.piuLarga(colonna, alcune, pesata);
+            QCOMPARE(larghezza, attesa.second);
+            QCOMPARE(pesata(testo(alcune[std::size_t(posizione)], colonna)), larghezza);
+        }
+        QCOMPARE(griglia.piuLarga(6, {}, pesata), (std::pair<int, qreal>(-1, -1)));
+        QCOMPARE(griglia.conId(1234)->numeroDocumento, 1999);
+        QVERIFY(!griglia.conId(4));
+    }
+
 private:
     static QString testoGiorno(int giorni) { return QDate::currentDate().addDays(giorni).toString(QStringLiteral("dd/MM/yyyy")); }
+
 };
 
 QV_REGISTER_TEST(tst_Scadenzario);

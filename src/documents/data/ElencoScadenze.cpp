@@ -67,6 +67,8 @@ void ElencoScadenze::setRows(int righe)
     if (volute < attuali) {
         beginRemoveRows({}, volute, attuali - 1);
         m_righe.resize(std::size_t(volute));
+        if (m_righe.empty())
+            m_fonte.reset();
         endRemoveRows();
     } else if (volute > attuali) {
         beginInsertRows({}, attuali, volute - 1);
@@ -81,16 +83,21 @@ void ElencoScadenze::setCols(int colonne)
     const int volute = std::max(colonne, 1);
     if (volute == attuali)
         return;
-    if (volute < attuali)
+    if (volute < attuali) {
+        // The cells dropped go from every row alike: a row still to be made is made with them first.
+        for (int r = 1; r < Rows(); ++r)
+            fatta(r);
         beginRemoveColumns({}, volute, attuali - 1);
-    else
+    } else {
         beginInsertColumns({}, attuali, volute - 1);
+    }
     m_intestazioni.resize(std::size_t(volute));
     m_allineamenti.resize(std::size_t(volute), SinistraCentro);
     m_larghezze.resize(std::size_t(volute), 0);
     m_nascoste.resize(std::size_t(volute), false);
     for (Riga &riga : m_righe)
-        riga.celle.resize(std::size_t(volute));
+        if (riga.fonte < 0) // a row still to be made gets the columns as it is made
+            riga.celle.resize(std::size_t(volute));
     if (volute < attuali)
         endRemoveColumns();
     else
@@ -100,7 +107,7 @@ void ElencoScadenze::setCols(int colonne)
 QVariant ElencoScadenze::TextMatrix(int riga, int colonna) const
 {
     if (colonna == ColSaldato)
-        return riga == 0 || m_righe.at(std::size_t(riga - 1)).saldato;
+        return riga == 0 || fatta(riga).saldato;
     const QString &testo = riga == 0 ? m_intestazioni.at(std::size_t(colonna)) : cella(riga, colonna).testo;
     return testo.isEmpty() ? QVariant() : QVariant(testo);
 }
@@ -123,7 +130,7 @@ void ElencoScadenze::setTextMatrix(int riga, int colonna, const QVariant &valore
         return;
     }
     if (colonna == ColSaldato)
-        m_righe.at(std::size_t(riga - 1)).saldato = !nonSaldato(valore);
+        fatta(riga).saldato = !nonSaldato(valore);
     else
         cella(riga, colonna).testo = valore.toString();
     cellaCambiata(riga, colonna);
@@ -207,28 +214,82 @@ void ElencoScadenze::setColonnaNascosta(int colonna, bool nascosta)
     }
 }
 
+void ElencoScadenze::riempi(Riga &riga, const RigaCaricata &caricata) const
+{
+    const int colonne = Cols();
+    riga.saldato = caricata.saldato;
+    riga.celle.resize(std::size_t(colonne));
+    for (int c = 1; c < colonne && c < caricata.celle.size(); ++c)
+        riga.celle[std::size_t(c)].testo = caricata.celle.at(c);
+    if (caricata.colore.isValid())
+        for (Cella &cella : riga.celle)
+            cella.colore = caricata.colore;
+}
+
 void ElencoScadenze::caricaRighe(const std::vector<RigaCaricata> &righe)
 {
     beginResetModel();
+    m_fonte.reset();
     m_righe.clear();
     m_righe.reserve(righe.size());
-    const int colonne = Cols();
     for (const RigaCaricata &caricata : righe) {
-        Riga riga = nuovaRiga();
-        riga.saldato = caricata.saldato;
-        for (int c = 1; c < colonne && c < caricata.celle.size(); ++c)
-            riga.celle[std::size_t(c)].testo = caricata.celle.at(c);
-        if (caricata.colore.isValid())
-            for (Cella &cella : riga.celle)
-                cella.colore = caricata.colore;
+        Riga riga;
+        riempi(riga, caricata);
         m_righe.push_back(std::move(riga));
     }
     endResetModel();
 }
 
+void ElencoScadenze::caricaRighe(std::shared_ptr<const FonteRighe> fonte)
+{
+    beginResetModel();
+    m_righe.clear();
+    m_fonte = std::move(fonte);
+    const int righe = m_fonte ? m_fonte->righe() : 0;
+    m_righe.resize(std::size_t(righe));
+    for (int i = 0; i < righe; ++i)
+        m_righe[std::size_t(i)].fonte = i;
+    endResetModel();
+}
+
+ElencoScadenze::Riga &ElencoScadenze::fatta(int riga) const
+{
+    Riga &trovata = m_righe.at(std::size_t(riga - 1));
+    if (trovata.fonte >= 0) {
+        riempi(trovata, m_fonte->riga(trovata.fonte));
+        trovata.fonte = -1;
+    }
+    return trovata;
+}
+
+int ElencoScadenze::rigaPiuLarga(int colonna, const Larghezza &larghezza) const
+{
+    int piuLarga = -1;
+    qreal massima = -1;
+    // The rows still in the source, by the source's row and by the view's.
+    std::vector<int> inFonte, righeInFonte;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (const int fonte = m_righe[std::size_t(r)].fonte; fonte >= 0) {
+            inFonte.push_back(fonte);
+            righeInFonte.push_back(r);
+            continue;
+        }
+        if (const qreal l = larghezza(testo(r + 1, colonna)); l > massima) {
+            massima = l;
+            piuLarga = r;
+        }
+    }
+    if (!inFonte.empty()) {
+        const auto [posizione, l] = m_fonte->piuLarga(colonna, inFonte, larghezza);
+        if (posizione >= 0 && l > massima)
+            piuLarga = righeInFonte[std::size_t(posizione)];
+    }
+    return piuLarga;
+}
+
 void ElencoScadenze::setColoreRiga(int riga, const QColor &colore)
 {
-    for (Cella &c : m_righe.at(std::size_t(riga - 1)).celle)
+    for (Cella &c : fatta(riga).celle)
         c.colore = colore;
     emit dataChanged(index(riga - 1, 0), index(riga - 1, Cols() - 1), {Qt::ForegroundRole});
 }
@@ -281,7 +342,7 @@ std::vector<Scadenza> ElencoScadenze::scadenze() const
     };
     for (int r = 1; r < Rows(); ++r) {
         Scadenza scadenza;
-        scadenza.saldato = m_righe[std::size_t(r - 1)].saldato;
+        scadenza.saldato = fatta(r).saldato;
         scadenza.data = data(r, ColScadenza);
         if (Cols() > ColDare) {
             scadenza.avere = importo(r, ColAvere);
@@ -316,7 +377,7 @@ int ElencoScadenze::rigaSenzaScadenza() const
     for (int r = 1; r < Rows(); ++r)
         if (cella(r, ColScadenza).testo.isEmpty() &&
             (conImporto(r, ColAvere) || conImporto(r, ColDare) || !cella(r, ColDataPagamento).testo.isEmpty() ||
-             m_righe[std::size_t(r - 1)].saldato))
+             fatta(r).saldato))
             return r;
     return 0;
 }
@@ -351,7 +412,7 @@ QVariant ElencoScadenze::data(const QModelIndex &indice, int ruolo) const
         return cella(riga, colonna).testo;
     case Qt::CheckStateRole:
         if (colonna == ColSaldato)
-            return m_righe[std::size_t(riga - 1)].saldato ? Qt::Checked : Qt::Unchecked;
+            return fatta(riga).saldato ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole:
         return int(colonna == ColSaldato ? Qt::Alignment(Qt::AlignCenter) : ColAlignment(colonna));

@@ -13,7 +13,11 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace documenti {
@@ -110,6 +114,32 @@ public:
     };
     void caricaRighe(const std::vector<RigaCaricata> &righe);
 
+    // How wide a text is, as the view that shows the cells measures it.
+    using Larghezza = std::function<qreal(QStringView testo)>;
+    // The rows of a year's schedule, kept as read and made into cells only when they are first
+    // needed: the view paints a screenful, and formatting thousands of rows before the first of
+    // them is shown cost as much as reading them.
+    class FonteRighe
+    {
+    public:
+        virtual ~FonteRighe() = default;
+        virtual int righe() const = 0;
+        // The row `indice` (from 0) as caricaRighe takes it.
+        virtual RigaCaricata riga(int indice) const = 0;
+        // Of the rows `indici`, the position of the one whose text in `colonna` is the widest by
+        // `larghezza`, and that width, without making their cells; (-1, -1) for no row.
+        virtual std::pair<int, qreal> piuLarga(int colonna, const std::vector<int> &indici,
+                                               const Larghezza &larghezza) const = 0;
+    };
+    // Every instalment row replaced at once by the source's, each made into cells the first time a
+    // member or the view reads it; as caricaRighe otherwise.
+    void caricaRighe(std::shared_ptr<const FonteRighe> fonte);
+
+    // The row (from 0, as the view counts them) whose text in `colonna` is the widest as
+    // `larghezza` measures texts, for sizing the column; -1 with no instalment. The rows of a
+    // source not yet made are measured without being made.
+    int rigaPiuLarga(int colonna, const Larghezza &larghezza) const;
+
     int rowCount(const QModelIndex &genitore = {}) const override;
     int columnCount(const QModelIndex &genitore = {}) const override;
     QVariant data(const QModelIndex &indice, int ruolo = Qt::DisplayRole) const override;
@@ -128,21 +158,24 @@ private:
     struct Riga {
         bool saldato = false;
         std::vector<Cella> celle;
+        int fonte = -1; // the source's row it is yet to be made from; -1 once made
     };
 
     Riga nuovaRiga() const;
-    Cella &cella(int riga, int colonna) { return m_righe.at(std::size_t(riga - 1)).celle.at(std::size_t(colonna)); }
-    const Cella &cella(int riga, int colonna) const
-    {
-        return m_righe.at(std::size_t(riga - 1)).celle.at(std::size_t(colonna));
-    }
+    void riempi(Riga &riga, const RigaCaricata &caricata) const;
+    // The instalment row `riga` (from 1), made first when its source still keeps it.
+    Riga &fatta(int riga) const;
+    Cella &cella(int riga, int colonna) { return fatta(riga).celle.at(std::size_t(colonna)); }
+    const Cella &cella(int riga, int colonna) const { return fatta(riga).celle.at(std::size_t(colonna)); }
     void cellaCambiata(int riga, int colonna);
 
     std::vector<QString> m_intestazioni;
     std::vector<Qt::Alignment> m_allineamenti;
     std::vector<int> m_larghezze;
     std::vector<bool> m_nascoste;
-    std::vector<Riga> m_righe;
+    // Made on a first read, which a const member may be.
+    mutable std::vector<Riga> m_righe;
+    std::shared_ptr<const FonteRighe> m_fonte;
     bool m_modificato = false;
 };
 

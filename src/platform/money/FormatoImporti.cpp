@@ -101,21 +101,29 @@ char *cifreAllIndietro(char *p, Numero resto, int decimali, bool raggruppa, int 
     return p;
 }
 
-// Into one buffer, the text made once, in 64 bits whenever the number fits: the lists show
-// thousands of amounts, and building them piece by piece cost more than reading their rows.
-QString formattaScalato(Intero valore, int decimali, bool raggruppa, int minimoInteri)
+// The whole text, sign included, written back from `fine`, in 64 bits whenever the number fits:
+// the lists show thousands of amounts, and building them piece by piece cost more than reading
+// their rows. Where the text begins.
+char *scriviScalato(char *fine, Intero valore, int decimali, bool raggruppa, int minimoInteri)
 {
     const bool negativo = valore < 0;
     const Intero assoluto = negativo ? -valore : valore;
-    // 39 digits at most, a point every three of them, the comma, the sign.
-    QVarLengthArray<char, 80> testo(qsizetype(56 + decimali + minimoInteri + minimoInteri / 3));
-    char *const fine = testo.data() + testo.size();
     char *p = assoluto <= std::numeric_limits<quint64>::max()
                   ? cifreAllIndietro(fine, quint64(assoluto), decimali, raggruppa, minimoInteri)
                   : cifreAllIndietro(fine, assoluto, decimali, raggruppa, minimoInteri);
     if (negativo)
         *--p = '-';
-    return QString::fromLatin1(p, fine - p);
+    return p;
+}
+
+// Into one buffer, the text made once.
+QString formattaScalato(Intero valore, int decimali, bool raggruppa, int minimoInteri)
+{
+    // 39 digits at most, a point every three of them, the comma, the sign.
+    QVarLengthArray<char, 80> testo(qsizetype(56 + decimali + minimoInteri + minimoInteri / 3));
+    char *const fine = testo.data() + testo.size();
+    const char *inizio = scriviScalato(fine, valore, decimali, raggruppa, minimoInteri);
+    return QString::fromLatin1(inizio, fine - inizio);
 }
 
 struct Modello {
@@ -270,6 +278,17 @@ QString FormattaValuta(const QVariant &valore)
 QString FormattaSomma(SommaImporti somma)
 {
     return formattaCentesimi(somma);
+}
+
+QStringView ScriviImporto(Valuta importo, ImportoScritto &testo)
+{
+    // A single amount: 17 digits of cents at most, four points, the comma, the sign.
+    char cifre[28];
+    char *const fine = cifre + sizeof cifre;
+    const char *inizio = scriviScalato(fine, dividiArrotondando(importo.decimillesimi(), 100), 2, true, 1);
+    const auto lunghezza = std::size_t(fine - inizio);
+    std::copy(inizio, static_cast<const char *>(fine), testo.begin());
+    return QStringView(testo.data(), qsizetype(lunghezza));
 }
 
 std::optional<Valuta> LeggiImporto(const QString &testo)

@@ -7,7 +7,9 @@
 #include "platform/money/Valuta.h"
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
+#include <array>
 #include <optional>
 
 namespace importi {
@@ -20,6 +22,10 @@ QVariant FormattaImporto(const QVariant &valore);
 QString FormattaValuta(const QVariant &valore);
 // A total, however large, in the same form: "1.234,50".
 QString FormattaSomma(SommaImporti somma);
+// An amount's display text (FormattaValuta's) written into `testo` rather than into a new string,
+// for a list that measures thousands of them: the characters written, as long as `testo` lives.
+using ImportoScritto = std::array<char16_t, 28>;
+QStringView ScriviImporto(Valuta importo, ImportoScritto &testo);
 
 // The regional text-to-amount conversion: points group thousands, the comma separates decimals,
 // an optional euro sign, a leading or trailing minus. Rounded half away from zero to four decimals.

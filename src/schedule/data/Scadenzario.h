@@ -83,6 +83,8 @@ Stato statoScadenza(const RigaScadenza &riga, const QDate &oggi, int giorni);
 // The text colour of a listed row: invalid (the grid's own) for a paid one.
 QColor coloreScadenza(Stato stato);
 
+// The schedule grid's columns beyond the six it shares with the documents' (ElencoScadenze).
+enum ColonnaGriglia { ColNumero = 7, ColDataDocumento, ColCliente, ColPagamento, ColID, ColRegistro };
 // The texts of a row for the 13 columns of the schedule grid: the flag "-1" or "0", Saldo empty.
 QStringList celleGriglia(const RigaScadenza &riga);
 
