@@ -93,6 +93,8 @@ private slots:
         scrivi(&scheda, campo(3), QStringLiteral("Dado nuovo"));
         vaiA(scheda, 1);
         scrivi(&scheda, prezzo(0), QStringLiteral("2,10"));
+        // The user leaves the price for the box to be tried, which reads it.
+        tastieraSu(casella(&scheda, prezzo(1)));
         CasellaInProva prova;
         prova.tipo = prezzoListino();
         prova.testo = [&scheda] { return casella(&scheda, prezzo(0)); };

@@ -56,6 +56,8 @@ struct FatturaInProva {
         scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("13,64"));
         auto *voci = controllo<QComboBox>(f, QStringLiteral("cmbIva"));
         voci->setCurrentIndex(voci->findText(QStringLiteral("B - 10%")));
+        // The user leaves the price for the box to be tried, which reads it.
+        tastieraSu(casella(f, QStringLiteral("txtDescrizione")));
         CasellaInProva prova;
         prova.tipo = tipo;
         prova.testo = [this, campo] { return casella(f, campo); };
@@ -91,10 +93,10 @@ private slots:
     {
         FatturaInProva documento;
         documento.schede()->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
-        QWidget *data = controllo(documento.f, QStringLiteral("dtpDataDocumento"));
+        QLineEdit *data = casella(documento.f, QStringLiteral("dtpDataDocumento"));
         CasellaInProva prova;
         prova.tipo = {TipoCasella::Data, true};
-        prova.testo = [data] { return qobject_cast<QLineEdit *>(data) ? qobject_cast<QLineEdit *>(data) : data->findChild<QLineEdit *>(); };
+        prova.testo = [data] { return data; };
         prova.leggi = [] { premi(Qt::Key_Return); };
         prova.nome = QStringLiteral("Data documento");
         documento.registraLeggendo(prova, QStringLiteral("SELECT IFNULL(MAX(DataDocumento), '') FROM Fatture"));

@@ -38,7 +38,7 @@ int primoXDa(QLineEdit *testo, int posizione, int y)
 
 QWindow *tastieraDi(QLineEdit *testo)
 {
-    return tastieraSu(conLaTastiera(testo));
+    return tastieraSu(testo);
 }
 
 // A point on the part: inside it, between its first two digits, or on its only one.
@@ -88,6 +88,8 @@ const char *nomeGesto(Gesto gesto)
 
 QPoint puntoDelConfine(QLineEdit *testo, int posizione)
 {
+    // The line places its text (aligned, scrolled) as it paints it: where the text is now.
+    testo->repaint();
     const int y = testo->height() / 2;
     // Between the places where the caret goes before and after the character: its middle on either
     // side, so the click lands on the boundary itself.
@@ -96,14 +98,9 @@ QPoint puntoDelConfine(QLineEdit *testo, int posizione)
     return {(da + a) / 2, y};
 }
 
-QWidget *conLaTastiera(QLineEdit *testo)
-{
-    // A date box's line of text may pass the keyboard to the box it belongs to.
-    return testo->focusProxy() ? testo->focusProxy() : testo;
-}
-
 void selezionaParte(QLineEdit *testo, int quale, bool conIlMouse)
 {
+    tastieraDi(testo);
     const Parte p = parte(testo, quale);
     if (conIlMouse) {
         // A date's part by a double-click; an amount's by a drag over it, as a double-click selects
@@ -130,6 +127,8 @@ void selezionaParte(QLineEdit *testo, int quale, bool conIlMouse)
 
 void fai(Gesto gesto, QLineEdit *testo)
 {
+    // The user is in the box already: a click that gave it the keyboard would select all it holds.
+    tastieraDi(testo);
     switch (gesto) {
     case Gesto::Clic: {
         const Parte p = parte(testo, 0);
@@ -164,9 +163,8 @@ void fai(Gesto gesto, QLineEdit *testo)
         premi(Qt::Key_End, tastieraDi(testo));
         break;
     case Gesto::IndietroInMezzo: {
-        const QList<Parte> parti = partiDi(testo->text());
-        const Parte mezzo = parti.size() == 3 ? parti[1] : parti[0];
-        clic(testo, puntoDelConfine(testo, mezzo.inizio + mezzo.lunghezza));
+        const Parte prima = parte(testo, 0);
+        clic(testo, puntoDelConfine(testo, prima.inizio + prima.lunghezza));
         premi(Qt::Key_Backspace, tastieraDi(testo));
         break;
     }

@@ -20,7 +20,7 @@ enum class Gesto {
     ParteConITasti,     // Home, then Shift+Right over the first part exactly
     UltimaConITasti,    // End, then Shift+Left over the last part exactly
     Fine,               // End: the caret after the text
-    IndietroInMezzo,    // the caret after the last digit of the middle part (a date's month), Backspace
+    IndietroInMezzo,    // the caret after the last digit of the first part, before a separator, Backspace
     Calendario,         // Alt+Down: the calendar opened where the box has one
     CalendarioScelta,   // Alt+Down, Right, Return: the next day picked where the box has a calendar
     Rotella,            // three notches of the wheel over the box
@@ -38,9 +38,6 @@ const char *nomeGesto(Gesto gesto);
 // The point of `testo` (a box's line of text) where a click puts the caret before the character at
 // `posizione`.
 QPoint puntoDelConfine(QLineEdit *testo, int posizione);
-
-// The control that has the keyboard while the user types in `testo`.
-QWidget *conLaTastiera(QLineEdit *testo);
 
 // The first `gesto` made on `testo`, through its window: everything before the typing (the two that
 // select parts in turn are made part by part with the text: selezionaParte).

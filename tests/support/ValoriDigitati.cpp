@@ -21,14 +21,6 @@ namespace {
 const QString Rifiutato = QStringLiteral("rifiutato");
 const QString Invariato = QStringLiteral("invariato");
 
-// The line of text of a date or amount box: the box itself, or the line a composite box types in.
-QLineEdit *lineaDi(QWidget *casella)
-{
-    if (auto *linea = qobject_cast<QLineEdit *>(casella))
-        return linea;
-    return casella->findChild<QLineEdit *>();
-}
-
 void lasciaFinire()
 {
     // A refusal is told once the key or the focus change that brought it is over.
@@ -71,8 +63,8 @@ QString atteso(const QString &esito, const QString &mostrato, const TipoCasella 
         return valoreDi(testo.replace(p.inizio, p.lunghezza, parole.value(2)), tipo);
     }
     if (parole.value(0) == QLatin1String("cifra")) {
-        const Parte mezzo = parti.size() == 3 ? parti[1] : parti.value(0);
-        return valoreDi(testo.replace(mezzo.inizio + mezzo.lunghezza - 1, 1, parole.value(1)), tipo);
+        const Parte prima = parti.value(0);
+        return valoreDi(testo.replace(prima.inizio + prima.lunghezza - 1, 1, parole.value(1)), tipo);
     }
     if (parole.value(0) == QLatin1String("giorni")) {
         const std::optional<QDate> data = documenti::LeggiData(mostrato);
@@ -161,7 +153,11 @@ void righeValoriDigitati(const TipoCasella &tipo)
         riga(Gesto::DoppioClic, QStringLiteral("5.3.2027"), QStringLiteral("=2027-03-05"), true);
         riga(Gesto::Clic, QStringLiteral("31/02/2026"), Rifiutato, true);
         riga(Gesto::Calendario, QStringLiteral("15/11/2026"), QStringLiteral("=2026-11-15"));
-        riga(Gesto::CalendarioScelta, QString(), tipo.calendario ? QStringLiteral("giorni 1") : Invariato);
+        // Where there is no calendar Alt+Down changes nothing.
+        if (tipo.calendario)
+            riga(Gesto::CalendarioScelta, QString(), QStringLiteral("giorni 1"));
+        else
+            riga(Gesto::Calendario, QString(), Invariato);
         riga(Gesto::Rotella, QString(), Invariato);
         if (tipo.frecceAlPasso)
             riga(Gesto::FrecciaSu, QString(), QStringLiteral("giorni 2"));
@@ -239,7 +235,7 @@ CasellaInProva cellaDellaGriglia(GrigliaScadenze *griglia, int riga, int colonna
     CasellaInProva prova;
     const bool scadenza = colonna == ElencoScadenze::ColScadenza;
     prova.testo = [griglia, colonna, scadenza]() -> QLineEdit * {
-        return lineaDi(controllo(griglia, scadenza ? QStringLiteral("DTPicker1_1") : QStringLiteral("casella_%1").arg(colonna)));
+        return casella(griglia, scadenza ? QStringLiteral("DTPicker1_1") : QStringLiteral("casella_%1").arg(colonna));
     };
     prova.tipo.genere = colonna == ElencoScadenze::ColScadenza || colonna == ElencoScadenze::ColDataPagamento
                             ? TipoCasella::Data
@@ -285,7 +281,7 @@ void provaValoreDigitato(const CasellaInProva &casella, DialoghiScriptati &dialo
             premi(Qt::Key_Escape);
         }
         if (incollato)
-            incollaTesto(conLaTastiera(box), testo);
+            incollaTesto(box, testo);
         else if (!testo.isEmpty())
             digitaDiSeguito(testo); // every key ahead of a message it may bring, as a quick typist's
     }
@@ -310,12 +306,12 @@ void provaValoreDigitato(const CasellaInProva &casella, DialoghiScriptati &dialo
         // selected for the next try.
         if (box->isVisible()) {
             QCOMPARE(box->text(), mostrato);
-            QCOMPARE(QApplication::focusWidget(), conLaTastiera(box));
+            QCOMPARE(QApplication::focusWidget(), box);
             QCOMPARE(box->selectedText(), box->text());
         }
         return;
     }
-    QCOMPARE(dialoghi.testi(), casella.riuscita);
+    QVERIFY2(dialoghi.testi() == casella.riuscita, qPrintable(dialoghi.testi().join(QLatin1String(" | "))));
     QCOMPARE(memorizzato(casella), atteso(esito, mostrato, tipo));
 }
 

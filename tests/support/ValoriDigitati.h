@@ -33,8 +33,8 @@ struct TipoCasella {
 // for each gesture and text that tells something. The esito: "=" and the value then stored ("=2026-
 // 11-15", "=1234.56"); "rifiutato": refused with the box's message, the value the box showed kept
 // and stored; "invariato": nothing said, the value shown stored; "parte N T": the value shown with its
-// part N (0 the first) replaced by T; "cifra T": the value shown with the last digit of its middle
-// part (a date's month, an amount's whole units) replaced by T; "giorni N": the date shown N days on.
+// part N (0 the first) replaced by T; "cifra T": the value shown with the last digit of its first
+// part (a date's day, an amount's whole units) replaced by T; "giorni N": the date shown N days on.
 void righeValoriDigitati(const TipoCasella &tipo);
 
 // A window's box as the table's rows use it.

@@ -69,6 +69,8 @@ struct CaricoInProva {
         testmagazzino::f3(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE"));
         scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("2,50"));
         scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("1,08"));
+        // The user leaves the price for the box to be tried, which reads it.
+        tastieraSu(casella(f, QStringLiteral("txtDescrizione")));
         CasellaInProva prova;
         prova.tipo = tipo;
         prova.testo = [this, campo] { return casella(f, campo); };
@@ -164,8 +166,9 @@ private slots:
     {
         CaricoInProva carico;
         CasellaInProva prova =
-            carico.riga(QStringLiteral("txtSconto_0"), QStringLiteral("Sconto1"), QStringLiteral("Sconti"), numeroIntero(99));
+            carico.riga(QStringLiteral("txtSconto_0"), QStringLiteral("Sconto1"), QStringLiteral("Sconti 1"), numeroIntero(99));
         scrivi(carico.f, QStringLiteral("txtSconto_0"), QStringLiteral("10"));
+        tastieraSu(casella(carico.f, QStringLiteral("txtDescrizione")));
         provaValoreDigitato(prova, carico.ambiente.dialoghi);
     }
 };
