@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -79,6 +80,9 @@ bool CasellaData::apriCalendario()
         m_popup = new QWidget(this, Qt::Popup);
         m_popup->setObjectName(QStringLiteral("calendario"));
         m_calendario = new QCalendarWidget(m_popup);
+        // In Italian, the week from Monday, whatever the system's language.
+        m_calendario->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+        m_calendario->setFirstDayOfWeek(Qt::Monday);
         m_calendario->setDateRange(date::PrimaDataAmmessa(), date::UltimaDataAmmessa());
         auto *layout = new QVBoxLayout(m_popup);
         layout->setContentsMargins(0, 0, 0, 0);

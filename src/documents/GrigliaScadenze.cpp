@@ -8,14 +8,12 @@
 #include "platform/Errore.h"
 #include "platform/db/DateMemorizzabili.h"
 #include "platform/interaction/DialogService.h"
-#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/FuocoAlRifiutato.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/LarghezzaTesti.h"
-#include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/TastoDigitato.h"
 #include "platform/ui/Twips.h"
 
@@ -34,7 +32,6 @@
 #include <memory>
 
 using documenti::ElencoScadenze;
-using modValidazioneCampi_Caratteri::TipoFiltro;
 
 namespace {
 
