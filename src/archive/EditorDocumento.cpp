@@ -1,12 +1,12 @@
 #include "archive/EditorDocumento.h"
 
-#include "core/FiltroTastiCampo.h"
+#include "core/CasellaData.h"
+#include "core/CasellaImporto.h"
 #include "core/RigaInSospeso.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modArray.h"
 #include "core/data/modFunzioniComuni.h"
 #include "core/data/TabelleRiferimento.h"
-#include "documents/CasellaData.h"
 #include "platform/Errore.h"
 #include "platform/interaction/DialogService.h"
 #include "platform/interaction/MessaggiErrore.h"
@@ -36,8 +36,7 @@ void EditorDocumento::creaCampiDocumento(QWidget *pagina)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     txtNumeroDocumento = casella(Frame1, QStringLiteral("txtNumeroDocumento"));
     txtRegistro = casella(Frame1, QStringLiteral("txtRegistro"));
-    dtpDataDocumento = new CasellaData(Frame1);
-    dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
+    dtpDataDocumento = nomina(new CasellaData(Frame1), QStringLiteral("dtpDataDocumento"));
     creaCampiEsenzione(Frame1);
 }
 
@@ -60,9 +59,8 @@ void EditorDocumento::MostraChiave(const documenti::ChiaveDocumento &chiave)
 
 void EditorDocumento::creaScontoGenerale()
 {
-    txtScontoGenerale = casella(fraTotali, QStringLiteral("txtScontoGenerale"), 2);
+    txtScontoGenerale = nomina(CasellaImporto::numeroIntero(fraTotali, 99), QStringLiteral("txtScontoGenerale"));
     txtScontoGenerale->setText(QStringLiteral("0"));
-    FiltroTastiCampo::applicaNumeroIntero(txtScontoGenerale);
     larghezzaPer(txtScontoGenerale, QStringLiteral("99"));
     txtScontoGenerale->installEventFilter(this);
     if (auto *totali = qobject_cast<QGridLayout *>(fraTotali->layout())) {

@@ -14,8 +14,8 @@
 #include <array>
 #include <functional>
 
+class CasellaData;
 class QBoxLayout;
-class QDateEdit;
 
 class EditorDocumento : public FinestraDocumento
 {
@@ -100,7 +100,7 @@ protected:
     QGroupBox *Frame1 = nullptr; // the document's number, register and date
     QLineEdit *txtNumeroDocumento = nullptr;
     QLineEdit *txtRegistro = nullptr;
-    QDateEdit *dtpDataDocumento = nullptr;
+    CasellaData *dtpDataDocumento = nullptr;
     QLineEdit *txtScontoGenerale = nullptr;
     bool m_inModifica = false;
     // The key of the document the last successful load read, and the one the next load reads.

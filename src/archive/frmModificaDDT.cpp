@@ -17,7 +17,6 @@
 #include "printing/modStampe.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -26,7 +26,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -91,7 +90,6 @@ QWidget *frmModificaFattura::creaPrincipale()
 {
     auto *pagina = new QWidget;
     creaCampiDocumento(pagina);
-    dtpDataDocumento->setCalendarPopup(true);
     auto *h = new QGridLayout(Frame1);
     const auto riga = [h, this](int r, const char *testo, const QString &nome, QWidget *campo) {
         h->addWidget(ui::etichetta(QString::fromUtf8(testo), nome, campo, Frame1), r, 0);

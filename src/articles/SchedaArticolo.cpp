@@ -2,9 +2,9 @@
 
 #include "articles/data/clsArticolo.h"
 #include "core/CaricaCombo.h"
+#include "core/CasellaImporto.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
-#include "core/LimiteImporto.h"
 #include "core/data/SelezioneFile.h"
 #include "core/data/modFunzioniComuni.h"
 #include "platform/Errore.h"
@@ -248,14 +248,11 @@ QWidget *SchedaArticolo::creaListini()
     for (int colonna = 0; colonna < 3; ++colonna)
         griglia->addWidget(new QLabel(QString::fromUtf8(intestazioni[colonna]), fraListino), 0, colonna);
     for (int i = 0; i < modFunzioniComuni::NumeroListini; ++i) {
-        auto *prezzo = new QLineEdit(fraListino);
-        prezzo->setObjectName(QStringLiteral("txtEuro_%1").arg(i));
         // any price the column holds fits the box and is shown whole
-        LimiteImporto::applica(prezzo, modFunzioniComuni::ModelloPrezzo);
+        auto *prezzo = CasellaImporto::importo(fraListino, modFunzioniComuni::ModelloPrezzo);
+        prezzo->setObjectName(QStringLiteral("txtEuro_%1").arg(i));
         prezzo->setAlignment(Qt::AlignRight);
         prezzo->setFixedWidth(std::max(ui::twipInPixelX(1500), larghezzaPrezzo(prezzo)));
-        // one decimal comma at most, which a typed comma never replaces
-        FiltroTastiCampo::applicaImporto(prezzo)->rifiutaSecondaVirgolaDigitata();
         prezzo->installEventFilter(this);
         txtEuro[std::size_t(i)] = prezzo;
         QLabel *numero = ui::etichetta(QString::number(i + 1), QStringLiteral("lblListino_%1").arg(i), prezzo, fraListino);

@@ -2,7 +2,7 @@
 
 #include "articles/ModelloArticoliListino.h"
 #include "articles/data/modListini.h"
-#include "core/FiltroTastiCampo.h"
+#include "core/CasellaImporto.h"
 #include "core/data/Impostazioni.h"
 #include "core/FunzioniFinestra.h"
 #include "platform/Errore.h"
@@ -52,12 +52,10 @@ frmAggiornamentoListino::frmAggiornamentoListino(QWidget *genitore) : QWidget(ge
 
     cmbVariazione = new QComboBox(this);
     cmbVariazione->setObjectName(QStringLiteral("cmbVariazione"));
-    txtPercentuale = new QLineEdit(this);
+    txtPercentuale = CasellaImporto::numeroIntero(this, 999);
     txtPercentuale->setObjectName(QStringLiteral("txtPercentuale"));
-    txtPercentuale->setMaxLength(3);
     txtPercentuale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPercentuale->setMaximumWidth(ui::twipInPixelX(600));
-    FiltroTastiCampo::applicaNumeroIntero(txtPercentuale);
     txtPercentuale->setAccessibleName(QStringLiteral("Percentuale")); // its label is the middle of a sentence
     cmdAggiorna = new QPushButton(QStringLiteral("Esegui l'aggiornamento di prezzo"), this);
     cmdAggiorna->setObjectName(QStringLiteral("cmdAggiorna"));

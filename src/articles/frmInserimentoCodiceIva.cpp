@@ -1,6 +1,7 @@
 #include "articles/frmInserimentoCodiceIva.h"
 
 #include "articles/frmCodiciIva.h"
+#include "core/CasellaImporto.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "platform/ui/ControlliFinestra.h"
@@ -29,19 +30,22 @@ frmInserimentoCodiceIva::frmInserimentoCodiceIva(frmCodiciIva &chiamante, QWidge
     auto *Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto *campi = new QFormLayout(Frame1);
-    auto campo = [&](int indice, const QString &etichetta, const QString &nome, int massimo) {
-        auto *casella = new QLineEdit(Frame1);
+    auto campo = [&](int indice, const QString &etichetta, const QString &nome, QLineEdit *casella) {
         casella->setObjectName(nome);
-        casella->setMaxLength(massimo);
         campi->addRow(ui::etichetta(etichetta, QStringLiteral("Label1_%1").arg(indice), casella, Frame1), casella);
         return casella;
     };
-    txtCodice = campo(0, QStringLiteral("Codice"), QStringLiteral("txtCodice"), 1);
-    txtAliquota = campo(1, QStringLiteral("Aliquota %"), QStringLiteral("txtAliquota"), 2);
-    txtDescrizione = campo(2, QStringLiteral("Descrizione"), QStringLiteral("txtDescrizione"), 30);
+    const auto testo = [Frame1](int massimo) {
+        auto *casella = new QLineEdit(Frame1);
+        casella->setMaxLength(massimo);
+        return casella;
+    };
+    txtCodice = campo(0, QStringLiteral("Codice"), QStringLiteral("txtCodice"), testo(1));
+    // A rate of two digits at most, as every whole-number box takes one.
+    txtAliquota = campo(1, QStringLiteral("Aliquota %"), QStringLiteral("txtAliquota"), CasellaImporto::numeroIntero(Frame1, 99));
+    txtDescrizione = campo(2, QStringLiteral("Descrizione"), QStringLiteral("txtDescrizione"), testo(30));
     txtDescrizione->setMinimumWidth(ui::twipInPixelX(3000)); // room for its 30 characters
     FiltroTastiCampo::applica(txtCodice, TipoFiltro::Lettere, true);
-    FiltroTastiCampo::applicaNumeroIntero(txtAliquota);
 
     Command1_0 = new QPushButton(QStringLiteral("&Registra"), this);
     Command1_0->setObjectName(QStringLiteral("Command1_0"));

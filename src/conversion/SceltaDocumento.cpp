@@ -1,7 +1,7 @@
 #include "conversion/SceltaDocumento.h"
 
 #include "core/CaricaRegistri.h"
-#include "core/FiltroTastiCampo.h"
+#include "core/CasellaImporto.h"
 #include "core/FunzioniFinestra.h"
 #include "platform/ui/ControlliFinestra.h"
 
@@ -21,12 +21,11 @@ namespace conversione {
 
 QLineEdit *nuovoCampoNumero(QWidget *genitore)
 {
-    auto *campo = new QLineEdit(genitore);
-    campo->setObjectName(QStringLiteral("txtNumeroDocumento"));
-    campo->setAlignment(Qt::AlignRight);
     // A pasted "12abc" must not leave "12" behind, nor a number the lookup could not hold: what
     // does not fit is refused with a word.
-    FiltroTastiCampo::applicaNumeroIntero(campo, std::numeric_limits<qint32>::max());
+    QLineEdit *campo = CasellaImporto::numeroIntero(genitore, std::numeric_limits<qint32>::max());
+    campo->setObjectName(QStringLiteral("txtNumeroDocumento"));
+    campo->setAlignment(Qt::AlignRight);
     return campo;
 }
 

@@ -1,5 +1,7 @@
 #include "core/FiltriTasti.h"
 
+#include "platform/Separatori.h"
+
 #include <QString>
 
 namespace {
@@ -14,32 +16,40 @@ namespace {
 
 // Keeps the key when its character is in `ammessi` (exact comparison: "a" is not "A").
 // Codes up to `ultimoLibero` pass unchanged.
-int filtra(int KeyAscii, int ultimoLibero, QLatin1StringView ammessi)
+int filtra(int KeyAscii, int ultimoLibero, QStringView ammessi)
 {
     if (KeyAscii >= 0 && KeyAscii <= ultimoLibero)
         return KeyAscii;
     if (KeyAscii <= 0 || KeyAscii > 0xFF)
         return 0;
-    return ammessi.contains(QLatin1Char(char(KeyAscii))) ? KeyAscii : 0;
+    return ammessi.contains(QChar(char16_t(KeyAscii))) ? KeyAscii : 0;
 }
 
-constexpr QLatin1StringView Lettere("ABCDEFGHILMNOPQRSTUVZWYXK");
-constexpr QLatin1StringView Cifre("1234567890");
+constexpr QStringView Lettere = u"ABCDEFGHILMNOPQRSTUVZWYXK";
+constexpr QStringView Cifre = u"1234567890";
 
 } // namespace
 
 int FiltroCodice(int KeyAscii)
 {
-    return filtra(KeyAscii, Spazio, QLatin1StringView("-()*/1234567890ABCDEFGHILMNOPQRSTUVZWYXK"));
+    return filtra(KeyAscii, Spazio, u"-()*/1234567890ABCDEFGHILMNOPQRSTUVZWYXK");
 }
 
 int FiltroNumerico(int KeyAscii) { return filtra(KeyAscii, Spazio - 1, Cifre); }
 
 int FiltroCifre(int KeyAscii) { return filtra(KeyAscii, Spazio - 1, Cifre); }
 
-int FiltroData(int KeyAscii) { return filtra(KeyAscii, Spazio - 1, QLatin1StringView("1234567890/-.")); }
+int FiltroData(int KeyAscii)
+{
+    static const QString ammessi = Cifre.toString().append(separatori::Data);
+    return filtra(KeyAscii, Spazio - 1, ammessi);
+}
 
-int FiltroImporto(int KeyAscii) { return filtra(KeyAscii, Spazio - 1, QLatin1StringView("-1234567890.,")); }
+int FiltroImporto(int KeyAscii)
+{
+    static const QString ammessi = Cifre.toString() + separatori::Meno + separatori::Migliaia + separatori::Decimali;
+    return filtra(KeyAscii, Spazio - 1, ammessi);
+}
 
 int FiltroLettere(int KeyAscii) { return filtra(KeyAscii, Spazio, Lettere); }
 
@@ -54,11 +64,6 @@ int Filtra(TipoFiltro tipo, int KeyAscii)
     case TipoFiltro::Lettere: return FiltroLettere(KeyAscii);
     }
     return 0;
-}
-
-bool FuoriDalNumeroIntero(int KeyAscii)
-{
-    return KeyAscii == ',' || KeyAscii == '.' || KeyAscii == '-';
 }
 
 } // namespace modValidazioneCampi_Caratteri

@@ -11,8 +11,8 @@ int FiltroCodice(int KeyAscii);
 int FiltroNumerico(int KeyAscii);
 // Digits only, as FiltroNumerico.
 int FiltroCifre(int KeyAscii);
-// Dates: digits and the separators the dates take, "/", "-" and "." (a point dropped would make
-// "5.3.2027" a date nobody typed).
+// Dates: digits and the date separators (platform/Separatori), "/", "-" and "." (a point dropped
+// would make "5.3.2027" a date nobody typed).
 int FiltroData(int KeyAscii);
 // Signed amounts: digits, "-", "." and ",", wherever they are typed.
 int FiltroImporto(int KeyAscii);
@@ -22,10 +22,6 @@ int FiltroLettere(int KeyAscii);
 // The six filters by name, for the fields that pick one.
 enum class TipoFiltro { Codice, Numerico, Cifre, Data, Importo, Lettere };
 int Filtra(TipoFiltro tipo, int KeyAscii);
-
-// The decimal comma and point and the minus sign: a number may hold them, a whole number does not.
-// Dropped from what is typed they would make another number of it ("1,5" read as 15, "-5" as 5).
-bool FuoriDalNumeroIntero(int KeyAscii);
 
 } // namespace modValidazioneCampi_Caratteri
 

@@ -11,9 +11,4 @@ QString TestoRifiutato(const QWidget *casella, const QString &motivo)
         .arg(nome.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(nome), motivo);
 }
 
-QString RegolaNumeroIntero()
-{
-    return QStringLiteral("il campo accetta solo numeri interi (le cifre da 0 a 9)");
-}
-
 } // namespace modValidazioneCampi_Caratteri

@@ -1,5 +1,6 @@
 #include "customers/SchedaCliente.h"
 
+#include "core/CasellaImporto.h"
 #include "core/FiltroTastiCampo.h"
 #include "core/FunzioniFinestra.h"
 #include "customers/ModelloDestinazioni.h"
@@ -267,9 +268,9 @@ QWidget *SchedaCliente::creaParametri()
         Combo1->addItem(QString::number(listino));
     Combo1->setCurrentIndex(m_modo == Modo::Inserimento ? 0 : -1);
     for (int i = 16; i <= 18; ++i) {
-        txtAnagrafica[i] = campo(Frame7, QStringLiteral("txtAnagrafica_%1").arg(i), 3);
+        txtAnagrafica[i] = CasellaImporto::numeroIntero(Frame7, ScontoMassimo);
+        txtAnagrafica[i]->setObjectName(QStringLiteral("txtAnagrafica_%1").arg(i));
         txtAnagrafica[i]->setAlignment(Qt::AlignRight);
-        FiltroTastiCampo::applicaNumeroIntero(txtAnagrafica[i], ScontoMassimo);
     }
     chkEsenteIva = new QCheckBox(QStringLiteral("Esente I.V.A."), Frame7);
     chkEsenteIva->setObjectName(QStringLiteral("chkEsenteIva"));

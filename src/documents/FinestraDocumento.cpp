@@ -2,9 +2,8 @@
 
 #include "articles/data/PrezziArticolo.h"
 #include "core/CaricaCombo.h"
-#include "core/FiltroTastiCampo.h"
+#include "core/CasellaImporto.h"
 #include "core/FunzioniFinestra.h"
-#include "core/LimiteImporto.h"
 #include "core/data/modFunzioniComuni.h"
 #include "core/data/modMain.h"
 #include "customers/frmSelezioneDestinazione.h"
@@ -173,27 +172,25 @@ QWidget *FinestraDocumento::creaCorpo(const DidascalieRighe &didascalie)
     m_campi.cmbUnitaMisura = combo(fraDettagli, QStringLiteral("cmbUnitaMisura"), true);
     modMain::CaricaUnitaMisura(m_campi.cmbUnitaMisura);
     m_campi.cmbUnitaMisura->setCurrentIndex(-1);
-    m_campi.txtQuantita = casella(fraDettagli, QStringLiteral("txtQuantita"), 7);
+    // The quantity takes seven characters, two decimals at most; the price as long an amount as a list
+    // price written into it may be.
+    m_campi.txtQuantita = nomina(CasellaImporto::importo(fraDettagli, 7), QStringLiteral("txtQuantita"));
     larghezzaPer(m_campi.txtQuantita, QStringLiteral("-999,99"));
     m_campi.cmbListino = combo(fraDettagli, QStringLiteral("cmbListino"), false);
     modFunzioniComuni::CaricaNumeriListini(m_campi.cmbListino);
     m_campi.cmbListino->setCurrentIndex(-1);
-    // An amount limit rather than a length, so that a list price written into it is never cut.
-    m_campi.txtPrezzo = casella(fraDettagli, QStringLiteral("txtPrezzo"));
-    LimiteImporto::applica(m_campi.txtPrezzo, modFunzioniComuni::ModelloPrezzo);
+    m_campi.txtPrezzo =
+        nomina(CasellaImporto::importo(fraDettagli, modFunzioniComuni::ModelloPrezzo), QStringLiteral("txtPrezzo"));
     larghezzaPer(m_campi.txtPrezzo, QStringLiteral("99.999.999,99"));
     for (int i = 0; i < 3; ++i) {
         // Up to the whole price, so that a customer's discount of 100 shows whole.
-        m_campi.txtSconto[i] = casella(fraDettagli, QStringLiteral("txtSconto_%1").arg(i));
-        FiltroTastiCampo::applicaNumeroIntero(m_campi.txtSconto[i], ScontoMassimo);
+        m_campi.txtSconto[i] =
+            nomina(CasellaImporto::numeroIntero(fraDettagli, ScontoMassimo), QStringLiteral("txtSconto_%1").arg(i));
         larghezzaPer(m_campi.txtSconto[i], QStringLiteral("100"));
     }
     m_campi.txtPrezzoScontato = casellaImporto(fraDettagli, QStringLiteral("txtPrezzoScontato"));
     m_campi.txtTotaleRiga = casellaImporto(fraDettagli, QStringLiteral("txtTotaleRiga"));
     m_campi.cmbIva = combo(fraDettagli, QStringLiteral("cmbIva"), false);
-    // The quantity takes one comma and two decimals at most, the price one comma.
-    FiltroTastiCampo::applicaImporto(m_campi.txtQuantita, 2);
-    FiltroTastiCampo::applicaImporto(m_campi.txtPrezzo);
 
     const char *testi[] = {"Aggiungi", "Modifica", "Elimina"};
     for (int i = 0; i < 3; ++i) {
@@ -328,8 +325,7 @@ QWidget *FinestraDocumento::creaSpedizione()
                             {QStringLiteral("A vista"), QStringLiteral("Buste"), QStringLiteral("Scatole"),
                              QStringLiteral("Pedane")});
     txtColliAspetto->setEditText(QStringLiteral("A vista"));
-    txtColliNumero = casella(fraColli, QStringLiteral("txtColliNumero"), 5);
-    FiltroTastiCampo::applicaNumeroIntero(txtColliNumero);
+    txtColliNumero = nomina(CasellaImporto::numeroIntero(fraColli, 99999), QStringLiteral("txtColliNumero"));
     larghezzaPer(txtColliNumero, QStringLiteral("99999"));
     auto *c = new QGridLayout(fraColli);
     c->addWidget(ui::etichetta(QStringLiteral("Peso"), QStringLiteral("lblPeso"), txtPeso, fraColli), 0, 0);

@@ -114,6 +114,13 @@ protected:
     void AggiornaTotali();
 
     static QLineEdit *casella(QWidget *genitore, const QString &nome, int limite = 0);
+    // A value box (a date, an amount, a whole number) named `nome`.
+    template <class Casella>
+    static Casella *nomina(Casella *casella, const QString &nome)
+    {
+        casella->setObjectName(nome);
+        return casella;
+    }
     static QComboBox *combo(QWidget *genitore, const QString &nome, bool modificabile, const QStringList &voci = {});
     // A box wide enough for `campione` typed in it.
     static void larghezzaPer(QWidget *campo, const QString &campione);

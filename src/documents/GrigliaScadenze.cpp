@@ -1,23 +1,19 @@
 #include "documents/GrigliaScadenze.h"
 
+#include "core/CasellaData.h"
+#include "core/CasellaImporto.h"
 #include "core/FiltriTasti.h"
-#include "core/FiltroTastiCampo.h"
-#include "core/LimiteImporto.h"
 #include "core/data/modFunzioniComuni.h"
-#include "documents/CasellaData.h"
-#include "documents/CasellaDataTesto.h"
 #include "documents/data/TestoData.h"
 #include "platform/Errore.h"
 #include "platform/db/DateMemorizzabili.h"
 #include "platform/interaction/DialogService.h"
-#include "platform/ui/AzioniFerme.h"
 #include "platform/ui/ColonneAlContenuto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/DelegatoElenco.h"
 #include "platform/ui/FuocoAlRifiutato.h"
 #include "platform/ui/GestoriProtetti.h"
 #include "platform/ui/LarghezzaTesti.h"
-#include "platform/ui/LetturaPrimaDelleAzioni.h"
 #include "platform/ui/TastoDigitato.h"
 #include "platform/ui/Twips.h"
 
@@ -36,7 +32,6 @@
 #include <memory>
 
 using documenti::ElencoScadenze;
-using modValidazioneCampi_Caratteri::TipoFiltro;
 
 namespace {
 
@@ -89,21 +84,6 @@ int filtraTasto(int colonna, int codice)
     }
 }
 
-// Why an amount typed in its edit box cannot go into its cell, to end a message; empty when it can
-// (an empty text empties the cell).
-QString motivoRifiuto(int colonna, const QString &testo)
-{
-    if (testo.isEmpty())
-        return {};
-    switch (colonna) {
-    case ElencoScadenze::ColAvere:
-    case ElencoScadenze::ColDare:
-        return importi::MotivoNonImporto(testo);
-    default:
-        return {};
-    }
-}
-
 bool chiudeLEditore(const QFocusEvent &evento)
 {
     // A popup (the calendar) or another window taking over is not leaving the editor.
@@ -147,31 +127,26 @@ GrigliaScadenze::GrigliaScadenze(QWidget *genitore) : QWidget(genitore), m_elenc
     QPalette giallo = palette();
     giallo.setColor(QPalette::Base, QColor(255, 255, 0));
     for (int c = ElencoScadenze::ColAvere; c <= UltimaCasella; ++c) {
-        casella[c] = new QLineEdit(Griglia->viewport());
+        // The amounts and the date of payment are typed as in every amount and date box.
+        if (c == ElencoScadenze::ColDataPagamento)
+            casella[c] = new CasellaData(CasellaData::Genere::Testo, Griglia->viewport());
+        else if (c == ElencoScadenze::ColDescrizione)
+            casella[c] = new QLineEdit(Griglia->viewport());
+        else
+            casella[c] = CasellaImporto::importo(Griglia->viewport(), ModelloImportoCella);
         casella[c]->setObjectName(QStringLiteral("casella_%1").arg(c));
         casella[c]->setPalette(giallo);
         casella[c]->setAlignment(c == ElencoScadenze::ColDescrizione ? Qt::AlignLeft : Qt::AlignRight);
         casella[c]->hide();
-        if (c == ElencoScadenze::ColDataPagamento)
-            FiltroTastiCampo::applica(casella[c], TipoFiltro::Data);
-        else if (c != ElencoScadenze::ColDescrizione)
-            FiltroTastiCampo::applica(casella[c], TipoFiltro::Importo);
-        // The cell takes the amount as it is typed: one it could not hold is refused at once.
-        if (c == ElencoScadenze::ColAvere || c == ElencoScadenze::ColDare)
-            LimiteImporto::applica(casella[c], ModelloImportoCella, LimiteImporto::Controllo::LunghezzaEValore);
         casella[c]->installEventFilter(this);
-        // A date typed there is read whole, as in every date box, wherever the caret stood.
-        if (c == ElencoScadenze::ColDataPagamento)
-            m_dataPagamento = CasellaDataTesto::applica(casella[c]);
         connect(casella[c], &QLineEdit::textChanged, this, [this, c] { casella_Change(c); });
     }
     casella[ElencoScadenze::ColSaldo]->setReadOnly(true);
     DTPicker1 = new CasellaData(Griglia->viewport());
     DTPicker1->setObjectName(QStringLiteral("DTPicker1_1"));
-    DTPicker1->setCalendarPopup(true);
     DTPicker1->hide();
     DTPicker1->installEventFilter(this);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+    connect(DTPicker1, &CasellaData::dateChanged, this, [this] { DTPicker1_Change(); });
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addWidget(Command1);
@@ -395,6 +370,7 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
         if (!scadenza)
             m_elenco->setTextMatrix(riga, colonna, documenti::TestoData(QDate::currentDate()));
         m_rigaEditore[colonna] = riga;
+        DTPicker1->setAccessibleName(m_elenco->testo(0, colonna));
         {
             const QSignalBlocker silenzio(DTPicker1);
             DTPicker1->setDate(scadenza.value_or(QDate::currentDate()));
@@ -416,7 +392,6 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
     box->setAccessibleName(m_elenco->testo(0, colonna));
     m_rigaEditore[colonna] = riga;
     const QString testoCella = m_elenco->testo(riga, colonna);
-    m_testoPrima[colonna] = testoCella;
     // Setting the cell's own text mirrors it back, which puts it in its format.
     if (box->text() == testoCella)
         casella_Change(colonna);
@@ -429,20 +404,15 @@ void GrigliaScadenze::ModificaCella(const std::optional<QString> &Testo)
     box->selectAll();
     if (!Testo)
         return;
-    // The key that opened the box is the first of what is typed over the whole text selected.
-    if (colonna == ElencoScadenze::ColDataPagamento) {
-        m_dataPagamento->digitaSopra(*Testo);
-        return;
-    }
-    // The same text mirrors nothing back by itself: the cell takes it in its format all the same.
+    // The key that opened the box is the first of what is typed over the whole text selected. The
+    // same text mirrors nothing back by itself: the cell takes it in its format all the same.
     const bool stessoTesto = box->text() == *Testo;
-    if (FiltroTastiCampo *filtro = FiltroTastiCampo::di(box))
-        filtro->digitaSopra(box, *Testo);
+    if (CasellaValore *valore = casellaValore(colonna))
+        valore->digitaSopra(*Testo);
     else
         box->insert(*Testo);
     if (stessoTesto)
         casella_Change(colonna);
-    box->end(false);
 }
 
 void GrigliaScadenze::casella_Change(int Index)
@@ -484,22 +454,15 @@ bool GrigliaScadenze::casella_KeyDown(int Index, const QKeyEvent &tasto)
     if (riga == 0 || m_bloccata)
         return false;
     if (tastoInvio(tasto)) {
-        if (!testoRifiutato(Index))
+        // Read as every box reads what was typed: one that refuses it stays open, the value it had
+        // given back.
+        if (leggi(Index))
             lasciaEditore(Index);
         return true;
     }
-    if (Index == ElencoScadenze::ColDataPagamento) {
-        // As in every date box, Tab stays on a date that the cell cannot take, and Esc gives up what
-        // was typed for the date the box opened with.
-        const bool tab = tasto.key() == Qt::Key_Tab || tasto.key() == Qt::Key_Backtab;
-        if (tab && !(tasto.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return testoRifiutato(Index);
-        if (tasto.key() == Qt::Key_Escape && box->text() != m_testoPrima[Index]) {
-            box->setText(m_testoPrima[Index]);
-            box->selectAll();
-            return true;
-        }
-    }
+    // Alt and the arrows are the box's (Alt+Down, a calendar) or the window's.
+    if (tasto.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
     // Where the caret is, or where the selection starts.
     const int inizio = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     int nuovaRiga = riga;
@@ -526,7 +489,7 @@ bool GrigliaScadenze::casella_KeyDown(int Index, const QKeyEvent &tasto)
     default:
         return false;
     }
-    if (testoRifiutato(Index))
+    if (!leggi(Index))
         return true;
     lasciaEditore(Index);
     impostaCellaCorrente(nuovaRiga, nuovaColonna);
@@ -548,98 +511,50 @@ void GrigliaScadenze::DTPicker1_Change()
         m_elenco->setTextMatrix(riga, ElencoScadenze::ColScadenza, documenti::TestoData(DTPicker1->date()));
 }
 
-void GrigliaScadenze::chiudiEditore(int colonna, bool bloccando)
+void GrigliaScadenze::chiudiEditore(int colonna, bool bloccando, bool letto)
 {
     const int riga = m_rigaEditore[colonna];
     if (riga == 0)
         return;
+    // What was typed is read (as the grid is locked, in silence, a text the column cannot take
+    // given up): the cell shows a value the column takes, the one typed or the one the editor opened
+    // with, and nothing is saved for a refused one.
+    if (CasellaValore *valore = casellaValore(colonna); valore && valore->inDigitazione())
+        letto = bloccando ? valore->concludiInSilenzio() : valore->conferma();
     m_rigaEditore[colonna] = 0;
     QWidget *aperto = editore(colonna);
-    const QString testo = colonna == ElencoScadenze::ColScadenza ? QString() : casella[colonna]->text();
-    const QString resta = m_testoPrima[colonna].isEmpty()
-                              ? QStringLiteral("Il campo resta vuoto.")
-                              : QStringLiteral("Il campo resta \"%1\".").arg(m_testoPrima[colonna]);
-    const QString messaggio = rifiuto(colonna, testo, resta);
-    // Left with a text its column cannot take: the cell shows again what it held when the editor
-    // opened, what the host stores (or has stored), and nothing is saved.
-    if (!messaggio.isEmpty()) {
-        m_elenco->setTextMatrix(riga, colonna, m_testoPrima[colonna]);
-        m_elenco->CalcolaSaldo(riga);
-    }
     // Hidden with the focus, it would hand the focus on to the next control.
     if (aperto->hasFocus())
         SetFocus();
     aperto->hide();
-    if (messaggio.isEmpty()) {
+    if (letto)
         emit Salva(riga, colonna);
-    } else if (!bloccando) {
-        // Told once the focus has settled where the user took it.
-        ui::spiegaRifiuto(this, [this, colonna, messaggio] { mostraRifiuto(colonna, messaggio); });
-    }
 }
 
-QString GrigliaScadenze::rifiuto(int colonna, const QString &testo, const QString &seguito) const
+CasellaValore *GrigliaScadenze::casellaValore(int colonna) const
 {
-    if (colonna == ElencoScadenze::ColDataPagamento)
-        return documenti::RifiutoData(testo, m_testoPrima[colonna]);
-    const QString motivo = motivoRifiuto(colonna, testo);
-    if (motivo.isEmpty())
-        return {};
-    return QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n%4")
-        .arg(m_elenco->testo(0, colonna), testo, motivo, seguito);
+    return qobject_cast<CasellaValore *>(editore(colonna));
 }
 
-void GrigliaScadenze::mostraRifiuto(int colonna, const QString &messaggio)
+bool GrigliaScadenze::leggi(int colonna, bool tastieraDopo)
 {
-    // A date refused as every date box refuses it.
-    const ui::Icona icona =
-        colonna == ElencoScadenze::ColDataPagamento ? ui::Icona::Esclamazione : ui::Icona::Informazione;
-    ui::messaggio(messaggio, icona, ui::titoloFinestra(this), ui::Pulsanti::Ok, this);
-}
-
-bool GrigliaScadenze::testoRifiutato(int colonna, bool tastiera)
-{
-    QLineEdit *box = casella[colonna];
-    const QString messaggio = rifiuto(colonna, box->text(), QStringLiteral("Correggere il testo o cancellarlo."));
-    if (messaggio.isEmpty())
-        return false;
-    // As in every date box, a date goes back to the one it had, which the cell shows again; an
-    // amount stays as typed, for correction. Either is selected, and told once the box has finished
-    // with what brought the refusal (a read before an action among them), as every box tells it.
-    if (colonna == ElencoScadenze::ColDataPagamento)
-        box->setText(m_testoPrima[colonna]);
-    if (tastiera)
-        box->setFocus();
-    box->selectAll();
-    ui::spiegaRifiuto(box, [this, colonna, messaggio, tastiera, box] {
-        mostraRifiuto(colonna, messaggio);
-        if (!tastiera && m_rigaEditore[colonna] != 0)
-            ui::tastieraAlCampo(box);
-    });
-    return true;
+    CasellaValore *valore = casellaValore(colonna);
+    return !valore || valore->conferma(tastieraDopo);
 }
 
 bool GrigliaScadenze::CelleLeggibili()
 {
     if (m_bloccata)
         return true;
-    for (int c = ElencoScadenze::ColAvere; c <= UltimaCasella; ++c) {
-        if (m_rigaEditore[c] != 0 && !rifiuto(c, casella[c]->text(), {}).isEmpty()) {
-            ui::mostraSchedeDi(this);
-            testoRifiutato(c);
+    // An open editor is read before the host reads the instalments: one that refuses what was
+    // typed stays open, its tab in front, with the keyboard.
+    for (int c = ElencoScadenze::ColScadenza; c <= UltimaCasella; ++c) {
+        CasellaValore *valore = casellaValore(c);
+        if (m_rigaEditore[c] == 0 || !valore || !valore->inDigitazione())
+            continue;
+        ui::mostraSchedeDi(this);
+        if (!valore->conferma(true))
             return false;
-        }
-    }
-    for (int riga = 1; riga < Rows(); ++riga) {
-        for (int c : {ElencoScadenze::ColAvere, ElencoScadenze::ColDare, ElencoScadenze::ColDataPagamento}) {
-            if (c >= Cols() || rifiuto(c, m_elenco->testo(riga, c), {}).isEmpty())
-                continue;
-            ui::mostraSchedeDi(this);
-            impostaCellaCorrente(riga, c);
-            ModificaCella(std::nullopt);
-            testoRifiutato(c);
-            return false;
-        }
     }
     return true;
 }
@@ -722,7 +637,7 @@ bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)
         // keeps the picker open on Enter.
         if (tipo == QEvent::KeyPress && tastoInvio(*static_cast<QKeyEvent *>(evento))) {
             ui::gestisci(this, QStringLiteral("DTPicker1_KeyDown"), [this] {
-                if (DTPicker1->confermaDigitata())
+                if (DTPicker1->conferma())
                     lasciaEditore(ElencoScadenze::ColScadenza);
             });
             return true;
@@ -732,21 +647,16 @@ bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)
                 // Refused as a click on a button took the keyboard: the picker stays open on the
                 // date it kept, and gets the keyboard back once its message is answered.
                 const bool clic = ui::clicSuUnPulsante(*static_cast<QFocusEvent *>(evento));
-                if (!DTPicker1->confermaDigitata(clic) && clic)
+                const bool letto = DTPicker1->conferma(clic);
+                if (!letto && clic)
                     return;
-                chiudiEditore(ElencoScadenze::ColScadenza);
+                chiudiEditore(ElencoScadenze::ColScadenza, false, letto);
             });
         return QWidget::eventFilter(oggetto, evento);
     }
     for (int c = ElencoScadenze::ColAvere; c <= UltimaCasella; ++c) {
         if (oggetto != casella[c])
             continue;
-        if (tipo == ui::LetturaCampo::tipo()) {
-            // Read before an action: a text the column cannot take stops it, kept for correction.
-            if (m_rigaEditore[c] != 0 && testoRifiutato(c))
-                static_cast<ui::LetturaCampo *>(evento)->rifiuta();
-            return true;
-        }
         if (tipo == QEvent::KeyPress) {
             bool usato = false;
             ui::gestisci(this, QStringLiteral("casella_KeyDown"),
@@ -755,12 +665,13 @@ bool GrigliaScadenze::eventFilter(QObject *oggetto, QEvent *evento)
         }
         if (tipo == QEvent::FocusOut && chiudeLEditore(*static_cast<QFocusEvent *>(evento)))
             ui::gestisci(this, QStringLiteral("casella_LostFocus"), [this, c, evento] {
-                // Refused as a click on a button took the keyboard: the box stays open for
-                // correction, and gets the keyboard back once its message is answered.
-                if (m_rigaEditore[c] != 0 && ui::clicSuUnPulsante(*static_cast<QFocusEvent *>(evento)) &&
-                    testoRifiutato(c, false))
+                // Refused as a click on a button took the keyboard: the box stays open on the value
+                // it had, and gets the keyboard back once its message is answered.
+                const bool clic = ui::clicSuUnPulsante(*static_cast<QFocusEvent *>(evento));
+                const bool letto = m_rigaEditore[c] == 0 || leggi(c, clic);
+                if (!letto && clic)
                     return;
-                chiudiEditore(c);
+                chiudiEditore(c, false, letto);
             });
         break;
     }

@@ -2,10 +2,12 @@
 // The schedule grid: the instalments of one document (or, in the schedule window, of many) with the
 // buttons "&Aggiungi" and "&Elimina" below. The user ticks the paid flag in place and edits the other
 // cells in editors laid over them, the cell following what is typed; when an editor closes, Salva
-// tells the host which cell changed. A date typed in either date cell is read whole, with the
-// messages and the dates of every date box (CasellaData): the due date in a date box over its cell,
-// the date of payment, which may be empty, in an edit box that reads it the same way. The host lays the grid out, fills it and reads it back through
-// the members below, which keep working while the grid is locked against the user.
+// tells the host which cell changed. The editors are the program's value boxes: the due date in a
+// date box with its calendar, the date of payment (which may be empty) in a text date box, Avere and
+// Dare in amount boxes (CasellaData, CasellaImporto); what is typed there is read as every such box
+// reads it, refused with its message before an editor closes on it. The host lays the grid out,
+// fills it and reads it back through the members below, which keep working while the grid is locked
+// against the user.
 //
 // Rows are counted as the grid shows them: row 0 is the heading row, the instalments rows 1 and on.
 #include "documents/data/ElencoScadenze.h"
@@ -15,7 +17,7 @@
 #include <optional>
 
 class CasellaData;
-class CasellaDataTesto;
+class CasellaValore;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -67,9 +69,9 @@ public:
     void setForeColor(const QColor &colore);
     void SetFocus();
 
-    // Before the host reads the instalments: true when every amount and date of payment the user
-    // typed reads as one. Otherwise the first that does not (an open editor's first) is shown in its
-    // editor for correction, its tab brought forward, with the message saying why, and false.
+    // Before the host reads the instalments: true when what the user typed in an open editor reads as
+    // its value. Otherwise the editor stays open on the value it had, its tab brought forward and
+    // with the keyboard, the message saying why, and false.
     bool CelleLeggibili();
     // Before the host stores the instalments: true when every instalment has a due date the program
     // stores. Otherwise the first that has none (one the payment mode put beyond them, or left
@@ -108,21 +110,14 @@ private:
     // True when the key was used.
     bool casella_KeyDown(int Index, const QKeyEvent &tasto);
     void DTPicker1_Change();
-    // Closes the editor of the column, if open, and raises Salva for the row it was opened on; a text
-    // its column cannot take is dropped, the cell showing again what it held when the editor opened,
-    // and the user is told why (not while the grid is being locked).
-    void chiudiEditore(int colonna, bool bloccando = false);
-    // The message refusing `testo` in the edit box of `colonna`; empty when the cell takes it. A date
-    // of payment is refused as every date box refuses a date, saying what the cell keeps; an amount
-    // with why, then `seguito`: what the user does or what the cell keeps.
-    QString rifiuto(int colonna, const QString &testo, const QString &seguito) const;
-    void mostraRifiuto(int colonna, const QString &messaggio);
-    // An edit box asked to give its text to the cell (Enter, an arrow, an action): when the column
-    // cannot take it, the user is told why and the box keeps the focus (or, with `tastiera` false,
-    // gets it back once told); true then. An amount stays in the box for correction; a date of
-    // payment, as in every date box, gives way to the date the cell held when the box opened,
-    // selected.
-    bool testoRifiutato(int colonna, bool tastiera = true);
+    // Closes the editor of the column, if open, what was typed read (in silence while the grid is
+    // being locked), and raises Salva for the row it was opened on, unless what was typed was
+    // refused (`letto` false: refused already).
+    void chiudiEditore(int colonna, bool bloccando = false, bool letto = true);
+    // The editor of the column as a value box (all but the description's).
+    CasellaValore *casellaValore(int colonna) const;
+    // What was typed in the column's editor read: false when it was refused (see CasellaValore::conferma).
+    bool leggi(int colonna, bool tastieraDopo = false);
     // The focus back to the grid, the editor closed.
     void lasciaEditore(int colonna);
 
@@ -140,12 +135,8 @@ private:
     QPushButton *Command2;
     std::array<QLineEdit *, UltimaCasella + 1> casella{};
     CasellaData *DTPicker1;
-    // How the date of payment's box takes a date typed.
-    CasellaDataTesto *m_dataPagamento = nullptr;
     // The row each editor was opened on, by column; 0 while it is closed.
     std::array<int, UltimaCasella + 1> m_rigaEditore{};
-    // The cell's text as each edit box opened on it, by column.
-    std::array<QString, UltimaCasella + 1> m_testoPrima{};
     bool m_bloccata = false;
     int m_colonnaCorrente = 0;
 };

@@ -4,16 +4,15 @@
 #include "articles/data/PrezziArticolo.h"
 #include "core/CaricaCombo.h"
 #include "core/CaricaRegistri.h"
-#include "core/FiltroTastiCampo.h"
+#include "core/CasellaData.h"
+#include "core/CasellaImporto.h"
 #include "core/FunzioniFinestra.h"
-#include "core/LimiteImporto.h"
 #include "core/RigaInSospeso.h"
 #include "core/data/Impostazioni.h"
 #include "core/data/modFunzioniComuni.h"
 #include "core/data/modMain.h"
 #include "core/frmZoomDescrizione.h"
 #include "customers/frmSelezioneDestinazione.h"
-#include "documents/CasellaData.h"
 #include "documents/CaricaNumeriListini.h"
 #include "documents/CercaArticolo.h"
 #include "documents/CercaCliente.h"
@@ -67,13 +66,6 @@ using documenti::RigaDettaglio;
 namespace {
 
 const QString TitoloEmissioneDocumento = QStringLiteral("Emissione documento");
-// A document number is a Long: a typed number that would not fit one is refused.
-bool numeroOltreIlLimite(const QString &testo)
-{
-    bool ok = false;
-    const qulonglong valore = testo.toULongLong(&ok);
-    return !ok ? testo.size() > 10 : valore > qulonglong(std::numeric_limits<qint32>::max());
-}
 
 } // namespace
 
@@ -122,12 +114,10 @@ QWidget *frmEmissioneDocumento::creaIntestazione()
     fraIntestazioneDocumento = new QGroupBox(pagina);
     fraIntestazioneDocumento->setObjectName(QStringLiteral("fraIntestazioneDocumento"));
     cmbRegistro = combo(fraIntestazioneDocumento, QStringLiteral("cmbRegistro"), false);
-    txtNumeroDocumento = casella(fraIntestazioneDocumento, QStringLiteral("txtNumeroDocumento"));
-    FiltroTastiCampo::applicaNumeroIntero(txtNumeroDocumento);
+    txtNumeroDocumento = nomina(CasellaImporto::numeroIntero(fraIntestazioneDocumento, std::numeric_limits<qint32>::max()),
+                                QStringLiteral("txtNumeroDocumento"));
     larghezzaPer(txtNumeroDocumento, QStringLiteral("2147483647"));
-    dtpDataDocumento = new CasellaData(fraIntestazioneDocumento);
-    dtpDataDocumento->setObjectName(QStringLiteral("dtpDataDocumento"));
-    dtpDataDocumento->setCalendarPopup(true);
+    dtpDataDocumento = nomina(new CasellaData(fraIntestazioneDocumento), QStringLiteral("dtpDataDocumento"));
     creaCampiEsenzione(fraIntestazioneDocumento);
     larghezzaPer(lblEsenteIva, QStringLiteral("ESENTE I.V.A."));
 
@@ -290,17 +280,7 @@ void frmEmissioneDocumento::txtNumeroDocumento_Change(const QString &testo)
     if (testo.isEmpty()) {
         txtNumeroDocumento->setText(QStringLiteral("1"));
         txtNumeroDocumento->selectAll(); // what is typed next replaces it
-        return;
     }
-    if (numeroOltreIlLimite(testo)) {
-        const QString accettato = m_numeroAccettato.isEmpty() ? QStringLiteral("1") : m_numeroAccettato;
-        txtNumeroDocumento->setText(accettato);
-        ui::messaggio(QStringLiteral("Attenzione! Il numero documento non puo' superare %1.")
-                          .arg(std::numeric_limits<qint32>::max()),
-                      ui::Icona::Informazione, TitoloEmissioneDocumento, ui::Pulsanti::Ok, this);
-        return;
-    }
-    m_numeroAccettato = testo;
 }
 
 void frmEmissioneDocumento::optTipoBolla_Click(int Index)

@@ -9,8 +9,8 @@
 #include <array>
 #include <optional>
 
+class CasellaData;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -88,7 +88,7 @@ private:
     QGroupBox *fraCausale;
     QComboBox *cmbRegistro;
     QLineEdit *txtNumeroDocumento;
-    QDateEdit *dtpDataDocumento;
+    CasellaData *dtpDataDocumento;
     std::array<QRadioButton *, 5> optTipoBolla{};
     QLineEdit *txtAltro;
 
@@ -97,7 +97,6 @@ private:
     QString TabellaDettagli;
     bool DocumentoRegistrato = false;
     std::optional<documenti::DocumentoRegistrato> m_registrato;
-    QString m_numeroAccettato; // the last document number the box took
     // The register whose next number the box was last given, and that number's text.
     int m_registroProposto = -1;
     QString m_numeroProposto;

@@ -7,7 +7,7 @@
 #include "archive/data/ApriDocumento.h"
 #include "archive/data/ElenchiArchivio.h"
 #include "core/CaricaRegistri.h"
-#include "core/FiltroTastiCampo.h"
+#include "core/CasellaImporto.h"
 #include "core/FunzioniFinestra.h"
 #include "core/data/ContestoProgramma.h"
 #include "core/data/Impostazioni.h"
@@ -109,10 +109,9 @@ frmScadenze::frmScadenze(QWidget *genitore) : QWidget(genitore)
     coloraTesto(chkNonScadute, QColor(0, 0x80, 0));
     chkinscadenza = scadenzario::NuovaCasella(QStringLiteral("chkinscadenza"), QStringLiteral("Includi in Scadenza a"), true, Frame2);
     coloraTesto(chkinscadenza, QColor(0, 0, 0x80));
-    Text1 = new QLineEdit(Frame2);
+    Text1 = CasellaImporto::numeroIntero(Frame2, scadenzario::GiorniMassimi);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaximumWidth(ui::twipInPixelX(600));
-    FiltroTastiCampo::applicaNumeroIntero(Text1, scadenzario::GiorniMassimi);
     Text1->setAccessibleName(QStringLiteral("Giorni"));
     auto *giorni = new QLabel(QStringLiteral("gg."), Frame2);
     coloraTesto(giorni, QColor(0, 0, 0x80));

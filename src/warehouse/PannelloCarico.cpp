@@ -1,10 +1,9 @@
 #include "warehouse/PannelloCarico.h"
 
 #include "articles/data/PrezziArticolo.h"
-#include "core/FiltroTastiCampo.h"
-#include "core/LimiteImporto.h"
+#include "core/CasellaData.h"
+#include "core/CasellaImporto.h"
 #include "core/data/modFunzioniComuni.h"
-#include "documents/CasellaDataTesto.h"
 #include "platform/ui/ControlliFinestra.h"
 #include "platform/ui/FuocoAlRifiutato.h"
 #include "platform/ui/VistaElenco.h"
@@ -33,6 +32,14 @@ QLineEdit *casella(QWidget *genitore, const QString &nome, int limite = 0)
     return testo;
 }
 
+// A value box (a date, an amount, a whole number) named `nome`.
+template <class Casella>
+Casella *nomina(Casella *casella, const QString &nome)
+{
+    casella->setObjectName(nome);
+    return casella;
+}
+
 void larghezzaPer(QWidget *campo, const QString &campione)
 {
     campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(campione) + 16);
@@ -59,21 +66,20 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
         return ui::etichetta(QString::fromUtf8(testo), nome, campo, genitore);
     };
 
-    txtDataOperazione = casella(this, QStringLiteral("txtDataOperazione"));
+    // Dates typed as in every date box; a text date box may be left empty, which the load's checks
+    // refuse.
+    txtDataOperazione = nomina(new CasellaData(CasellaData::Genere::Testo, this), QStringLiteral("txtDataOperazione"));
     QFont grassetto = txtDataOperazione->font();
     grassetto.setBold(true);
     txtDataOperazione->setFont(grassetto);
     larghezzaPer(txtDataOperazione, QStringLiteral("00/00/00000"));
     txtFornitore = casella(this, QStringLiteral("txtFornitore"), 50);
     txtFornitore->setProperty("Tag", 0);
-    txtNumeroDocumento = casella(this, QStringLiteral("txtNumeroDocumento"));
     // The supplier's number as every whole-number box takes one: digits only, up to a 32-bit number.
-    FiltroTastiCampo::applicaNumeroIntero(txtNumeroDocumento, std::numeric_limits<qint32>::max());
-    txtDataDocumento = casella(this, QStringLiteral("txtDataDocumento"));
+    txtNumeroDocumento = nomina(CasellaImporto::numeroIntero(this, std::numeric_limits<qint32>::max()),
+                                QStringLiteral("txtNumeroDocumento"));
+    txtDataDocumento = nomina(new CasellaData(CasellaData::Genere::Testo, this), QStringLiteral("txtDataDocumento"));
     larghezzaPer(txtDataDocumento, QStringLiteral("00/00/00000"));
-    // A date typed into either is the date, wherever the caret stood, as in every date box.
-    CasellaDataTesto::applica(txtDataOperazione);
-    CasellaDataTesto::applica(txtDataDocumento);
     auto *testata = new QGridLayout;
     testata->addWidget(etichetta("Data Operazione", QStringLiteral("lblDataOperazione"), txtDataOperazione, this), 0, 0);
     testata->addWidget(txtDataOperazione, 0, 1);
@@ -92,22 +98,17 @@ PannelloCarico::PannelloCarico(QWidget *finestra) : QWidget(finestra), m_elenco(
     c.txtCodiceArticolo->setToolTip(QStringLiteral("F3 = Ricerca | *** = Descrizione libera"));
     larghezzaPer(c.txtCodiceArticolo, QString(15, QLatin1Char('W')));
     c.txtDescrizione = casella(fraDettagli, QStringLiteral("txtDescrizione"), 250);
-    c.txtQuantita = casella(fraDettagli, QStringLiteral("txtQuantita"), 7);
+    // The quantity takes seven characters and two decimals; the price as long an amount as a stored
+    // price or an article's cost written into it may be, so that it is never cut.
+    c.txtQuantita = nomina(CasellaImporto::importo(fraDettagli, 7), QStringLiteral("txtQuantita"));
     c.txtQuantita->setAlignment(Qt::AlignRight);
     larghezzaPer(c.txtQuantita, QStringLiteral("-999,99"));
-    // The quantity takes one comma and two decimals at most, the price one comma.
-    FiltroTastiCampo::applicaImporto(c.txtQuantita, 2);
-    // An amount limit rather than a length, so that a stored price or an article's cost written
-    // into it is never cut.
-    c.txtPrezzo = casella(fraDettagli, QStringLiteral("txtPrezzo"));
-    LimiteImporto::applica(c.txtPrezzo, modFunzioniComuni::ModelloPrezzo);
+    c.txtPrezzo = nomina(CasellaImporto::importo(fraDettagli, modFunzioniComuni::ModelloPrezzo), QStringLiteral("txtPrezzo"));
     c.txtPrezzo->setAlignment(Qt::AlignRight);
     larghezzaPer(c.txtPrezzo, QStringLiteral("99.999.999,99"));
-    FiltroTastiCampo::applicaImporto(c.txtPrezzo);
     for (int i = 0; i < 3; ++i) {
-        QLineEdit *sconto = casella(fraDettagli, QStringLiteral("txtSconto_%1").arg(i), 2);
+        QLineEdit *sconto = nomina(CasellaImporto::numeroIntero(fraDettagli, 99), QStringLiteral("txtSconto_%1").arg(i));
         sconto->setAlignment(Qt::AlignRight);
-        FiltroTastiCampo::applicaNumeroIntero(sconto);
         larghezzaPer(sconto, QStringLiteral("99"));
         c.txtSconto[std::size_t(i)] = sconto;
     }

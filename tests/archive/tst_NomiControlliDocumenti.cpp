@@ -191,8 +191,8 @@ private slots:
         incollaNellaCasella(casellaSconto, QStringLiteral("1234"));
         QCOMPARE(casellaSconto->text(), prima);
         QCOMPARE(ambiente.dialoghi.testi(),
-                 QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"%1\": il campo accetta al "
-                                            "massimo 3 caratteri.")
+                 QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"%1\": un numero non puo' "
+                                            "superare 100.")
                                  .arg(nome)});
     }
 };

@@ -16,7 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include "core/CasellaData.h"
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
@@ -91,14 +91,14 @@ void nuovoPrezzo(const QWidget *f, int riga, const QString &prezzo)
 
 // "&Modifica" pressed and the schedule's date picker opened on the first due date: the picker, with
 // the keyboard.
-QDateEdit *primaScadenzaInModifica(frmModificaFattura *f)
+CasellaData *primaScadenzaInModifica(frmModificaFattura *f)
 {
     premi(f, QStringLiteral("cmdDocumento_0"));
     schede(f)->setCurrentIndex(frmModificaFattura::SchedaScadenzario);
     auto *vista = controllo<QTableView>(controllo<GrigliaScadenze>(f, QStringLiteral("Griglia")), QStringLiteral("Griglia"));
     clicSullaRata(vista, 1, 1);
     premi(Qt::Key_Return, tastieraSu(vista));
-    return qobject_cast<QDateEdit *>(QApplication::focusWidget());
+    return qobject_cast<CasellaData *>(QApplication::focusWidget());
 }
 
 } // namespace
@@ -363,7 +363,7 @@ private slots:
 
         ambiente.dialoghi.messaggi.clear();
         premi(Qt::Key_Return, tastieraSu(controllo<QTableView>(griglia, QStringLiteral("Griglia"))));
-        auto *scadenza = controllo<QDateEdit>(griglia, QStringLiteral("DTPicker1_1"));
+        auto *scadenza = controllo<CasellaData>(griglia, QStringLiteral("DTPicker1_1"));
         selezionaTutto(scadenza);
         digita(scadenza, QStringLiteral("30/06/2005\n"));
         premi(f, QStringLiteral("cmdDocumento_0"));
@@ -385,7 +385,7 @@ private slots:
         QStringList provate;
         QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {}, apriCasellaDellaRata).join(QLatin1Char('\n')), QString());
         QCOMPARE(provate.join(QLatin1Char(' ')),
-                 QStringLiteral("casella_2 casella_3 casella_5 txtColliNumero txtPrezzo "
+                 QStringLiteral("DTPicker1_1 casella_2 casella_3 casella_5 txtColliNumero txtPrezzo "
                                 "txtQuantita txtScontoGenerale txtSconto_0 txtSconto_1 txtSconto_2"));
     }
 

@@ -255,10 +255,13 @@ private slots:
         QVERIFY(f.testoFiltro->isEnabled());
         QCOMPARE(f.testoFiltro->text(), QString());
 
-        // Letters and blanks are dropped; a point is refused (percentualeNonIntera), and the keys
-        // typed after it, before its message shows, with it.
+        // Letters and blanks are dropped; a point is refused (percentualeNonIntera), the box keeping
+        // the value it had, and the keys typed after it, before its message shows, go with it.
         DialoghiScriptati dialoghi;
-        digitaDiSeguito(QStringLiteral("1a 2.34"), tastieraSu(f.percentuale));
+        digitaDiSeguito(QStringLiteral("1a 2"), tastieraSu(f.percentuale));
+        QCOMPARE(f.percentuale->text(), QStringLiteral("12"));
+        premi(Qt::Key_Tab, tastieraSu(f.percentuale));
+        digitaDiSeguito(QStringLiteral("5.34"), tastieraSu(f.percentuale));
         QCOMPARE(f.percentuale->text(), QStringLiteral("12"));
     }
 
@@ -517,11 +520,11 @@ private slots:
         incollaTesto(f.percentuale, QStringLiteral("1,5"));
         QCoreApplication::processEvents();
         QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Percentuale\": il campo "
-                                               "accetta solo numeri interi (le cifre da 0 a 9)!"});
+                                               "accetta solo numeri interi (le cifre da 0 a 9)."});
     }
 
     // A comma or point typed in the percentage gets the message pasting it brings, and "1,5"
-    // never becomes a raise of 15 %: the box keeps what it held when the comma came.
+    // never becomes a raise of 15 %, nor of 1 %: the box keeps the value it had.
     void percentualeNonIntera_data()
     {
         QTest::addColumn<QString>("digitato");
@@ -540,10 +543,11 @@ private slots:
         digitaDiSeguito(digitato, tastieraSu(f.percentuale)); // quicker than the message comes
         QCoreApplication::processEvents();
         QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Percentuale\": il campo "
-                                               "accetta solo numeri interi (le cifre da 0 a 9)!"});
+                                               "accetta solo numeri interi (le cifre da 0 a 9)."});
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Aggiornamento prezzi listino"));
-        QCOMPARE(f.percentuale->text(), QStringLiteral("1"));
+        QCOMPARE(f.percentuale->text(), QString());
         // What the box shows is what the update uses.
+        digita(f.percentuale, QStringLiteral("1"));
         dialoghi.rispondi(ui::Risposta::Si);
         f.clic(QStringLiteral("cmdAggiorna"));
         QCOMPARE(prezzi(database, 3), QStringLiteral("27=100899 28=123450 29=10000 30=5"));

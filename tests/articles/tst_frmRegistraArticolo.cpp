@@ -307,22 +307,26 @@ private slots:
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
     }
 
-    // A price the database cannot take undoes the article too.
-    void prezzoNonValidoAnnullaTutto()
+    // A price that is no amount ("1234.56", "1.2") is refused by its box as the save reads it, with
+    // the box's own message (no error number, module or routine): nothing is registered, the box
+    // keeps the price it had, and corrected the same card saves.
+    void prezzoNonValidoNonRegistraNulla()
     {
         DialoghiScriptati dialoghi;
         frmRegistraArticolo scheda;
         scheda.show();
         essenziali(scheda, QStringLiteral("P1"));
         vaiA(scheda, 1);
-        scrivi(&scheda, prezzo(3), QStringLiteral("1-2"));
+        scrivi(&scheda, prezzo(3), QStringLiteral("1.2"));
         premi(&scheda, QStringLiteral("cmdArticolo_0"));
+        QCoreApplication::processEvents();
         QCOMPARE(conta(), QStringLiteral("1"));
         QCOMPARE(m_database->valore(QStringLiteral("SELECT COUNT(*) FROM ListiniPrezzi")), QStringLiteral("0"));
-        QCOMPARE(dialoghi.messaggi.size(), 1);
-        QVERIFY(dialoghi.messaggi[0].testo.endsWith(QLatin1String("Modulo: modFunzioniComuni\nRoutine: RegistraPrezziArticolo")));
-        QCOMPARE(casella(&scheda, prezzo(0))->text(), QStringLiteral("0,00"));
-        QCOMPARE(casella(&scheda, prezzo(3))->text(), QStringLiteral("1-2"));
+        QCOMPARE(dialoghi.testi(), QStringList{"Attenzione! Il campo \"Prezzo del listino 4\" non accetta \"1.2\": il punto "
+                                               "separa le migliaia (1.234,56), la virgola i decimali.\nIl campo resta vuoto."});
+        QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Inserimento articolo"));
+        QCOMPARE(casella(&scheda, prezzo(3))->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), casella(&scheda, prezzo(3)));
         QCOMPARE(testoScheda(scheda, 0), QStringLiteral("P1"));
         QVERIFY(!modMain::ConnessioneDB().inTransazione());
 
@@ -333,7 +337,9 @@ private slots:
         QCOMPARE(prezziDi(QStringLiteral("P1")), QStringLiteral("0 0 0 120000 0 0 0 0 0 0"));
     }
 
-    // A second comma typed is refused, and said; the digit typed once the message is answered goes in.
+    // A price is written in its form as its box is left; one that is no amount is refused as the box
+    // is left, and a key that can never make one as it is typed, the box keeping the price it had; a
+    // digit typed once the message is answered begins a new price.
     void prezzoAllUscitaDalCampo_data()
     {
         QTest::addColumn<QString>("digitato");
@@ -342,10 +348,13 @@ private slots:
         QTest::newRow("formatted") << "1234,5" << "1.234,50" << "";
         QTest::newRow("empty") << "" << "0,00" << "";
         QTest::newRow("negative") << "-3" << "-3,00" << "";
-        QTest::newRow("not a number stays") << "1-2" << "1-2" << "";
-        QTest::newRow("letters refused") << "12a" << "12,00" << "";
+        QTest::newRow("no amount, refused as it is left")
+            << "1.2" << ""
+            << "Attenzione! Il campo \"Prezzo del listino 1\" non accetta \"1.2\": il punto separa le migliaia (1.234,56), "
+               "la virgola i decimali.\nIl campo resta vuoto.";
+        QTest::newRow("letters dropped") << "12a" << "12,00" << "";
         QTest::newRow("second comma refused")
-            << "1,5,2" << "1,52"
+            << "1,5,2" << "2,00"
             << "Impossibile inserire il testo nel campo \"Prezzo del listino 1\": il campo accetta una sola virgola, prima "
                "dei decimali.";
     }
@@ -358,6 +367,7 @@ private slots:
         QLineEdit *box = attiva(scheda, prezzo(0));
         scrivi(box, digitato);
         clic(casella(&scheda, prezzo(1)));
+        QCoreApplication::processEvents();
         QCOMPARE(box->text(), mostrato);
         QFETCH(QString, messaggio);
         QCOMPARE(dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
@@ -401,26 +411,32 @@ private slots:
     // box and titled with the card's caption; what the box held stays as it was.
     void importoTroppoLungo_data()
     {
-        QTest::addColumn<QString>("gia");      // in the box before
+        QTest::addColumn<QString>("gia");      // the box's price before
         QTest::addColumn<QString>("entrata");
         QTest::addColumn<bool>("incollata");
-        QTest::addColumn<QString>("resta");
+        QTest::addColumn<QString>("motivo");
         const QString massimo = QStringLiteral("-922.337.203.685.477,58");
-        QTest::newRow("one key past the longest amount") << "" << massimo + QLatin1Char('1') << false << massimo;
-        QTest::newRow("digits past the longest amount") << "" << QString(30, QLatin1Char('9')) << false
-                                                        << QString(massimo.size(), QLatin1Char('9'));
-        QTest::newRow("pasted") << "12" << "1.000.000.000.000.000.000,00" << true << "12";
+        QTest::newRow("one key past the longest amount") << "" << massimo + QLatin1Char('1') << false
+                                                         << "il campo accetta al massimo 2 cifre decimali";
+        QTest::newRow("digits past the largest amount")
+            << "" << QString(30, QLatin1Char('9')) << false
+            << "un importo deve essere compreso tra -922.337.203.685.477,58 e 922.337.203.685.477,58";
+        QTest::newRow("pasted") << "12" << "1.000.000.000.000.000.000,00" << true
+                                << "un importo non puo' superare i 23 caratteri";
     }
     void importoTroppoLungo()
     {
         QFETCH(QString, gia);
         QFETCH(QString, entrata);
         QFETCH(bool, incollata);
-        QFETCH(QString, resta);
+        QFETCH(QString, motivo);
         DialoghiScriptati dialoghi;
         frmRegistraArticolo scheda;
         QLineEdit *box = attiva(scheda, prezzo(2));
         digita(box, gia);
+        premi(Qt::Key_Tab, tastieraSu(box)); // left: the box's price, written in its form
+        const QString resta = box->text();
+        tastieraSu(box);
         if (incollata)
             incolla(box, entrata);
         else
@@ -428,8 +444,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(box->text(), resta);
         QCOMPARE(dialoghi.messaggi.size(), 1);
-        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Impossibile inserire il testo nel campo \"Prezzo del listino 3\": "
-                                                            "un importo non puo' superare i 23 caratteri!"));
+        QCOMPARE(dialoghi.messaggi[0].testo,
+                 QStringLiteral("Impossibile inserire il testo nel campo \"Prezzo del listino 3\": %1.").arg(motivo));
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Inserimento articolo"));
         QCOMPARE(dialoghi.messaggi[0].icona, ui::Icona::Informazione);
     }
@@ -463,26 +479,16 @@ private slots:
                                                "campo accetta una sola virgola, prima dei decimali."});
     }
 
-    // A value that cannot be read for its type or range stops the save with error 13, naming the box.
+    // A value of the minimum quantity (a box of free text) that cannot be read for its type or range
+    // stops the save with error 13, naming the box.
     void valoriNonLeggibili_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("entrata");
         QTest::addColumn<bool>("incollata");
         QTest::addColumn<QString>("errore");
-        const QString prezzi = QStringLiteral("\nModulo: modFunzioniComuni\nRoutine: RegistraPrezziArticolo");
+        // (A price that is no amount never gets this far: its box refuses it, prezzoNonValidoNonRegistraNulla.)
         const QString scheda = QStringLiteral("\nModulo: frmRegistraArticolo\nRoutine: RegistraNuovoArticolo");
-        QTest::newRow("price in English form")
-            << prezzo(0) << "1,234.56" << false
-            << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 1\": \"1,234.56\" non e' un numero ammesso." + prezzi;
-        // Letters never get into a price, typed or pasted; a sign in the middle does.
-        QTest::newRow("sign inside a pasted price")
-            << prezzo(4) << "1-2" << true
-            << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 5\": \"1-2\" non e' un numero ammesso." + prezzi;
-        QTest::newRow("price beyond what the column holds")
-            << prezzo(9) << "922337203685478" << false
-            << "13 - Tipo non corrispondente nel campo \"Prezzo del listino 10\": \"922337203685478\" non e' un numero "
-               "ammesso." + prezzi;
         const QString oltreUnDouble = QStringLiteral("1") + QString(400, QLatin1Char('0'));
         QTest::newRow("minimum quantity beyond a double")
             << campo(6) << oltreUnDouble << false
@@ -551,47 +557,6 @@ private slots:
         QCOMPARE(provate.join(QLatin1Char(' ')),
                  QStringLiteral("txtArticolo_0 txtEuro_0 txtEuro_1 txtEuro_2 txtEuro_3 "
                                 "txtEuro_4 txtEuro_5 txtEuro_6 txtEuro_7 txtEuro_8 txtEuro_9"));
-    }
-
-    // A comma is typed only into a price that holds none, whatever the keys selected, and one refused
-    // is said; what is selected goes as usual otherwise.
-    void virgolaSuUnTestoSelezionato_data()
-    {
-        QTest::addColumn<QString>("testo");
-        QTest::addColumn<int>("inizio");    // of the selection, made with Shift and the arrows
-        QTest::addColumn<int>("lunghezza"); // 0: the caret at `inizio`, nothing selected
-        QTest::addColumn<QString>("atteso");
-        QTest::newRow("caret at the end") << "3,5" << 3 << 0 << "3,5";
-        QTest::newRow("decimals selected") << "3,5" << 2 << 1 << "3,5";
-        QTest::newRow("the comma selected") << "12,50" << 2 << 1 << "12,50";
-        QTest::newRow("the whole text selected") << "12,50" << 0 << 5 << "12,50";
-        QTest::newRow("no comma, the whole text selected") << "1250" << 0 << 4 << ",";
-        QTest::newRow("no comma, caret inside") << "1250" << 2 << 0 << "12,50";
-    }
-    void virgolaSuUnTestoSelezionato()
-    {
-        QFETCH(QString, testo);
-        QFETCH(int, inizio);
-        QFETCH(int, lunghezza);
-        frmRegistraArticolo scheda;
-        scheda.show();
-        vaiA(scheda, 1); // the prices take keys only with their tab in front
-        QLineEdit *box = casella(&scheda, prezzo(0));
-        scrivi(box, testo);
-        QWindow *tastiera = tastieraSu(box);
-        premi(Qt::Key_Home, tastiera);
-        for (int i = 0; i < inizio; ++i)
-            premi(Qt::Key_Right, tastiera);
-        for (int i = 0; i < lunghezza; ++i)
-            premi(Qt::ShiftModifier | Qt::Key_Right, tastiera);
-        QCOMPARE(box->selectedText().size(), lunghezza);
-        DialoghiScriptati dialoghi;
-        premi(Qt::Key_Comma, tastiera);
-        QCoreApplication::processEvents();
-        QTEST(box->text(), "atteso");
-        const QString rifiuto = QStringLiteral("Impossibile inserire il testo nel campo \"Prezzo del listino 1\": il campo "
-                                               "accetta una sola virgola, prima dei decimali.");
-        QCOMPARE(dialoghi.testi(), testo.contains(QLatin1Char(',')) ? QStringList{rifiuto} : QStringList());
     }
 
     void immagine()

@@ -257,14 +257,16 @@ private slots:
         QTest::addColumn<QString>("tenuto");
         QTest::addColumn<int>("numero"); // -1: no number
         QTest::addColumn<QString>("digitato"); // what the box holds once the same text is typed
+        // A paste is a whole number, the blanks around it dropped; refused, or a key refused, the box
+        // keeps the number it had.
         QTest::newRow("digits") << "12" << "12" << 12 << "12";
         QTest::newRow("leading zeros") << "007" << "007" << 7 << "007";
         QTest::newRow("largest") << "2147483647" << "2147483647" << 2147483647 << "2147483647";
-        QTest::newRow("one more") << "2147483648" << "" << -1 << "214748364";
+        QTest::newRow("one more") << "2147483648" << "" << -1 << "";
         QTest::newRow("letters after") << "12abc" << "" << -1 << "12";
-        QTest::newRow("blank") << " 12" << "" << -1 << "12";
+        QTest::newRow("blank") << " 12" << "12" << -1 << "12";
         QTest::newRow("sign") << "-12" << "" << -1 << "";
-        QTest::newRow("decimal") << "1,5" << "" << -1 << "1";
+        QTest::newRow("decimal") << "1,5" << "" << -1 << "";
         QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0661\u0662") << "" << -1 << "";
     }
     void numeroDigitato()
@@ -298,14 +300,16 @@ private slots:
         QApplication::setActiveWindow(&f);
         QLineEdit *box = casella(&f, QStringLiteral("txtNumeroDocumento"));
         scrivi(box, QStringLiteral("7"));
+        premi(Qt::Key_Tab, tastieraSu(box)); // the box's number now
+        tastieraSu(box);
         box->selectAll();
         incolla(box, QStringLiteral("7abc"));
         QCOMPARE(box->text(), QStringLiteral("7"));
         box->setText(QStringLiteral("7abc")); // the program's own text bypasses the box's check
         premi(&f, QStringLiteral("cmdShow"));
         QCOMPARE(ambiente.dialoghi.testi(),
-                 (QStringList{"Impossibile inserire il testo nel campo \"Numero\": il campo accetta solo numeri interi (le "
-                              "cifre da 0 a 9)!",
+                 (QStringList{"Impossibile inserire il testo nel campo \"Numero\": contiene caratteri che il campo non "
+                              "accetta.",
                               "Indicare il numero del documento da annullare!"}));
         QCOMPARE(testarchivio::tuttoMemorizzato(ambiente.database), prima);
     }

@@ -249,11 +249,11 @@ private slots:
         QTest::addColumn<QString>("messaggio");
         const QString nelCampo = QStringLiteral("Impossibile inserire il testo nel campo \"Numero\": ");
         QTest::newRow("the largest") << "2147483647" << "" << "2147483647" << "";
-        QTest::newRow("typed beyond it") << "2147483648" << "" << "214748364"
-                                         << nelCampo + "un numero non puo' superare 2147483647!";
-        QTest::newRow("pasted beyond it") << "" << "2147483648" << "" << nelCampo + "un numero non puo' superare 2147483647!";
+        // Refused, the box keeps the number it had.
+        QTest::newRow("typed beyond it") << "2147483648" << "" << "" << nelCampo + "un numero non puo' superare 2147483647.";
+        QTest::newRow("pasted beyond it") << "" << "2147483648" << "" << nelCampo + "un numero non puo' superare 2147483647.";
         QTest::newRow("forty digits pasted") << "12" << QString(40, QLatin1Char('9')) << "12"
-                                             << nelCampo + "il campo accetta al massimo 10 caratteri.";
+                                             << nelCampo + "un numero non puo' superare 2147483647.";
     }
     void numeroOltreIlLimite()
     {
@@ -265,8 +265,10 @@ private slots:
         f.show();
         QLineEdit *numero = casella(&f, QStringLiteral("txtNumeroDocumento"));
         digita(numero, digitato);
-        if (!incollato.isEmpty())
+        if (!incollato.isEmpty()) {
+            premi(Qt::Key_Tab, tastieraSu(numero)); // left: what was typed is the box's number
             incollaTesto(numero, incollato);
+        }
         QCoreApplication::processEvents();
         QTEST(numero->text(), "resta");
         QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});

@@ -6,7 +6,6 @@
 
 #include "core/FiltriTasti.h"
 #include "core/FiltroTastiCampo.h"
-#include "core/LimiteNumero.h"
 #include "platform/ui/ControlliFinestra.h"
 
 #include <QClipboard>
@@ -17,8 +16,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#include <string_view>
 
 using namespace modValidazioneCampi_Caratteri;
 using namespace testsupport;
@@ -177,29 +174,23 @@ private slots:
     {
         QTest::addColumn<int>("tipo"); // -1: every character kept
         QTest::addColumn<bool>("maiuscole");
-        QTest::addColumn<int>("decimali"); // an amount box's rule; -2: none
         QTest::addColumn<QString>("testo");
-        QTest::newRow("code") << int(TipoFiltro::Codice) << false << -2 << "AB-1/2";
-        QTest::newRow("code in capitals") << int(TipoFiltro::Codice) << true << -2 << "AB-1/2";
-        QTest::newRow("whole number") << int(TipoFiltro::Numerico) << false << -2 << "1234";
-        QTest::newRow("digits") << int(TipoFiltro::Cifre) << false << -2 << "1234";
-        QTest::newRow("date") << int(TipoFiltro::Data) << false << -2 << "01/02/2005";
-        QTest::newRow("amount") << int(TipoFiltro::Importo) << false << -2 << "-1.234,5";
-        QTest::newRow("amount, one comma") << int(TipoFiltro::Importo) << false << -1 << "1.234,567";
-        QTest::newRow("amount, two decimals") << int(TipoFiltro::Importo) << false << 2 << "12,50";
-        QTest::newRow("letters in capitals") << int(TipoFiltro::Lettere) << true << -2 << "AB C";
-        QTest::newRow("any character in capitals") << -1 << true << -2 << "Ab c";
+        QTest::newRow("code") << int(TipoFiltro::Codice) << false << "AB-1/2";
+        QTest::newRow("code in capitals") << int(TipoFiltro::Codice) << true << "AB-1/2";
+        QTest::newRow("whole number") << int(TipoFiltro::Numerico) << false << "1234";
+        QTest::newRow("digits") << int(TipoFiltro::Cifre) << false << "1234";
+        QTest::newRow("date") << int(TipoFiltro::Data) << false << "01/02/2005";
+        QTest::newRow("amount") << int(TipoFiltro::Importo) << false << "-1.234,5";
+        QTest::newRow("letters in capitals") << int(TipoFiltro::Lettere) << true << "AB C";
+        QTest::newRow("any character in capitals") << -1 << true << "Ab c";
     }
     void tastiDiModifica()
     {
         QFETCH(int, tipo);
         QFETCH(bool, maiuscole);
-        QFETCH(int, decimali);
         QFETCH(QString, testo);
         Scheda scheda;
-        if (decimali > -2)
-            FiltroTastiCampo::applicaImporto(scheda.campo, decimali);
-        else if (tipo < 0)
+        if (tipo < 0)
             FiltroTastiCampo::applica(scheda.campo, [](int codice) { return codice; }, maiuscole);
         else
             FiltroTastiCampo::applica(scheda.campo, TipoFiltro(tipo), maiuscole);
@@ -244,43 +235,25 @@ private slots:
         QCOMPARE(scheda.campo->text(), QStringLiteral("12"));
     }
 
-    // Text that arrives whole is judged whole: what the field's filter, its length or its rule
-    // would not take is refused with a message, never cut; what fits goes in as typed.
+    // Text that arrives whole is judged whole: what the field's filter or its length would not take
+    // is refused with a message, never cut; what fits goes in as typed.
     void testoIncollato_data()
     {
-        QTest::addColumn<QString>("campo"); // which field: discount, quantity, code
         QTest::addColumn<QString>("prima");
         QTest::addColumn<QString>("incollato");
         QTest::addColumn<QString>("dopo");
         QTest::addColumn<QString>("messaggio"); // "" when taken
-        const QString caratteri = QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": contiene caratteri "
-                                                 "che il campo non accetta.");
-        const QString cifre = QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": il campo accetta solo "
-                                             "numeri interi (le cifre da 0 a 9)!");
-        QTest::newRow("negative discount") << "sconto" << "" << "-5" << "" << cifre;
-        QTest::newRow("discount too long") << "sconto" << "" << "150" << ""
-                                           << "Impossibile inserire il testo nel campo \"Sconti\": il campo accetta al "
-                                              "massimo 2 caratteri.";
-        QTest::newRow("discount too long after a digit") << "sconto" << "1" << "50" << "1"
-                                                         << "Impossibile inserire il testo nel campo \"Sconti\": il campo "
-                                                            "accetta al massimo 2 caratteri.";
-        QTest::newRow("discount that fits") << "sconto" << "" << "15" << "15" << "";
-        QTest::newRow("cell with its line break") << "sconto" << "" << "15\n" << "15" << "";
-        QTest::newRow("blank inside") << "sconto" << "" << "1 5" << "" << cifre;
-        // Said as when typed.
-        QTest::newRow("three decimals") << "quantita" << "" << "1,234" << ""
-                                        << "Impossibile inserire il testo nel campo \"Sconti\": il campo accetta al "
-                                           "massimo 2 cifre decimali.";
-        QTest::newRow("second comma") << "quantita" << "1,5" << ",2" << "1,5"
-                                      << "Impossibile inserire il testo nel campo \"Sconti\": il campo accetta una sola "
-                                         "virgola, prima dei decimali.";
-        QTest::newRow("quantity that fits") << "quantita" << "" << "-12,25" << "-12,25" << "";
-        QTest::newRow("code in capitals") << "codice" << "" << "ab-1" << "AB-1" << "";
-        QTest::newRow("code with J") << "codice" << "" << "aj" << "" << caratteri;
+        QTest::newRow("code in capitals") << "" << "ab-1" << "AB-1" << "";
+        QTest::newRow("code with J") << "" << "aj" << ""
+                                     << "Impossibile inserire il testo nel campo \"Sconti\": contiene caratteri che il "
+                                        "campo non accetta.";
+        QTest::newRow("code with its line break") << "" << "AB\n" << "AB" << "";
+        QTest::newRow("code too long") << "AB" << "CDEF" << "AB"
+                                       << "Impossibile inserire il testo nel campo \"Sconti\": il campo accetta al "
+                                          "massimo 5 caratteri.";
     }
     void testoIncollato()
     {
-        QFETCH(QString, campo);
         QFETCH(QString, prima);
         QFETCH(QString, incollato);
         QFETCH(QString, dopo);
@@ -289,15 +262,8 @@ private slots:
         for (int via = 0; via < 2; ++via) {
             testsupport::DialoghiScriptati dialoghi;
             Scheda scheda;
-            if (campo == QLatin1String("sconto")) {
-                scheda.campo->setMaxLength(2);
-                FiltroTastiCampo::applicaNumeroIntero(scheda.campo);
-            } else if (campo == QLatin1String("quantita")) {
-                scheda.campo->setMaxLength(7);
-                FiltroTastiCampo::applicaImporto(scheda.campo, 2);
-            } else {
-                FiltroTastiCampo::applica(scheda.campo, TipoFiltro::Codice, true);
-            }
+            scheda.campo->setMaxLength(5);
+            FiltroTastiCampo::applica(scheda.campo, TipoFiltro::Codice, true);
             scheda.campo->setText(prima);
             if (via == 0)
                 incollaTesto(scheda.campo, incollato);
@@ -310,98 +276,6 @@ private slots:
                 QCOMPARE(dialoghi.messaggi.first().titolo, QStringLiteral("Emissione documento"));
             QVERIFY(!scheda.campo->acceptDrops());
         }
-    }
-
-    // A decimal comma or point or a minus sign in a whole-number box is refused with one message
-    // however it arrives, typed, pasted or composed, naming the box and its rule: the box keeps what
-    // it held when it came (keys typed ahead of the message go no further), never "15" for "1,5".
-    void numeroNonIntero_data()
-    {
-        QTest::addColumn<QString>("testo");
-        QTest::addColumn<QString>("restaDigitato"); // pasted or composed, nothing stays
-        QTest::newRow("comma") << "1,5" << "1";
-        QTest::newRow("point") << "1.5" << "1";
-        QTest::newRow("minus sign") << "-5" << "";
-        QTest::newRow("thousands point") << "1.000" << "1";
-    }
-    void numeroNonIntero()
-    {
-        QFETCH(QString, testo);
-        QFETCH(QString, restaDigitato);
-        const QString messaggio = QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": il campo accetta solo "
-                                                 "numeri interi (le cifre da 0 a 9)!");
-        for (const char *via : {"typed", "pasted", "composed"}) {
-            testsupport::DialoghiScriptati dialoghi;
-            Scheda scheda;
-            FiltroTastiCampo::applicaNumeroIntero(scheda.campo);
-            if (via == std::string_view("typed")) {
-                digitaDiSeguito(testo, tastieraSu(scheda.campo)); // quicker than the message comes
-            } else if (via == std::string_view("pasted")) {
-                incollaTesto(scheda.campo, testo);
-            } else {
-                componi(scheda.campo, testo);
-            }
-            attendi();
-            QCOMPARE(scheda.campo->text(), via == std::string_view("typed") ? restaDigitato : QString());
-            QCOMPARE(dialoghi.testi(), QStringList{messaggio});
-            QCOMPARE(dialoghi.messaggi.first().titolo, QStringLiteral("Emissione documento"));
-            // Once the message is answered the box takes digits again.
-            digita(scheda.campo, QStringLiteral("2"));
-            QCOMPARE(scheda.campo->text(), (via == std::string_view("typed") ? restaDigitato : QString()) + QLatin1Char('2'));
-        }
-    }
-
-    // A whole-number box with a largest number says which rule an entry breaks: a letter breaks
-    // the digits rule, wherever the text comes from, a number too large the limit.
-    void limiteNumeroNominaLaRegola_data()
-    {
-        QTest::addColumn<bool>("filtro"); // the box's key filter too, as the windows have it
-        QTest::addColumn<QString>("incollato");
-        QTest::addColumn<QString>("regola");
-        const QString cifre = QStringLiteral("il campo accetta solo numeri interi (le cifre da 0 a 9)!");
-        QTest::newRow("a letter, limit alone") << false << "1a" << cifre;
-        QTest::newRow("a letter, with the filter") << true << "1a" << cifre;
-        QTest::newRow("a comma, limit alone") << false << "1,5" << cifre;
-        QTest::newRow("too large, limit alone") << false << "150" << "un numero non puo' superare 100!";
-        QTest::newRow("too large, with the filter") << true << "150" << "un numero non puo' superare 100!";
-    }
-    void limiteNumeroNominaLaRegola()
-    {
-        QFETCH(bool, filtro);
-        QFETCH(QString, incollato);
-        QFETCH(QString, regola);
-        testsupport::DialoghiScriptati dialoghi;
-        Scheda scheda;
-        if (filtro)
-            FiltroTastiCampo::applicaNumeroIntero(scheda.campo, 100);
-        else
-            LimiteNumero::applica(scheda.campo, 100);
-        scheda.campo->setText(QStringLiteral("7"));
-        tastieraSu(scheda.campo);
-        scheda.campo->selectAll();
-        incollaTesto(scheda.campo, incollato);
-        attendi();
-        QCOMPARE(scheda.campo->text(), QStringLiteral("7"));
-        QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": ") + regola});
-    }
-
-    // A number beyond the limit that the program shows (a stored one) is no entry refused: the box
-    // shows it and nothing is said; the user's next key beyond the limit is refused as ever.
-    void limiteNumeroTestoDelProgramma()
-    {
-        testsupport::DialoghiScriptati dialoghi;
-        Scheda scheda;
-        FiltroTastiCampo::applicaNumeroIntero(scheda.campo, 100);
-        scheda.campo->setText(QStringLiteral("150"));
-        attendi();
-        QCOMPARE(scheda.campo->text(), QStringLiteral("150"));
-        QVERIFY(dialoghi.messaggi.isEmpty());
-        scheda.campo->setText(QStringLiteral("15"));
-        scheda.campo->end(false);
-        digita(scheda.campo, QStringLiteral("0"));
-        attendi();
-        QCOMPARE(scheda.campo->text(), QStringLiteral("15"));
-        QCOMPARE(dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti\": un numero non puo' superare 100!"});
     }
 
     // Boxes that share one label are each named after it with their place, and a refused text
@@ -437,32 +311,6 @@ private slots:
         QCOMPARE(dialoghi.testi(), QStringList{QStringLiteral("Impossibile inserire il testo nel campo \"%1\": il campo "
                                                               "accetta al massimo 2 caratteri.")
                                                    .arg(nome)});
-    }
-
-    // Typed keys are judged by the whole text too, and a key refused is said: a second comma never
-    // goes in, nor a third decimal wherever the caret is; a comma typed over the selected one does.
-    // Typed into an empty box, the keys before the refused one stay; typed into the amount it held,
-    // they would make another of it, and the box gets its amount back, all selected.
-    void tastiGiudicatiSulTestoIntero()
-    {
-        testsupport::DialoghiScriptati dialoghi;
-        Scheda scheda;
-        scheda.campo->setMaxLength(7);
-        FiltroTastiCampo::applicaImporto(scheda.campo, 2);
-        digita(scheda.campo, QStringLiteral("12,5,"));
-        attendi();
-        QCOMPARE(scheda.campo->text(), QStringLiteral("12,5"));
-        const QString nelCampo = QStringLiteral("Impossibile inserire il testo nel campo \"Sconti\": ");
-        QCOMPARE(dialoghi.testi(), QStringList{nelCampo + "il campo accetta una sola virgola, prima dei decimali."});
-        digita(scheda.campo, QStringLiteral("07"));
-        attendi();
-        QCOMPARE(scheda.campo->text(), QStringLiteral("12,5"));
-        QCOMPARE(scheda.campo->selectedText(), QStringLiteral("12,5"));
-        QCOMPARE(dialoghi.testi().mid(1), QStringList{nelCampo + "il campo accetta al massimo 2 cifre decimali."});
-        scheda.campo->setSelection(2, 1);
-        digita(scheda.campo, QStringLiteral(","));
-        QCOMPARE(scheda.campo->text(), QStringLiteral("12,5"));
-        QCOMPARE(dialoghi.messaggi.size(), 2);
     }
 
     // FiltraTasto discards Tab and Esc as codes, but a field must still let the focus move on.

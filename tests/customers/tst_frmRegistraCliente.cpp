@@ -69,8 +69,8 @@ private slots:
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
         incollaTesto(controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_17")), QStringLiteral("1234"));
         AmbienteFinestre::attendi();
-        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 2\": il campo "
-                                                        "accetta al massimo 3 caratteri."});
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 2\": un numero "
+                                                        "non puo' superare 100."});
     }
 
     // A discount takes at most the whole price: 100 is stored, a larger one, typed or pasted, is
@@ -83,20 +83,24 @@ private slots:
         scheda->scheda()->MostraScheda(SchedaCliente::SchedaParametri);
         auto *primo = controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_16"));
         auto *secondo = controllo<QLineEdit>(scheda, QStringLiteral("txtAnagrafica_17"));
-        scrivi(primo, QStringLiteral("150"));
+        scrivi(primo, QStringLiteral("15"));
+        premi(Qt::Key_Tab, tastieraSu(primo)); // the box's discount now
+        selezionaTutto(primo);
+        digita(primo, QStringLiteral("150"));
         AmbienteFinestre::attendi();
         QCOMPARE(primo->text(), QStringLiteral("15"));
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 1\": un "
-                                                        "numero non puo' superare 100!"});
+                                                        "numero non puo' superare 100."});
         QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, scheda->windowTitle());
         scrivi(secondo, QStringLiteral("100"));
         scrivi(primo, QString());
+        premi(Qt::Key_Tab, tastieraSu(primo)); // emptied
         incollaTesto(primo, QStringLiteral("999"));
         AmbienteFinestre::attendi();
         QCOMPARE(primo->text(), QString());
         QCOMPARE(ambiente.dialoghi.testi().size(), 2);
         QCOMPARE(ambiente.dialoghi.testi().last(), QStringLiteral("Impossibile inserire il testo nel campo \"Sconti 1\": "
-                                                                  "un numero non puo' superare 100!"));
+                                                                  "un numero non puo' superare 100."));
         ambiente.dialoghi.rispondi(ui::Risposta::No);
         premi(scheda, QStringLiteral("cmdCliente_0"));
         QCOMPARE(ambiente.database.valore(QStringLiteral(

@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include "core/CasellaData.h"
 #include <QTabWidget>
 
 namespace testdocumenti {
@@ -76,7 +76,7 @@ inline frmEmissioneDocumento *documentoCompilato(AmbienteDocumenti &ambiente, in
 {
     using namespace testsupport;
     frmEmissioneDocumento *f = ambiente.apriDocumento(tipo);
-    controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 15));
+    controllo<CasellaData>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 15));
     scrivi(f, QStringLiteral("txtCliente_0"), QStringLiteral("ROSSI"));
     premi(Qt::Key_F3, tastieraSu(casella(f, QStringLiteral("txtCliente_0"))));
     controllo<QTabWidget>(f, QStringLiteral("SSTabDocumento"))->setCurrentIndex(frmEmissioneDocumento::SchedaCorpo);

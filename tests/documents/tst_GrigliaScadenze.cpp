@@ -10,7 +10,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <QDateEdit>
+#include "core/CasellaData.h"
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,24 +137,21 @@ private slots:
         QTEST(banco.cella(1, colonna), "cella");
     }
 
-    // An amount box takes only what a cell can hold, as the document's amount boxes do: a key that
-    // would make the amount too long, or beyond what an amount column holds, is refused with a
-    // message naming the column, titled with the window's caption; the box and the cell keep the
-    // amount typed so far, which is what the cell saves.
+    // An amount box takes only what a cell can hold, as every amount box does: a key that would
+    // make the amount too long, or beyond what an amount column holds, is refused with a message
+    // naming the column, titled with the window's caption; the box and the cell keep the amount
+    // they had, which is what the cell saves.
     void importoOltreIlLimite_data()
     {
         QTest::addColumn<int>("colonna");
         QTest::addColumn<QString>("testo");
-        QTest::addColumn<QString>("resta");
         QTest::addColumn<QString>("cella");
         QTest::addColumn<QString>("messaggio");
-        const QString valore = QStringLiteral("un importo deve essere compreso tra -922.337.203.685.477,58 e 922.337.203.685.477,58!");
-        QTest::newRow("one digit too many on Avere") << 2 << "9223372036854775" << "922337203685477"
-                                                     << "922.337.203.685.477,00" << "\"Avere\": " + valore;
-        QTest::newRow("a decimal too many on Dare") << 3 << "-922337203685477,59" << "-922337203685477,5"
-                                                    << "-922.337.203.685.477,50" << "\"Dare\": " + valore;
-        QTest::newRow("longer than any amount") << 2 << QString(24, QLatin1Char('0')) << QString(23, QLatin1Char('0'))
-                                                << "0,00" << "\"Avere\": un importo non puo' superare i 23 caratteri!";
+        const QString valore = QStringLiteral("un importo deve essere compreso tra -922.337.203.685.477,58 e 922.337.203.685.477,58.");
+        QTest::newRow("one digit too many on Avere") << 2 << "9223372036854775" << "30,00" << "\"Avere\": " + valore;
+        QTest::newRow("a decimal too many on Dare") << 3 << "-922337203685477,59" << "10,00" << "\"Dare\": " + valore;
+        QTest::newRow("longer than any amount") << 2 << QString(24, QLatin1Char('0')) << "30,00"
+                                                << "\"Avere\": un importo non puo' superare i 23 caratteri.";
     }
     void importoOltreIlLimite()
     {
@@ -167,7 +164,7 @@ private slots:
         scriviNellaCella(banco.griglia, 1, colonna, testo);
         QCoreApplication::processEvents();
         auto *box = casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna));
-        QTEST(box->text(), "resta");
+        QTEST(box->text(), "cella");
         QTEST(banco.cella(1, colonna), "cella");
         QCOMPARE(banco.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo " + messaggio});
         QCOMPARE(banco.dialoghi.messaggi.constFirst().titolo, QStringLiteral("Scadenze fatture - Anno 2024"));
@@ -259,64 +256,67 @@ private slots:
                                                          .arg(nome)});
     }
 
-    // An amount the column cannot take is not dropped: on Enter or an arrow the user is told why and
-    // the box keeps the text, with the focus, for correction; nothing is saved until it reads.
-    // Emptied, the box is taken as it is. (A date is refused as the date boxes refuse it:
-    // dataRifiutataNellaCella.)
+    // An amount the column cannot take is refused with the amount boxes' message: a key that can
+    // never make one at once, a text that is none (a lone minus, a point that groups nothing) on
+    // Enter or an arrow; the box keeps the focus, on the amount it had, selected for the next try,
+    // and nothing is saved until what is typed reads.
     void testoNonAccettato_data()
     {
         QTest::addColumn<int>("colonna");
         QTest::addColumn<QString>("testo");
-        QTest::addColumn<QString>("cella");     // while the box holds the text: its last readable part
-        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QString>("messaggio");
         QTest::addColumn<QString>("corretto");  // typed in its place
         QTest::addColumn<QString>("salvata");   // the cell then saved
-        const QString importo = QStringLiteral("non e' un importo (si scrive 1.234,56)");
-        QTest::newRow("two commas") << 2 << "12,5,3" << "12,50" << importo << "12,53" << "12,53";
-        QTest::newRow("English form") << 2 << "1,234.56" << "1,23" << importo << "1.234,56" << "1.234,56";
-        QTest::newRow("a lone minus") << 3 << "-" << "10,00" << importo << "-1" << "-1,00";
-        QTest::newRow("a minus inside") << 3 << "1-2" << "-1,00" << importo << "" << "";
-        QTest::newRow("a point that groups nothing") << 2 << "1.5" << "1,00"
-                                                     << "il punto separa le migliaia (1.234,56), la virgola i decimali"
-                                                     << "1,5" << "1,50";
-        QTest::newRow("a half with a point") << 3 << "0.500" << "0,00"
-                                             << "il punto separa le migliaia (1.234,56), la virgola i decimali"
-                                             << "0,5" << "0,50";
+        // The keys are typed faster than a refusal's message comes; Enter follows, where a key
+        // refused brought none.
+        const QString chiave = QStringLiteral("Impossibile inserire il testo nel campo \"%1\": %2.");
+        const QString lettura = QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\nIl campo resta \"%4\".");
+        QTest::newRow("two commas") << 2 << "12,5,3" << chiave.arg("Avere", "il campo accetta una sola virgola, prima dei decimali")
+                                    << "12,53" << "12,53";
+        QTest::newRow("English form") << 2 << "1,234.56" << chiave.arg("Avere", "il campo accetta al massimo 2 cifre decimali")
+                                      << "1.234,56" << "1.234,56";
+        QTest::newRow("a lone minus") << 3 << "-" << lettura.arg("Dare", "-", "non e' un importo (si scrive 1.234,56)", "10,00")
+                                      << "-1" << "-1,00";
+        QTest::newRow("a minus inside") << 3 << "1-2" << chiave.arg("Dare", "il segno meno va prima del numero") << ""
+                                        << "";
+        QTest::newRow("a point that groups nothing")
+            << 2 << "1.5" << lettura.arg("Avere", "1.5", "il punto separa le migliaia (1.234,56), la virgola i decimali", "30,00")
+            << "1,5" << "1,50";
+        QTest::newRow("a half with a point")
+            << 3 << "0.500" << lettura.arg("Dare", "0.500", "il punto separa le migliaia (1.234,56), la virgola i decimali", "10,00")
+            << "0,5" << "0,50";
     }
     void testoNonAccettato()
     {
         QFETCH(int, colonna);
         QFETCH(QString, testo);
-        QFETCH(QString, motivo);
+        QFETCH(QString, messaggio);
         QFETCH(QString, corretto);
         Banco banco({QStringLiteral("0\t15/01/2024\t30,00\t10,00")});
         banco.griglia.setWindowTitle(QStringLiteral("Emissione documento"));
         QVERIFY(banco.pronto());
-        scriviNellaCella(banco.griglia, 1, colonna, testo + QLatin1Char('\n'));
+        const QString cella = banco.cella(1, colonna);
+        clic(banco.griglia, 1, colonna);
+        digita(vista(banco.griglia), testo.left(1));
+        digitaDiSeguito(testo.mid(1));
+        if (banco.dialoghi.messaggi.isEmpty())
+            premi(Qt::Key_Return);
         auto *box = casella(&banco.griglia, QStringLiteral("casella_%1").arg(colonna));
         QVERIFY(box->isVisible());
         QCOMPARE(aFuoco(), box);
-        QCOMPARE(box->text(), testo);
-        QCOMPARE(box->selectedText(), testo); // ready to be typed over
-        QTEST(banco.cella(1, colonna), "cella");
+        QCOMPARE(box->text(), cella);
+        QCOMPARE(box->selectedText(), cella); // ready to be typed over
+        QCOMPARE(banco.cella(1, colonna), cella);
         QVERIFY(banco.salva.isEmpty());
-        const QString nome = colonna == 2 ? QStringLiteral("Avere") : QStringLiteral("Dare");
         // Told once the box has finished with the key.
-        QTRY_COMPARE(banco.dialoghi.testi(), QStringList{QStringLiteral("Attenzione! Il campo \"%1\" non accetta \"%2\": %3.\n"
-                                                                        "Correggere il testo o cancellarlo.")
-                                                             .arg(nome, testo, motivo)});
+        QTRY_COMPARE(banco.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(banco.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
-        // The left arrow at the start of the text does not leave it either.
-        premi(Qt::Key_Home, tastieraSu(box));
-        premi(Qt::Key_Left, tastieraSu(box));
-        QVERIFY(box->isVisible());
-        QTRY_COMPARE(banco.dialoghi.messaggi.size(), 2);
         scrivi(box, corretto);
         digita(box, QStringLiteral("\n"));
         QVERIFY(!box->isVisible());
         QCOMPARE(salvati(banco.salva), QStringList{QStringLiteral("1,%1").arg(colonna)});
         QTEST(banco.cella(1, colonna), "salvata");
-        QCOMPARE(banco.dialoghi.messaggi.size(), 2);
+        QCOMPARE(banco.dialoghi.messaggi.size(), 1);
     }
 
     // Both date cells take what is typed as every date box does, from the key that opened the editor
@@ -360,7 +360,7 @@ private slots:
                  messaggio.isEmpty() ? QStringList() : QStringList{messaggio.replace(QLatin1String("{cella}"), cella)});
         QCOMPARE(aFuoco(), editore);
         QVERIFY(editore->isVisible());
-        auto *testo = qobject_cast<QLineEdit *>(editore) ? qobject_cast<QLineEdit *>(editore) : editore->findChild<QLineEdit *>();
+        auto *testo = qobject_cast<QLineEdit *>(editore);
         QCOMPARE(testo->text(), cella);
         QCOMPARE(testo->selectedText(), cella);
         QCOMPARE(banco.cella(1, colonna), cella);
@@ -378,8 +378,8 @@ private slots:
     // Left by the focus for another control, a box whose text its column cannot take drops it: the
     // cell shows again what it held when the box opened (what the host stores), its balance with it,
     // nothing is saved, and once the focus has settled the message says why and what the cell
-    // keeps. The host's check before it reads the grid stops on an open box with such a text: an
-    // amount is kept for correction, a date gives way to the cell's, as in every date box.
+    // keeps. The host's check before it reads the grid stops on an open box with such a text, which
+    // gives way to the cell's value, as in every box.
     void testoNonAccettatoLasciandoLaCasella_data()
     {
         QTest::addColumn<int>("riga");
@@ -398,7 +398,7 @@ private slots:
             << 1 << 2 << "0.500" << "30,00"
             << "Attenzione! Il campo \"Avere\" non accetta \"0.500\": il punto separa le migliaia (1.234,56), la "
                "virgola i decimali.\nIl campo resta \"30,00\"."
-            << "0.500";
+            << "30,00";
     }
     void testoNonAccettatoLasciandoLaCasella()
     {
@@ -501,7 +501,7 @@ private slots:
         Banco banco({QStringLiteral("0\t\t30,00"), QStringLiteral("0\t15/02/2024")});
         QVERIFY(banco.pronto());
         doppioClic(banco.griglia, 1, 1);
-        auto *calendario = controllo<QDateEdit>(&banco.griglia, QStringLiteral("DTPicker1_1"));
+        auto *calendario = controllo<CasellaData>(&banco.griglia, QStringLiteral("DTPicker1_1"));
         QVERIFY(calendario->isVisible());
         QCOMPARE(aFuoco(), calendario);
         QCOMPARE(banco.cella(1, 1), documenti::TestoData(QDate::currentDate()));
@@ -537,15 +537,15 @@ private slots:
         QTableView *tabella = vista(banco.griglia);
         clic(banco.griglia, 2, ElencoScadenze::ColScadenza);
         premi(Qt::Key_Return, tastieraSu(tabella));
-        auto *calendario = controllo<QDateEdit>(&banco.griglia, QStringLiteral("DTPicker1_1"));
+        auto *calendario = controllo<CasellaData>(&banco.griglia, QStringLiteral("DTPicker1_1"));
         QCOMPARE(aFuoco(), calendario);
-        QCOMPARE(testiTagliati(&banco.griglia), QStringList());
+        QCOMPARE(testiTagliati(&banco.griglia).join(QLatin1Char('\n')), QString());
         premi(Qt::Key_Return, tastieraSu(calendario));
 
         scriviNellaCella(banco.griglia, 2, ElencoScadenze::ColAvere, QStringLiteral("1234567890,12"));
         QCOMPARE(banco.cella(2, ElencoScadenze::ColAvere), QStringLiteral("1.234.567.890,12"));
         QCOMPARE(aFuoco()->geometry(), tabella->visualRect(tabella->model()->index(1, ElencoScadenze::ColAvere)));
-        QCOMPARE(testiTagliati(&banco.griglia), QStringList());
+        QCOMPARE(testiTagliati(&banco.griglia).join(QLatin1Char('\n')), QString());
     }
 
     // Right at the end of the text goes on to the next column, saving the cell left; inside the
@@ -766,7 +766,7 @@ private slots:
 
         // A text the column cannot take is dropped, the cell as it was: the host is done with the grid.
         banco.griglia.setLocked(false);
-        scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("1-2"));
+        scriviNellaCella(banco.griglia, 1, 2, QStringLiteral("-"));
         banco.griglia.setLocked(true);
         QCoreApplication::processEvents();
         QVERIFY(!casella(&banco.griglia, QStringLiteral("casella_2"))->isVisible());

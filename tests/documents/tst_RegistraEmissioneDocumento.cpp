@@ -17,7 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include "core/CasellaData.h"
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -243,7 +243,7 @@ private slots:
         AmbienteDocumenti ambiente;
         frmEmissioneDocumento *f = documentoCompilato(ambiente, 2);
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
-        auto *data = controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"));
+        auto *data = controllo<CasellaData>(f, QStringLiteral("dtpDataDocumento"));
         data->setFocus();
         selezionaTutto(data);
         QFETCH(QString, digitata);
@@ -263,7 +263,7 @@ private slots:
             QCOMPARE(data->date(), QDate(2005, 1, 15));
             // A click took the keyboard: the box has it back, its date selected, for another.
             QVERIFY(data->hasFocus());
-            QCOMPARE(data->findChild<QLineEdit *>()->selectedText(), QStringLiteral("15/01/2005"));
+            QCOMPARE(data->selectedText(), QStringLiteral("15/01/2005"));
             QVERIFY(registra->isEnabled());
         }
     }
@@ -344,7 +344,7 @@ private slots:
 
         // Shown again with another date: kept.
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
-        controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 20));
+        controllo<CasellaData>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 1, 20));
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
         QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("20,00"));
 
@@ -367,14 +367,14 @@ private slots:
         QCOMPARE(g->TextMatrix(1, 1).toString(), QStringLiteral("14/02/2005"));
         clicSullaCella(f, 1, 1);
         premi(Qt::Key_Return);
-        auto *scadenza = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
+        auto *scadenza = controllo<CasellaData>(g, QStringLiteral("DTPicker1_1"));
         QCOMPARE(QApplication::focusWidget(), scadenza);
         selezionaTutto(scadenza);
         digita(scadenza, QStringLiteral("30/03/2005\n"));
         QCOMPARE(g->TextMatrix(1, 1).toString(), QStringLiteral("30/03/2005"));
 
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
-        auto *data = controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"));
+        auto *data = controllo<CasellaData>(f, QStringLiteral("dtpDataDocumento"));
         data->setDate(QDate(2005, 2, 10));
         data->setFocus();
         selezionaTutto(data);
@@ -451,11 +451,11 @@ private slots:
     {
         QTest::addColumn<int>("modo"); // a Pressione, or ClicColMouse
         QTest::addColumn<QString>("messaggio");
-        const QString rifiuto =
-            QStringLiteral("Attenzione! Il campo \"Avere\" non accetta \"1-2\": non e' un importo (si scrive 1.234,56).\n");
-        QTest::newRow("click") << ClicColMouse << rifiuto + "Correggere il testo o cancellarlo.";
-        QTest::newRow("access key") << int(Pressione::TastoDiAccesso) << rifiuto + "Correggere il testo o cancellarlo.";
-        QTest::newRow("assistive press") << int(Pressione::Accessibilita) << rifiuto + "Correggere il testo o cancellarlo.";
+        const QString rifiuto = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta \"1.2\": il punto separa le "
+                                               "migliaia (1.234,56), la virgola i decimali.\nIl campo resta \"41,72\".");
+        QTest::newRow("click") << ClicColMouse << rifiuto;
+        QTest::newRow("access key") << int(Pressione::TastoDiAccesso) << rifiuto;
+        QTest::newRow("assistive press") << int(Pressione::Accessibilita) << rifiuto;
     }
     void importoIllegibileFermaLaRegistrazione()
     {
@@ -466,7 +466,7 @@ private slots:
         GrigliaScadenze *g = griglia(f);
         clicSullaCella(f, 1, 2);
         digita(QApplication::focusWidget(), QStringLiteral("1"));
-        digita(QApplication::focusWidget(), QStringLiteral("-2"));
+        digita(QApplication::focusWidget(), QStringLiteral(".2"));
         auto *box = casella(g, QStringLiteral("casella_2"));
         QCOMPARE(QApplication::focusWidget(), box);
         if (modo == ClicColMouse) {
@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(ambiente.dialoghi.testi(), QStringList{messaggio});
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT COUNT(*) FROM Fatture")), QStringLiteral("0"));
         QCOMPARE(QApplication::focusWidget(), box);
-        QCOMPARE(box->text(), QStringLiteral("1-2"));
+        QCOMPARE(box->text(), QStringLiteral("41,72"));
         QCOMPARE(box->selectedText(), box->text());
         scrivi(box, QStringLiteral("41,72"));
         premi(f, QStringLiteral("cmdDocumento_0"));
@@ -537,7 +537,7 @@ private slots:
             if (correzione == QLatin1String("data")) {
                 // The picker opens on today's date, and the cell holds what it shows.
                 premi(Qt::Key_Return);
-                auto *picker = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
+                auto *picker = controllo<CasellaData>(g, QStringLiteral("DTPicker1_1"));
                 QCOMPARE(QApplication::focusWidget(), picker);
                 QCOMPARE(g->TextMatrix(2, 1).toString(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
                 selezionaTutto(picker);
@@ -594,7 +594,7 @@ private slots:
         QCOMPARE(g->Col(), 1);
         ambiente.dialoghi.messaggi.clear();
         premi(Qt::Key_Return);
-        auto *picker = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
+        auto *picker = controllo<CasellaData>(g, QStringLiteral("DTPicker1_1"));
         selezionaTutto(picker);
         digita(picker, QStringLiteral("30/06/2005\n"));
         premi(f, QStringLiteral("cmdDocumento_0"));
@@ -616,7 +616,7 @@ private slots:
         digita(QApplication::focusWidget(), QStringLiteral("\n"));
         QVERIFY(g->Modificato());
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaIntestazione);
-        controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 2, 1));
+        controllo<CasellaData>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2005, 2, 1));
         schede(f)->setCurrentIndex(frmEmissioneDocumento::SchedaScadenzario);
         QCOMPARE(g->TextMatrix(1, 2).toString(), QStringLiteral("5,00"));
 

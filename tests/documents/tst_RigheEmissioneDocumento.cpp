@@ -140,7 +140,7 @@ private slots:
         QTest::addColumn<QString>("prezzo");
         QTest::addColumn<QString>("campo");
         QTest::newRow("quantity 0") << "0" << "10" << "txtQuantita";
-        QTest::newRow("a minus inside the price") << "2" << "1-2" << "txtPrezzo";
+        QTest::newRow("a price of no amount") << "2" << "-" << "txtPrezzo";
     }
     void rigaRifiutataDaAggiungi()
     {
@@ -213,20 +213,30 @@ private slots:
     }
     void puntoNellaQuantita()
     {
-        QFETCH(QString, quantita);
-        QFETCH(QString, prezzo);
-        QFETCH(QString, messaggio);
+        QFETCH(QString, campo);
+        QFETCH(QString, testo);
+        QFETCH(QString, motivo);
         AmbienteDocumenti ambiente(QStringLiteral("UPDATE Clienti SET ScontoMaggiorazione1 = 0, ScontoMaggiorazione2 = 0 "
                                                   "WHERE IDCliente = 1;"));
         frmEmissioneDocumento *f = documentoCon(ambiente, 2, QStringLiteral("ROSSI"));
-        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), quantita, prezzo,
-                   QStringLiteral("A - 22%"));
+        scriviRiga(f, QStringLiteral("SERV"), QStringLiteral("Manodopera"), QStringLiteral("Nr"), QStringLiteral("2"),
+                   QStringLiteral("2"), QStringLiteral("A - 22%"));
+        QLineEdit *box = casella(f, campo);
+        tastieraSu(casella(f, QStringLiteral("txtDescrizione")));
+        const QString prima = box->text();
+        scrivi(box, testo);
         premi(f, QStringLiteral("cmdDettagli_0"));
-        QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        QCoreApplication::processEvents();
+        const QString nome = campo == QLatin1String("txtQuantita") ? QStringLiteral("Quantità") : QStringLiteral("Prezzo");
+        QCOMPARE(ambiente.dialoghi.testi(),
+                 motivo.isEmpty() ? QStringList() : QStringList{rifiutoDelPunto(nome, testo, motivo, prima)});
         QFETCH(QString, riga);
         QCOMPARE(righe(f), riga.isEmpty() ? QStringList() : QStringList{riga});
-        if (!messaggio.isEmpty())
-            QCOMPARE(campo(f, "txtQuantita")->text(), quantita); // kept for correction
+        if (!motivo.isEmpty()) {
+            // The box keeps its number, with the keyboard, selected for the next try.
+            QCOMPARE(box->text(), prima);
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
     }
 
     // The discounts of the customer are applied as the boxes show them, whole: 100 takes the whole

@@ -19,7 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
+#include "core/CasellaData.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -105,7 +105,7 @@ private slots:
         // The first register proposes the next number of the kind's table in the working year.
         QCOMPARE(comboDi(f, QStringLiteral("cmbRegistro"))->currentIndex(), 0);
         QTEST(casella(f, QStringLiteral("txtNumeroDocumento"))->text(), "numero");
-        QCOMPARE(controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->date(), QDate::currentDate());
+        QCOMPARE(controllo<CasellaData>(f, QStringLiteral("dtpDataDocumento"))->date(), QDate::currentDate());
         QCOMPARE(casella(f, QStringLiteral("txtNumeroRighe"))->text(), QStringLiteral("0"));
         for (const char *totale : {"txtTotaleImportoRigheDocumento", "txtTotaleImportoImponibile", "txtTotaleImportoIVA",
                                    "txtTotaleImportoDocumento"})
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(numero->text(), QStringLiteral("4"));
         registro->setCurrentIndex(0);
         QCOMPARE(numero->text(), QStringLiteral("8"));
-        controllo<QDateEdit>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2004, 12, 31));
+        controllo<CasellaData>(f, QStringLiteral("dtpDataDocumento"))->setDate(QDate(2004, 12, 31));
         QCOMPARE(numero->text(), QStringLiteral("8"));
 
         // An emptied box shows 1; only digits are taken.
@@ -208,14 +208,20 @@ private slots:
         scrivi(numero, QStringLiteral("2147483647"));
         QCOMPARE(numero->text(), QStringLiteral("2147483647"));
         QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
-        digita(numero, QStringLiteral("0"));
+        premi(Qt::Key_Tab, tastieraSu(numero)); // read: the box's number now
+        selezionaTutto(numero);
+        digita(numero, QStringLiteral("21474836470"));
+        QCoreApplication::processEvents();
         QCOMPARE(numero->text(), QStringLiteral("2147483647"));
-        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il numero documento non puo' superare 2147483647."});
-        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("Emissione documento"));
+        QCOMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Numero documento\": un "
+                                                        "numero non puo' superare 2147483647."});
+        QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, QStringLiteral("Fattura"));
         QCOMPARE(ambiente.dialoghi.messaggi[0].icona, ui::Icona::Informazione);
-        scrivi(numero, QStringLiteral("99999999999"));
-        QCOMPARE(numero->text(), QString(9, QLatin1Char('9'))); // the tenth and the eleventh were refused
-        QCOMPARE(ambiente.dialoghi.messaggi.size(), 3);
+        // Typed faster than the message comes: the keys after the one refused go no further.
+        selezionaTutto(numero);
+        digitaDiSeguito(QStringLiteral("99999999999"), tastieraSu(numero));
+        QCOMPARE(numero->text(), QStringLiteral("2147483647"));
+        QCOMPARE(ambiente.dialoghi.messaggi.size(), 2);
         scrivi(numero, QStringLiteral("25"));
         QCOMPARE(numero->text(), QStringLiteral("25"));
         comboDi(f, QStringLiteral("cmbRegistro"))->setCurrentIndex(1);
@@ -366,21 +372,20 @@ private slots:
         frmEmissioneDocumento *f = ambiente.apriDocumento(2);
         schede(f)->setCurrentIndex(1);
         QLineEdit *quantita = casella(f, QStringLiteral("txtQuantita"));
-        digita(quantita, QStringLiteral("12,345"));
-        QCOMPARE(quantita->text(), QStringLiteral("12,34"));
-        digita(quantita, QStringLiteral(","));
+        digita(quantita, QStringLiteral("1a2,34"));
         QCOMPARE(quantita->text(), QStringLiteral("12,34"));
         // Before the comma the digits still go in.
         quantita->setCursorPosition(1);
         digita(quantita, QStringLiteral("0"));
         QCOMPARE(quantita->text(), QStringLiteral("102,34"));
         QLineEdit *prezzo = casella(f, QStringLiteral("txtPrezzo"));
-        digita(prezzo, QStringLiteral("1.234,5,0x"));
-        QCOMPARE(prezzo->text(), QStringLiteral("1.234,50"));
+        digita(prezzo, QStringLiteral("1.234,5x"));
+        QCOMPARE(prezzo->text(), QStringLiteral("1.234,5"));
         QLineEdit *sconto = casella(f, QStringLiteral("txtSconto_0"));
-        digita(sconto, QStringLiteral("1a23"));
+        digita(sconto, QStringLiteral("1a2"));
         QCOMPARE(sconto->text(), QStringLiteral("12"));
-        QCoreApplication::processEvents(); // the "3" refused: its message shown before the user goes on
+        QCOMPARE(prezzo->text(), QStringLiteral("1.234,50")); // read as it was left, in its form
+        QVERIFY(ambiente.dialoghi.messaggi.isEmpty());
         schede(f)->setCurrentIndex(2);
         QLineEdit *colli = casella(f, QStringLiteral("txtColliNumero"));
         digita(colli, QStringLiteral("3x4567"));
@@ -403,7 +408,7 @@ private slots:
                      .join(QLatin1Char('\n')),
                  QString());
         QCOMPARE(provate.join(QLatin1Char(' ')),
-                 QStringLiteral("casella_2 casella_3 casella_5 txtColliNumero "
+                 QStringLiteral("DTPicker1_1 casella_2 casella_3 casella_5 dtpDataDocumento txtColliNumero "
                                 "txtPrezzo txtQuantita txtSconto_0 txtSconto_1 txtSconto_2"));
         QLineEdit *numero = casella(f, QStringLiteral("txtNumeroDocumento"));
         clic(numero);

@@ -48,6 +48,7 @@ class Sessione:
         self.principale = None
         self.documento = None
         self.oggi = datetime.date.today()
+        self.data_documento = self.oggi
 
     def leggi(self, sql):
         return self.programma.leggi(sql)
@@ -140,7 +141,7 @@ def data_inesistente_e_alt_r(s):
     """A document date that does not exist, then at once Alt+R: refused, nothing registered."""
     documento = s.documento
     clic(trova(documento, "page tab", "Intestazione"))
-    data = trova(documento, "spin button", "Data documento")
+    data = trova(documento, "text", "Data documento")
     clic(data)
     premi("ctrl+a")
     scrivi("31/02/26", "alt+r")
@@ -151,6 +152,38 @@ def data_inesistente_e_alt_r(s):
     atteso("the date the box kept", testo(data), s.oggi.strftime("%d/%m/%Y"))
     atteso("the invoices stored", s.leggi("SELECT count(*) FROM Fatture"), [("0",)])
     atteso("the invoice's title", documento.get_name(), "Fattura")  # " N. 1" once registered
+
+
+def data_parte_per_parte(s):
+    """The document's date pasted by the middle button (the text selected by a triple-click in
+    another box, blanks around it), then changed part by part with the keys: the day, the month and
+    the year each selected alone (Home or End, Shift and the arrows) and typed over, read as Tab
+    leaves the box."""
+    documento = s.documento
+    data = trova(documento, "text", "Data documento")
+    esenzione = trova(documento, "text", "Esenzione IVA")
+    incollata = datetime.date(s.oggi.year, 1, 20)
+    clic(esenzione)
+    scrivi(incollata.strftime(" %d/%m/%Y "))
+    clic(esenzione, volte=3)
+    clic(data, pulsante=2)
+    attendi(lambda: testo(data) == incollata.strftime("%d/%m/%Y"), "the date pasted by the middle button")
+    clic(esenzione)
+    premi("ctrl+a", "Delete")
+    clic(data)
+    # Another day and another month of the working year, whose instalment falls in it too.
+    giorno = 11 if s.oggi.day == 10 else 10
+    mese = 4 if s.oggi.month == 3 else 3
+    s.data_documento = datetime.date(s.oggi.year, mese, giorno)
+    premi("Home", "shift+Right", "shift+Right")
+    scrivi(f"{giorno:02d}")
+    premi("Home", "Right", "Right", "Right", "shift+Right", "shift+Right")
+    scrivi(f"{mese:02d}")
+    premi("End", "shift+Left", "shift+Left", "shift+Left", "shift+Left")
+    scrivi(str(s.oggi.year), "Tab")
+    attendi(lambda: testo(data) == s.data_documento.strftime("%d/%m/%Y"), "the date typed part by part in the box")
+    attendi(lambda: not a_fuoco(data), "the keyboard on the next control after Tab")
+    atteso("the invoices stored", s.leggi("SELECT count(*) FROM Fatture"), [("0",)])
 
 
 def fattura_registrata(s):
@@ -165,13 +198,13 @@ def fattura_registrata(s):
     attendi(lambda: attiva(s.principale), "the main window with the keyboard after the messages")
     atteso("the invoices stored",
            s.leggi("SELECT NumeroDocumento, AnnoDocumento, DataDocumento, IDCliente, TotaleDocumento FROM Fatture"),
-           [("1", str(s.oggi.year), data_iso(s.oggi), "1", "2440000")])
+           [("1", str(s.oggi.year), data_iso(s.data_documento), "1", "2440000")])
     atteso("the invoice's lines stored",
            s.leggi("SELECT CodiceArticolo, Descrizione, UnitaMisura, Quantita, PrezzoUnitario, TotaleRiga, CodiceIva "
                    "FROM Fatture_Dettagli"),
            [("CONS", "Consulenza", "Nr", "2.0", "1000000", "2000000", "A")])
     atteso("the instalments stored", s.leggi("SELECT Scadenza, avere FROM Scadenzario"),
-           [(data_iso(s.oggi + datetime.timedelta(days=30)), "2440000")])
+           [(data_iso(s.data_documento + datetime.timedelta(days=30)), "2440000")])
     clic(trova(documento, "push button", "Chiudi"))
     chiuso(documento, "the invoice's window")
     # The document-kind chooser comes back for the next document.
@@ -421,10 +454,10 @@ def chiusura(s):
     atteso("the invoices stored", s.leggi("SELECT NumeroDocumento FROM Fatture"), [("1",)])
 
 
-PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, fattura_registrata,
-         scadenza_nella_griglia, scadenza_rifiutata_poi_riscritta, anteprima_in_vista, esporta_con_dialogo_ridotto,
-         codice_iva_alt_e_e_invio, backup, backup_riletto, accordo_in_dati_azienda, esci_e_bordo_della_principale,
-         chiusura]
+PASSI = [primo_avvio, scheda_cliente, fattura_compilata, data_inesistente_e_alt_r, data_parte_per_parte,
+         fattura_registrata, scadenza_nella_griglia, scadenza_rifiutata_poi_riscritta, anteprima_in_vista,
+         esporta_con_dialogo_ridotto, codice_iva_alt_e_e_invio, backup, backup_riletto, accordo_in_dati_azienda,
+         esci_e_bordo_della_principale, chiusura]
 
 
 # ---- the run -------------------------------------------------------------------------------------

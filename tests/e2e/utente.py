@@ -391,10 +391,11 @@ def clic_accanto(nodo, coperto_da):
     raise PassoFallito(f"'{coperto_da.get_name()}' covers the whole of '{nodo.get_name()}'")
 
 
-def clic(nodo, volte=1):
-    """A click (or a double-click) of the left button at the control's middle."""
+def clic(nodo, volte=1, pulsante=1):
+    """A click (or a double-click) of the left button (or `pulsante`, 2 the middle one) at the
+    control's middle."""
     x, y = centro(nodo)
-    _xdotool(f"mousemove {x} {y}", f"click --repeat {volte} --delay 80 1")
+    _xdotool(f"mousemove {x} {y}", f"click --repeat {volte} --delay 80 {pulsante}")
 
 
 def doppio_clic(nodo):

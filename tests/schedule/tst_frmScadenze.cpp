@@ -25,7 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "core/CasellaData.h"
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
@@ -187,16 +187,15 @@ private slots:
     {
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("incollato");
-        QTest::addColumn<QString>("resta");
-        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QString>("messaggio"); // "": taken, else refused, the box keeping its number
         const QString nelCampo = QStringLiteral("Impossibile inserire il testo nel campo \"Giorni\": ");
-        QTest::newRow("the largest") << "32767" << "" << "32767" << "";
-        QTest::newRow("typed beyond it") << "32768" << "" << "3276" << nelCampo + "un numero non puo' superare 32767!";
-        QTest::newRow("forty digits pasted") << "" << QString(40, QLatin1Char('4')) << ""
-                                             << nelCampo + "il campo accetta al massimo 5 caratteri.";
-        const QString cifre = nelCampo + "il campo accetta solo numeri interi (le cifre da 0 a 9)!";
-        QTest::newRow("a letter pasted") << "" << "1a" << "" << cifre;
-        QTest::newRow("a comma typed") << "3,5" << "" << "3" << cifre;
+        QTest::newRow("the largest") << "32767" << "" << "";
+        QTest::newRow("typed beyond it") << "32768" << "" << nelCampo + "un numero non puo' superare 32767.";
+        QTest::newRow("forty digits pasted") << "" << QString(40, QLatin1Char('4'))
+                                             << nelCampo + "un numero non puo' superare 32767.";
+        QTest::newRow("a letter pasted") << "" << "1a" << nelCampo + "contiene caratteri che il campo non accetta.";
+        QTest::newRow("a comma typed") << "3,5" << ""
+                                       << nelCampo + "il campo accetta solo numeri interi (le cifre da 0 a 9).";
     }
     void giorniOltreIlLimite()
     {
@@ -206,17 +205,18 @@ private slots:
         AmbienteScadenze ambiente;
         frmScadenze *f = ambiente.apri();
         QLineEdit *giorni = controllo<QLineEdit>(f, QStringLiteral("Text1"));
-        scrivi(giorni, QString());
+        const QString prima = giorni->text();
+        selezionaTutto(giorni);
         digitaDiSeguito(digitato, tastieraSu(giorni));
         if (!incollato.isEmpty())
             incollaTesto(giorni, incollato);
         QCoreApplication::processEvents();
-        QTEST(giorni->text(), "resta");
+        QCOMPARE(giorni->text(), messaggio.isEmpty() ? digitato : prima);
         QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
     }
 
-    // An amount the cell cannot take is neither saved nor dropped: the user is told why and corrects
-    // it in its box, and only what reads is saved.
+    // A key that makes no amount of the cell's is refused, the keys typed on after it going no
+    // further: the box keeps the amount it had, nothing is saved, and only what reads is.
     void importoNonAccettato()
     {
         AmbienteScadenze ambiente;
@@ -227,9 +227,9 @@ private slots:
         const QString prima = ambiente.database.valore(avere);
         clicSullaRata(vista, rigaDi(f, 2), 2);
         digita(vista, QStringLiteral("1"));
-        digita(QApplication::focusWidget(), QStringLiteral("2,5,3\n"));
-        QTRY_COMPARE(ambiente.dialoghi.testi(), QStringList{"Attenzione! Il campo \"Avere\" non accetta \"12,5,3\": non e' un "
-                                                        "importo (si scrive 1.234,56).\nCorreggere il testo o cancellarlo."});
+        digitaDiSeguito(QStringLiteral("2,5,3\n"));
+        QTRY_COMPARE(ambiente.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Avere\": il campo "
+                                                        "accetta una sola virgola, prima dei decimali."});
         QCOMPARE(ambiente.dialoghi.messaggi[0].titolo, f->windowTitle());
         QCOMPARE(ambiente.database.valore(avere), prima);
         auto *box = casella(griglia(f), QStringLiteral("casella_2"));
@@ -416,17 +416,20 @@ private slots:
         f->GrigliaScadenze1_Salva(riga, ElencoScadenze::ColScadenza);
         clicSullaRata(vista, riga, ElencoScadenze::ColScadenza);
         premi(Qt::Key_Return, tastieraSu(vista));
-        auto *calendario = controllo<QDateEdit>(g, QStringLiteral("DTPicker1_1"));
+        auto *calendario = controllo<CasellaData>(g, QStringLiteral("DTPicker1_1"));
         QCOMPARE(QApplication::focusWidget(), calendario);
         selezionaTutto(calendario);
         if (conCanc)
             premiCanc(calendario);
         digita(calendario, digitato);
+        premi(Qt::Key_Return, tastieraSu(calendario));
         QCoreApplication::processEvents(); // a refusal is shown once the key is over
         QCOMPARE(ambiente.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
         // Refused, the picker stays on the date it had: leaving it stores that one.
-        QVERIFY(calendario->isVisible());
-        premi(Qt::Key_Return, tastieraSu(calendario));
+        if (!messaggio.isEmpty()) {
+            QVERIFY(calendario->isVisible());
+            premi(Qt::Key_Return, tastieraSu(calendario));
+        }
         QVERIFY(!calendario->isVisible());
         QCOMPARE(ambiente.database.valore(QStringLiteral("SELECT Scadenza FROM Scadenzario WHERE ID = 1")), memorizzato);
         QCOMPARE(g->elenco().testo(riga, ElencoScadenze::ColScadenza),
@@ -554,11 +557,10 @@ private slots:
 
     // A text its cell cannot take in the open editor (a due date that does not exist in the picker,
     // an amount with a point in its box), then "&Chiudi" pressed: by its access key or an assistive
-    // tool while the editor keeps the keyboard, or right after Alt (which the picker reads at its
-    // press), at once or inside the wait of the picker's message. The message ends the action, once;
+    // tool while the editor keeps the keyboard, in a quick chord, or inside the wait of the message
+    // that Enter in the picker brings. The message ends the action, once;
     // the window is not torn down under it (it is over the editor, in the window): the window stays
-    // whole, the database as it was, the editor open with the keyboard, on the date it kept or on
-    // the amount for correction.
+    // whole, the database as it was, the editor open with the keyboard, on the value it kept.
     void chiusuraConUnaCellaRifiutata_data()
     {
         QTest::addColumn<int>("colonna");
@@ -573,11 +575,11 @@ private slots:
             QTest::addRow("due date, %s", nome) << int(ElencoScadenze::ColScadenza) << "31/02/25" << int(modo) << data
                                                 << "{cella}";
         const QString importo = QStringLiteral("Attenzione! Il campo \"Avere\" non accetta \"0.500\": il punto separa le "
-                                               "migliaia (1.234,56), la virgola i decimali.\nCorreggere il testo o cancellarlo.");
+                                               "migliaia (1.234,56), la virgola i decimali.\nIl campo resta \"{cella}\".");
         for (const auto &[modo, nome] : {std::pair{Pressione::TastoDiAccesso, "access key"},
                                          std::pair{Pressione::Accessibilita, "assistive press"},
                                          std::pair{Pressione::AccordoRapido, "quick chord"}})
-            QTest::addRow("amount, %s", nome) << int(ElencoScadenze::ColAvere) << "0.500" << int(modo) << importo << "0.500";
+            QTest::addRow("amount, %s", nome) << int(ElencoScadenze::ColAvere) << "0.500" << int(modo) << importo << "{cella}";
     }
     void chiusuraConUnaCellaRifiutata()
     {
@@ -607,8 +609,7 @@ private slots:
         QCOMPARE(ambiente.database.valore(memorizzato), prima);
         QCOMPARE(QApplication::focusWidget(), editore);
         QFETCH(QString, tenuto);
-        const auto *data = qobject_cast<const QDateEdit *>(editore);
-        QCOMPARE(data ? data->text() : qobject_cast<const QLineEdit *>(editore)->text(), tenuto.replace(QLatin1String("{cella}"), cella));
+        QCOMPARE(qobject_cast<const QLineEdit *>(editore)->text(), tenuto.replace(QLatin1String("{cella}"), cella));
     }
 
     // The days box and the grid's cell editors take Delete and the other editing keys as a box
@@ -619,7 +620,7 @@ private slots:
         frmScadenze *f = ambiente.apri();
         QStringList provate;
         QCOMPARE(differenzeNeiCampiFiltrati(f, provate, {}, apriCasellaDellaRata).join(QLatin1Char('\n')), QString());
-        QCOMPARE(provate.join(QLatin1Char(' ')), QStringLiteral("Text1 casella_2 casella_3 casella_5"));
+        QCOMPARE(provate.join(QLatin1Char(' ')), QStringLiteral("DTPicker1_1 Text1 casella_2 casella_3 casella_5"));
     }
 
     void scritturaFallitaRicaricaLElenco()

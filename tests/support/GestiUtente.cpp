@@ -14,8 +14,11 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <cstdlib>
 
 namespace testsupport {
 
@@ -132,6 +135,41 @@ void doppioClic(QWidget *widget, QPoint punto)
     }
     arrivaA(nativa, punto);
     QTest::mouseDClick(nativa, Qt::LeftButton, {}, punto);
+}
+
+void triploClic(QWidget *widget, QPoint punto)
+{
+    QWindow *nativa = finestraDi(widget, punto);
+    arrivaA(nativa, punto);
+    // Each press within a double click's interval of the one before, as a quick hand's.
+    for (int volta = 0; volta < 3; ++volta) {
+        mouseInFila(nativa, punto, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, 10);
+        mouseInFila(nativa, punto, QEvent::MouseButtonRelease, {}, Qt::LeftButton, {}, 10);
+    }
+    QCoreApplication::processEvents();
+}
+
+void trascina(QWidget *widget, QPoint da, QPoint a)
+{
+    QPoint arrivo = a;
+    QWindow *nativa = finestraDi(widget, da);
+    finestraDi(widget, arrivo);
+    arrivaA(nativa, da);
+    QTest::mousePress(nativa, Qt::LeftButton, {}, da);
+    QTest::mouseMove(nativa, arrivo);
+    QTest::mouseRelease(nativa, Qt::LeftButton, {}, arrivo);
+}
+
+void rotella(QWidget *widget, QPoint punto, int scatti)
+{
+    QWindow *nativa = finestraDi(widget, punto);
+    arrivaA(nativa, punto);
+    for (int i = 0; i < std::abs(scatti); ++i) {
+        QWheelEvent rotazione(punto, nativa->mapToGlobal(punto), QPoint(), QPoint(0, scatti > 0 ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(nativa, &rotazione);
+    }
+    QCoreApplication::processEvents();
 }
 
 void chiudiDalGestore(QWidget *finestra)

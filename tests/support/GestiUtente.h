@@ -35,6 +35,12 @@ public:
 void clic(QWidget *widget, QPoint punto = {}, Qt::KeyboardModifiers modificatori = {},
           Qt::MouseButton pulsante = Qt::LeftButton);
 void doppioClic(QWidget *widget, QPoint punto = {});
+// Three clicks in a row at `punto`, the third soon after the double click of the first two.
+void triploClic(QWidget *widget, QPoint punto);
+// The left button pressed at `da`, the mouse moved with it to `a` and released there.
+void trascina(QWidget *widget, QPoint da, QPoint a);
+// `scatti` notches of the mouse's wheel at `punto` (up when positive).
+void rotella(QWidget *widget, QPoint punto, int scatti);
 
 // The window manager's close of `finestra`'s window (its title bar's button, Alt+F4).
 void chiudiDalGestore(QWidget *finestra);

@@ -97,9 +97,9 @@ bool premiSenzaUscire(QWidget *finestra, QAbstractButton *pulsante, Pressione mo
         break;
     }
     if (nelMessaggio) {
-        // Alt pressed in the box: a key that types nothing, which has the box read.
-        eventoTasto(nativa, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-        eventoTasto(nativa, QEvent::KeyRelease, Qt::Key_Alt, {});
+        // Enter in the box, which has the box read.
+        eventoTasto(nativa, QEvent::KeyPress, Qt::Key_Return, {});
+        eventoTasto(nativa, QEvent::KeyRelease, Qt::Key_Return, {});
         QCoreApplication::processEvents();
     }
     // A press made inside a message queued meanwhile comes once the first wait has shown it.

@@ -19,7 +19,7 @@ enum class Pressione {
     // After Alt: the access key at once, nothing handled between them (a quick typist's chord, a
     // keyboard macro).
     AccordoRapido,
-    // After Alt, once the box's message is open: the access key handled inside the message's wait,
+    // After Enter, once the box's message is open: the access key handled inside the message's wait,
     // where it goes to the window below as long as the window manager has not handed the message
     // the keyboard; or an assistive tool's press meanwhile.
     TastoNelMessaggio,

@@ -2,6 +2,7 @@
 
 #include "GestiUtente.h"
 
+#include "core/CasellaData.h"
 #include "core/FiltroTastiCampo.h"
 
 #include <QCoreApplication>
@@ -179,7 +180,8 @@ QStringList differenzeNeiCampiFiltrati(QWidget *finestra, QStringList &provate, 
     const auto prova = [&] {
         for (QLineEdit *casella : finestra->findChildren<QLineEdit *>()) {
             const auto *filtro = casella->findChild<FiltroTastiCampo *>(QString(), Qt::FindDirectChildrenOnly);
-            if (!filtro || !casella->isEnabled() || casella->isReadOnly() || viste.contains(casella) ||
+            const bool valore = qobject_cast<CasellaValore *>(casella) != nullptr;
+            if ((!filtro && !valore) || !casella->isEnabled() || casella->isReadOnly() || viste.contains(casella) ||
                 aParte.contains(casella->objectName()))
                 continue;
             // The user types only in a box on the screen: a box shown on demand is opened first.
@@ -187,7 +189,12 @@ QStringList differenzeNeiCampiFiltrati(QWidget *finestra, QStringList &provate, 
                 continue;
             viste << casella;
             provate << casella->objectName();
-            const QString tenuto = filtro->filtraTesto(testo).left(casella->maxLength());
+            // A value box holds a value of its kind: a date, or a number every number box takes.
+            QString tenuto = QStringLiteral("12");
+            if (!valore)
+                tenuto = filtro->filtraTesto(testo).left(casella->maxLength());
+            else if (qobject_cast<CasellaData *>(casella))
+                tenuto = QStringLiteral("15/01/2005");
             for (const QString &differenza : differenzeDaCasellaLibera(casella, tenuto))
                 differenze << casella->objectName() + QStringLiteral(": ") + differenza;
         }

@@ -33,11 +33,12 @@ QStringList differenzeDaCasellaLibera(QLineEdit *casella, const QString &testo);
 // when it is on the screen then.
 using AperturaCasella = std::function<bool(QLineEdit *)>;
 
-// differenzeDaCasellaLibera on every box of `finestra` that has a key filter, but those named in
-// `aParte` (a box with a rule of its own for what it holds), each tried while it is usable (a box
-// on a tab is enabled only with its tab in front: every tab of the window is brought in front in
-// turn), holding "12,5AB" as its filter and its length keep it (digits in a digits box, capitals
-// in a capitals box); each line led by the box's name. A hidden box is tried once `apri` has
+// differenzeDaCasellaLibera on every box of `finestra` that has a key filter or takes a value (a
+// date, an amount, a whole number), but those named in `aParte` (a box with a rule of its own for
+// what it holds), each tried while it is usable (a box on a tab is enabled only with its tab in
+// front: every tab of the window is brought in front in turn), holding "12,5AB" as its filter and
+// its length keep it (digits in a digits box, capitals in a capitals box), a value box a value of
+// its kind; each line led by the box's name. A hidden box is tried once `apri` has
 // opened it. `provate` receives the names of the boxes tried, sorted.
 QStringList differenzeNeiCampiFiltrati(QWidget *finestra, QStringList &provate, const QStringList &aParte = {},
                                        const AperturaCasella &apri = {});

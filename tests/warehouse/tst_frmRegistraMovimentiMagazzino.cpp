@@ -82,8 +82,8 @@ private slots:
         QVERIFY(a.dialoghi.messaggi.isEmpty());
     }
 
-    // A point where no thousands separator can stand is refused on "Aggiungi", saying why, not
-    // read as another number; what the list shows after "Aggiungi" is the quantity used.
+    // A point where no thousands separator can stand is refused as "Aggiungi" reads the box, saying
+    // why, not read as another number; what the list shows after "Aggiungi" is the quantity used.
     void puntoNellaQuantita_data()
     {
         righeConPuntoNeiNumeri(QStringLiteral("VITE10|Vite zincata 10|1.000|2,00|0|0|0|2.000,00|N"),
@@ -91,22 +91,31 @@ private slots:
     }
     void puntoNellaQuantita()
     {
-        QFETCH(QString, quantita);
-        QFETCH(QString, prezzo);
-        QFETCH(QString, messaggio);
+        QFETCH(QString, campo);
+        QFETCH(QString, testo);
+        QFETCH(QString, motivo);
         AmbienteMagazzino a;
         Finestra f(a);
         testata(f);
         f3(f, QStringLiteral("txtCodiceArticolo"), QStringLiteral("VITE"));
-        scrivi(f, QStringLiteral("txtQuantita"), quantita);
-        scrivi(f, QStringLiteral("txtPrezzo"), prezzo);
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("2"));
+        scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("2"));
+        QLineEdit *box = casella(f, campo);
+        tastieraSu(casella(f, QStringLiteral("txtDescrizione")));
+        const QString prima = box->text();
+        scrivi(box, testo);
         premi(f, QStringLiteral("cmdDettagli_0"));
-        QCOMPARE(a.dialoghi.testi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
-        QCOMPARE(righe(f), messaggio.isEmpty() ? 1 : 0);
-        if (messaggio.isEmpty())
+        QCoreApplication::processEvents();
+        const QString nome = campo == QLatin1String("txtQuantita") ? QStringLiteral("Quantità") : QStringLiteral("Prezzo Unitario");
+        QCOMPARE(a.dialoghi.testi(), motivo.isEmpty() ? QStringList() : QStringList{rifiutoDelPunto(nome, testo, motivo, prima)});
+        QCOMPARE(righe(f), motivo.isEmpty() ? 1 : 0);
+        if (motivo.isEmpty()) {
             QTEST(testoRiga(f, 0), "riga");
-        else
-            QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), quantita); // kept for correction
+        } else {
+            // The box keeps its number, with the keyboard, selected for the next try.
+            QCOMPARE(box->text(), prima);
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
     }
 
     // The whole entry by the keyboard: supplier and article by F3, discounts taking effect as
@@ -228,7 +237,10 @@ private slots:
         QTest::newRow("*** without description")
             << "***" << "" << "1" << "1" << "Attenzione! Descrizione articolo non indicata!" << "txtDescrizione";
         QTest::newRow("quantity 0") << "A" << "x" << "0" << "1" << "Attenzione! Quantita' articolo errata!" << "txtQuantita";
-        QTest::newRow("quantity a lone minus") << "A" << "x" << "-" << "1" << "Attenzione! Quantita' articolo errata!"
+        // Read by its box as "Aggiungi" reads it, which refuses it.
+        QTest::newRow("quantity a lone minus") << "A" << "x" << "-" << "1"
+                                               << QString::fromUtf8("Attenzione! Il campo \"Quantità\" non accetta \"-\": non "
+                                                                    "e' un importo (si scrive 1.234,56).\nIl campo resta vuoto.")
                                                << "txtQuantita";
         QTest::newRow("price with two commas")
             << "A" << "x" << "1" << "1,2-3,4" << "Attenzione! Prezzo articolo errato!" << "txtPrezzo";
@@ -275,11 +287,11 @@ private slots:
     {
         AmbienteMagazzino a;
         Finestra f(a);
-        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1,255,"));
+        scrivi(f, QStringLiteral("txtQuantita"), QStringLiteral("1x,25"));
         QCOMPARE(casella(f, QStringLiteral("txtQuantita"))->text(), QStringLiteral("1,25"));
-        scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("1a,2,3"));
+        scrivi(f, QStringLiteral("txtPrezzo"), QStringLiteral("1a,23"));
         QCOMPARE(casella(f, QStringLiteral("txtPrezzo"))->text(), QStringLiteral("1,23"));
-        scrivi(f, QStringLiteral("txtSconto_0"), QStringLiteral("1x23"));
+        scrivi(f, QStringLiteral("txtSconto_0"), QStringLiteral("1x2"));
         QCOMPARE(casella(f, QStringLiteral("txtSconto_0"))->text(), QStringLiteral("12"));
     }
 
@@ -292,7 +304,8 @@ private slots:
         QStringList provate;
         QCOMPARE(differenzeNeiCampiFiltrati(f, provate).join(QLatin1Char('\n')), QString());
         QCOMPARE(provate.join(QLatin1Char(' ')),
-                 QStringLiteral("txtNumeroDocumento txtPrezzo txtQuantita txtSconto_0 txtSconto_1 txtSconto_2"));
+                 QStringLiteral("txtDataDocumento txtDataOperazione txtNumeroDocumento txtPrezzo txtQuantita txtSconto_0 "
+                                "txtSconto_1 txtSconto_2"));
     }
 
     // The three discount boxes share their label: a text refused in any of them names that box.
@@ -302,23 +315,23 @@ private slots:
         Finestra f(a);
         incollaTesto(casella(f, QStringLiteral("txtSconto_2")), QStringLiteral("123"));
         AmbienteMagazzino::attendi();
-        QCOMPARE(a.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 3\": il campo "
-                                                 "accetta al massimo 2 caratteri."});
+        QCOMPARE(a.dialoghi.testi(), QStringList{"Impossibile inserire il testo nel campo \"Sconti 3\": un numero non "
+                                                 "puo' superare 99."});
     }
 
     // The supplier's document number takes whole numbers as every whole-number box does: a comma or
-    // a minus sign is refused as typed, with the rule, the keys after it dropped; so is a number
-    // beyond 32 bits. Digits alone go in.
+    // a minus sign is refused as typed, with the rule, the keys after it dropped, the box keeping the
+    // number it had; so is a number beyond 32 bits. Digits alone go in.
     void numeroDocumentoIntero_data()
     {
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("tenuto");
         QTest::addColumn<QString>("regola"); // "": no message
-        const QString cifre = QStringLiteral("il campo accetta solo numeri interi (le cifre da 0 a 9)!");
+        const QString cifre = QStringLiteral("il campo accetta solo numeri interi (le cifre da 0 a 9).");
         QTest::newRow("digits") << "125" << "125" << "";
-        QTest::newRow("decimal comma") << "1,5" << "1" << cifre;
+        QTest::newRow("decimal comma") << "1,5" << "" << cifre;
         QTest::newRow("minus sign") << "-3" << "" << cifre;
-        QTest::newRow("beyond 32 bits") << "2147483648" << "214748364" << "un numero non puo' superare 2147483647!";
+        QTest::newRow("beyond 32 bits") << "2147483648" << "" << "un numero non puo' superare 2147483647.";
     }
     void numeroDocumentoIntero()
     {

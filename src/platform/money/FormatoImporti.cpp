@@ -1,6 +1,7 @@
 #include "platform/money/FormatoImporti.h"
 
 #include "platform/Errore.h"
+#include "platform/Separatori.h"
 
 #include <QLocale>
 #include <QVarLengthArray>
@@ -189,7 +190,7 @@ bool puntiDelleMigliaia(const QString &interi)
     bool primo = true;
     qsizetype cifre = 0; // of the group being read
     for (const QChar c : interi) {
-        if (c != QLatin1Char('.')) {
+        if (c != separatori::Migliaia) {
             ++cifre;
             continue;
         }
@@ -218,27 +219,27 @@ std::optional<NumeroScritto> scomponi(const QString &testo)
     t.remove(QChar(0x20AC)); // euro sign
     t = t.trimmed();
     NumeroScritto numero;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        numero.negativo = t.startsWith(QLatin1Char('-'));
+    if (t.startsWith(separatori::Meno) || t.startsWith(QLatin1Char('+'))) {
+        numero.negativo = t.startsWith(separatori::Meno);
         t = t.mid(1).trimmed();
         t.remove(QChar(0x20AC));
         t = t.trimmed();
-    } else if (t.endsWith(QLatin1Char('-'))) {
+    } else if (t.endsWith(separatori::Meno)) {
         numero.negativo = true;
         t.chop(1);
         t = t.trimmed();
     }
-    const int virgola = t.indexOf(QLatin1Char(','));
-    if (virgola != t.lastIndexOf(QLatin1Char(',')))
+    const int virgola = t.indexOf(separatori::Decimali);
+    if (virgola != t.lastIndexOf(separatori::Decimali))
         return std::nullopt;
     numero.interi = virgola < 0 ? t : t.left(virgola);
     numero.frazione = virgola < 0 ? QString() : t.mid(virgola + 1);
     numero.puntiAlPosto = puntiDelleMigliaia(numero.interi);
-    numero.interi.remove(QLatin1Char('.'));
+    numero.interi.remove(separatori::Migliaia);
     if (numero.interi.isEmpty() && numero.frazione.isEmpty())
         return std::nullopt;
     const auto soloCifre = [](const QString &parte) {
-        return std::all_of(parte.begin(), parte.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        return std::all_of(parte.begin(), parte.end(), separatori::cifra);
     };
     if (!soloCifre(numero.interi) || !soloCifre(numero.frazione))
         return std::nullopt;
@@ -314,7 +315,7 @@ std::optional<double> LeggiNumero(const QString &testo)
 
 QString TestoNumeroEsatto(double numero)
 {
-    return QString::number(numero, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::number(numero, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), separatori::Decimali);
 }
 
 bool ImportoFuoriLimite(const QString &testo)

@@ -1,10 +1,11 @@
-#include "documents/data/TestoData.h"
+#include "core/data/DateScritte.h"
 
+#include "platform/Separatori.h"
 #include "platform/db/DateMemorizzabili.h"
 
 #include <QRegularExpression>
 
-namespace documenti {
+namespace date {
 
 QString TestoData(const QDate &data)
 {
@@ -16,14 +17,18 @@ QString TestoData(const QDate &data)
         return data.toString(QStringLiteral("dd/MM/yyyy"));
     // Built digit by digit: the lists of a year's instalments format tens of thousands of dates.
     const auto cifra = [](int n) { return QChar(char16_t(u'0' + n)); };
-    const QChar testo[] = {cifra(giorno / 10), cifra(giorno % 10), QLatin1Char('/'), cifra(mese / 10), cifra(mese % 10),
-                           QLatin1Char('/'), cifra(anno / 1000), cifra(anno / 100 % 10), cifra(anno / 10 % 10), cifra(anno % 10)};
+    const QChar sep = separatori::DataScritta;
+    const QChar testo[] = {cifra(giorno / 10), cifra(giorno % 10), sep, cifra(mese / 10), cifra(mese % 10),
+                           sep, cifra(anno / 1000), cifra(anno / 100 % 10), cifra(anno / 10 % 10), cifra(anno % 10)};
     return QString(testo, 10);
 }
 
 std::optional<QDate> LeggiData(const QString &testo)
 {
-    static const QRegularExpression forma(QStringLiteral(R"(^(\d{1,2})[/.-](\d{1,2})(?:[/.-](\d{2}|\d{4}))?$)"));
+    // Any of the separators between the parts.
+    static const QString separatore = QStringLiteral("[%1]").arg(QRegularExpression::escape(separatori::Data.toString()));
+    static const QRegularExpression forma(
+        QStringLiteral(R"(^(\d{1,2})%1(\d{1,2})(?:%1(\d{2}|\d{4}))?$)").arg(separatore));
     const QRegularExpressionMatch parti = forma.match(testo.trimmed());
     if (!parti.hasMatch())
         return std::nullopt;
@@ -81,4 +86,4 @@ QString RifiutoData(const QString &testo, const QString &resta)
     return QStringLiteral("La data \"%1\" %2: %3.").arg(scritto, motivo, seguito);
 }
 
-} // namespace documenti
+} // namespace date

@@ -1,8 +1,7 @@
 #include "support/ComandiFinestra.h"
-#include "support/DateDigitate.h"
-#include "support/ImportiDigitati.h"
 #include "support/GestiUtente.h"
 #include "support/TestRegistry.h"
+#include "support/ValoriDigitati.h"
 
 #include "AmbienteModificaFattura.h"
 #include "archive/frmModificaFattura.h"
@@ -44,12 +43,14 @@ struct EditorInProva {
         return ambiente.database.valore(QStringLiteral("SELECT IFNULL(%1, '') FROM Scadenzario WHERE IDDocumento = 10").arg(campo));
     }
 
-    DataInProva cella(int colonna)
+    CasellaInProva cella(int colonna)
     {
-        DataInProva prova = cellaDellaGriglia(griglia(), 0, colonna);
+        CasellaInProva prova = cellaDellaGriglia(griglia(), 0, colonna);
         prova.registra = aggiorna();
-        const QString campo = colonna == ElencoScadenze::ColScadenza ? QStringLiteral("Scadenza") : QStringLiteral("Data_Pagamento");
-        prova.memorizzata = [this, campo] { return memorizzato(campo); };
+        const QString campo = colonna == ElencoScadenze::ColScadenza       ? QStringLiteral("Scadenza")
+                              : colonna == ElencoScadenze::ColDataPagamento ? QStringLiteral("Data_Pagamento")
+                                                                            : QStringLiteral("avere / 10000.0");
+        prova.memorizzato = [this, campo] { return memorizzato(campo); };
         prova.riuscita = {Aggiornato};
         return prova;
     }
@@ -57,56 +58,52 @@ struct EditorInProva {
 
 } // namespace
 
-// The due date of the invoice editor's schedule typed into its open editor after each gesture of
-// the table, then "&Aggiorna" clicked.
+// The due date of the invoice editor's schedule in its open editor after each row of the table, then
+// "&Aggiorna" clicked.
 class tst_ScadenzaDigitataNellEditor : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void dataDigitata_data() { righeDateDigitate(); }
-    void dataDigitata()
+    void valoreDigitato_data() { righeValoriDigitati({TipoCasella::Data, true}); }
+    void valoreDigitato()
     {
         EditorInProva editor;
-        provaDataDigitata(editor.cella(ElencoScadenze::ColScadenza), editor.ambiente.dialoghi);
+        provaValoreDigitato(editor.cella(ElencoScadenze::ColScadenza), editor.ambiente.dialoghi);
     }
 };
 
-// The date of payment of the invoice editor's schedule typed into its open editor after each
-// gesture of the table, then "&Aggiorna" clicked.
+// The date of payment of the invoice editor's schedule in its open editor after each row of the
+// table, then "&Aggiorna" clicked.
 class tst_PagamentoDigitatoNellEditor : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void dataDigitata_data() { righeDateDigitate(); }
-    void dataDigitata()
+    void valoreDigitato_data() { righeValoriDigitati({TipoCasella::Data, false, false}); }
+    void valoreDigitato()
     {
         EditorInProva editor;
-        provaDataDigitata(editor.cella(ElencoScadenze::ColDataPagamento), editor.ambiente.dialoghi);
+        provaValoreDigitato(editor.cella(ElencoScadenze::ColDataPagamento), editor.ambiente.dialoghi);
     }
 };
 
-// The Avere of the invoice editor's instalment (41,72) typed into its open editor after each
-// gesture of the table, then "&Aggiorna" clicked.
+// The Avere of the invoice editor's instalment (41,72) in its open editor after each row of the table,
+// then "&Aggiorna" clicked.
 class tst_AvereDigitatoNellEditor : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void importoDigitato_data() { righeImportiDigitati(); }
-    void importoDigitato()
+    void valoreDigitato_data() { righeValoriDigitati({TipoCasella::Importo}); }
+    void valoreDigitato()
     {
         EditorInProva editor;
-        ImportoInProva prova = avereDellaGriglia(editor.griglia(), 0);
-        prova.registra = editor.aggiorna();
-        prova.memorizzato = [&editor] { return editor.memorizzato(QStringLiteral("avere / 10000.0")).toDouble(); };
-        prova.riuscita = {Aggiornato};
-        provaImportoDigitato(prova, editor.ambiente.dialoghi);
+        provaValoreDigitato(editor.cella(ElencoScadenze::ColAvere), editor.ambiente.dialoghi);
     }
 };
 
 QV_REGISTER_TEST(tst_ScadenzaDigitataNellEditor);
 QV_REGISTER_TEST(tst_PagamentoDigitatoNellEditor);
 QV_REGISTER_TEST(tst_AvereDigitatoNellEditor);
-#include "tst_DateDigitateEditor.moc"
+#include "tst_ValoriDigitatiEditor.moc"
