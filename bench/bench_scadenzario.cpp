@@ -93,19 +93,20 @@ constexpr int TurniScadenze = misure::TurniMassimi;
 // tighter than the rule's suits them all.
 constexpr double LimiteAvvio = 1.9, LimiteAllarmeAccodato = 1.4, LimiteAllarme = misure::LimiteRegola;
 // The schedule formats only the rows its grid shows and sizes the columns from the rows' values:
-// beyond its query it no longer makes thirteen texts a row. In runs taking turns with the code that
-// did (four runs on a loaded machine, the same runs for both): 0.08 to 0.38, 0.74 to 0.87 and 0.95
-// to 0.99 at the three scales, against 0.32 to 0.46, 0.86 to 1.00 and 1.20 to 1.22 before. Each
-// limit 1.25 times the highest.
+// beyond its query it no longer makes thirteen texts a row. Quiet runs, five at each scale: 0.15 to
+// 0.25, 0.63 to 0.69 and 0.95 to 0.96 at the three scales, against 0.28 to 0.46, 0.81 to 1.00 and
+// 1.18 to 1.22 while it formatted every row (0.68 to 0.78, 1.40 to 1.59 and 1.68 on other machines
+// then). Each limit at least 1.25 times the highest seen, loaded runs included (0.38 at 0.1); at 0.1
+// a figure of a few milliseconds spreads more than twice its lowest.
 constexpr misure::LimitiPerScala LimitiScadenze{0.5, 1.1, 1.25};
 // The main window against a bare Qt main window showing the same parts, at its own rule: the
 // parts a main window shows cost what Qt makes them cost, and its own code a quarter more at most.
 // It stood at 1.06 to 1.32 in quiet runs while it made its picture into a pixmap of the area's size
-// and copied it at every paint; painting it straight into the area, 0.60 to 0.98 against 0.67 to
-// 0.93 before in four runs at each scale taking turns on a loaded machine. Against a bare main window with a status
-// bar alone it stood at 1.89 to 2.06 on most machines: a menu bar and a picture as large as the
-// window cost there as much as the bare window itself, whoever builds them; that figure is printed
-// for reference, not judged.
+// and copied it at every paint; painting it straight into the area, 0.58 to 0.64 in five quiet runs
+// at each scale. Against a bare main window with a status bar alone it stood at 1.89 to 2.06 on
+// most machines then (0.70 to 0.78 in the same quiet runs now): a menu bar and a picture as large as
+// the window cost there as much as the bare window itself, whoever builds them; that figure is
+// printed for reference, not judged.
 constexpr double RegolaFinestraPrincipale = 1.25, LimiteFinestraPrincipale = RegolaFinestraPrincipale;
 
 // The picture the main window shows behind its windows, painted by plain QPainter calls: the
