@@ -41,7 +41,6 @@ frmDescrizioneListini::frmDescrizioneListini(QWidget *genitore)
     pulsanti->addStretch();
     for (int i = 0; i < 2; ++i) {
         Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[std::size_t(i)]->setAutoDefault(false);
         ui::collega(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); },
                     QStringLiteral("Command1_Click"));
         pulsanti->addWidget(Command1[std::size_t(i)]);

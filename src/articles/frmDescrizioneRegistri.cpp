@@ -43,7 +43,6 @@ frmDescrizioneRegistri::frmDescrizioneRegistri(QWidget *genitore)
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     Command1 = new QPushButton(QStringLiteral("Esci"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
     ui::collega(Command1, &QPushButton::clicked, this, &frmDescrizioneRegistri::Command1_Click, QStringLiteral("Command1_Click"));
 
     auto *pulsanti = new QHBoxLayout;

@@ -124,7 +124,6 @@ frmInformazioniDitta::frmInformazioniDitta(QWidget *genitore)
     Command1[1] = new QPushButton(QStringLiteral("&Chiudi"), this);
     for (int i = 0; i < 2; ++i) {
         Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[std::size_t(i)]->setAutoDefault(false);
         ui::collega(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); }, QStringLiteral("Command1_Click"));
     }
     ui::collega(cmdImmagine, &QPushButton::clicked, this, &frmInformazioniDitta::cmdImmagine_Click, QStringLiteral("cmdImmagine_Click"));

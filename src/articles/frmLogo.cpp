@@ -69,8 +69,6 @@ frmLogo::frmLogo(QWidget *genitore)
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     cmdOk = new QPushButton(QStringLiteral("&Chiudi"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    for (QPushButton *pulsante : {cmdSfoglia, cmdDelete, cmdOk})
-        pulsante->setAutoDefault(false);
 
     auto *riquadro = new QVBoxLayout(Frame1);
     riquadro->addWidget(area, 0, Qt::AlignHCenter);

@@ -59,7 +59,6 @@ frmStampaListino::frmStampaListino(QWidget *genitore)
     cmdShow->setObjectName(QStringLiteral("cmdShow"));
     cmdClose = new QPushButton(QStringLiteral("&Chiudi"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
     // Without the printing subsystem there is nothing to hand the choices to.
     if (!modListini::StampaListinoDisponibile()) {
         cmdShow->setEnabled(false);

@@ -30,9 +30,6 @@ ComandiConversione componiFinestra(QWidget *finestra, QWidget *sopra, const QStr
     cmdShow->setObjectName(QStringLiteral("cmdShow"));
     auto *cmdClose = new QPushButton(QStringLiteral("&Chiudi"), finestra);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    // Enter in the list must not convert by itself.
-    cmdShow->setAutoDefault(false);
-    cmdClose->setAutoDefault(false);
 
     auto *basso = new QHBoxLayout;
     basso->addWidget(cornice);

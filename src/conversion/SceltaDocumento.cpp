@@ -56,7 +56,6 @@ void disponi(QDialog *finestra, const std::vector<Colonna> &colonne, QPushButton
     pulsanti->addStretch();
     pulsanti->addWidget(esegui);
     pulsanti->addWidget(chiudi);
-    chiudi->setAutoDefault(false);
     auto *layout = new QVBoxLayout(finestra);
     layout->addWidget(Frame1);
     layout->addLayout(pulsanti);

@@ -53,7 +53,6 @@ frmRegistraComune::frmRegistraComune(QWidget *genitore) : QWidget(genitore)
     for (int i = 0; i < 3; ++i) {
         cmdComune[i] = new QPushButton(QString::fromUtf8(pulsanti[i]), this);
         cmdComune[i]->setObjectName(QStringLiteral("cmdComune_%1").arg(i));
-        cmdComune[i]->setAutoDefault(false);
         ui::collega(cmdComune[i], &QPushButton::clicked, this, [this, i] { cmdComune_Click(i); },
                     QStringLiteral("cmdComune_Click"));
         colonna->addWidget(cmdComune[i]);

@@ -72,7 +72,6 @@ frmVariazioneCliente::frmVariazioneCliente(QWidget *genitore) : QWidget(genitore
     for (int i = 0; i < 3; ++i) {
         cmdCliente[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
         cmdCliente[i]->setObjectName(QStringLiteral("cmdCliente_%1").arg(i));
-        cmdCliente[i]->setAutoDefault(false);
         ui::collega(cmdCliente[i], &QPushButton::clicked, this, [this, i] { cmdCliente_Click(i); },
                     QStringLiteral("cmdCliente_Click"));
         pulsanti->addWidget(cmdCliente[i]);

@@ -54,7 +54,6 @@ frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
     for (int i = 0; i < 3; ++i) {
         cmdComune[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
         cmdComune[i]->setObjectName(QStringLiteral("cmdComune_%1").arg(i));
-        cmdComune[i]->setAutoDefault(false);
         ui::collega(cmdComune[i], &QPushButton::clicked, this, [this, i] { cmdComune_Click(i); },
                     QStringLiteral("cmdComune_Click"));
     }
@@ -63,7 +62,6 @@ frmVariazioneComune::frmVariazioneComune(QWidget *genitore) : QWidget(genitore)
     sfondoGiallo(cboCampoDiRicerca);
     Command1 = new QPushButton(QStringLiteral("Inserisce"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
     Command1->setVisible(false);
     ui::collega(Command1, &QPushButton::clicked, this, &frmVariazioneComune::Command1_Click,
                 QStringLiteral("Command1_Click"));

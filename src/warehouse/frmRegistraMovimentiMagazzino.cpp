@@ -27,7 +27,6 @@ frmRegistraMovimentiMagazzino::frmRegistraMovimentiMagazzino(QWidget *genitore) 
     for (int i = 0; i < 2; ++i) {
         cmdDocumento[i] = new QPushButton(QString::fromUtf8(testi[i]), this);
         cmdDocumento[i]->setObjectName(QStringLiteral("cmdDocumento_%1").arg(i));
-        cmdDocumento[i]->setAutoDefault(false);
         m_pannello->comandi()->addWidget(cmdDocumento[i]);
     }
     auto *layout = new QVBoxLayout(this);
